@@ -1,0 +1,2 @@
+#include "engine/engine.hpp"
+int main() { dawn::Engine e; return 0; }

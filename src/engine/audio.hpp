@@ -1,0 +1,51 @@
+// Audio clips and the output device interface; the front end plays them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dawn {
+
+// Mono 16-bit PCM. Clips are shared, never copied per play.
+struct AudioClip {
+    std::string name;
+    int sample_rate = 44100;
+    std::vector<std::int16_t> samples;
+    float seconds() const { return sample_rate > 0 ? float(samples.size()) / float(sample_rate) : 0.f; }
+};
+using ClipRef = std::shared_ptr<const AudioClip>;
+
+// Voices are numbered by the device; -1 means none.
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+    virtual int play(const ClipRef& clip, float volume, bool loop) = 0;
+    virtual void set_volume(int voice, float volume) = 0;
+    virtual void stop(int voice) = 0;
+    virtual bool playing(int voice) const = 0;
+};
+
+// No device: remembers every play, so tests and headless runs can see what sounded.
+class SilentAudioOutput : public AudioOutput {
+public:
+    struct Play {
+        std::string clip;
+        float volume;
+        bool loop;
+        long long frame;  // engine frame in which it started, set through `now_frame`
+    };
+    int play(const ClipRef& clip, float volume, bool loop) override;
+    void set_volume(int voice, float volume) override;
+    void stop(int voice) override;
+    bool playing(int voice) const override;
+
+    std::vector<Play> plays;
+    const long long* now_frame = nullptr;
+
+private:
+    std::vector<bool> looping_;
+};
+
+}  // namespace dawn

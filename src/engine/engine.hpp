@@ -1,0 +1,185 @@
+// The engine: scene objects, their life cycle, the frame, time, randomness, the log, scenes,
+// physics, the operation registry and the platform services.
+//
+// One frame, in order:
+//   1. a pending scene switch takes place (every object not kept across loads is replaced)
+//   2. tasks handed over from other threads run; start() for components not yet started
+//   3. input (the front end has fed pointer and key state before calling frame())
+//   4. physics steps due: each runs fixed_update, one Box2D step, then trigger callbacks
+//   5. update
+//   6. sequences due are resumed
+//   7. late_update (camera work)
+//   8. objects removed during the frame are swept
+// Rendering is the front end's, after frame() returns.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio.hpp"
+#include "engine/log.hpp"
+#include "engine/main_thread.hpp"
+#include "engine/object.hpp"
+#include "engine/platform.hpp"
+#include "engine/random.hpp"
+#include "engine/registry.hpp"
+#include "engine/sequence.hpp"
+#include "engine/time.hpp"
+
+namespace dawn {
+
+class Physics;
+class AdSdk;
+class Ui;
+
+using SceneBuilder = std::function<void(Engine&)>;
+
+// A factory that builds an object tree; instantiate() makes a live copy of it.
+struct Template {
+    std::function<GameObject&(Engine&, GameObject* parent)> build;
+    explicit operator bool() const { return bool(build); }
+};
+
+// Platform services the engine hands to behaviours. Defaults: the disk, a recording URL
+// opener, a silent audio output, no advertising SDK.
+struct Services {
+    std::string data_dir = ".";
+    std::string assets_dir = "assets";
+    std::unique_ptr<FileSystem> files;
+    std::unique_ptr<UrlOpener> urls;
+    std::unique_ptr<AudioOutput> audio;
+    std::unique_ptr<AdSdk> ads;
+    Services();
+    ~Services();
+    Services(Services&&) noexcept;
+    Services& operator=(Services&&) noexcept;
+};
+
+class Engine {
+public:
+    explicit Engine(Services services = Services());
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // --- services
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    float frame_time() const { return time_.frame_time; }
+    void set_time_scale(float scale) { time_.time_scale = scale; }
+    float time_scale() const { return time_.time_scale; }
+    Random& random() { return random_; }
+    Log& log() { return log_; }
+    Registry& operations() { return registry_; }
+    const Registry& operations() const { return registry_; }
+    Physics& physics() { return *physics_; }
+    Ui& ui() { return *ui_; }
+    MainThreadQueue& main_thread() { return main_thread_; }
+    SequenceRunner& sequences() { return sequences_; }
+    Services& services() { return services_; }
+    FileSystem& files() { return *services_.files; }
+    AudioOutput& audio() { return *services_.audio; }
+    AdSdk* ads() { return services_.ads.get(); }
+
+    // --- scenes
+    void register_scene(int index, std::string name, SceneBuilder builder);
+    // Starts loading; the switch takes place at the next frame boundary.
+    void load_scene(int index);
+    int scene_index() const { return scene_index_; }
+    const std::string& scene_name() const;
+    bool has_scene(int index) const { return scenes_.count(index) > 0; }
+    // Loads at once (start-up and tests); the life-cycle steps run as for any load.
+    void load_scene_now(int index);
+
+    // --- objects
+    // During a scene build or a template build the life-cycle steps wait until the whole
+    // tree exists; otherwise a new active object runs awake/on_enable at once.
+    GameObject& create(std::string name, GameObject* parent = nullptr);
+    GameObject& instantiate(const Template& tpl, Vec2 position, GameObject* parent = nullptr);
+    // Marks the object and its subtree removed: never found again, swept at the end of frame.
+    void destroy(GameObject& object);
+    void destroy(GameObject* object) { if (object) destroy(*object); }
+    void keep_across_loads(GameObject& object);
+
+    // The scene's first object of exactly type T, active or not; none when removed.
+    template <class T>
+    T* find() const {
+        auto it = by_type_.find(typeid(T));
+        if (it == by_type_.end()) return nullptr;
+        for (Component* c : it->second)
+            if (!c->object().removed()) return static_cast<T*>(c);
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> find_all() const {
+        std::vector<T*> out;
+        auto it = by_type_.find(typeid(T));
+        if (it == by_type_.end()) return out;
+        for (Component* c : it->second)
+            if (!c->object().removed()) out.push_back(static_cast<T*>(c));
+        return out;
+    }
+    // By registered type name (the script driver's `call`).
+    Component* find_by_type_name(std::string_view type) const;
+    // The first live object with the name, active or not, in creation order.
+    GameObject* find_object(std::string_view name) const;
+    // Every live object in creation order (children after their parents were created).
+    const std::vector<GameObject*>& objects() const { return order_; }
+    size_t object_count() const { return order_.size(); }
+
+    // --- the frame
+    void frame(float real_seconds);
+
+private:
+    friend class GameObject;
+    friend class Component;
+    void on_attached(Component& c, std::type_index type);
+    void on_activation_changed(GameObject& root, bool was_active);
+    void run_awake_enable(const std::vector<GameObject*>& objects);
+    void enable(Component& c);
+    void disable(Component& c);
+    void queue_start(Component& c);
+    void run_pending_starts();
+    void physics_steps();
+    void sweep_removed();
+    void switch_scene(int index);
+    void unlink(GameObject& object);
+    template <class F>
+    void each_active_component(F&& f);
+
+    Services services_;
+    Time time_;
+    Random random_;
+    Log log_;
+    Registry registry_;
+    MainThreadQueue main_thread_;
+    SequenceRunner sequences_;
+    std::unique_ptr<Physics> physics_;
+    std::unique_ptr<Ui> ui_;
+
+    struct SceneEntry {
+        std::string name;
+        SceneBuilder builder;
+    };
+    std::unordered_map<int, SceneEntry> scenes_;
+    int scene_index_ = -1;
+    int pending_scene_ = -1;
+
+    std::vector<std::unique_ptr<GameObject>> owned_;  // creation order
+    std::vector<GameObject*> order_;                  // live objects, creation order
+    std::unordered_map<std::type_index, std::vector<Component*>> by_type_;
+    std::vector<Component*> pending_start_;
+    bool has_removed_ = false;
+    int building_ = 0;                          // nesting of scene/template builds
+    std::vector<GameObject*> built_;            // objects created during the current build
+};
+
+// Convenience for behaviours: the engine's log and random.
+inline Log& log_of(Component& c) { return c.engine().log(); }
+
+}  // namespace dawn

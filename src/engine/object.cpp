@@ -1,0 +1,88 @@
+#include "engine/object.hpp"
+
+#include <algorithm>
+
+#include "engine/engine.hpp"
+
+namespace dawn {
+
+Engine& Component::engine() const { return object_->engine(); }
+
+bool Component::is_active() const { return object_ && !object_->removed() && object_->active_in_hierarchy(); }
+
+std::weak_ptr<LifeToken> Component::life_token() const { return object_->life_token(); }
+
+void Component::start_sequence(Sequence sequence) { engine().sequences().start(this, std::move(sequence)); }
+
+void Component::stop_all_sequences() { engine().sequences().stop_for(this); }
+
+float Component::frame_time() const { return engine().frame_time(); }
+
+GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::active_in_hierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->active_) return false;
+    return true;
+}
+
+void GameObject::set_active(bool active) {
+    if (active_ == active) return;
+    bool was = active_in_hierarchy();
+    active_ = active;
+    engine_->on_activation_changed(*this, was);
+}
+
+void GameObject::set_parent(GameObject* parent) {
+    if (parent_ == parent) return;
+    Vec2 world = position();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    set_position(world);
+}
+
+GameObject* GameObject::find_child(std::string_view name) const {
+    for (auto* c : children_)
+        if (c->name_ == name && !c->removed()) return c;
+    for (auto* c : children_)
+        if (auto* found = c->find_child(name)) return found;
+    return nullptr;
+}
+
+Vec2 GameObject::world_scale() const {
+    Vec2 s = local_scale_;
+    for (const GameObject* o = parent_; o; o = o->parent_) s = s * o->local_scale_;
+    return s;
+}
+
+Vec2 GameObject::position() const {
+    if (!parent_) return local_position_;
+    return parent_->position() + local_position_ * parent_->world_scale();
+}
+
+void GameObject::set_position(Vec2 world) {
+    if (!parent_) {
+        local_position_ = world;
+        return;
+    }
+    Vec2 ps = parent_->world_scale();
+    Vec2 rel = world - parent_->position();
+    local_position_ = {ps.x != 0 ? rel.x / ps.x : 0, ps.y != 0 ? rel.y / ps.y : 0};
+}
+
+void GameObject::attach(std::unique_ptr<Component> component, std::type_index type) {
+    component->object_ = this;
+    Component& c = *component;
+    components_.push_back(std::move(component));
+    engine_->on_attached(c, type);
+}
+
+void GameObject::collect_subtree(std::vector<GameObject*>& out) {
+    out.push_back(this);
+    for (auto* c : children_) c->collect_subtree(out);
+}
+
+}  // namespace dawn

@@ -1,0 +1,153 @@
+// Scene objects and their components.
+//
+// Life-cycle contract (the engine calls these; all on the main thread, all in game time):
+//   awake()          once, when the object is first active in the hierarchy after creation
+//   on_enable()      right after awake, and whenever the object becomes active again
+//   start()          once, before the first frame in which the component is active
+//   fixed_update()   every physics step (0.02 s of game time)
+//   update()         every frame; use frame_time(), the scaled frame time
+//   late_update()    every frame after sequences resumed (camera work)
+//   on_disable()     when the object stops being active in the hierarchy
+//   on_destroy()     when the object is swept at the end of the frame it was removed in
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/math.hpp"
+#include "engine/objref.hpp"
+
+namespace dawn {
+
+class Engine;
+class GameObject;
+class Sequence;
+
+class Component {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& object() const { return *object_; }
+    Engine& engine() const;
+    // True when the owner is active in the hierarchy and not removed.
+    bool is_active() const;
+    std::weak_ptr<LifeToken> life_token() const;
+
+    virtual void awake() {}
+    virtual void on_enable() {}
+    virtual void start() {}
+    virtual void fixed_update() {}
+    virtual void update() {}
+    virtual void late_update() {}
+    virtual void on_disable() {}
+    virtual void on_destroy() {}
+    // Sensor contacts; `other` is the other collider's object (read its tag).
+    virtual void on_trigger_enter(GameObject& other) { (void)other; }
+    virtual void on_trigger_exit(GameObject& other) { (void)other; }
+
+    // Timed sequences tied to this component: started at once up to their first wait,
+    // resumed once per frame after update, ended by stop_all_sequences, deactivation or removal.
+    void start_sequence(Sequence sequence);
+    void stop_all_sequences();
+
+    float frame_time() const;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* object_ = nullptr;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabled_ = false;  // on_enable called and on_disable not yet
+    bool start_queued_ = false;
+};
+
+// The game's behaviours derive from this; it is a component with the life-cycle calls.
+class Behaviour : public Component {};
+
+class GameObject {
+public:
+    GameObject(Engine& engine, std::string name);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    Engine& engine() const { return *engine_; }
+    const std::string& name() const { return name_; }
+    void set_name(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void set_tag(std::string tag) { tag_ = std::move(tag); }
+
+    // Activity.
+    bool active_self() const { return active_; }
+    bool active_in_hierarchy() const;
+    void set_active(bool active);
+    bool removed() const { return token_->removed; }
+
+    // Hierarchy. Children are kept in the order they were attached.
+    GameObject* parent() const { return parent_; }
+    const std::vector<GameObject*>& children() const { return children_; }
+    void set_parent(GameObject* parent);
+    GameObject* find_child(std::string_view name) const;  // direct or deeper, first by order
+
+    // Transform: local values relative to the parent; world values combine the chain.
+    Vec2 local_position() const { return local_position_; }
+    void set_local_position(Vec2 p) { local_position_ = p; }
+    Vec2 local_scale() const { return local_scale_; }
+    void set_local_scale(Vec2 s) { local_scale_ = s; }
+    Vec2 position() const;
+    void set_position(Vec2 world);
+    Vec2 world_scale() const;
+
+    // Components.
+    template <class T, class... Args>
+    T& add(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        attach(std::move(owned), typeid(T));
+        return ref;
+    }
+    template <class T>
+    T* get() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* get_in_children() const {
+        if (auto* t = get<T>()) return t;
+        for (auto* child : children_)
+            if (auto* t = child->get_in_children<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    std::weak_ptr<LifeToken> life_token() const { return token_; }
+
+private:
+    friend class Engine;
+    void attach(std::unique_ptr<Component> component, std::type_index type);
+    void collect_subtree(std::vector<GameObject*>& out);
+
+    Engine* engine_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    bool active_ = true;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    Vec2 local_position_;
+    Vec2 local_scale_{1, 1};
+    // The token outlives the components, which may still hand out references while they go.
+    std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
+    std::vector<std::unique_ptr<Component>> components_;
+    bool kept_ = false;  // survives scene loads
+    bool live_ = false;  // its build has finished: life-cycle steps run as state changes
+};
+
+}  // namespace dawn

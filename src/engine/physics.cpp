@@ -1,0 +1,179 @@
+#include "engine/physics.hpp"
+
+#include <box2d/box2d.h>
+
+#include "engine/engine.hpp"
+
+namespace dawn {
+
+class Physics::Listener : public b2ContactListener {
+public:
+    explicit Listener(Physics& p) : physics_(p) {}
+    void BeginContact(b2Contact* c) override { record(c, true); }
+    void EndContact(b2Contact* c) override { record(c, false); }
+
+private:
+    void record(b2Contact* c, bool begin) {
+        b2Fixture* fa = c->GetFixtureA();
+        b2Fixture* fb = c->GetFixtureB();
+        if (!fa->IsSensor() && !fb->IsSensor()) return;
+        auto* a = reinterpret_cast<Collider2D*>(fa->GetUserData().pointer);
+        auto* b = reinterpret_cast<Collider2D*>(fb->GetUserData().pointer);
+        if (!a || !b) return;
+        physics_.contacts_.push_back({ObjRef<Collider2D>(a), ObjRef<Collider2D>(b), begin});
+    }
+    Physics& physics_;
+};
+
+Physics::Physics(Engine& engine)
+    : engine_(engine), world_(std::make_unique<b2World>(b2Vec2(0, 0))), listener_(std::make_unique<Listener>(*this)) {
+    world_->SetContactListener(listener_.get());
+}
+
+Physics::~Physics() {
+    world_->SetContactListener(nullptr);
+}
+
+size_t Physics::body_count() const { return static_cast<size_t>(world_->GetBodyCount()); }
+
+namespace {
+b2Vec2 to_b2(Vec2 v) { return {v.x, v.y}; }
+Vec2 from_b2(b2Vec2 v) { return {v.x, v.y}; }
+}  // namespace
+
+void Physics::step(float seconds) {
+    for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
+        auto* o = reinterpret_cast<GameObject*>(b->GetUserData().pointer);
+        if (!o || b->GetType() == b2_dynamicBody) continue;
+        b2Vec2 p = to_b2(o->position());
+        if (p != b->GetPosition()) b->SetTransform(p, 0);
+    }
+    world_->Step(seconds, 8, 3);
+    for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
+        auto* o = reinterpret_cast<GameObject*>(b->GetUserData().pointer);
+        if (o && b->GetType() == b2_dynamicBody) o->set_position(from_b2(b->GetPosition()));
+    }
+    dispatch();
+}
+
+void Physics::dispatch() {
+    auto contacts = std::move(contacts_);
+    contacts_.clear();
+    for (auto& c : contacts) {
+        Collider2D* a = c.a.get();
+        Collider2D* b = c.b.get();
+        if (!a || !b) continue;
+        // Every active component on each side hears of the other object.
+        auto tell = [&](Collider2D* self, Collider2D* other) {
+            GameObject& o = self->object();
+            if (!o.active_in_hierarchy()) return;
+            for (size_t i = 0; i < o.components().size(); ++i) {
+                Component& comp = *o.components()[i];
+                if (c.begin)
+                    comp.on_trigger_enter(other->object());
+                else
+                    comp.on_trigger_exit(other->object());
+            }
+        };
+        tell(a, b);
+        if (c.a.get() && c.b.get()) tell(b, a);
+    }
+}
+
+// ---------------------------------------------------------------- bodies
+
+void RigidBody2D::create_body() {
+    if (body_) return;
+    b2BodyDef def;
+    def.type = type == BodyType::dynamic ? b2_dynamicBody : type == BodyType::kinematic ? b2_kinematicBody : b2_staticBody;
+    def.position = to_b2(object().position());
+    def.fixedRotation = fixed_rotation;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&object());
+    body_ = engine().physics().world().CreateBody(&def);
+    // Colliders that came first move onto this body.
+    for (auto& c : object().components())
+        if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->fixture_) {
+            col->destroy_fixture();
+            col->create_fixture();
+        }
+}
+
+void RigidBody2D::on_enable() { create_body(); }
+
+void RigidBody2D::on_disable() {
+    if (!body_) return;
+    for (auto& c : object().components())
+        if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->fixture_ && !col->own_body_)
+            col->fixture_ = nullptr;  // goes with the body
+    engine().physics().world().DestroyBody(body_);
+    body_ = nullptr;
+}
+
+RigidBody2D::~RigidBody2D() {
+    if (body_) on_disable();
+}
+
+Vec2 RigidBody2D::velocity() const { return body_ ? from_b2(body_->GetLinearVelocity()) : Vec2{}; }
+
+void RigidBody2D::set_velocity(Vec2 v) {
+    if (body_) body_->SetLinearVelocity(to_b2(v));
+}
+
+void RigidBody2D::move_to(Vec2 p) {
+    object().set_position(p);
+    if (body_) body_->SetTransform(to_b2(p), 0);
+}
+
+void Collider2D::create_fixture() {
+    if (fixture_) return;
+    b2Body* body = nullptr;
+    auto* rb = object().get<RigidBody2D>();
+    if (rb && rb->body_) {
+        body = rb->body_;
+    } else if (rb && rb->is_active()) {
+        return;  // the body creates its fixtures when it is enabled
+    } else {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position = to_b2(object().position());
+        def.userData.pointer = reinterpret_cast<uintptr_t>(&object());
+        own_body_ = engine().physics().world().CreateBody(&def);
+        body = own_body_;
+    }
+    b2FixtureDef fd;
+    b2PolygonShape box;
+    b2CircleShape circle;
+    Vec2 scale = object().world_scale();
+    if (shape == Shape::box) {
+        box.SetAsBox(std::max(0.001f, size.x * std::fabs(scale.x) / 2), std::max(0.001f, size.y * std::fabs(scale.y) / 2),
+                     to_b2(offset * scale), 0);
+        fd.shape = &box;
+    } else {
+        circle.m_radius = std::max(0.001f, radius * std::max(std::fabs(scale.x), std::fabs(scale.y)));
+        circle.m_p = to_b2(offset * scale);
+        fd.shape = &circle;
+    }
+    fd.isSensor = is_trigger;
+    fd.density = 1;
+    fd.friction = 0;
+    fd.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    fixture_ = body->CreateFixture(&fd);
+}
+
+void Collider2D::destroy_fixture() {
+    if (own_body_) {
+        engine().physics().world().DestroyBody(own_body_);
+        own_body_ = nullptr;
+    } else if (fixture_) {
+        fixture_->GetBody()->DestroyFixture(fixture_);
+    }
+    fixture_ = nullptr;
+}
+
+void Collider2D::on_enable() { create_fixture(); }
+void Collider2D::on_disable() { destroy_fixture(); }
+Collider2D::~Collider2D() {
+    if (fixture_ || own_body_) destroy_fixture();
+}
+
+}  // namespace dawn

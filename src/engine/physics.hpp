@@ -1,0 +1,97 @@
+// 2D physics through Box2D: bodies without gravity, static walls, sensors that report
+// contacts as on_trigger_enter / on_trigger_exit on the main thread after each step.
+// One world unit is one metre of Box2D.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/math.hpp"
+#include "engine/object.hpp"
+
+class b2World;
+class b2Body;
+class b2Fixture;
+
+namespace dawn {
+
+class Engine;
+class Collider2D;
+
+enum class BodyType { static_body, kinematic, dynamic };
+
+// Moves its object: after each step the object's position follows the body.
+class RigidBody2D : public Component {
+public:
+    BodyType type = BodyType::dynamic;
+    bool fixed_rotation = true;
+
+    Vec2 velocity() const;
+    void set_velocity(Vec2 v);
+    // Moves body and object at once (teleport).
+    void move_to(Vec2 p);
+
+    void on_enable() override;
+    void on_disable() override;
+    ~RigidBody2D() override;
+
+    b2Body* body() const { return body_; }
+
+private:
+    friend class Physics;
+    friend class Collider2D;
+    void create_body();
+    b2Body* body_ = nullptr;
+};
+
+// A box or circle shape; a sensor reports overlaps instead of colliding. Without a
+// RigidBody2D on its object the collider is a static body that follows the object.
+class Collider2D : public Component {
+public:
+    enum class Shape { box, circle };
+    Shape shape = Shape::box;
+    Vec2 size{1, 1};    // box width and height
+    float radius = 0.5f;  // circle
+    Vec2 offset;
+    bool is_trigger = false;
+
+    void on_enable() override;
+    void on_disable() override;
+    ~Collider2D() override;
+
+private:
+    friend class Physics;
+    friend class RigidBody2D;
+    void create_fixture();
+    void destroy_fixture();
+    b2Fixture* fixture_ = nullptr;
+    b2Body* own_body_ = nullptr;  // static body when the object has no RigidBody2D
+};
+
+class Physics {
+public:
+    explicit Physics(Engine& engine);
+    ~Physics();
+
+    // One fixed step: bodies without dynamics take their objects' positions, Box2D steps,
+    // dynamic objects take their bodies' positions, then trigger callbacks run.
+    void step(float seconds);
+    b2World& world() { return *world_; }
+    size_t body_count() const;
+
+private:
+    friend class Collider2D;
+    friend class RigidBody2D;
+    class Listener;
+    struct Contact {
+        ObjRef<Collider2D> a, b;
+        bool begin;
+    };
+    void dispatch();
+    Engine& engine_;
+    std::unique_ptr<b2World> world_;
+    std::unique_ptr<Listener> listener_;
+    std::vector<Contact> contacts_;
+};
+
+}  // namespace dawn

@@ -1,0 +1,32 @@
+// The game's one random generator. Every draw of the game goes through it.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <random>
+
+namespace dawn {
+
+class Random {
+public:
+    explicit Random(std::uint64_t seed = 1) : gen_(seed) {}
+
+    void seed(std::uint64_t seed) { gen_.seed(seed); scripted_.clear(); }
+
+    // Uniform int in [a, b); a when b <= a.
+    int range(int a, int b);
+    // Uniform float in [a, b], both ends included.
+    float range(float a, float b);
+
+    // Tests script the draws: each queued value is the result of the next draw (of either
+    // kind) until the queue runs dry, after which the generator draws again.
+    void script(std::initializer_list<double> values) { scripted_.insert(scripted_.end(), values); }
+    void push_scripted(double value) { scripted_.push_back(value); }
+    bool scripted_left() const { return !scripted_.empty(); }
+
+private:
+    std::mt19937_64 gen_;
+    std::deque<double> scripted_;
+};
+
+}  // namespace dawn

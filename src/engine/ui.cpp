@@ -1,0 +1,83 @@
+#include "engine/ui.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/widgets.hpp"
+
+namespace dawn {
+
+namespace {
+bool on_canvas(const GameObject& o) {
+    for (const GameObject* p = &o; p; p = p->parent())
+        if (p->get<Canvas>()) return true;
+    return false;
+}
+}  // namespace
+
+Button* Ui::button_at(Vec2 p) const {
+    Button* hit = nullptr;
+    for (GameObject* o : engine_.objects()) {
+        if (o->removed() || !o->active_in_hierarchy() || !on_canvas(*o)) continue;
+        if (auto* b = o->get<Button>())
+            if (b->rect().contains(p)) hit = b;
+    }
+    return hit;
+}
+
+Joystick* Ui::joystick_at(Vec2 p) const {
+    Joystick* hit = nullptr;
+    for (GameObject* o : engine_.objects()) {
+        if (o->removed() || !o->active_in_hierarchy() || !on_canvas(*o)) continue;
+        if (auto* j = o->get<Joystick>())
+            if (j->rect().contains(p)) hit = j;
+    }
+    return hit;
+}
+
+void Ui::pointer_down(Vec2 p) {
+    // A button takes the tap before a stick under it.
+    if (Button* b = button_at(p)) {
+        pressed_.reset(b);
+    } else if (Joystick* j = joystick_at(p)) {
+        dragging_.reset(j);
+        j->drag_to(p);
+    }
+}
+
+void Ui::pointer_move(Vec2 p) {
+    if (Joystick* j = dragging_.get()) j->drag_to(p);
+}
+
+void Ui::pointer_up(Vec2 p) {
+    if (Joystick* j = dragging_.get()) {
+        j->release();
+        dragging_.reset();
+        return;
+    }
+    Button* b = pressed_.get();
+    pressed_.reset();
+    // A tap counts when the pointer is released over the control it went down on.
+    if (b && b->rect().contains(p)) b->tap();
+}
+
+bool Ui::click(std::string_view name) {
+    for (GameObject* o : engine_.objects()) {
+        if (o->removed() || o->name() != name) continue;
+        if (auto* b = o->get<Button>()) return b->tap();
+    }
+    return false;
+}
+
+void Ui::apply_input() {
+    Vec2 axes = (scripted_axes_.x != 0 || scripted_axes_.y != 0) ? scripted_axes_ : key_axes_;
+    for (Joystick* j : engine_.find_all<Joystick>()) {
+        if (j == dragging_.get()) continue;
+        j->hold(axes);
+    }
+}
+
+void Ui::forget_removed() {
+    if (!dragging_) dragging_.reset();
+    if (!pressed_) pressed_.reset();
+}
+
+}  // namespace dawn

@@ -1,0 +1,185 @@
+#include "engine/widgets.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/engine.hpp"
+
+namespace dawn {
+
+Rect screen_rect(const GameObject& o, Vec2 size) {
+    Vec2 scale = o.world_scale();
+    Vec2 s{size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)};
+    Vec2 c = o.position();
+    return {c.x - s.x / 2, c.y - s.y / 2, s.x, s.y};
+}
+
+void Button::bind(Component& target, std::string operation, OpArg arg) {
+    bindings.push_back({ObjRef<Component>(&target), std::move(operation), std::move(arg)});
+}
+
+bool Button::tap() {
+    if (!is_active() || !interactable) return false;
+    for (auto& l : listeners) l();
+    Engine& e = engine();
+    // Bindings may change the list (a scene load, a rebind): invoke a copy.
+    auto current = bindings;
+    for (const auto& b : current) {
+        Component* target = b.target.get();
+        if (!target) continue;
+        auto type = e.operations().type_name(*target);
+        const Operation* op = e.operations().find(type, b.operation);
+        if (!op || !e.operations().invoke(*op, *target, b.arg)) {
+            ++failed_bindings;
+            e.log().log_error("button " + object().name() + ": cannot call " + std::string(type) + "." +
+                              b.operation);
+        }
+    }
+    return true;
+}
+
+std::vector<GameObject*> LayoutGroup::child_rectangles() const {
+    std::vector<GameObject*> out;
+    for (GameObject* c : object().children())
+        if (!c->removed() && c->active_self()) out.push_back(c);
+    return out;
+}
+
+void LayoutGroup::set_child_along_axis(GameObject& child, int axis, float pos, float extent) {
+    Rect r = rect();
+    Vec2 scale = object().world_scale();
+    // Child positions are centres, relative to the container's centre in local units.
+    auto resize = [&](auto* w) {
+        if (!w) return;
+        if (axis == 0)
+            w->size.x = extent;
+        else
+            w->size.y = extent;
+    };
+    resize(child.get<Image>());
+    resize(child.get<Label>());
+    resize(child.get<Button>());
+    resize(child.get<LayoutGroup>());
+    Vec2 local = child.local_position();
+    if (axis == 0) {
+        float left = -r.w / 2 / (scale.x != 0 ? scale.x : 1);
+        local.x = left + pos + extent / 2;
+    } else {
+        float top = -r.h / 2 / (scale.y != 0 ? scale.y : 1);
+        local.y = top + pos + extent / 2;
+    }
+    child.set_local_position(local);
+}
+
+Vec2 Joystick::handle_offset() const {
+    return {axes_.x * size.x / 2 * handle_range, -axes_.y * size.y / 2 * handle_range};
+}
+
+void Joystick::drag_to(Vec2 p) {
+    Rect r = rect();
+    Vec2 c = r.centre();
+    float rx = r.w / 2 * std::max(handle_range, 0.001f);
+    float ry = r.h / 2 * std::max(handle_range, 0.001f);
+    Vec2 a{(p.x - c.x) / rx, -(p.y - c.y) / ry};  // screen y down, axis up
+    float len = a.length();
+    if (len > 1) a = a * (1 / len);
+    if (len < dead_zone) a = {};
+    axes_ = a;
+    held_ = true;
+}
+
+void Joystick::hold(Vec2 a) {
+    float len = a.length();
+    if (len > 1) a = a * (1 / len);
+    axes_ = a;
+    held_ = a.x != 0 || a.y != 0;
+}
+
+void Joystick::release() {
+    axes_ = {};
+    held_ = false;
+}
+
+const Animator::State* Animator::state(const std::string& name) const {
+    for (const auto& s : states)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+void Animator::play(const std::string& name) {
+    current_ = name;
+    time_ = 0;
+    ++plays_;
+}
+
+void Animator::set_bool(const std::string& name, bool value) {
+    for (auto& [n, v] : bools_)
+        if (n == name) {
+            v = value;
+            return;
+        }
+    bools_.emplace_back(name, value);
+}
+
+bool Animator::get_bool(const std::string& name) const {
+    for (const auto& [n, v] : bools_)
+        if (n == name) return v;
+    return false;
+}
+
+void Animator::on_enable() {
+    // Showing an object again plays its animation from the start.
+    if (!default_state.empty()) play(default_state);
+}
+
+void Animator::update() {
+    const State* s = state(current_);
+    if (!s) return;
+    float before = time_;
+    time_ += frame_time();
+    if (before < s->seconds && time_ >= s->seconds) {
+        std::string event = s->end_event;
+        std::string next = s->next;
+        if (s->loop) time_ = std::fmod(time_, std::max(s->seconds, 1e-4f));
+        if (!event.empty()) {
+            auto dot = event.find('.');
+            Engine& e = engine();
+            const Operation* op = dot == std::string::npos ? nullptr : e.operations().find(event.substr(0, dot), event.substr(dot + 1));
+            bool done = false;
+            if (op)
+                for (auto& c : object().components())
+                    if (e.operations().type_name(*c) == op->type) {
+                        done = e.operations().invoke(*op, *c, {});
+                        break;
+                    }
+            if (!done) e.log().log_error("animation event " + event + " has no target on " + object().name());
+        }
+        if (!next.empty() && is_active()) play(next);
+    }
+}
+
+void AudioSource::set_volume(float v) {
+    volume_ = std::clamp(v, 0.0f, 1.0f);
+    AudioOutput& out = engine().audio();
+    if (voice_ >= 0) out.set_volume(voice_, volume_);
+}
+
+void AudioSource::play() {
+    AudioOutput& out = engine().audio();
+    if (voice_ >= 0) out.stop(voice_);
+    voice_ = clip ? out.play(clip, volume_, loop) : -1;
+}
+
+void AudioSource::stop() {
+    if (voice_ >= 0) engine().audio().stop(voice_);
+    voice_ = -1;
+}
+
+bool AudioSource::is_playing() const { return voice_ >= 0 && engine().audio().playing(voice_); }
+
+void AudioSource::play_one_shot(const ClipRef& c, float scale) {
+    if (!c) return;
+    engine().audio().play(c, std::clamp(volume_ * scale, 0.0f, 1.0f), false);
+}
+
+}  // namespace dawn

@@ -1,0 +1,242 @@
+// UI widgets and drawable components. They hold state only; the front end draws them.
+//
+// Screen-space objects live under an object with a Canvas: their positions are logical pixels
+// of the 1920 x 1080 screen (origin top-left, y down) and a widget's rectangle is centred on
+// its object's position, `size` scaled by the object's world scale. World objects are drawn
+// through the scene's Camera, in world units (y up).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/audio.hpp"
+#include "engine/math.hpp"
+#include "engine/object.hpp"
+#include "engine/registry.hpp"
+
+namespace dawn {
+
+namespace colors {
+inline constexpr Color white{255, 255, 255, 255};
+inline constexpr Color black{0, 0, 0, 255};
+inline constexpr Color clear{0, 0, 0, 0};
+}  // namespace colors
+
+// Marks a screen-space root; canvases draw after the world, in `order`.
+class Canvas : public Component {
+public:
+    int order = 0;
+};
+
+// The rectangle of a screen-space object, in logical pixels.
+Rect screen_rect(const GameObject& o, Vec2 size);
+
+enum class Align { left, centre, right };
+
+// Text. A rich label reads <color=#RRGGBB> / <color=#RRGGBBAA> / <color=name> ... </color>.
+class Label : public Component {
+public:
+    Vec2 size{200, 50};
+    int font_size = 32;
+    Color color = colors::white;
+    Align align = Align::centre;
+    bool rich = true;
+    bool wrap = true;
+
+    const std::string& text() const { return text_; }
+    void set_text(std::string text) { text_ = std::move(text); }
+    Rect rect() const { return screen_rect(object(), size); }
+
+private:
+    std::string text_;
+};
+
+// A filled rectangle, optionally a sprite from assets/sprites (by file stem).
+class Image : public Component {
+public:
+    Vec2 size{100, 100};
+    Color color = colors::white;
+    std::string sprite;        // empty: a plain rectangle of `color`
+    float fill_amount = 1.0f;  // horizontal fill from the left, 0 to 1
+    float corner = 0;          // corner radius in logical pixels
+    Color outline = colors::clear;
+    Rect rect() const { return screen_rect(object(), size); }
+};
+
+// One bound operation: TYPE.OPERATION invoked on `target` with `arg`.
+struct Binding {
+    ObjRef<Component> target;
+    std::string operation;  // the OPERATION part; the type comes from the target's registration
+    OpArg arg;
+};
+
+class Button : public Component {
+public:
+    Vec2 size{240, 80};
+    bool interactable = true;
+    Color color{70, 90, 140, 255};
+    Color disabled_color{60, 60, 70, 255};
+    std::vector<Binding> bindings;                // invoked in order on a tap
+    std::vector<std::function<void()>> listeners;  // engine-side reactions (click sounds)
+
+    void bind(Component& target, std::string operation, OpArg arg = {});
+    // A player's tap: nothing happens when the button is hidden or not interactable.
+    bool tap();
+    Rect rect() const { return screen_rect(object(), size); }
+    // Unknown operations found while tapping, reported to the log once each.
+    int failed_bindings = 0;
+};
+
+class Slider : public Component {
+public:
+    Vec2 size{400, 30};
+    float min = 0, max = 1, value = 0;
+    Color fill{90, 200, 120, 255};
+    Color back{40, 40, 50, 255};
+    Rect rect() const { return screen_rect(object(), size); }
+};
+
+class Scrollbar : public Component {
+public:
+    Vec2 size{30, 400};
+    float value = 0;  // 0 to 1
+    float bar_size = 1;  // visible part, 0 to 1
+    Rect rect() const { return screen_rect(object(), size); }
+};
+
+// Base of layout containers: padding, the container rectangle, the children that take part,
+// and placement of a child along one axis (0 horizontal, 1 vertical), from the container's
+// left or top edge.
+class LayoutGroup : public Component {
+public:
+    struct Padding {
+        int left = 0, right = 0, top = 0, bottom = 0;
+    } padding;
+    Vec2 size{400, 400};
+
+    Rect rect() const { return screen_rect(object(), size); }
+    // The active children that carry a Label, Image, Button or LayoutGroup, in child order.
+    std::vector<GameObject*> child_rectangles() const;
+    void set_child_along_axis(GameObject& child, int axis, float pos, float size);
+    // Runs the layout; subclasses place their children.
+    virtual void calculate_layout_input_horizontal() {}
+    virtual void calculate_layout_input_vertical() {}
+    virtual void set_layout_horizontal() {}
+    virtual void set_layout_vertical() {}
+    void layout() {
+        calculate_layout_input_horizontal();
+        calculate_layout_input_vertical();
+        set_layout_horizontal();
+        set_layout_vertical();
+    }
+    void start() override { layout(); }
+};
+
+// The on-screen stick. Axes are -1 to 1; the handle moves at most `handle_range` x half the
+// background's size from the centre.
+class Joystick : public Component {
+public:
+    Vec2 size{300, 300};
+    float handle_range = 1.0f;
+    float dead_zone = 0.0f;
+
+    float horizontal() const { return axes_.x; }
+    float vertical() const { return axes_.y; }
+    Vec2 handle_offset() const;  // in logical pixels, y down
+    // Pointer or scripted input: a drag to a point, or axes held directly (keys, pad, script).
+    void drag_to(Vec2 screen_point);
+    void hold(Vec2 axes);
+    void release();
+    bool held() const { return held_; }
+    Rect rect() const { return screen_rect(object(), size); }
+
+private:
+    Vec2 axes_;
+    bool held_ = false;
+};
+
+// Plays states by name; a state lasts `seconds` (game time) and may loop. An event at the
+// end of a state invokes an operation on a component of the same object (animation events).
+class Animator : public Component {
+public:
+    struct State {
+        std::string name;
+        float seconds = 0.5f;
+        bool loop = false;
+        std::string end_event;  // "TYPE.OPERATION" on this object, or empty
+        std::string next;       // state to go to when it ends, or empty to hold
+    };
+    std::vector<State> states;
+    std::string default_state;
+
+    void play(const std::string& state);
+    void set_bool(const std::string& name, bool value);
+    bool get_bool(const std::string& name) const;
+    const std::string& current() const { return current_; }
+    float state_time() const { return time_; }
+    int plays() const { return plays_; }  // how many times play() started a state
+
+    void on_enable() override;
+    void update() override;
+
+private:
+    const State* state(const std::string& name) const;
+    std::string current_;
+    float time_ = 0;
+    int plays_ = 0;
+    std::vector<std::pair<std::string, bool>> bools_;
+};
+
+// Plays clips through the engine's audio output.
+class AudioSource : public Component {
+public:
+    ClipRef clip;
+    bool loop = false;
+    bool play_on_awake = false;
+
+    float volume() const { return volume_; }
+    void set_volume(float v);  // 0 to 1; also applies to what is playing
+    void play();
+    void stop();
+    bool is_playing() const;
+    // Overlapping plays of short clips; each plays at volume x scale.
+    void play_one_shot(const ClipRef& c, float scale = 1.0f);
+
+    void start() override {
+        if (play_on_awake) play();
+    }
+    void on_disable() override { stop(); }
+
+private:
+    float volume_ = 1.0f;
+    int voice_ = -1;
+    std::vector<int> shots_;
+};
+
+// A world-space rectangle or sprite, drawn through the camera.
+class SpriteRenderer : public Component {
+public:
+    Vec2 size{1, 1};  // world units
+    Color color = colors::white;
+    std::string sprite;
+    bool flip_x = false;
+    int order = 0;
+};
+
+// World text (names over figures, damage numbers in the world).
+class WorldLabel : public Component {
+public:
+    int font_size = 28;
+    Color color = colors::white;
+    std::string text;
+};
+
+// The world camera: what it shows is centred on its object's position.
+class Camera : public Component {
+public:
+    float pixels_per_unit = 64;
+    Color background{20, 24, 32, 255};
+};
+
+}  // namespace dawn

@@ -1,0 +1,1 @@
+int dawn_game_placeholder = 0;
