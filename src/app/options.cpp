@@ -1,0 +1,90 @@
+#include "app/options.hpp"
+
+#include <charconv>
+
+#include "engine/format.hpp"
+
+namespace dawn::app {
+
+std::string usage_text() {
+    return "usage: dawnrpg [options]\n"
+           "  --headless          no window, no audio device; frames advance as fast as the CPU allows\n"
+           "  --data-dir DIR      per-user data directory (the save file lives there)\n"
+           "  --seed N            seed of the random generator\n"
+           "  --frame-time S      frame time in real seconds in headless mode (default 1/60)\n"
+           "  --run-for S         stop after S seconds of the driver's clock and exit 0\n"
+           "  --script FILE       timed input script: lines of \"AT VERB ARGS\"\n"
+           "  --log FILE          also append the debug log to FILE\n"
+           "  --fullscreen        start in fullscreen (F11 or Alt+Enter toggles)\n"
+           "  --help, --version\n"
+           "script verbs: call TYPE OPERATION [ARG] | click NAME | joystick H V | key NAME |\n"
+           "              screenshot FILE | texts FILE | quit\n";
+}
+
+std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = a + " needs " + what;
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        auto positive_seconds = [&](const std::string& text, float& out) {
+            double v;
+            if (!parse_decimal(text, v) || !(v > 0) || v > 1e6) {
+                error = a + " needs a positive number of seconds, got \"" + text + "\"";
+                return false;
+            }
+            out = static_cast<float>(v);
+            return true;
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--data-dir") {
+            auto* v = value("a directory");
+            if (!v) return std::nullopt;
+            o.data_dir = *v;
+        } else if (a == "--seed") {
+            auto* v = value("a whole number");
+            if (!v) return std::nullopt;
+            std::uint64_t s = 0;
+            auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), s);
+            if (ec != std::errc() || p != v->data() + v->size()) {
+                error = "--seed needs a whole number, got \"" + *v + "\"";
+                return std::nullopt;
+            }
+            o.seed = s;
+        } else if (a == "--frame-time") {
+            auto* v = value("seconds");
+            if (!v || !positive_seconds(*v, o.frame_time)) return std::nullopt;
+        } else if (a == "--run-for") {
+            auto* v = value("seconds");
+            float s;
+            if (!v || !positive_seconds(*v, s)) return std::nullopt;
+            o.run_for = s;
+        } else if (a == "--script") {
+            auto* v = value("a file");
+            if (!v) return std::nullopt;
+            o.script = *v;
+        } else if (a == "--log") {
+            auto* v = value("a file");
+            if (!v) return std::nullopt;
+            o.log_file = *v;
+        } else {
+            error = "unknown option \"" + a + "\" (see --help)";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace dawn::app

@@ -1,0 +1,28 @@
+// The command line of dawnrpg.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dawn::app {
+
+struct Options {
+    bool headless = false;
+    std::string data_dir;          // empty: the platform's per-user directory
+    std::optional<std::uint64_t> seed;
+    float frame_time = 1.0f / 60;  // headless real seconds per frame
+    std::optional<float> run_for;  // driver-clock seconds, then exit 0
+    std::string script;
+    std::string log_file;
+    bool help = false;
+    bool version = false;
+    bool fullscreen = false;
+};
+
+// Parses argv; on a bad option returns nullopt and sets `error` to a line for the user.
+std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error);
+std::string usage_text();
+
+}  // namespace dawn::app

@@ -1,1 +1,0 @@
-int dawn_game_placeholder = 0;

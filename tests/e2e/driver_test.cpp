@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "support/run_binary.hpp"
+
+using namespace dawn::test;
+
+TEST(Driver, BadScriptLinesAreReportedWithTheirLineAndTheRunFails) {
+    TempDir dir;
+    write_file(dir.file("bad.txt"),
+               "# a comment line\n"
+               "0.1 dance now\n"
+               "0.2 call NoSuchType go\n"
+               "x quit\n"
+               "0.3 joystick 1\n"
+               "0.4 texts " + dir.file("t.txt") + "\n");
+    auto r = run_dawnrpg({"--headless", "--data-dir", dir.path, "--run-for", "0.5", "--script", dir.file("bad.txt")});
+    EXPECT_NE(r.exit_code, 0);
+    EXPECT_NE(r.output.find("line 2: unknown verb \"dance\""), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("line 3: unknown type \"NoSuchType\""), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("line 4: expected a time in seconds"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("line 5: joystick expects two numbers"), std::string::npos) << r.output;
+    EXPECT_FALSE(read_file(dir.file("t.txt")).empty()) << "good lines still run";
+}
+
+TEST(Driver, OptionsAreChecked) {
+    auto r = run_dawnrpg({"--frame-time", "zero"});
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.output.find("--frame-time needs a positive number of seconds"), std::string::npos) << r.output;
+    r = run_dawnrpg({"--bogus"});
+    EXPECT_EQ(r.exit_code, 2);
+    r = run_dawnrpg({"--version"});
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.output.rfind("dawnrpg ", 0), 0u);
+}
+
+TEST(Driver, ClickOnUnknownNameFailsAndQuitEndsTheRun) {
+    TempDir dir;
+    write_file(dir.file("s.txt"), "0.1 click nowhere\n0.2 quit\n");
+    auto r = run_dawnrpg({"--headless", "--data-dir", dir.path, "--run-for", "30", "--script", dir.file("s.txt")});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.output.find("line 1: no control named \"nowhere\""), std::string::npos) << r.output;
+}

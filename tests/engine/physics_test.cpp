@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics.hpp"
+#include "support/probe.hpp"
+
+using namespace dawn;
+using dawn::test::Journal;
+using dawn::test::Probe;
+
+TEST(Physics, SensorReportsEnterAndExitWithTheOtherTag) {
+    Engine engine;
+    Journal j;
+    engine.register_scene(0, "map", [&](Engine& e) {
+        GameObject& player = e.create("player");
+        player.set_tag("Player");
+        player.add<RigidBody2D>();
+        player.add<Collider2D>().size = {1, 1};
+        GameObject& zone = e.create("zone");
+        zone.set_tag("Zone");
+        zone.set_position({5, 0});
+        Collider2D& c = zone.add<Collider2D>();
+        c.size = {2, 2};
+        c.is_trigger = true;
+        zone.add<Probe>(j);
+    });
+    engine.load_scene_now(0);
+    engine.frame(test::kFrame);
+    j.take();
+    auto* body = engine.find_object("player")->get<RigidBody2D>();
+    body->set_velocity({10, 0});
+    for (int i = 0; i < 60 && j.calls.empty(); ++i) engine.frame(test::kFrame);
+    ASSERT_EQ(j.take(), (std::vector<std::string>{"zone.enter:Player"}));
+    EXPECT_GT(engine.find_object("player")->position().x, 3.0f) << "the body moves its object";
+    for (int i = 0; i < 120 && j.calls.empty(); ++i) engine.frame(test::kFrame);
+    EXPECT_EQ(j.take(), (std::vector<std::string>{"zone.exit:Player"}));
+}
+
+TEST(Physics, WallsStopBodiesAndStepsFollowTheTimeScale) {
+    Engine engine;
+    engine.register_scene(0, "map", [](Engine& e) {
+        GameObject& player = e.create("player");
+        player.add<RigidBody2D>();
+        player.add<Collider2D>().size = {1, 1};
+        GameObject& wall = e.create("wall");
+        wall.set_position({3, 0});
+        wall.add<Collider2D>().size = {1, 10};
+    });
+    engine.load_scene_now(0);
+    GameObject* p = engine.find_object("player");
+    p->get<RigidBody2D>()->set_velocity({5, 0});
+    for (int i = 0; i < 120; ++i) {
+        p->get<RigidBody2D>()->set_velocity({5, 0});
+        engine.frame(test::kFrame);
+    }
+    EXPECT_LT(p->position().x, 2.01f);
+    EXPECT_GT(p->position().x, 1.9f);
+
+    // At time scale 2 one real second runs 100 steps of 0.02 s.
+    struct Counter : Behaviour {
+        int steps = 0;
+        void fixed_update() override { ++steps; }
+    };
+    Counter& c = engine.create("counter").add<Counter>();
+    engine.frame(0.01f);  // starts it
+    c.steps = 0;
+    engine.set_time_scale(2);
+    for (int i = 0; i < 100; ++i) engine.frame(0.01f);
+    EXPECT_NEAR(c.steps, 100, 1);
+}
