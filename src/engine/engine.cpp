@@ -305,11 +305,6 @@ void Engine::sweep_removed() {
 // ---------------------------------------------------------------- the frame
 
 void Engine::frame(float real_seconds) {
-    if (pending_scene_ >= 0) {
-        int index = pending_scene_;
-        pending_scene_ = -1;
-        switch_scene(index);
-    }
     float real = std::clamp(real_seconds, 0.0f, Time::kMaxFrameTime);
     time_.unscaled_frame_time = real;
     time_.frame_time = real * time_.time_scale;
@@ -326,6 +321,13 @@ void Engine::frame(float real_seconds) {
     sequences_.resume_due();
     each_active_component([](Component& c) { c.late_update(); });
     sweep_removed();
+    // The frame boundary: a scene load asked for during the frame takes place now, so the
+    // next frame runs entirely in the new scene.
+    if (pending_scene_ >= 0) {
+        int index = pending_scene_;
+        pending_scene_ = -1;
+        switch_scene(index);
+    }
 }
 
 }  // namespace dawn

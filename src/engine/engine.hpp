@@ -2,14 +2,15 @@
 // physics, the operation registry and the platform services.
 //
 // One frame, in order:
-//   1. a pending scene switch takes place (every object not kept across loads is replaced)
-//   2. tasks handed over from other threads run; start() for components not yet started
-//   3. input (the front end has fed pointer and key state before calling frame())
-//   4. physics steps due: each runs fixed_update, one Box2D step, then trigger callbacks
-//   5. update
-//   6. sequences due are resumed
-//   7. late_update (camera work)
-//   8. objects removed during the frame are swept
+//   1. tasks handed over from other threads run; start() for components not yet started
+//   2. input (the front end has fed pointer and key state before calling frame())
+//   3. physics steps due: each runs fixed_update, one Box2D step, then trigger callbacks
+//   4. update
+//   5. sequences due are resumed
+//   6. late_update (camera work)
+//   7. objects removed during the frame are swept
+//   8. the frame boundary: a scene load asked for during the frame replaces every object
+//      not kept across loads, and the new scene's objects wake
 // Rendering is the front end's, after frame() returns.
 #pragma once
 

@@ -1,5 +1,7 @@
 #include "engine/ui.hpp"
 
+#include <cctype>
+
 #include "engine/engine.hpp"
 #include "engine/widgets.hpp"
 
@@ -65,6 +67,20 @@ bool Ui::click(std::string_view name) {
         if (auto* b = o->get<Button>()) return b->tap();
     }
     return false;
+}
+
+void Ui::key_down(std::string_view key_name) {
+    auto same = [](std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+                return false;
+        return true;
+    };
+    for (KeyShortcut* k : engine_.find_all<KeyShortcut>()) {
+        if (!same(k->key, key_name)) continue;
+        if (GameObject* target = k->toggles.get()) target->set_active(!target->active_self());
+    }
 }
 
 void Ui::apply_input() {

@@ -30,6 +30,9 @@ public:
     // The topmost active button or joystick under the point (drawn last = on top).
     Button* button_at(Vec2 p) const;
     Joystick* joystick_at(Vec2 p) const;
+    // A key went down (SDL key names, any case): shortcuts bound to it fire.
+    void key_down(std::string_view key_name);
+
     // A tap on the named control as a player would; false when hidden, absent or disabled.
     bool click(std::string_view name);
 

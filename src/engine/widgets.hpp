@@ -214,6 +214,13 @@ private:
     std::vector<int> shots_;
 };
 
+// A key that shows or hides an object (developer panels); works wherever its object is.
+class KeyShortcut : public Component {
+public:
+    std::string key;  // SDL key name, e.g. "F9"
+    ObjRef<GameObject> toggles;
+};
+
 // A world-space rectangle or sprite, drawn through the camera.
 class SpriteRenderer : public Component {
 public:

@@ -10,8 +10,8 @@ using Calls = std::vector<std::string>;
 namespace {
 
 struct Fixture : ::testing::Test {
+    Journal j;  // outlives the engine, whose objects write to it while they go
     Engine engine;
-    Journal j;
     GameObject& make(const std::string& name, GameObject* parent = nullptr) {
         GameObject& o = engine.create(name, parent);
         o.add<Probe>(j);
@@ -131,7 +131,9 @@ TEST_F(Fixture, SceneSwitchHappensAtNextFrameAndKeepsKeptObjectsAndTimeScale) {
     EXPECT_NE(engine.find_object("saved"), nullptr);
     EXPECT_NE(engine.find_object("fresh"), nullptr);
     EXPECT_EQ(engine.time_scale(), 2.0f);
-    EXPECT_EQ(j.take(), (Calls{"local.disable", "local.destroy", "fresh.awake", "fresh.enable", "fresh.start"}));
+    EXPECT_EQ(j.take(), (Calls{"local.disable", "local.destroy", "fresh.awake", "fresh.enable"}));
+    engine.frame(test::kFrame);
+    EXPECT_EQ(j.take(), (Calls{"fresh.start"}));
     // Loading the current scene again builds a fresh copy.
     ObjRef<GameObject> old(engine.find_object("fresh"));
     engine.load_scene(1);

@@ -8,8 +8,8 @@ using dawn::test::Journal;
 using dawn::test::Probe;
 
 TEST(Physics, SensorReportsEnterAndExitWithTheOtherTag) {
+    Journal j;  // outlives the engine
     Engine engine;
-    Journal j;
     engine.register_scene(0, "map", [&](Engine& e) {
         GameObject& player = e.create("player");
         player.set_tag("Player");

@@ -7,6 +7,12 @@ class Engine;
 
 namespace dawn::game {
 
-void build_title_scene(Engine& engine);
+inline constexpr int kLogoScene = 0;
+inline constexpr int kStartScene = 1;
+inline constexpr int kBattleScene = 2;
+
+void build_logo_scene(Engine& engine);
+void build_start_scene(Engine& engine);
+void build_battle_scene(Engine& engine);
 
 }  // namespace dawn::game

@@ -1,0 +1,421 @@
+#include "app/frontend.hpp"
+
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+#include "app/font.hpp"
+#include "app/key_input.hpp"
+#include "app/renderer.hpp"
+#include "engine/engine.hpp"
+#include "engine/ui.hpp"
+
+namespace dawn::app {
+
+namespace {
+
+constexpr Uint32 kWindowSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
+constexpr float kPadDeadZone = 0.2f;
+constexpr std::uint64_t kFramesPerSecondCap = 60;
+
+// Software OpenGL looks accelerated to SDL but draws on the CPU, slower than SDL's own
+// software renderer.
+bool is_software_gl(const char* renderer_name) {
+    if (std::strncmp(renderer_name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!get_string) return false;
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const char* gl = reinterpret_cast<const char*>(get_string(kGlRenderer));
+    if (!gl) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (std::strstr(gl, soft)) return true;
+    return false;
+}
+
+// SDL2_mixer behind the engine's audio interface. Each clip is converted once to the
+// device's format and kept; voices are numbered apart from mixer channels, so a stale voice
+// never touches a sound that later took its channel.
+class MixerAudioOutput : public dawn::AudioOutput {
+public:
+    static std::unique_ptr<MixerAudioOutput> open() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return nullptr;
+        }
+        auto out = std::unique_ptr<MixerAudioOutput>(new MixerAudioOutput());
+        Mix_QuerySpec(&out->frequency_, &out->format_, &out->channels_);
+        out->channel_voice_.assign(size_t(Mix_AllocateChannels(kChannels)), -1);
+        return out;
+    }
+
+    ~MixerAudioOutput() override {
+        Mix_HaltChannel(-1);
+        for (auto& [clip, converted] : chunks_) Mix_FreeChunk(converted.chunk);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    int play(const dawn::ClipRef& clip, float volume, bool loop) override {
+        Mix_Chunk* chunk = chunk_for(clip);
+        if (!chunk) return -1;
+        // A free channel chosen here can take its volume before it starts sounding.
+        for (size_t ch = 0; ch < channel_voice_.size(); ++ch) {
+            if (Mix_Playing(int(ch))) continue;
+            Mix_Volume(int(ch), mixer_volume(volume));
+            if (Mix_PlayChannel(int(ch), chunk, loop ? -1 : 0) < 0) return -1;
+            channel_voice_[ch] = next_voice_;
+            return next_voice_++;
+        }
+        return -1;  // every channel busy: the sound is dropped
+    }
+
+    void set_volume(int voice, float volume) override {
+        if (int ch = channel_of(voice); ch >= 0) Mix_Volume(ch, mixer_volume(volume));
+    }
+    void stop(int voice) override {
+        if (int ch = channel_of(voice); ch >= 0) Mix_HaltChannel(ch);
+    }
+    bool playing(int voice) const override {
+        int ch = channel_of(voice);
+        return ch >= 0 && Mix_Playing(ch);
+    }
+
+private:
+    static constexpr int kChannels = 32;
+    struct Converted {
+        dawn::ClipRef clip;  // held, so its address is never reused for another clip
+        std::vector<Uint8> pcm;
+        Mix_Chunk* chunk = nullptr;
+    };
+
+    MixerAudioOutput() = default;
+
+    static int mixer_volume(float v) {
+        return int(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    }
+
+    int channel_of(int voice) const {
+        if (voice < 0) return -1;
+        for (size_t ch = 0; ch < channel_voice_.size(); ++ch)
+            if (channel_voice_[ch] == voice) return int(ch);
+        return -1;
+    }
+
+    Mix_Chunk* chunk_for(const dawn::ClipRef& clip) {
+        if (!clip || clip->samples.empty() || clip->sample_rate <= 0) return nullptr;
+        if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
+        SDL_AudioCVT cvt;
+        if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip->sample_rate, format_, Uint8(channels_),
+                              frequency_) < 0)
+            return nullptr;
+        Converted c;
+        c.clip = clip;
+        int bytes = int(clip->samples.size() * sizeof(std::int16_t));
+        c.pcm.resize(size_t(bytes) * size_t(std::max(cvt.len_mult, 1)));
+        std::memcpy(c.pcm.data(), clip->samples.data(), size_t(bytes));
+        cvt.buf = c.pcm.data();
+        cvt.len = bytes;
+        if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
+        c.pcm.resize(size_t(cvt.needed ? cvt.len_cvt : bytes));
+        c.chunk = Mix_QuickLoad_RAW(c.pcm.data(), Uint32(c.pcm.size()));
+        if (!c.chunk) return nullptr;
+        return chunks_.emplace(clip.get(), std::move(c)).first->second.chunk;
+    }
+
+    int frequency_ = MIX_DEFAULT_FREQUENCY;
+    Uint16 format_ = MIX_DEFAULT_FORMAT;
+    int channels_ = 2;
+    std::vector<int> channel_voice_;  // the voice each channel last played
+    int next_voice_ = 0;
+    std::unordered_map<const dawn::AudioClip*, Converted> chunks_;
+};
+
+}  // namespace
+
+Frontend::Offscreen::~Offscreen() {
+    drawer.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+}
+
+std::unique_ptr<Frontend> Frontend::create(const FrontendOptions& options, std::string& error) {
+    auto frontend = std::unique_ptr<Frontend>(new Frontend());
+    frontend->fonts_ = FontLibrary::open(error);
+    if (!frontend->fonts_) return nullptr;
+    IMG_Init(IMG_INIT_PNG);
+    bool ok = options.headless ? frontend->open_offscreen(error)
+                               : frontend->open_window(options, error);
+    if (!ok) return nullptr;
+    return frontend;
+}
+
+Frontend::~Frontend() {
+    offscreen_.reset();
+    window_drawer_.reset();
+    if (window_renderer_) SDL_DestroyRenderer(window_renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
+    if (video_) SDL_QuitSubSystem(kWindowSubsystems);
+}
+
+bool Frontend::open_offscreen(std::string& error) {
+    auto off = std::make_unique<Offscreen>();
+    off->surface = SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32,
+                                                  SDL_PIXELFORMAT_RGB888);
+    if (off->surface) off->renderer = SDL_CreateSoftwareRenderer(off->surface);
+    if (!off->renderer) {
+        error = std::string("cannot create the offscreen renderer: ") + SDL_GetError();
+        return false;
+    }
+    off->drawer = std::make_unique<Renderer>(off->renderer, *fonts_);
+    offscreen_ = std::move(off);
+    return true;
+}
+
+// Which renderer draws the window: a GPU renderer when there is a real GPU, else SDL's
+// software renderer writing straight to the window's framebuffer (hint
+// SDL_HINT_FRAMEBUFFER_ACCELERATION "0"); software OpenGL would cost 2.4x the frame time.
+// The rule: a driver named by the user (SDL_RENDER_DRIVER) is obeyed. Otherwise an
+// accelerated, vsynced renderer is tried; it is replaced by the software renderer when it
+// cannot be created, calls itself "software", or is OpenGL whose GL_RENDERER names a
+// software rasteriser (llvmpipe, softpipe, swrast).
+bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
+    if (SDL_InitSubSystem(kWindowSubsystems) != 0) {
+        error = std::string("cannot initialise SDL video: ") + SDL_GetError();
+        return false;
+    }
+    video_ = true;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    auto make_window = [&] {
+        return SDL_CreateWindow("dawnrpg", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                std::max(options.window_w, 160), std::max(options.window_h, 90),
+                                flags);
+    };
+    window_ = make_window();
+    if (!window_) {
+        error = std::string("cannot open the window: ") + SDL_GetError();
+        return false;
+    }
+
+    const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (wanted && *wanted) {
+        window_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    } else {
+        window_renderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        SDL_RendererInfo info{};
+        bool software = !window_renderer_ || SDL_GetRendererInfo(window_renderer_, &info) != 0 ||
+                        std::strcmp(info.name, "software") == 0 || is_software_gl(info.name);
+        if (software && window_renderer_) {
+            // A window that had a GL context is made anew for the framebuffer path.
+            SDL_DestroyRenderer(window_renderer_);
+            window_renderer_ = nullptr;
+            SDL_DestroyWindow(window_);
+            window_ = nullptr;
+        }
+        if (software) {
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            if (!window_) window_ = make_window();
+            if (window_) window_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+    }
+    if (!window_renderer_) {
+        error = std::string("cannot create a renderer: ") + SDL_GetError();
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(window_renderer_, &info);
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_RenderSetLogicalSize(window_renderer_, kLogicalWidth, kLogicalHeight);
+    window_drawer_ = std::make_unique<Renderer>(window_renderer_, *fonts_);
+    return true;
+}
+
+std::string Frontend::renderer_name() const {
+    SDL_Renderer* r = window_renderer_ ? window_renderer_ : offscreen_->renderer;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0) return "unknown";
+    return info.name;
+}
+
+size_t Frontend::text_cache_misses() const {
+    size_t n = window_drawer_ ? window_drawer_->text().misses() : 0;
+    if (offscreen_) n += offscreen_->drawer->text().misses();
+    return n;
+}
+
+void Frontend::render(dawn::Engine& engine) {
+    last_engine_ = &engine;
+    if (window_drawer_) {
+        window_drawer_->draw(engine);
+    } else {
+        offscreen_->drawer->draw(engine);
+        SDL_RenderFlush(offscreen_->renderer);
+    }
+}
+
+void Frontend::present() {
+    if (!window_renderer_) return;
+    SDL_RenderPresent(window_renderer_);
+    if (vsync_) return;
+    // No vsync: hold the frame rate at 60 so a window does not spin a core.
+    std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    std::uint64_t period = frequency / kFramesPerSecondCap;
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    if (last_present_ != 0 && now - last_present_ < period) {
+        SDL_Delay(Uint32((period - (now - last_present_)) * 1000 / frequency));
+        now = SDL_GetPerformanceCounter();
+    }
+    last_present_ = now;
+}
+
+bool Frontend::save_png(const std::string& path, std::string& error) {
+    if (!last_engine_) {
+        error = "no frame has been rendered yet";
+        return false;
+    }
+    if (window_) {
+        // The window's back buffer is scaled and may be gone after present: draw offscreen.
+        if (!offscreen_ && !open_offscreen(error)) return false;
+        offscreen_->drawer->draw(*last_engine_);
+        SDL_RenderFlush(offscreen_->renderer);
+    }
+    if (IMG_SavePNG(offscreen_->surface, path.c_str()) != 0) {
+        error = "cannot write " + path + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+void Frontend::toggle_fullscreen() {
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Frontend::handle_pad_axis(dawn::Engine& engine, const SDL_ControllerAxisEvent& e) {
+    float v = float(e.value) / 32767.0f;
+    if (e.axis == SDL_CONTROLLER_AXIS_LEFTX)
+        pad_x_ = v;
+    else if (e.axis == SDL_CONTROLLER_AXIS_LEFTY)
+        pad_y_ = -v;  // the pad's y points down, the joystick's up
+    else
+        return;
+    dawn::Vec2 axes{std::clamp(pad_x_, -1.0f, 1.0f), std::clamp(pad_y_, -1.0f, 1.0f)};
+    if (axes.length() < kPadDeadZone) axes = {};
+    pad_axes(engine, axes);
+}
+
+bool Frontend::pump_events(dawn::Engine& engine) {
+    if (!window_) return true;
+    dawn::Ui& ui = engine.ui();
+    // Renderer logical size: mouse positions arrive in logical pixels, fingers as 0..1 of it.
+    auto finger = [](const SDL_TouchFingerEvent& f) {
+        return dawn::Vec2{f.x * kLogicalWidth, f.y * kLogicalHeight};
+    };
+    SDL_Event e;
+    bool running = true;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            running = false;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) release_all_keys(engine);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            bool down = e.type == SDL_KEYDOWN;
+            SDL_Keycode key = e.key.keysym.sym;
+            if (down && key == SDLK_ESCAPE) {
+                running = false;
+            } else if (down && !e.key.repeat &&
+                       (key == SDLK_F11 || (key == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
+                toggle_fullscreen();
+            } else if (!e.key.repeat) {
+                key_event(engine, SDL_GetKeyName(key), down);
+            }
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                ui.pointer_down({float(e.button.x), float(e.button.y)});
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                ui.pointer_up({float(e.button.x), float(e.button.y)});
+            break;
+        case SDL_MOUSEMOTION:
+            if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
+                ui.pointer_move({float(e.motion.x), float(e.motion.y)});
+            break;
+        // One finger at a time is the pointer; the mouse events SDL makes from touches are
+        // skipped above.
+        case SDL_FINGERDOWN:
+            if (!finger_down_) {
+                finger_down_ = true;
+                finger_ = e.tfinger.fingerId;
+                ui.pointer_down(finger(e.tfinger));
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (finger_down_ && e.tfinger.fingerId == finger_) ui.pointer_move(finger(e.tfinger));
+            break;
+        case SDL_FINGERUP:
+            if (finger_down_ && e.tfinger.fingerId == finger_) {
+                finger_down_ = false;
+                ui.pointer_up(finger(e.tfinger));
+            }
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
+                pads_.push_back(pad);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED: {
+            SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which);
+            if (auto it = std::find(pads_.begin(), pads_.end(), pad); pad && it != pads_.end()) {
+                SDL_GameControllerClose(pad);
+                pads_.erase(it);
+                pad_x_ = pad_y_ = 0;
+                pad_axes(engine, {});
+            }
+            break;
+        }
+        case SDL_CONTROLLERAXISMOTION:
+            handle_pad_axis(engine, e.caxis);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            // The d-pad acts as the arrow keys.
+            const char* key = nullptr;
+            switch (e.cbutton.button) {
+            case SDL_CONTROLLER_BUTTON_DPAD_LEFT: key = "Left"; break;
+            case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: key = "Right"; break;
+            case SDL_CONTROLLER_BUTTON_DPAD_UP: key = "Up"; break;
+            case SDL_CONTROLLER_BUTTON_DPAD_DOWN: key = "Down"; break;
+            default: break;
+            }
+            if (key) key_event(engine, key, e.type == SDL_CONTROLLERBUTTONDOWN);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return running;
+}
+
+std::unique_ptr<dawn::AudioOutput> Frontend::open_audio(bool headless) {
+    if (!headless)
+        if (auto mixer = MixerAudioOutput::open()) return mixer;
+    return std::make_unique<dawn::SilentAudioOutput>();
+}
+
+}  // namespace dawn::app

@@ -1,0 +1,86 @@
+// The SDL2 front end: a window (or an offscreen surface when headless), the frame drawn from
+// the engine's objects, input fed back to the engine, screenshots and the audio device.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio.hpp"
+
+namespace dawn {
+class Engine;
+}
+
+namespace dawn::app {
+
+class FontLibrary;
+class Renderer;
+
+struct FrontendOptions {
+    bool headless = false;
+    int window_w = 1280, window_h = 720;
+    bool fullscreen = false;
+};
+
+class Frontend {
+public:
+    // Null with `error` set (no display, no CJK font...).
+    static std::unique_ptr<Frontend> create(const FrontendOptions& options, std::string& error);
+    ~Frontend();
+    Frontend(const Frontend&) = delete;
+    Frontend& operator=(const Frontend&) = delete;
+
+    // Draws one frame into the 1920 x 1080 logical target.
+    void render(dawn::Engine& engine);
+    // Windowed: shows the frame, paced by vsync or else capped at 60 fps. Headless: nothing.
+    void present();
+    // The last rendered frame as a 1920 x 1080 PNG. Windowed, the engine last rendered is
+    // drawn again offscreen, so it must still exist.
+    bool save_png(const std::string& path, std::string& error);
+    // Windowed: SDL events into engine.ui() and the key axes; false when the window is closed
+    // or Escape is pressed. Headless: always true.
+    bool pump_events(dawn::Engine& engine);
+    // The audio device (SDL2_mixer), or a silent output when headless or none opens.
+    std::unique_ptr<dawn::AudioOutput> open_audio(bool headless);
+
+    bool headless() const { return !window_; }
+    // Name of the SDL renderer in use ("software", "opengl"...).
+    std::string renderer_name() const;
+    // Text textures made so far (cache misses): unchanged between steady frames.
+    size_t text_cache_misses() const;
+
+private:
+    Frontend() = default;
+    bool open_window(const FrontendOptions& options, std::string& error);
+    bool open_offscreen(std::string& error);
+    void toggle_fullscreen();
+    void handle_pad_axis(dawn::Engine& engine, const SDL_ControllerAxisEvent& e);
+
+    // An offscreen 1920 x 1080 surface with its own software renderer.
+    struct Offscreen {
+        SDL_Surface* surface = nullptr;
+        SDL_Renderer* renderer = nullptr;
+        std::unique_ptr<Renderer> drawer;
+        ~Offscreen();
+    };
+
+    std::unique_ptr<FontLibrary> fonts_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* window_renderer_ = nullptr;
+    std::unique_ptr<Renderer> window_drawer_;
+    std::unique_ptr<Offscreen> offscreen_;  // headless target, or windowed screenshots
+    dawn::Engine* last_engine_ = nullptr;
+    bool vsync_ = false;
+    std::uint64_t last_present_ = 0;
+    std::vector<SDL_GameController*> pads_;
+    float pad_x_ = 0, pad_y_ = 0;
+    bool video_ = false;
+    SDL_FingerID finger_ = 0;
+    bool finger_down_ = false;
+};
+
+}  // namespace dawn::app

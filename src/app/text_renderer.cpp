@@ -1,0 +1,301 @@
+#include "app/text_renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/font.hpp"
+
+namespace dawn::app {
+
+namespace {
+
+// One character of a paragraph, viewing its bytes in the run it came from.
+struct Glyph {
+    std::string_view bytes;
+    dawn::Color color;
+    char32_t code;
+};
+
+size_t utf8_length(unsigned char lead) {
+    if (lead < 0xC0) return 1;  // ASCII, or a stray continuation byte taken alone
+    if (lead < 0xE0) return 2;
+    if (lead < 0xF0) return 3;
+    return 4;
+}
+
+char32_t decode(std::string_view s) {
+    auto b = [&](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(s[i])); };
+    switch (s.size()) {
+    case 1: return b(0);
+    case 2: return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+    case 3: return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+    default: return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) |
+                    (b(3) & 0x3F);
+    }
+}
+
+bool is_space(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
+
+// Scripts written without spaces between words: a line may break between any two characters.
+bool is_cjk(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) ||
+           (c >= 0xA960 && c <= 0xA97F) || (c >= 0xAC00 && c <= 0xD7AF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+// Punctuation that must not start a line (closing marks, small kana) or end one (opening).
+constexpr std::u32string_view kNoBreakBefore =
+    U")]}.,!?:;%、。，．・：；！？）」』】〕〉》｝〗〙ー…‥々ゝゞヽヾぁぃぅぇぉっゃゅょゎ"
+    U"ァィゥェォッャュョヮヵヶ”’";
+constexpr std::u32string_view kNoBreakAfter = U"([{（「『【〔〈《｛〖〘“‘";
+
+bool break_allowed(const Glyph& before, const Glyph& after) {
+    if (is_space(after.code)) return false;  // spaces stay at the end of the line
+    if (is_space(before.code)) return true;
+    if (kNoBreakBefore.find(after.code) != std::u32string_view::npos) return false;
+    if (kNoBreakAfter.find(before.code) != std::u32string_view::npos) return false;
+    return is_cjk(before.code) || is_cjk(after.code);
+}
+
+class Wrapper {
+public:
+    Wrapper(int max_width, const MeasureText& measure, std::vector<TextLine>& out)
+        : max_(max_width), measure_(measure), out_(out) {}
+
+    void paragraph(const std::vector<Glyph>& glyphs) {
+        g_ = &glyphs;
+        line_start_ = 0;
+        line_width_ = 0;
+        content_end_ = 0;
+        has_content_ = false;
+        size_t n = glyphs.size();
+        for (size_t s = 0; s < n;) {
+            size_t e = s + 1;
+            while (e < n && !break_allowed(glyphs[e - 1], glyphs[e])) ++e;
+            size_t content = e;
+            while (content > s && is_space(glyphs[content - 1].code)) --content;
+            segment(s, content, e);
+            s = e;
+        }
+        emit(line_start_, n);
+    }
+
+private:
+    // A word (or one CJK character) [s, content) followed by spaces up to e.
+    void segment(size_t s, size_t content, size_t e) {
+        int word = width(s, content);
+        if (max_ > 0 && has_content_ && line_width_ + word > max_) new_line(s);
+        if (max_ > 0 && word > max_) {
+            // Too wide for any line: break between its characters.
+            for (size_t i = s; i < content; ++i) {
+                int w = width(i, i + 1);
+                if (has_content_ && line_width_ + w > max_) {
+                    content_end_ = i;
+                    new_line(i);
+                }
+                line_width_ += w;
+                has_content_ = true;
+            }
+        } else {
+            line_width_ += word;
+            has_content_ = has_content_ || content > s;
+        }
+        line_width_ += width(content, e);
+        content_end_ = content;
+    }
+
+    void new_line(size_t start) {
+        emit(line_start_, content_end_);
+        line_start_ = start;
+        line_width_ = 0;
+        has_content_ = false;
+    }
+
+    // Measures [a, b) a run at a time: neighbouring glyphs of one run are one view.
+    template <class F>
+    void each_piece(size_t a, size_t b, F&& f) const {
+        const auto& g = *g_;
+        while (a < b) {
+            size_t c = a + 1;
+            while (c < b && g[c].color == g[a].color &&
+                   g[c].bytes.data() == g[c - 1].bytes.data() + g[c - 1].bytes.size())
+                ++c;
+            const char* start = g[a].bytes.data();
+            const char* end = g[c - 1].bytes.data() + g[c - 1].bytes.size();
+            f(std::string_view(start, size_t(end - start)), g[a].color);
+            a = c;
+        }
+    }
+
+    int width(size_t a, size_t b) const {
+        int w = 0;
+        each_piece(a, b, [&](std::string_view text, dawn::Color) { w += measure_(text); });
+        return w;
+    }
+
+    void emit(size_t a, size_t b) {
+        TextLine line;
+        each_piece(a, b, [&](std::string_view text, dawn::Color color) {
+            if (!line.runs.empty() && line.runs.back().color == color)
+                line.runs.back().text.append(text);
+            else
+                line.runs.push_back({std::string(text), color, false});
+        });
+        for (const auto& run : line.runs) line.width += measure_(run.text);
+        out_.push_back(std::move(line));
+    }
+
+    int max_;
+    const MeasureText& measure_;
+    std::vector<TextLine>& out_;
+    const std::vector<Glyph>* g_ = nullptr;
+    size_t line_start_ = 0;
+    int line_width_ = 0;   // up to the end of the last segment, its spaces included
+    size_t content_end_ = 0;  // end of the last segment's word
+    bool has_content_ = false;  // the line holds more than spaces
+};
+
+constexpr std::uint8_t flags_of(const TextStyle& s) {
+    return std::uint8_t(static_cast<int>(s.align) | (s.rich ? 4 : 0) | (s.wrap ? 8 : 0));
+}
+
+}  // namespace
+
+std::vector<TextLine> wrap_runs(const std::vector<TextRun>& runs, int max_width,
+                                const MeasureText& measure) {
+    std::vector<TextLine> lines;
+    Wrapper wrapper(max_width, measure, lines);
+    std::vector<Glyph> glyphs;
+    for (const TextRun& run : runs) {
+        if (run.line_break) {
+            wrapper.paragraph(glyphs);
+            glyphs.clear();
+            continue;
+        }
+        std::string_view text = run.text;
+        for (size_t i = 0; i < text.size();) {
+            size_t n = std::min(utf8_length(static_cast<unsigned char>(text[i])), text.size() - i);
+            std::string_view bytes = text.substr(i, n);
+            glyphs.push_back({bytes, run.color, decode(bytes)});
+            i += n;
+        }
+    }
+    wrapper.paragraph(glyphs);
+    return lines;
+}
+
+size_t TextRenderer::KeyHash::operator()(const Key& k) const {
+    size_t h = std::hash<std::string_view>()(k.text);
+    auto mix = [&](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    mix(size_t(k.font_size));
+    mix(k.rgb);
+    mix(size_t(k.width));
+    mix(k.flags);
+    return h;
+}
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts, size_t capacity)
+    : renderer_(renderer), fonts_(fonts), capacity_(std::max<size_t>(capacity, 1)) {
+    index_.reserve(capacity_ + 1);
+}
+
+TextRenderer::~TextRenderer() { clear(); }
+
+void TextRenderer::clear() {
+    for (Entry& e : lru_)
+        for (Piece& p : e.pieces) SDL_DestroyTexture(p.texture);
+    index_.clear();
+    lru_.clear();
+}
+
+void TextRenderer::draw(std::string_view text, const TextStyle& style, const dawn::Rect& rect,
+                        dawn::Vec2 scale) {
+    float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
+    if (text.empty() || style.color.a == 0 || sx <= 0 || sy <= 0) return;
+    const dawn::Color& c = style.color;
+    Key key{text, style.font_size, std::uint32_t(c.r << 16 | c.g << 8 | c.b),
+            style.wrap ? int(std::lround(rect.w / sx)) : 0, flags_of(style)};
+
+    Entry* entry;
+    if (auto it = index_.find(key); it != index_.end()) {
+        lru_.splice(lru_.begin(), lru_, it->second);
+        entry = &lru_.front();
+    } else {
+        ++misses_;
+        if (lru_.size() >= capacity_) {
+            Entry& old = lru_.back();
+            for (Piece& p : old.pieces) SDL_DestroyTexture(p.texture);
+            index_.erase(old.key);
+            lru_.pop_back();
+        }
+        entry = &lru_.emplace_front();
+        entry->text = text;
+        entry->key = key;
+        entry->key.text = entry->text;
+        build(*entry, style);
+        index_.emplace(entry->key, lru_.begin());
+    }
+
+    float bw = float(entry->w) * sx, bh = float(entry->h) * sy;
+    float x = rect.x;
+    if (style.align == dawn::Align::centre) x += (rect.w - bw) / 2;
+    if (style.align == dawn::Align::right) x += rect.w - bw;
+    float y = rect.y + (rect.h - bh) / 2;
+    if (sx == 1 && sy == 1) {
+        // Whole pixels keep unscaled glyphs sharp.
+        x = std::round(x);
+        y = std::round(y);
+    }
+    for (const Piece& p : entry->pieces) {
+        SDL_SetTextureAlphaMod(p.texture, Uint8(p.alpha * c.a / 255));
+        SDL_FRect dst{x + float(p.dst.x) * sx, y + float(p.dst.y) * sy, float(p.dst.w) * sx,
+                      float(p.dst.h) * sy};
+        SDL_RenderCopyF(renderer_, p.texture, nullptr, &dst);
+    }
+}
+
+int TextRenderer::measure(TTF_Font* font, std::string_view text) {
+    scratch_.assign(text);
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, scratch_.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+void TextRenderer::build(Entry& entry, const TextStyle& style) {
+    TTF_Font* font = fonts_.at_size(style.font_size);
+    if (!font) return;  // cached empty: one failure, not one per frame
+    // Layout at full opacity; the label's alpha is applied when drawing.
+    dawn::Color base = style.color;
+    base.a = 255;
+    auto runs = style.rich ? parse_rich_text(entry.text, base) : plain_text_runs(entry.text, base);
+    MeasureText measure_text = [&](std::string_view t) { return measure(font, t); };
+    auto lines = wrap_runs(runs, entry.key.width, measure_text);
+
+    int skip = TTF_FontLineSkip(font);
+    for (const TextLine& line : lines) entry.w = std::max(entry.w, line.width);
+    entry.h = int(lines.size()) * skip;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const TextLine& line = lines[i];
+        int x = 0;
+        if (style.align == dawn::Align::centre) x = (entry.w - line.width) / 2;
+        if (style.align == dawn::Align::right) x = entry.w - line.width;
+        for (const TextRun& run : line.runs) {
+            int advance = measure(font, run.text);  // leaves run.text in scratch_
+            SDL_Color fg{run.color.r, run.color.g, run.color.b, 255};
+            SDL_Surface* surface = TTF_RenderUTF8_Blended(font, scratch_.c_str(), fg);
+            if (surface) {
+                SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+                if (texture) {
+                    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                    entry.pieces.push_back(
+                        {texture, {x, int(i) * skip, surface->w, surface->h}, run.color.a});
+                }
+                SDL_FreeSurface(surface);
+            }
+            x += advance;
+        }
+    }
+}
+
+}  // namespace dawn::app

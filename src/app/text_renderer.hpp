@@ -1,0 +1,103 @@
+// Labels on screen: runs laid out in lines (word wrap, CJK breaks), aligned in a rectangle,
+// rendered once with SDL_ttf and kept as textures in an LRU cache, so steady frames reuse them.
+#pragma once
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "app/rich_text.hpp"
+#include "engine/widgets.hpp"
+
+namespace dawn::app {
+
+class FontLibrary;
+
+struct TextLine {
+    std::vector<TextRun> runs;  // no line breaks; same-colour neighbours merged
+    int width = 0;              // the sum of measure(run.text)
+};
+
+// Width in pixels of a piece of UTF-8 text in one font.
+using MeasureText = std::function<int(std::string_view)>;
+
+// Breaks runs into lines: at every line break, and when max_width > 0 between words and
+// between CJK characters (never before closing or after opening punctuation) so that lines
+// fit; a word wider than the line is broken between characters. Spaces where a line wraps
+// are dropped.
+std::vector<TextLine> wrap_runs(const std::vector<TextRun>& runs, int max_width,
+                                const MeasureText& measure);
+
+struct TextStyle {
+    int font_size = 32;
+    dawn::Color color = dawn::colors::white;
+    dawn::Align align = dawn::Align::centre;
+    bool rich = true;
+    bool wrap = true;
+};
+
+class TextRenderer {
+public:
+    static constexpr size_t kDefaultCapacity = 512;
+
+    TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts, size_t capacity = kDefaultCapacity);
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    // Draws the text in `rect` (logical pixels, already scaled by `scale`): lines aligned by
+    // the style, the block centred vertically. Layout happens at the unscaled size, so a
+    // scale animation reuses one texture set. The colour's alpha is applied at draw time.
+    void draw(std::string_view text, const TextStyle& style, const dawn::Rect& rect,
+              dawn::Vec2 scale = {1, 1});
+
+    size_t cached() const { return lru_.size(); }
+    size_t misses() const { return misses_; }
+    void clear();
+
+private:
+    struct Key {
+        std::string_view text;  // points into the owning entry's `text`
+        int font_size;
+        std::uint32_t rgb;
+        int width;  // layout width when wrapping, else 0
+        std::uint8_t flags;  // align, rich, wrap
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+    struct Piece {
+        SDL_Texture* texture;
+        SDL_Rect dst;  // within the block, unscaled
+        Uint8 alpha;
+    };
+    struct Entry {
+        std::string text;
+        Key key;
+        std::vector<Piece> pieces;
+        int w = 0, h = 0;
+    };
+    using Lru = std::list<Entry>;
+
+    Entry& lookup(const Key& key);
+    void build(Entry& entry, const TextStyle& style);
+    int measure(TTF_Font* font, std::string_view text);
+
+    SDL_Renderer* renderer_;
+    FontLibrary& fonts_;
+    size_t capacity_;
+    Lru lru_;  // most recently used first
+    std::unordered_map<Key, Lru::iterator, KeyHash> index_;
+    size_t misses_ = 0;
+    std::string scratch_;  // NUL-terminated copies for SDL_ttf
+};
+
+}  // namespace dawn::app

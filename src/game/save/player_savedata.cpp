@@ -1,0 +1,197 @@
+#include "game/save/player_savedata.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/format.hpp"
+#include "game/skills/skill_manager.hpp"
+#include "game/skills/skill_ids.hpp"
+
+namespace dawn::game {
+
+ObjRef<player_savedata> player_savedata::instance;
+
+namespace {
+
+using json = nlohmann::json;
+
+// A member read as a number: missing, null, bool, array or object give 0; a string gives its
+// value when all of it reads as a decimal number.
+double member_value(const json& object, const std::string& key) {
+    auto it = object.find(key);
+    if (it == object.end()) return 0;
+    const json& v = *it;
+    if (v.is_number()) return v.get<double>();
+    if (v.is_string()) {
+        double d;
+        return parse_decimal(v.get_ref<const std::string&>(), d) ? d : 0;
+    }
+    return 0;
+}
+
+int member_int(const json& object, const std::string& key) { return cut_to_int(member_value(object, key)); }
+
+}  // namespace
+
+void player_savedata::awake() {
+    auto* catalogue = engine().find<skill_manager>();
+    size_t passive = catalogue ? catalogue->mypassiveskilllist.passiveskill.size() : 0;
+    size_t active = catalogue ? catalogue->myactiveskilllist.activeskill.size() : 0;
+    skill_.assign(passive, 0);
+    ac_skill_.assign(active, 0);
+    if (instance && instance.get() != this) {
+        engine().destroy(object());
+        return;
+    }
+    instance.reset(this);
+    Load();
+    engine().keep_across_loads(object());
+}
+
+std::string player_savedata::save_path() const { return engine().services().data_dir + "/" + kFileName; }
+
+void player_savedata::set_first_launch_values() {
+    giftpoint = 1000;
+    language = 0;
+    bgm = 2;
+    sfx = 2;
+}
+
+void player_savedata::Load() {
+    const std::string path = save_path();
+    FileSystem& files = engine().files();
+    if (!files.exists(path)) {
+        set_first_launch_values();
+        Save();
+        return;
+    }
+    auto text = files.read(path);
+    json parsed = text ? json::parse(*text, nullptr, false) : json();
+    if (!text || !parsed.is_object()) {
+        // Never overwrite what may be the player's only copy: move it aside first.
+        std::string why = !text ? "cannot be read" : parsed.is_discarded() ? "is not JSON" : "does not hold a JSON object";
+        if (keep_damaged_file(path, why)) {
+            set_first_launch_values();
+            Save();
+        } else {
+            saves_blocked_ = true;
+            set_first_launch_values();
+        }
+        return;
+    }
+    read_json(*text);
+    repair_loaded_values();
+}
+
+bool player_savedata::keep_damaged_file(const std::string& path, const std::string& why) {
+    FileSystem& files = engine().files();
+    std::string kept = path + ".damaged";
+    for (int n = 1; files.exists(kept); ++n) kept = path + ".damaged." + std::to_string(n);
+    std::string error;
+    if (!files.rename(path, kept, error)) {
+        engine().log().log_error("save file " + path + " " + why + " and cannot be kept aside (" + error +
+                                 "); it is left untouched and nothing will be saved this session");
+        return false;
+    }
+    engine().log().log_error("save file " + path + " " + why + "; kept as " + kept + ", starting afresh");
+    return true;
+}
+
+void player_savedata::read_json(const std::string& text) {
+    json o = json::parse(text, nullptr, false);
+    giftpoint = member_int(o, "giftpoint");
+    for (size_t i = 0; i < skill_.size(); ++i) skill_[i] = member_int(o, "skill_" + std::to_string(i));
+    for (size_t i = 0; i < ac_skill_.size(); ++i) ac_skill_[i] = member_int(o, "ac_skill_" + std::to_string(i));
+    for (size_t i = 0; i < equit_skill.size(); ++i) equit_skill[i] = member_int(o, "equit_skill" + std::to_string(i));
+    language = member_int(o, "language");
+    bgm = member_int(o, "bgm");
+    sfx = member_int(o, "sfx");
+    akuma = member_int(o, "akuma");
+    knight = member_int(o, "knight");
+    mace = member_int(o, "mace");
+    wolf = member_int(o, "wolf");
+    goblin = member_int(o, "goblin");
+    languagechosen = static_cast<float>(member_value(o, "languagechosen"));
+}
+
+// A hand-edited file must not break the game: values that no rule could have produced are set
+// back to what the game can handle.
+void player_savedata::repair_loaded_values() {
+    Log& log = engine().log();
+    int passive = static_cast<int>(skill_.size());
+    int active = static_cast<int>(ac_skill_.size());
+    for (size_t i = 0; i < equit_skill.size(); ++i) {
+        if (!is_catalogue_skill(equit_skill[i], passive, active)) {
+            log.log_error("save file: equip slot " + std::to_string(i) + " holds " + std::to_string(equit_skill[i]) +
+                          ", which is no skill; the slot is emptied");
+            equit_skill[i] = 0;
+        }
+    }
+    auto not_negative = [&](int& value, const std::string& what) {
+        if (value < 0) {
+            log.log_error("save file: " + what + " is " + std::to_string(value) + "; set to 0");
+            value = 0;
+        }
+    };
+    for (size_t i = 0; i < skill_.size(); ++i) not_negative(skill_[i], "skill_" + std::to_string(i));
+    for (size_t i = 0; i < ac_skill_.size(); ++i) not_negative(ac_skill_[i], "ac_skill_" + std::to_string(i));
+    not_negative(akuma, "akuma");
+    not_negative(knight, "knight");
+    not_negative(mace, "mace");
+    not_negative(wolf, "wolf");
+    not_negative(goblin, "goblin");
+    auto level = [&](int& value, const std::string& what) {
+        if (value < 0 || value > 10) {
+            log.log_error("save file: " + what + " is " + std::to_string(value) + "; kept within 0 to 10");
+            value = std::clamp(value, 0, 10);
+        }
+    };
+    level(bgm, "bgm");
+    level(sfx, "sfx");
+}
+
+std::string player_savedata::to_json() const {
+    // Built by hand: the member order is fixed and every value is a plain decimal integer.
+    std::string out = "{";
+    auto member = [&](const std::string& key, long long value) {
+        if (out.size() > 1) out += ',';
+        out += '"';
+        out += key;
+        out += "\":";
+        out += int_text(value);
+    };
+    member("giftpoint", giftpoint);
+    for (size_t i = 0; i < skill_.size(); ++i) member("skill_" + std::to_string(i), skill_[i]);
+    for (size_t i = 0; i < ac_skill_.size(); ++i) member("ac_skill_" + std::to_string(i), ac_skill_[i]);
+    for (size_t i = 0; i < equit_skill.size(); ++i) member("equit_skill" + std::to_string(i), equit_skill[i]);
+    member("akuma", akuma);
+    member("knight", knight);
+    member("mace", mace);
+    member("wolf", wolf);
+    member("goblin", goblin);
+    member("language", language);
+    member("bgm", bgm);
+    member("sfx", sfx);
+    member("languagechosen", cut_to_int(languagechosen));
+    out += '}';
+    return out;
+}
+
+void player_savedata::Save() {
+    Log& log = engine().log();
+    log.log("save");
+    const std::string path = save_path();
+    if (saves_blocked_) {
+        log.log_error("save skipped: " + path + " is damaged and could not be kept aside");
+        return;
+    }
+    if (skill_.empty() || ac_skill_.empty()) {
+        // Without a catalogue every owned skill would be written away.
+        log.log_error("save skipped: the skill catalogue is not loaded, so " + path + " is left as it is");
+        return;
+    }
+    std::string error;
+    if (!engine().files().write_atomic(path, to_json(), error))
+        log.log_error("save failed: cannot write " + path + ": " + error + "; the previous file is kept");
+}
+
+}  // namespace dawn::game

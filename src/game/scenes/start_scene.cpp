@@ -1,0 +1,31 @@
+#include "game/save/player_savedata.hpp"
+#include "game/save/scenemanager.hpp"
+#include "game/scenes/scenes.hpp"
+#include "game/scenes/ui_builders.hpp"
+#include "game/skills/skill_manager.hpp"
+#include "game/skills/skills_.hpp"
+#include "game/ui/localized_label.hpp"
+
+namespace dawn::game {
+
+void build_start_scene(Engine& e) {
+    // The catalogue first: the save record sizes its arrays from it when it is created.
+    skill_manager& catalogue = e.create("skill_manager").add<skill_manager>();
+    load_catalogue_asset(catalogue, e);
+    e.create("player_savedata").add<player_savedata>();
+    e.create("skills_").add<skills_>();
+    scenemanager& scenes = e.create("scenemanager").add<scenemanager>();
+
+    GameObject& canvas = make_canvas(e, "start_canvas");
+    make_image(e, canvas, "start_background", {960, 540}, {1920, 1080}, {24, 30, 52, 255});
+    make_label(e, canvas, "start_title", {960, 300}, {1400, 160}, 110, "<color=#FFC857>dawn</color>rpg");
+    Button& start = make_button(e, canvas, "startbutton", {960, 760}, {420, 110}, "");
+    start.color = {200, 120, 40, 255};
+    start.bind(scenes, "goScene", kBattleScene);
+    auto& caption = start.object().children().front()->add<localized_label>();
+    caption.text_TC = "開始冒險";
+    caption.text_EN = "Start";
+    caption.text_JP = "冒険を始める";
+}
+
+}  // namespace dawn::game

@@ -1,0 +1,41 @@
+#include "game/scenes/ui_builders.hpp"
+
+namespace dawn::game {
+
+GameObject& make_canvas(Engine& e, const std::string& name, int order) {
+    GameObject& o = e.create(name);
+    o.add<Canvas>().order = order;
+    return o;
+}
+
+Image& make_image(Engine& e, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size, Color color) {
+    GameObject& o = e.create(name, &parent);
+    o.set_position(centre);
+    Image& i = o.add<Image>();
+    i.size = size;
+    i.color = color;
+    return i;
+}
+
+Label& make_label(Engine& e, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size, int font_size,
+                  const std::string& text) {
+    GameObject& o = e.create(name, &parent);
+    o.set_position(centre);
+    Label& l = o.add<Label>();
+    l.size = size;
+    l.font_size = font_size;
+    l.set_text(text);
+    return l;
+}
+
+Button& make_button(Engine& e, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size,
+                    const std::string& caption) {
+    GameObject& o = e.create(name, &parent);
+    o.set_position(centre);
+    Button& b = o.add<Button>();
+    b.size = size;
+    make_label(e, o, name + "_text", centre, size, static_cast<int>(size.y * 0.45f), caption);
+    return b;
+}
+
+}  // namespace dawn::game

@@ -1,0 +1,19 @@
+// Small helpers for scene builders: screen-space objects with one widget each.
+#pragma once
+
+#include <string>
+
+#include "engine/engine.hpp"
+#include "engine/widgets.hpp"
+
+namespace dawn::game {
+
+GameObject& make_canvas(Engine& e, const std::string& name, int order = 0);
+Image& make_image(Engine& e, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size, Color color);
+Label& make_label(Engine& e, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size, int font_size,
+                  const std::string& text);
+// A button with its caption as a child label named NAME + "_text".
+Button& make_button(Engine& e, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size,
+                    const std::string& caption);
+
+}  // namespace dawn::game

@@ -1,0 +1,16 @@
+#include "game/ui/localized_label.hpp"
+
+#include "engine/widgets.hpp"
+#include "game/save/player_savedata.hpp"
+
+namespace dawn::game {
+
+void localized_label::refresh() {
+    Label* label = object().get<Label>();
+    if (!label) return;
+    auto* save = engine().find<player_savedata>();
+    int language = save ? save->language : 0;
+    label->set_text(language == 0 ? text_TC : language == 1 ? text_EN : language == 2 ? text_JP : std::string());
+}
+
+}  // namespace dawn::game

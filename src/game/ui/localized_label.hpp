@@ -1,0 +1,18 @@
+// A fixed text of a screen in the three languages, shown in the save record's language.
+#pragma once
+
+#include <string>
+
+#include "engine/engine.hpp"
+
+namespace dawn::game {
+
+class localized_label : public Behaviour {
+public:
+    std::string text_TC, text_EN, text_JP;
+    void start() override { refresh(); }
+    // Shows the member for the current language; a language outside 0-2 shows nothing.
+    void refresh();
+};
+
+}  // namespace dawn::game

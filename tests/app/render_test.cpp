@@ -1,0 +1,265 @@
+// Headless frames: the scene is drawn into a 1920 x 1080 surface, saved as PNG and read back.
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/frontend.hpp"
+#include "app/text_renderer.hpp"
+#include "engine/engine.hpp"
+#include "engine/widgets.hpp"
+
+namespace dawn::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// A saved frame, read back in a known pixel format.
+struct Png {
+    SurfacePtr surface;
+    Color at(int x, int y) const {
+        auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        Uint32 p = reinterpret_cast<const Uint32*>(row)[x];
+        Color c;
+        SDL_GetRGBA(p, surface->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
+    }
+};
+
+class RenderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::path(testing::TempDir()) /
+               ("dawn_render_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "sprites");
+        std::string error;
+        frontend_ = Frontend::create({.headless = true}, error);
+        ASSERT_TRUE(frontend_) << error;
+        Services services;
+        services.assets_dir = dir_.string();
+        engine_ = std::make_unique<Engine>(std::move(services));
+        engine_->log().set_stderr(false);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    GameObject& canvas(int order = 0) {
+        GameObject& o = engine_->create("canvas");
+        o.add<Canvas>().order = order;
+        return o;
+    }
+    Image& image(GameObject& parent, Vec2 at, Vec2 size, Color color) {
+        GameObject& o = engine_->create("image", &parent);
+        o.set_local_position(at);
+        auto& img = o.add<Image>();
+        img.size = size;
+        img.color = color;
+        return img;
+    }
+    Png frame() {
+        frontend_->render(*engine_);
+        std::string path = (dir_ / "frame.png").string(), error;
+        EXPECT_TRUE(frontend_->save_png(path, error)) << error;
+        SurfacePtr loaded(IMG_Load(path.c_str()));
+        EXPECT_TRUE(loaded) << IMG_GetError();
+        if (!loaded) return {};
+        return {SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0))};
+    }
+
+    fs::path dir_;
+    std::unique_ptr<Frontend> frontend_;
+    std::unique_ptr<Engine> engine_;
+};
+
+constexpr Color kBackground{10, 20, 30, 255};
+
+TEST_F(RenderTest, HeadlessFrameShowsWorldWidgetsAndColouredCjkText) {
+    GameObject& cam = engine_->create("camera");
+    cam.add<Camera>().background = kBackground;
+    GameObject& figure = engine_->create("figure");
+    figure.set_position({2, 0});  // 2 units right of the camera: 128 px at 64 px per unit
+    figure.add<SpriteRenderer>().color = {0, 0, 255, 255};
+
+    GameObject& ui = canvas();
+    image(ui, {300, 200}, {200, 100}, {0, 200, 0, 255});
+    GameObject& text = engine_->create("label", &ui);
+    text.set_local_position({960, 800});
+    auto& label = text.add<Label>();
+    label.size = {900, 140};
+    label.font_size = 72;
+    label.set_text("<color=#FF0000>紅</color> 日本語 テスト");
+
+    Png png = frame();
+    ASSERT_TRUE(png.surface);
+    ASSERT_EQ(png.surface->w, 1920);
+    ASSERT_EQ(png.surface->h, 1080);
+    EXPECT_EQ(png.at(300, 200), (Color{0, 200, 0, 255}));
+    EXPECT_EQ(png.at(5, 5), kBackground);
+    EXPECT_EQ(png.at(960 + 128, 540), (Color{0, 0, 255, 255}));
+
+    // The tagged character is red, the rest white, and the red comes first.
+    Rect r = label.rect();
+    int red = 0, white = 0, last_red_x = -1, first_white_x = 1920;
+    for (int y = int(r.y); y < int(r.y + r.h); ++y)
+        for (int x = int(r.x); x < int(r.x + r.w); ++x) {
+            Color c = png.at(x, y);
+            if (c.r > 200 && c.g < 60 && c.b < 60) {
+                ++red;
+                last_red_x = std::max(last_red_x, x);
+            } else if (c.r > 200 && c.g > 200 && c.b > 200) {
+                ++white;
+                first_white_x = std::min(first_white_x, x);
+            }
+        }
+    EXPECT_GT(red, 300);
+    EXPECT_GT(white, 1500);
+    EXPECT_LT(last_red_x, first_white_x);
+}
+
+TEST_F(RenderTest, OrderVisibilityAndWidgetShapes) {
+    GameObject& top = canvas(1);  // created first, drawn last
+    image(top, {500, 500}, {200, 200}, {255, 0, 0, 255});
+    GameObject& below = canvas(0);
+    image(below, {500, 500}, {200, 200}, {0, 255, 0, 255});
+    Image& parent = image(below, {1200, 500}, {200, 200}, {0, 0, 255, 255});
+    image(parent.object(), {0, 0}, {100, 100}, {255, 255, 0, 255});  // child over its parent
+    GameObject& hidden = engine_->create("hidden", &below);
+    hidden.set_active(false);
+    image(hidden, {1500, 300}, {100, 100}, {255, 0, 255, 255});
+    engine_->destroy(image(below, {1700, 300}, {100, 100}, {255, 0, 255, 255}).object());
+    image(below, {300, 900}, {200, 100}, {255, 255, 255, 255}).fill_amount = 0.5f;
+    GameObject& off = engine_->create("off", &below);
+    off.set_local_position({1500, 800});
+    auto& button = off.add<Button>();
+    button.interactable = false;
+    GameObject& bar = engine_->create("bar", &below);
+    bar.set_local_position({800, 1000});
+    auto& slider = bar.add<Slider>();
+    slider.value = 0.25f;
+
+    Png png = frame();
+    ASSERT_TRUE(png.surface);
+    struct Probe {
+        const char* what;
+        int x, y;
+        Color expected;
+    };
+    const Probe probes[] = {
+        {"higher canvas order on top", 500, 500, {255, 0, 0, 255}},
+        {"child drawn over parent", 1200, 500, {255, 255, 0, 255}},
+        {"parent around the child", 1120, 500, {0, 0, 255, 255}},
+        {"inactive parent hides", 1500, 300, colors::black},
+        {"removed object not drawn", 1700, 300, colors::black},
+        {"filled half", 250, 900, {255, 255, 255, 255}},
+        {"unfilled half", 350, 900, colors::black},
+        {"disabled button", 1500, 800, button.disabled_color},
+        {"slider fill", 650, 1000, slider.fill},
+        {"slider back", 900, 1000, slider.back},
+    };
+    for (const Probe& p : probes) EXPECT_EQ(png.at(p.x, p.y), p.expected) << p.what;
+}
+
+TEST_F(RenderTest, SteadyFramesMakeNoNewTextTextures) {
+    GameObject& ui = canvas();
+    std::vector<Label*> labels;
+    for (int i = 0; i < 6; ++i) {
+        GameObject& o = engine_->create("l" + std::to_string(i), &ui);
+        o.set_local_position({400, 100 + 150.0f * float(i)});
+        auto& l = o.add<Label>();
+        l.size = {600, 120};
+        l.set_text(i % 2 ? "<color=yellow>經驗值</color> +" + std::to_string(i) : "Level " + std::to_string(i));
+        labels.push_back(&l);
+    }
+    frontend_->render(*engine_);
+    size_t first = frontend_->text_cache_misses();
+    EXPECT_EQ(first, labels.size());
+    labels[0]->color.a = 90;  // a fade changes no texture
+    for (int i = 0; i < 3; ++i) frontend_->render(*engine_);
+    EXPECT_EQ(frontend_->text_cache_misses(), first);
+    labels[1]->set_text("changed");
+    frontend_->render(*engine_);
+    EXPECT_EQ(frontend_->text_cache_misses(), first + 1);
+}
+
+TEST_F(RenderTest, SpritesLoadFromAssetsAndMissingOnesFallBackOnce) {
+    SurfacePtr dot(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(dot.get(), nullptr, SDL_MapRGBA(dot->format, 255, 0, 255, 255));
+    ASSERT_EQ(IMG_SavePNG(dot.get(), (dir_ / "sprites" / "dot.png").c_str()), 0);
+
+    GameObject& ui = canvas();
+    image(ui, {200, 200}, {100, 100}, colors::white).sprite = "dot";
+    image(ui, {600, 200}, {100, 100}, {0, 255, 255, 255}).sprite = "no_such_sprite";
+    frontend_->render(*engine_);
+    Png png = frame();
+    ASSERT_TRUE(png.surface);
+    EXPECT_EQ(png.at(200, 200), (Color{255, 0, 255, 255}));
+    EXPECT_EQ(png.at(600, 200), (Color{0, 255, 255, 255}));
+    int reports = 0;
+    for (const auto& e : engine_->log().entries())
+        if (e.line.find("no_such_sprite") != std::string::npos) ++reports;
+    EXPECT_EQ(reports, 1);
+}
+
+// Every character 10 px wide, so expected breaks can be worked out by hand.
+int ten_per_char(std::string_view s) {
+    int n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n * 10;
+}
+
+struct WrapCase {
+    const char* name;
+    std::vector<TextRun> runs;
+    int width;
+    std::vector<std::string> lines;
+};
+
+class RenderWrap : public testing::TestWithParam<WrapCase> {};
+
+TEST_P(RenderWrap, BreaksLines) {
+    const WrapCase& c = GetParam();
+    auto lines = wrap_runs(c.runs, c.width, ten_per_char);
+    std::vector<std::string> texts;
+    for (const auto& line : lines) {
+        std::string t;
+        for (const auto& run : line.runs) t += run.text;
+        EXPECT_EQ(line.width, ten_per_char(t)) << t;
+        texts.push_back(t);
+    }
+    EXPECT_EQ(texts, c.lines);
+}
+
+TextRun w(std::string s, Color c = colors::white) { return {std::move(s), c, false}; }
+const TextRun kBreak{"", colors::white, true};
+
+INSTANTIATE_TEST_SUITE_P(
+    Render, RenderWrap,
+    testing::Values(
+        WrapCase{"words", {w("hello big world")}, 80, {"hello", "big", "world"}},
+        WrapCase{"two_words_fit", {w("ab cd ef")}, 50, {"ab cd", "ef"}},
+        WrapCase{"no_wrap_width", {w("hello big world")}, 0, {"hello big world"}},
+        WrapCase{"cjk_between_characters", {w("日本語テスト")}, 30, {"日本語", "テスト"}},
+        WrapCase{"no_line_starts_with_closing_mark", {w("日本語。テスト")}, 30, {"日本", "語。テ", "スト"}},
+        WrapCase{"latin_then_cjk", {w("HP 紅日本")}, 40, {"HP 紅", "日本"}},
+        WrapCase{"long_word_split", {w("abcdefgh")}, 30, {"abc", "def", "gh"}},
+        WrapCase{"line_breaks_kept", {w("a"), kBreak, kBreak, w("b")}, 100, {"a", "", "b"}},
+        WrapCase{"colour_change_is_not_a_break",
+                 {w("hel", {255, 0, 0, 255}), w("lo world")}, 60, {"hello", "world"}},
+        WrapCase{"leading_spaces_kept", {w("  ab")}, 100, {"  ab"}}),
+    [](const testing::TestParamInfo<WrapCase>& info) { return info.param.name; });
+
+TEST(RenderWrapRuns, KeepsColoursOfOneWordApart) {
+    Color red{255, 0, 0, 255};
+    auto lines = wrap_runs({w("hel", red), w("lo world")}, 60, ten_per_char);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].runs, (std::vector<TextRun>{w("hel", red), w("lo")}));
+}
+
+}  // namespace
+}  // namespace dawn::app

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <regex>
+
+#include "game/save/functionbattlescene.hpp"
+#include "support/game_fixture.hpp"
+
+using namespace dawn;
+using namespace dawn::game;
+using dawn::test::GameWorld;
+using dawn::test::read_file;
+using dawn::test::write_file;
+
+namespace {
+
+TEST(SaveFile, FirstLaunchWritesTheFirstLaunchValuesInMemberOrder) {
+    GameWorld w;
+    w.launch();
+    EXPECT_EQ(read_file(w.save_path()),
+              "{\"giftpoint\":1000,\"skill_0\":0,\"skill_1\":0,\"ac_skill_0\":0,\"ac_skill_1\":0,"
+              "\"equit_skill0\":0,\"equit_skill1\":0,\"equit_skill2\":0,\"equit_skill3\":0,"
+              "\"akuma\":0,\"knight\":0,\"mace\":0,\"wolf\":0,\"goblin\":0,"
+              "\"language\":0,\"bgm\":2,\"sfx\":2,\"languagechosen\":0}");
+    EXPECT_EQ(w.engine->log().count("save"), 1);
+}
+
+TEST(SaveFile, ShippedCatalogueGivesEveryKeyInOrder) {
+    GameWorld w;
+    w.catalogue.clear();
+    w.slots = player_savedata::kDefaultSlots;
+    w.launch();
+    std::string text = read_file(w.save_path());
+    std::vector<std::string> keys;
+    std::regex key("\"([a-z_0-9]+)\":");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), key); it != std::sregex_iterator(); ++it)
+        keys.push_back((*it)[1]);
+    std::vector<std::string> expected{"giftpoint"};
+    for (int i = 0; i < 86; ++i) expected.push_back("skill_" + std::to_string(i));
+    for (int i = 0; i < 76; ++i) expected.push_back("ac_skill_" + std::to_string(i));
+    for (int i = 0; i < 6; ++i) expected.push_back("equit_skill" + std::to_string(i));
+    for (const char* k : {"akuma", "knight", "mace", "wolf", "goblin", "language", "bgm", "sfx", "languagechosen"})
+        expected.push_back(k);
+    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(text.find(' '), std::string::npos);
+}
+
+TEST(SaveFile, MembersReadByTheReadingRules) {
+    struct Case {
+        const char* json_value;
+        int expected;
+    };
+    for (Case c : {Case{"2.9", 2}, Case{"-2.9", -2}, Case{"\"12\"", 12}, Case{"\"12.7\"", 12}, Case{"\"abc\"", 0},
+                   Case{"true", 0}, Case{"null", 0}, Case{"[1]", 0}, Case{"1e30", 2147483647},
+                   Case{"-99999999999999999999", -2147483648}, Case{"18446744073709551615", 2147483647}}) {
+        GameWorld w;
+        write_file(w.save_path(), std::string("{\"giftpoint\":") + c.json_value + ",\"languagechosen\":\"1\"}");
+        w.launch();
+        EXPECT_EQ(w.save().giftpoint, c.expected) << c.json_value;
+        EXPECT_EQ(w.save().languagechosen, 1.0f);
+    }
+    GameWorld missing;
+    write_file(missing.save_path(), "{}");
+    missing.launch();
+    EXPECT_EQ(missing.save().giftpoint, 0) << "a missing member reads as 0, not the first-launch value";
+    EXPECT_EQ(missing.engine->log().count("save"), 0) << "an existing file is not rewritten by loading";
+}
+
+TEST(SaveFile, UnknownMembersDropAndShorterFilesGrowAtTheNextSave) {
+    GameWorld w;
+    write_file(w.save_path(), R"json({"giftpoint":7,"skill_0":1,"ac_skill_1":3,"equit_skill0":9001,"mystery":5})json");
+    w.launch();
+    EXPECT_EQ(w.save().ac_skill_[1], 3);
+    EXPECT_EQ(w.save().skill_[1], 0);
+    w.save().Save();
+    std::string first = read_file(w.save_path());
+    EXPECT_EQ(first.find("mystery"), std::string::npos);
+    EXPECT_NE(first.find("\"skill_1\":0"), std::string::npos);
+    EXPECT_NE(first.find("\"equit_skill0\":9001"), std::string::npos);
+    w.save().Save();
+    EXPECT_EQ(read_file(w.save_path()), first) << "saving twice gives identical bytes";
+}
+
+TEST(SaveFile, HandEditedValuesAreRepairedWithErrorLines) {
+    GameWorld w;
+    write_file(w.save_path(),
+               R"json({"equit_skill0":1,"equit_skill1":2,"equit_skill2":9000,"equit_skill3":9002,"skill_1":-4,"wolf":-1,"bgm":99,"sfx":-3,"language":7})json");
+    w.launch();
+    auto& s = w.save();
+    EXPECT_EQ(s.equit_skill, (std::vector<int>{1, 0, 0, 0})) << "2, 9000 and 9002 are no skill of a 2+2 catalogue";
+    EXPECT_EQ(s.skill_[1], 0);
+    EXPECT_EQ(s.wolf, 0);
+    EXPECT_EQ(s.bgm, 10);
+    EXPECT_EQ(s.sfx, 0);
+    EXPECT_EQ(s.language, 7) << "every language value has a defined meaning";
+    int errors = 0;
+    for (auto& e : w.engine->log().entries()) errors += e.level == LogLevel::error;
+    EXPECT_EQ(errors, 7);
+}
+
+TEST(SaveRecord, ASecondRecordRemovesItselfAndTheKeptOneIsUntouched) {
+    GameWorld w;
+    Engine& e = w.launch();
+    player_savedata* kept = &w.save();
+    kept->giftpoint = 4321;  // not saved
+    kept->playerclass = characterclass::wolf;
+    e.register_scene(1, "battle", [](Engine& en) {
+        // An object created before the scene's own record still finds the kept one.
+        struct Reader : Behaviour {
+            int seen = -1;
+            void awake() override { seen = engine().find<player_savedata>()->giftpoint; }
+        };
+        en.create("reader").add<Reader>();
+        en.create("skill_manager").add<skill_manager>();
+        en.create("player_savedata").add<player_savedata>();
+    });
+    e.load_scene(1);
+    e.frame(0.02f);
+    EXPECT_EQ(e.find_all<player_savedata>().size(), 1u);
+    EXPECT_EQ(e.find<player_savedata>(), kept);
+    EXPECT_EQ(kept->giftpoint, 4321);
+    EXPECT_EQ(kept->playerclass, characterclass::wolf);
+    EXPECT_EQ(kept->skill_.size(), 2u) << "the arrays of the kept record keep their size";
+    EXPECT_EQ(e.log().count("save"), 1) << "only the first launch saved";
+}
+
+TEST(SaveRecord, PlayerClassIsNotStoredAcrossLaunches) {
+    GameWorld w;
+    w.launch();
+    w.save().playerclass = characterclass::goblin;
+    w.save().giftpoint = 55;
+    w.save().Save();
+    w.launch();
+    EXPECT_EQ(w.save().giftpoint, 55);
+    EXPECT_EQ(w.save().playerclass, characterclass::soldier);
+}
+
+TEST(SaveRecord, PresetWriterFillsTheFirstFourSlotsAndSaves) {
+    GameWorld w;
+    w.slots = 6;
+    w.launch([](Engine& e) {
+        auto& f = e.create("functionbattlescene").add<functionbattlescene>();
+        f.skillID = {1, 2, 9001, 0, 9001};
+        f.point = 77;
+        f.language = 2;
+        f.knight = 1;
+    });
+    auto& s = w.save();
+    s.equit_skill = {5, 5, 5, 5, 5, 5};
+    s.skill_[1] = 3;
+    s.bgm = 6;
+    w.engine->find<functionbattlescene>()->saveSetting();
+    EXPECT_EQ(s.equit_skill, (std::vector<int>{1, 2, 9001, 0, 5, 5}));
+    EXPECT_EQ(s.giftpoint, 77);
+    EXPECT_EQ(s.language, 2);
+    EXPECT_EQ(s.knight, 1);
+    EXPECT_EQ(s.skill_[1], 3);
+    EXPECT_EQ(s.bgm, 6);
+    auto file = nlohmann::json::parse(read_file(w.save_path()));
+    EXPECT_EQ(file["equit_skill2"], 9001);
+    EXPECT_EQ(file["giftpoint"], 77);
+}
+
+TEST(SaveFile, AnInterruptedSaveLeavesTheOldFileWhole) {
+    GameWorld w;
+    w.launch();
+    std::string before = read_file(w.save_path());
+    auto& disk = dynamic_cast<DiskFileSystem&>(w.engine->files());
+    disk.fail_before_rename = true;
+    w.save().giftpoint = 999999;
+    w.save().Save();
+    EXPECT_EQ(read_file(w.save_path()), before);
+    bool reported = false;
+    for (auto& e : w.engine->log().entries())
+        reported |= e.level == LogLevel::error && e.line.find(w.save_path()) != std::string::npos;
+    EXPECT_TRUE(reported);
+    disk.fail_before_rename = false;
+    w.launch();
+    EXPECT_EQ(w.save().giftpoint, 1000) << "the old file loads";
+}
+
+TEST(SaveFile, ADamagedFileIsKeptAsideAndNeverOverwritten) {
+    for (const char* damaged : {"", "{\"giftpoint\":12", "not json", "[1,2]", "42"}) {
+        SCOPED_TRACE(damaged);
+        GameWorld w;
+        write_file(w.save_path(), damaged);
+        write_file(w.save_path() + ".damaged", "an earlier keep");
+        w.launch();
+        EXPECT_EQ(read_file(w.save_path() + ".damaged"), "an earlier keep");
+        EXPECT_EQ(read_file(w.save_path() + ".damaged.1"), damaged);
+        EXPECT_EQ(w.save().giftpoint, 1000);
+        EXPECT_EQ(player_savedata::instance.get(), &w.save());
+        EXPECT_NE(read_file(w.save_path()).find("\"giftpoint\":1000"), std::string::npos);
+    }
+}
+
+}  // namespace
