@@ -58,7 +58,7 @@ enum class AdPosition { top, bottom };
 // is locked while it is set or copied, never while the handler runs (it may set slots itself).
 template <class... A>
 class AdHandler {
-  public:
+public:
     using Function = std::function<void(A...)>;
     AdHandler() = default;
     AdHandler(const AdHandler&) = delete;
@@ -82,14 +82,14 @@ class AdHandler {
         return bool(fn_);
     }
 
-  private:
+private:
     mutable std::mutex mutex_;
     Function fn_;
 };
 
 // What rewarded ads and banners share: the unit, the served response and the common events.
 class AdHandle {
-  public:
+public:
     explicit AdHandle(std::string unit_id) : unit_id_(std::move(unit_id)) {}
     virtual ~AdHandle() = default;
     AdHandle(const AdHandle&) = delete;
@@ -108,14 +108,14 @@ class AdHandle {
     AdHandler<> on_full_screen_opened;
     AdHandler<> on_full_screen_closed;
 
-  private:
+private:
     const std::string unit_id_;
     mutable std::mutex mutex_;
     std::optional<ResponseInfo> response_info_;
 };
 
 class RewardedAd : public AdHandle {
-  public:
+public:
     using AdHandle::AdHandle;
     void clear_handlers() override;
 
@@ -123,7 +123,7 @@ class RewardedAd : public AdHandle {
 };
 
 class BannerView : public AdHandle {
-  public:
+public:
     BannerView(std::string unit_id, AdSize size, AdPosition position)
         : AdHandle(std::move(unit_id)), size_(size), position_(position) {}
     AdSize size() const { return size_; }
@@ -133,7 +133,7 @@ class BannerView : public AdHandle {
     AdHandler<> on_loaded;
     AdHandler<AdError> on_load_failed;
 
-  private:
+private:
     const AdSize size_;
     const AdPosition position_;
 };
@@ -144,7 +144,7 @@ using RewardedLoadCallback =
 using RewardCallback = std::function<void(Reward reward)>;
 
 class AdSdk {
-  public:
+public:
     virtual ~AdSdk() = default;
 
     // on_ready runs once the SDK is ready.

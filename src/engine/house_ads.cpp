@@ -17,7 +17,7 @@ using Clock = std::chrono::steady_clock;
 // Runs jobs at their due time on one thread, in due order (FIFO among equals), as a real
 // SDK's own thread would. Jobs still waiting when it stops are dropped.
 class HouseAdSdk::Worker {
-  public:
+public:
     Worker() : thread_([this] { run(); }) {}
     ~Worker() {
         {
@@ -35,7 +35,7 @@ class HouseAdSdk::Worker {
         wake_.notify_all();
     }
 
-  private:
+private:
     void run() {
         std::unique_lock lock(mutex_);
         while (!stopping_) {
@@ -69,7 +69,7 @@ namespace {
 enum class AdState { loading, loaded, shown, destroyed };
 
 class HouseRewardedAd : public RewardedAd {
-  public:
+public:
     using RewardedAd::RewardedAd;
     std::atomic<AdState> state{AdState::loading};
 };
@@ -80,7 +80,7 @@ constexpr int kBannerOrder = 900;
 
 // The message line of the overlay, with the seconds left until the ad closes itself.
 class HouseAdCountdown : public Behaviour {
-  public:
+public:
     Clock::time_point deadline;
     std::string message;
 
@@ -94,7 +94,7 @@ class HouseAdCountdown : public Behaviour {
             label->set_text(message + "\nCloses in " + std::to_string(seconds) + " s");
     }
 
-  private:
+private:
     int shown_ = -1;
 };
 
@@ -168,7 +168,7 @@ struct HouseAdSdk::Show {
 };
 
 class HouseAdSdk::Banner : public BannerView {
-  public:
+public:
     using BannerView::BannerView;
     std::atomic<bool> destroyed{false};
     ObjRef<GameObject> strip;  // main thread
@@ -210,11 +210,13 @@ void HouseAdSdk::remember(GameObject& view) {
 }
 
 void HouseAdSdk::initialise(std::function<void()> on_ready) {
+    if (!on_ready) return;
     worker_->after(settings_.delay, std::move(on_ready));
 }
 
 void HouseAdSdk::load_rewarded(const std::string& unit_id, const AdRequest&,
                                RewardedLoadCallback on_loaded) {
+    if (!on_loaded) return;  // nobody would ever hold the ad
     auto ad = std::make_shared<HouseRewardedAd>(unit_id);
     worker_->after(settings_.load_delay, [this, ad, on_loaded = std::move(on_loaded)] {
         if (settings_.fail_loads) {

@@ -25,7 +25,7 @@ HouseAdSettings quick() {
 }
 
 class AdsTest : public ::testing::Test {
-  protected:
+protected:
     AdsTest() {
         engine.register_scene(0, "first", [](Engine& e) { e.create("first_scene_thing"); });
         engine.register_scene(1, "second", [](Engine& e) { e.create("second_scene_thing"); });

@@ -14,11 +14,18 @@ extern char** environ;
 
 namespace dawn::test {
 
+std::string dawnrpg_path() { return DAWNRPG_BINARY; }
+
 RunResult run_dawnrpg(const std::vector<std::string>& args) {
+    std::vector<std::string> argv{DAWNRPG_BINARY};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return run_command(argv);
+}
+
+RunResult run_command(const std::vector<std::string>& command) {
     TempDir out_dir;
     std::string out_path = out_dir.file("output.txt");
-    std::vector<std::string> argv_s{DAWNRPG_BINARY};
-    argv_s.insert(argv_s.end(), args.begin(), args.end());
+    std::vector<std::string> argv_s = command;
     std::vector<char*> argv;
     for (auto& a : argv_s) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -29,7 +36,7 @@ RunResult run_dawnrpg(const std::vector<std::string>& args) {
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     pid_t pid = 0;
-    int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) throw std::runtime_error("cannot start " + argv_s[0]);
     int status = 0;

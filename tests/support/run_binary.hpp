@@ -13,6 +13,10 @@ struct RunResult {
 
 // Runs the binary with the arguments (no shell involved) and waits for it.
 RunResult run_dawnrpg(const std::vector<std::string>& args);
+// Runs any program (argv[0] a path, or a name looked up on PATH).
+RunResult run_command(const std::vector<std::string>& argv);
+// The path of the dawnrpg binary under test.
+std::string dawnrpg_path();
 
 // A fresh empty directory under the system's temp directory, removed by the destructor.
 struct TempDir {
