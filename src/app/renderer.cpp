@@ -58,10 +58,8 @@ void Renderer::draw(dawn::Engine& engine) {
     collect(engine);
 
     dawn::Color bg = camera_ ? camera_->background : dawn::colors::black;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    set_draw_color({bg.r, bg.g, bg.b, 255});
     SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     if (camera_) draw_world(*camera_);
     for (const CanvasItem& c : canvases_) draw_subtree(*c.object);
@@ -221,9 +219,15 @@ void Renderer::draw_label(const dawn::Label& label) {
 
 void Renderer::fill_rect(const dawn::Rect& r, dawn::Color c) {
     if (c.a == 0 || r.w <= 0 || r.h <= 0) return;
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    set_draw_color(c);
     SDL_FRect f{r.x, r.y, r.w, r.h};
     SDL_RenderFillRectF(renderer_, &f);
+}
+
+void Renderer::set_draw_color(dawn::Color c) {
+    // Opaque fills skip blending: the software renderer's blended fill is several times slower.
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
 }
 
 void Renderer::outline_rect(const dawn::Rect& r, float t, dawn::Color c) {
@@ -277,6 +281,7 @@ void Renderer::fill_polygon(dawn::Vec2 centre, dawn::Color c) {
         indices_.push_back(1 + i);
         indices_.push_back(1 + (i + 1) % n);
     }
+    set_draw_color(c);  // untextured geometry blends by the draw blend mode
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()), indices_.data(),
                        int(indices_.size()));
 }

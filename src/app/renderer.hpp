@@ -58,6 +58,7 @@ private:
     void draw_joystick(const dawn::Joystick& stick);
     void draw_label(const dawn::Label& label);
 
+    void set_draw_color(dawn::Color c);
     void fill_rect(const dawn::Rect& r, dawn::Color c);
     void fill_rounded(const dawn::Rect& r, float radius, dawn::Color c);
     void fill_circle(dawn::Vec2 centre, float radius, dawn::Color c);

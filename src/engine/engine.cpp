@@ -36,6 +36,8 @@ Engine::Engine(Services services)
 }
 
 Engine::~Engine() {
+    // The advertising SDK's threads post into the main-thread queue: stop them first.
+    services_.ads.reset();
     sequences_.stop_all();
     // Objects go before physics: their bodies belong to its world.
     for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) {

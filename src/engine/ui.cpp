@@ -8,32 +8,37 @@
 namespace dawn {
 
 namespace {
-bool on_canvas(const GameObject& o) {
+// The canvas an object is drawn on, or none for world objects.
+const Canvas* canvas_of(const GameObject& o) {
     for (const GameObject* p = &o; p; p = p->parent())
-        if (p->get<Canvas>()) return true;
-    return false;
+        if (auto* c = p->get<Canvas>()) return c;
+    return nullptr;
+}
+
+// The topmost widget of type W under the point: the highest canvas order, and within one
+// order the one drawn last.
+template <class W>
+W* topmost_at(const Engine& engine, Vec2 p) {
+    W* hit = nullptr;
+    int hit_order = 0;
+    for (GameObject* o : engine.objects()) {
+        if (o->removed() || !o->active_in_hierarchy()) continue;
+        W* w = o->get<W>();
+        if (!w || !w->rect().contains(p)) continue;
+        const Canvas* c = canvas_of(*o);
+        if (!c) continue;
+        if (!hit || c->order >= hit_order) {
+            hit = w;
+            hit_order = c->order;
+        }
+    }
+    return hit;
 }
 }  // namespace
 
-Button* Ui::button_at(Vec2 p) const {
-    Button* hit = nullptr;
-    for (GameObject* o : engine_.objects()) {
-        if (o->removed() || !o->active_in_hierarchy() || !on_canvas(*o)) continue;
-        if (auto* b = o->get<Button>())
-            if (b->rect().contains(p)) hit = b;
-    }
-    return hit;
-}
+Button* Ui::button_at(Vec2 p) const { return topmost_at<Button>(engine_, p); }
 
-Joystick* Ui::joystick_at(Vec2 p) const {
-    Joystick* hit = nullptr;
-    for (GameObject* o : engine_.objects()) {
-        if (o->removed() || !o->active_in_hierarchy() || !on_canvas(*o)) continue;
-        if (auto* j = o->get<Joystick>())
-            if (j->rect().contains(p)) hit = j;
-    }
-    return hit;
-}
+Joystick* Ui::joystick_at(Vec2 p) const { return topmost_at<Joystick>(engine_, p); }
 
 void Ui::pointer_down(Vec2 p) {
     // A button takes the tap before a stick under it.
