@@ -38,7 +38,7 @@ void BM_SoftwareFrame40Labels(benchmark::State& state) {
         o.set_local_position({240.0f + 480.0f * float(i % 4), 54.0f + 108.0f * float(i / 4)});
         auto& panel = o.add<dawn::Image>();
         panel.size = {460, 100};
-        panel.color = {40, 50, 70, 200};
+        panel.color = {40, 50, 70, 255};
         auto& label = o.add<dawn::Label>();
         label.size = {440, 96};
         label.font_size = 26 + 2 * (i % 5);

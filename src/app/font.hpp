@@ -21,7 +21,7 @@ struct FontFile {
 std::optional<FontFile> find_cjk_font(std::string& error);
 
 class FontLibrary {
-public:
+  public:
     // Initialises SDL_ttf and finds the font; null with `error` set on failure.
     static std::unique_ptr<FontLibrary> open(std::string& error);
     ~FontLibrary();
@@ -32,7 +32,7 @@ public:
     TTF_Font* at_size(int pixels);
     const FontFile& file() const { return file_; }
 
-private:
+  private:
     explicit FontLibrary(FontFile file) : file_(std::move(file)) {}
     FontFile file_;
     std::unordered_map<int, TTF_Font*> sizes_;

@@ -41,7 +41,7 @@ bool is_software_gl(const char* renderer_name) {
 // device's format and kept; voices are numbered apart from mixer channels, so a stale voice
 // never touches a sound that later took its channel.
 class MixerAudioOutput : public dawn::AudioOutput {
-public:
+  public:
     static std::unique_ptr<MixerAudioOutput> open() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
         if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
@@ -86,7 +86,7 @@ public:
         return ch >= 0 && Mix_Playing(ch);
     }
 
-private:
+  private:
     static constexpr int kChannels = 32;
     struct Converted {
         dawn::ClipRef clip;  // held, so its address is never reused for another clip
@@ -149,8 +149,8 @@ std::unique_ptr<Frontend> Frontend::create(const FrontendOptions& options, std::
     frontend->fonts_ = FontLibrary::open(error);
     if (!frontend->fonts_) return nullptr;
     IMG_Init(IMG_INIT_PNG);
-    bool ok = options.headless ? frontend->open_offscreen(error)
-                               : frontend->open_window(options, error);
+    bool ok =
+        options.headless ? frontend->open_offscreen(error) : frontend->open_window(options, error);
     if (!ok) return nullptr;
     return frontend;
 }
@@ -323,90 +323,102 @@ bool Frontend::pump_events(dawn::Engine& engine) {
     bool running = true;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT:
-            running = false;
-            break;
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) release_all_keys(engine);
-            break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            bool down = e.type == SDL_KEYDOWN;
-            SDL_Keycode key = e.key.keysym.sym;
-            if (down && key == SDLK_ESCAPE) {
+            case SDL_QUIT:
                 running = false;
-            } else if (down && !e.key.repeat &&
-                       (key == SDLK_F11 || (key == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
-                toggle_fullscreen();
-            } else if (!e.key.repeat) {
-                key_event(engine, SDL_GetKeyName(key), down);
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) release_all_keys(engine);
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                bool down = e.type == SDL_KEYDOWN;
+                SDL_Keycode key = e.key.keysym.sym;
+                if (down && key == SDLK_ESCAPE) {
+                    running = false;
+                } else if (down && !e.key.repeat &&
+                           (key == SDLK_F11 ||
+                            (key == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
+                    toggle_fullscreen();
+                } else if (!e.key.repeat) {
+                    key_event(engine, SDL_GetKeyName(key), down);
+                }
+                break;
             }
-            break;
-        }
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                ui.pointer_down({float(e.button.x), float(e.button.y)});
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                ui.pointer_up({float(e.button.x), float(e.button.y)});
-            break;
-        case SDL_MOUSEMOTION:
-            if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
-                ui.pointer_move({float(e.motion.x), float(e.motion.y)});
-            break;
-        // One finger at a time is the pointer; the mouse events SDL makes from touches are
-        // skipped above.
-        case SDL_FINGERDOWN:
-            if (!finger_down_) {
-                finger_down_ = true;
-                finger_ = e.tfinger.fingerId;
-                ui.pointer_down(finger(e.tfinger));
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                    ui.pointer_down({float(e.button.x), float(e.button.y)});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                    ui.pointer_up({float(e.button.x), float(e.button.y)});
+                break;
+            case SDL_MOUSEMOTION:
+                if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
+                    ui.pointer_move({float(e.motion.x), float(e.motion.y)});
+                break;
+            // One finger at a time is the pointer; the mouse events SDL makes from touches are
+            // skipped above.
+            case SDL_FINGERDOWN:
+                if (!finger_down_) {
+                    finger_down_ = true;
+                    finger_ = e.tfinger.fingerId;
+                    ui.pointer_down(finger(e.tfinger));
+                }
+                break;
+            case SDL_FINGERMOTION:
+                if (finger_down_ && e.tfinger.fingerId == finger_)
+                    ui.pointer_move(finger(e.tfinger));
+                break;
+            case SDL_FINGERUP:
+                if (finger_down_ && e.tfinger.fingerId == finger_) {
+                    finger_down_ = false;
+                    ui.pointer_up(finger(e.tfinger));
+                }
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+                if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
+                    pads_.push_back(pad);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED: {
+                SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which);
+                if (auto it = std::find(pads_.begin(), pads_.end(), pad);
+                    pad && it != pads_.end()) {
+                    SDL_GameControllerClose(pad);
+                    pads_.erase(it);
+                    pad_x_ = pad_y_ = 0;
+                    pad_axes(engine, {});
+                }
+                break;
             }
-            break;
-        case SDL_FINGERMOTION:
-            if (finger_down_ && e.tfinger.fingerId == finger_) ui.pointer_move(finger(e.tfinger));
-            break;
-        case SDL_FINGERUP:
-            if (finger_down_ && e.tfinger.fingerId == finger_) {
-                finger_down_ = false;
-                ui.pointer_up(finger(e.tfinger));
+            case SDL_CONTROLLERAXISMOTION:
+                handle_pad_axis(engine, e.caxis);
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP: {
+                // The d-pad acts as the arrow keys.
+                const char* key = nullptr;
+                switch (e.cbutton.button) {
+                    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+                        key = "Left";
+                        break;
+                    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+                        key = "Right";
+                        break;
+                    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+                        key = "Up";
+                        break;
+                    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+                        key = "Down";
+                        break;
+                    default:
+                        break;
+                }
+                if (key) key_event(engine, key, e.type == SDL_CONTROLLERBUTTONDOWN);
+                break;
             }
-            break;
-        case SDL_CONTROLLERDEVICEADDED:
-            if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
-                pads_.push_back(pad);
-            break;
-        case SDL_CONTROLLERDEVICEREMOVED: {
-            SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which);
-            if (auto it = std::find(pads_.begin(), pads_.end(), pad); pad && it != pads_.end()) {
-                SDL_GameControllerClose(pad);
-                pads_.erase(it);
-                pad_x_ = pad_y_ = 0;
-                pad_axes(engine, {});
-            }
-            break;
-        }
-        case SDL_CONTROLLERAXISMOTION:
-            handle_pad_axis(engine, e.caxis);
-            break;
-        case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: {
-            // The d-pad acts as the arrow keys.
-            const char* key = nullptr;
-            switch (e.cbutton.button) {
-            case SDL_CONTROLLER_BUTTON_DPAD_LEFT: key = "Left"; break;
-            case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: key = "Right"; break;
-            case SDL_CONTROLLER_BUTTON_DPAD_UP: key = "Up"; break;
-            case SDL_CONTROLLER_BUTTON_DPAD_DOWN: key = "Down"; break;
-            default: break;
-            }
-            if (key) key_event(engine, key, e.type == SDL_CONTROLLERBUTTONDOWN);
-            break;
-        }
-        default:
-            break;
+            default:
+                break;
         }
     }
     return running;

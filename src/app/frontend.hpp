@@ -27,7 +27,7 @@ struct FrontendOptions {
 };
 
 class Frontend {
-public:
+  public:
     // Null with `error` set (no display, no CJK font...).
     static std::unique_ptr<Frontend> create(const FrontendOptions& options, std::string& error);
     ~Frontend();
@@ -53,7 +53,7 @@ public:
     // Text textures made so far (cache misses): unchanged between steady frames.
     size_t text_cache_misses() const;
 
-private:
+  private:
     Frontend() = default;
     bool open_window(const FrontendOptions& options, std::string& error);
     bool open_offscreen(std::string& error);

@@ -34,18 +34,20 @@ SDL_Keycode keycode(std::string_view name) {
     return SDL_GetKeyFromName(buffer);
 }
 
-bool axis_key(SDL_Keycode key, Direction& direction, int& slot) {
-    switch (key) {
-    case SDLK_LEFT: direction = kLeft, slot = 0; return true;
-    case SDLK_RIGHT: direction = kRight, slot = 0; return true;
-    case SDLK_UP: direction = kUp, slot = 0; return true;
-    case SDLK_DOWN: direction = kDown, slot = 0; return true;
-    case SDLK_a: direction = kLeft, slot = 1; return true;
-    case SDLK_d: direction = kRight, slot = 1; return true;
-    case SDLK_w: direction = kUp, slot = 1; return true;
-    case SDLK_s: direction = kDown, slot = 1; return true;
-    default: return false;
-    }
+struct AxisKey {
+    SDL_Keycode key;
+    Direction direction;
+    int slot;
+};
+constexpr AxisKey kAxisKeys[] = {
+    {SDLK_LEFT, kLeft, 0}, {SDLK_RIGHT, kRight, 0}, {SDLK_UP, kUp, 0}, {SDLK_DOWN, kDown, 0},
+    {SDLK_a, kLeft, 1},    {SDLK_d, kRight, 1},     {SDLK_w, kUp, 1},  {SDLK_s, kDown, 1},
+};
+
+const AxisKey* axis_key(SDL_Keycode key) {
+    for (const AxisKey& k : kAxisKeys)
+        if (k.key == key) return &k;
+    return nullptr;
 }
 
 void apply(dawn::Engine& engine, const HeldInput& in) {
@@ -59,14 +61,15 @@ void apply(dawn::Engine& engine, const HeldInput& in) {
 
 }  // namespace
 
-bool is_known_key(std::string_view key_name) { return keycode(key_name) != SDLK_UNKNOWN; }
+bool is_known_key(std::string_view key_name) {
+    return keycode(key_name) != SDLK_UNKNOWN;
+}
 
 void key_event(dawn::Engine& engine, std::string_view key_name, bool down) {
-    Direction direction;
-    int slot;
-    if (!axis_key(keycode(key_name), direction, slot)) return;
+    const AxisKey* k = axis_key(keycode(key_name));
+    if (!k) return;
     HeldInput& in = held_inputs()[&engine];
-    in.keys[direction][slot] = down;
+    in.keys[k->direction][k->slot] = down;
     apply(engine, in);
 }
 

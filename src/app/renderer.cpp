@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/engine.hpp"
 
@@ -16,8 +15,6 @@ constexpr dawn::Color kJoystickBack{255, 255, 255, 56};
 constexpr dawn::Color kJoystickHandle{255, 255, 255, 150};
 constexpr dawn::Color kScrollTrack{255, 255, 255, 40};
 constexpr dawn::Color kScrollHandle{210, 210, 220, 200};
-constexpr int kCornerSegments = 6;
-constexpr int kCircleSegments = 40;
 
 bool under_canvas(const dawn::GameObject& o) {
     for (const dawn::GameObject* p = &o; p; p = p->parent())
@@ -25,11 +22,13 @@ bool under_canvas(const dawn::GameObject& o) {
     return false;
 }
 
-bool visible(const dawn::GameObject& o) { return !o.removed() && o.active_in_hierarchy(); }
+bool visible(const dawn::GameObject& o) {
+    return !o.removed() && o.active_in_hierarchy();
+}
 
-SDL_Color sdl(dawn::Color c) { return {c.r, c.g, c.b, c.a}; }
-
-float clamp01(float v) { return std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f); }
+float clamp01(float v) {
+    return std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f);
+}
 
 template <class T>
 bool sorted_before(const T& a, const T& b) {
@@ -42,17 +41,22 @@ Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts)
     : renderer_(renderer), text_(renderer, fonts) {}
 
 Renderer::~Renderer() {
-    for (auto& [name, texture] : sprites_)
-        if (texture) SDL_DestroyTexture(texture);
+    drop_sprites();
+}
+
+void Renderer::drop_sprites() {
+    for (auto& [name, t] : sprites_) {
+        if (t.normal) SDL_DestroyTexture(t.normal);
+        if (t.flipped) SDL_DestroyTexture(t.flipped);
+    }
+    sprites_.clear();
 }
 
 void Renderer::draw(dawn::Engine& engine) {
     engine_ = &engine;
     if (assets_dir_ != engine.services().assets_dir) {
         // Another assets folder: sprites of the same name may differ.
-        for (auto& [name, texture] : sprites_)
-            if (texture) SDL_DestroyTexture(texture);
-        sprites_.clear();
+        drop_sprites();
         assets_dir_ = engine.services().assets_dir;
     }
     collect(engine);
@@ -77,7 +81,8 @@ void Renderer::collect(dawn::Engine& engine) {
         if (!visible(o)) continue;
         if (const auto* canvas = o.get<dawn::Canvas>()) {
             // A canvas inside another draws as part of its parent's tree.
-            if (!o.parent() || !under_canvas(*o.parent())) canvases_.push_back({canvas->order, i, &o});
+            if (!o.parent() || !under_canvas(*o.parent()))
+                canvases_.push_back({canvas->order, i, &o});
             continue;
         }
         const auto* camera = o.get<dawn::Camera>();
@@ -108,7 +113,8 @@ void Renderer::draw_world(const dawn::Camera& camera) {
         dawn::Vec2 size{s.size.x * std::fabs(scale.x) * ppu, s.size.y * std::fabs(scale.y) * ppu};
         dawn::Vec2 c = to_screen(o.position());
         dawn::Rect r{c.x - size.x / 2, c.y - size.y / 2, size.x, size.y};
-        SDL_Texture* texture = s.sprite.empty() ? nullptr : sprite(s.sprite);
+        bool flip = s.flip_x != (scale.x < 0);
+        SDL_Texture* texture = s.sprite.empty() ? nullptr : sprite(s.sprite, flip);
         if (!texture) {
             fill_rect(r, s.color);
             continue;
@@ -116,9 +122,7 @@ void Renderer::draw_world(const dawn::Camera& camera) {
         SDL_SetTextureColorMod(texture, s.color.r, s.color.g, s.color.b);
         SDL_SetTextureAlphaMod(texture, s.color.a);
         SDL_FRect dst{r.x, r.y, r.w, r.h};
-        bool flip = s.flip_x != (scale.x < 0);
-        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr,
-                          flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
     }
     for (const dawn::GameObject* o : world_labels_) {
         const auto& label = *o->get<dawn::WorldLabel>();
@@ -238,68 +242,114 @@ void Renderer::outline_rect(const dawn::Rect& r, float t, dawn::Color c) {
 }
 
 void Renderer::fill_rounded(const dawn::Rect& r, float radius, dawn::Color c) {
-    radius = std::min({radius, r.w / 2, r.h / 2});
-    if (radius < 1) return fill_rect(r, c);
+    // Whole pixels, so the five pieces tile without seams when translucent.
+    float x0 = std::round(r.x), y0 = std::round(r.y);
+    float x1 = std::round(r.x + r.w), y1 = std::round(r.y + r.h);
+    float rad = std::round(std::min({radius, (x1 - x0) / 2, (y1 - y0) / 2}));
+    if (rad < 1) return fill_rect({x0, y0, x1 - x0, y1 - y0}, c);
     if (c.a == 0) return;
-    // Quarter circles at the corners, clockwise from the top left (y down).
-    const dawn::Vec2 centres[4] = {{r.x + radius, r.y + radius},
-                                   {r.x + r.w - radius, r.y + radius},
-                                   {r.x + r.w - radius, r.y + r.h - radius},
-                                   {r.x + radius, r.y + r.h - radius}};
-    outline_points_.clear();
-    for (int corner = 0; corner < 4; ++corner) {
-        float start = std::numbers::pi_v<float> * (1.0f + 0.5f * float(corner));
-        for (int i = 0; i <= kCornerSegments; ++i) {
-            float a = start + std::numbers::pi_v<float> / 2 * float(i) / kCornerSegments;
-            outline_points_.push_back(
-                {centres[corner].x + radius * std::cos(a), centres[corner].y + radius * std::sin(a)});
-        }
-    }
-    fill_polygon(r.centre(), c);
+    fill_rect({x0, y0 + rad, x1 - x0, y1 - y0 - 2 * rad}, c);
+    fill_rect({x0 + rad, y0, x1 - x0 - 2 * rad, rad}, c);
+    fill_rect({x0 + rad, y1 - rad, x1 - x0 - 2 * rad, rad}, c);
+    // The corners are the quarters of a disc of the corner's size.
+    int half = int(rad);
+    SDL_Texture* disc = shapes_.disc(renderer_, 2 * half);
+    if (!disc) return;
+    SDL_SetTextureColorMod(disc, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(disc, c.a);
+    const SDL_Rect src[4] = {
+        {0, 0, half, half}, {half, 0, half, half}, {0, half, half, half}, {half, half, half, half}};
+    const SDL_FRect dst[4] = {{x0, y0, rad, rad},
+                              {x1 - rad, y0, rad, rad},
+                              {x0, y1 - rad, rad, rad},
+                              {x1 - rad, y1 - rad, rad, rad}};
+    for (int i = 0; i < 4; ++i) SDL_RenderCopyF(renderer_, disc, &src[i], &dst[i]);
 }
 
 void Renderer::fill_circle(dawn::Vec2 centre, float radius, dawn::Color c) {
     if (c.a == 0 || radius <= 0) return;
-    outline_points_.clear();
-    for (int i = 0; i < kCircleSegments; ++i) {
-        float a = 2 * std::numbers::pi_v<float> * float(i) / kCircleSegments;
-        outline_points_.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
-    }
-    fill_polygon(centre, c);
+    int d = std::max(1, int(std::lround(2 * radius)));
+    SDL_FRect dst{std::round(centre.x - float(d) / 2), std::round(centre.y - float(d) / 2),
+                  float(d), float(d)};
+    SDL_Texture* disc = shapes_.disc(renderer_, d);
+    if (!disc) return fill_rect({dst.x, dst.y, dst.w, dst.h}, c);
+    SDL_SetTextureColorMod(disc, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(disc, c.a);
+    SDL_RenderCopyF(renderer_, disc, nullptr, &dst);
 }
 
-void Renderer::fill_polygon(dawn::Vec2 centre, dawn::Color c) {
-    // A triangle fan from the centre; the outline must be convex.
-    SDL_Color colour = sdl(c);
-    vertices_.clear();
-    indices_.clear();
-    vertices_.push_back({{centre.x, centre.y}, colour, {0, 0}});
-    for (const SDL_FPoint& p : outline_points_) vertices_.push_back({p, colour, {0, 0}});
-    int n = int(outline_points_.size());
-    for (int i = 0; i < n; ++i) {
-        indices_.push_back(0);
-        indices_.push_back(1 + i);
-        indices_.push_back(1 + (i + 1) % n);
+SDL_Texture* Renderer::sprite(const std::string& name, bool flipped) {
+    auto it = sprites_.find(name);
+    if (it == sprites_.end()) {
+        it = sprites_.emplace(name, SpriteTextures{}).first;
+        it->second.normal = load_sprite(name, false);
     }
-    set_draw_color(c);  // untextured geometry blends by the draw blend mode
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()), indices_.data(),
-                       int(indices_.size()));
+    SpriteTextures& t = it->second;
+    if (!flipped || !t.normal) return t.normal;
+    if (!t.flip_tried) {
+        t.flip_tried = true;
+        t.flipped = load_sprite(name, true);
+    }
+    return t.flipped;
 }
 
-SDL_Texture* Renderer::sprite(const std::string& name) {
-    if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+// A mirrored copy is made once: the software renderer's flipped copy makes a new surface on
+// every draw.
+SDL_Texture* Renderer::load_sprite(const std::string& name, bool flipped) {
     std::string path = assets_dir_ + "/sprites/" + name + ".png";
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SDL_Surface* surface =
+        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_FreeSurface(loaded);
     SDL_Texture* texture = nullptr;
-    if (SDL_Surface* surface = IMG_Load(path.c_str())) {
+    if (surface) {
+        if (flipped) {
+            for (int y = 0; y < surface->h; ++y) {
+                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                                      y * surface->pitch);
+                std::reverse(row, row + surface->w);
+            }
+        }
         texture = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
     }
     if (texture)
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    else if (engine_)
-        engine_->log().log_error("sprite " + name + " not found at " + path + ": drawn as a rectangle");
-    sprites_.emplace(name, texture);
+    else if (engine_ && !flipped)
+        engine_->log().log_error("sprite " + name + " not found at " + path +
+                                 ": drawn as a rectangle");
     return texture;
+}
+
+SDL_Texture* Renderer::Shapes::disc(SDL_Renderer* renderer, int diameter) {
+    diameter = std::clamp(diameter, 1, kMaxDiameter);
+    if (auto it = discs_.find(diameter); it != discs_.end()) return it->second;
+    if (discs_.size() >= kMaxSizes) clear();
+    // White with anti-aliased edges; colour and alpha come from the texture's modulation.
+    SDL_Texture* texture = nullptr;
+    if (SDL_Surface* s =
+            SDL_CreateRGBSurfaceWithFormat(0, diameter, diameter, 32, SDL_PIXELFORMAT_ARGB8888)) {
+        const float r = float(diameter) / 2;
+        for (int y = 0; y < diameter; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < diameter; ++x) {
+                float dx = float(x) + 0.5f - r, dy = float(y) + 0.5f - r;
+                float cover = std::clamp(r - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);
+                row[x] = (Uint32(std::lround(cover * 255)) << 24) | 0x00FFFFFFu;
+            }
+        }
+        texture = SDL_CreateTextureFromSurface(renderer, s);
+        SDL_FreeSurface(s);
+    }
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    discs_.emplace(diameter, texture);
+    return texture;
+}
+
+void Renderer::Shapes::clear() {
+    for (auto& [d, texture] : discs_)
+        if (texture) SDL_DestroyTexture(texture);
+    discs_.clear();
 }
 
 }  // namespace dawn::app

@@ -23,7 +23,7 @@ inline constexpr int kLogicalWidth = 1920;
 inline constexpr int kLogicalHeight = 1080;
 
 class Renderer {
-public:
+  public:
     Renderer(SDL_Renderer* renderer, FontLibrary& fonts);
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -35,7 +35,7 @@ public:
 
     const TextRenderer& text() const { return text_; }
 
-private:
+  private:
     struct WorldItem {
         int order;
         size_t index;  // creation order breaks ties
@@ -63,24 +63,46 @@ private:
     void fill_rounded(const dawn::Rect& r, float radius, dawn::Color c);
     void fill_circle(dawn::Vec2 centre, float radius, dawn::Color c);
     void outline_rect(const dawn::Rect& r, float thickness, dawn::Color c);
-    void fill_polygon(dawn::Vec2 centre, dawn::Color c);  // fan over outline_points_
-    // The sprite's texture, loaded on first use; null (logged once) when it is missing.
-    SDL_Texture* sprite(const std::string& name);
+    // The sprite's texture (or its mirror image), loaded on first use; null when it is
+    // missing, which is logged once.
+    SDL_Texture* sprite(const std::string& name, bool flipped = false);
+    SDL_Texture* load_sprite(const std::string& name, bool flipped);
+    void drop_sprites();
+
+    struct SpriteTextures {
+        SDL_Texture* normal = nullptr;
+        SDL_Texture* flipped = nullptr;
+        bool flip_tried = false;
+    };
+    // Round shapes are white disc textures made once per size and drawn unscaled: the
+    // software renderer's blended triangles and scaled copies allocate on every draw.
+    class Shapes {
+      public:
+        Shapes() = default;
+        ~Shapes() { clear(); }
+        Shapes(const Shapes&) = delete;
+        Shapes& operator=(const Shapes&) = delete;
+        SDL_Texture* disc(SDL_Renderer* renderer, int diameter);
+        void clear();
+
+      private:
+        static constexpr int kMaxDiameter = 2048;
+        static constexpr size_t kMaxSizes = 64;
+        std::unordered_map<int, SDL_Texture*> discs_;
+    };
 
     SDL_Renderer* renderer_;
     TextRenderer text_;
     dawn::Engine* engine_ = nullptr;  // during draw()
     std::string assets_dir_;
-    std::unordered_map<std::string, SDL_Texture*> sprites_;
+    std::unordered_map<std::string, SpriteTextures> sprites_;
+    Shapes shapes_;
 
     // Scratch kept between frames so steady frames do not allocate.
     const dawn::Camera* camera_ = nullptr;
     std::vector<WorldItem> world_;
     std::vector<const dawn::GameObject*> world_labels_;
     std::vector<CanvasItem> canvases_;
-    std::vector<SDL_FPoint> outline_points_;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
 };
 
 }  // namespace dawn::app

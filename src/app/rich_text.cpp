@@ -14,15 +14,15 @@ struct NamedColor {
 
 // The names the game's texts use, with the values their authoring tool gave them.
 constexpr std::array kNamedColors{
-    NamedColor{"red", {255, 0, 0, 255}},       NamedColor{"green", {0, 128, 0, 255}},
-    NamedColor{"blue", {0, 0, 255, 255}},      NamedColor{"yellow", {255, 255, 0, 255}},
-    NamedColor{"white", {255, 255, 255, 255}}, NamedColor{"black", {0, 0, 0, 255}},
-    NamedColor{"orange", {255, 165, 0, 255}},  NamedColor{"purple", {128, 0, 128, 255}},
-    NamedColor{"cyan", {0, 255, 255, 255}},    NamedColor{"magenta", {255, 0, 255, 255}},
-    NamedColor{"grey", {128, 128, 128, 255}},  NamedColor{"gray", {128, 128, 128, 255}},
-    NamedColor{"lime", {0, 255, 0, 255}},      NamedColor{"brown", {165, 42, 42, 255}},
-    NamedColor{"aqua", {0, 255, 255, 255}},    NamedColor{"navy", {0, 0, 128, 255}},
-    NamedColor{"maroon", {128, 0, 0, 255}},    NamedColor{"olive", {128, 128, 0, 255}},
+    NamedColor{"red", {255, 0, 0, 255}},        NamedColor{"green", {0, 128, 0, 255}},
+    NamedColor{"blue", {0, 0, 255, 255}},       NamedColor{"yellow", {255, 255, 0, 255}},
+    NamedColor{"white", {255, 255, 255, 255}},  NamedColor{"black", {0, 0, 0, 255}},
+    NamedColor{"orange", {255, 165, 0, 255}},   NamedColor{"purple", {128, 0, 128, 255}},
+    NamedColor{"cyan", {0, 255, 255, 255}},     NamedColor{"magenta", {255, 0, 255, 255}},
+    NamedColor{"grey", {128, 128, 128, 255}},   NamedColor{"gray", {128, 128, 128, 255}},
+    NamedColor{"lime", {0, 255, 0, 255}},       NamedColor{"brown", {165, 42, 42, 255}},
+    NamedColor{"aqua", {0, 255, 255, 255}},     NamedColor{"navy", {0, 0, 128, 255}},
+    NamedColor{"maroon", {128, 0, 0, 255}},     NamedColor{"olive", {128, 128, 0, 255}},
     NamedColor{"silver", {192, 192, 192, 255}}, NamedColor{"teal", {0, 128, 128, 255}},
 };
 
@@ -58,20 +58,20 @@ std::optional<dawn::Color> parse_hex(std::string_view hex) {
                                                      : digits[2 * i] * 16 + digits[2 * i + 1]);
     };
     switch (hex.size()) {
-    case 3:
-    case 4: {
-        dawn::Color c{channel(0, true), channel(1, true), channel(2, true), 255};
-        if (hex.size() == 4) c.a = channel(3, true);
-        return c;
-    }
-    case 6:
-    case 8: {
-        dawn::Color c{channel(0, false), channel(1, false), channel(2, false), 255};
-        if (hex.size() == 8) c.a = channel(3, false);
-        return c;
-    }
-    default:
-        return std::nullopt;
+        case 3:
+        case 4: {
+            dawn::Color c{channel(0, true), channel(1, true), channel(2, true), 255};
+            if (hex.size() == 4) c.a = channel(3, true);
+            return c;
+        }
+        case 6:
+        case 8: {
+            dawn::Color c{channel(0, false), channel(1, false), channel(2, false), 255};
+            if (hex.size() == 8) c.a = channel(3, false);
+            return c;
+        }
+        default:
+            return std::nullopt;
     }
 }
 

@@ -26,15 +26,21 @@ size_t utf8_length(unsigned char lead) {
 char32_t decode(std::string_view s) {
     auto b = [&](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(s[i])); };
     switch (s.size()) {
-    case 1: return b(0);
-    case 2: return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
-    case 3: return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
-    default: return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) |
-                    (b(3) & 0x3F);
+        case 1:
+            return b(0);
+        case 2:
+            return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+        case 3:
+            return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+        default:
+            return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) |
+                   (b(3) & 0x3F);
     }
 }
 
-bool is_space(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
+bool is_space(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\u3000';
+}
 
 // Scripts written without spaces between words: a line may break between any two characters.
 bool is_cjk(char32_t c) {
@@ -46,7 +52,8 @@ bool is_cjk(char32_t c) {
 
 // Punctuation that must not start a line (closing marks, small kana) or end one (opening).
 constexpr std::u32string_view kNoBreakBefore =
-    U")]}.,!?:;%、。，．・：；！？）」』】〕〉》｝〗〙ー…‥々ゝゞヽヾぁぃぅぇぉっゃゅょゎ"
+    U")]}.,!?:;%、。，．・：；！？）」』】〕〉》｝〗〙"
+    U"ー…‥々ゝゞヽヾぁぃぅぇぉっゃゅょゎ"
     U"ァィゥェォッャュョヮヵヶ”’";
 constexpr std::u32string_view kNoBreakAfter = U"([{（「『【〔〈《｛〖〘“‘";
 
@@ -59,7 +66,7 @@ bool break_allowed(const Glyph& before, const Glyph& after) {
 }
 
 class Wrapper {
-public:
+  public:
     Wrapper(int max_width, const MeasureText& measure, std::vector<TextLine>& out)
         : max_(max_width), measure_(measure), out_(out) {}
 
@@ -81,7 +88,7 @@ public:
         emit(line_start_, n);
     }
 
-private:
+  private:
     // A word (or one CJK character) [s, content) followed by spaces up to e.
     void segment(size_t s, size_t content, size_t e) {
         int word = width(s, content);
@@ -151,8 +158,8 @@ private:
     std::vector<TextLine>& out_;
     const std::vector<Glyph>* g_ = nullptr;
     size_t line_start_ = 0;
-    int line_width_ = 0;   // up to the end of the last segment, its spaces included
-    size_t content_end_ = 0;  // end of the last segment's word
+    int line_width_ = 0;        // up to the end of the last segment, its spaces included
+    size_t content_end_ = 0;    // end of the last segment's word
     bool has_content_ = false;  // the line holds more than spaces
 };
 
@@ -200,7 +207,9 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts, size_t ca
     index_.reserve(capacity_ + 1);
 }
 
-TextRenderer::~TextRenderer() { clear(); }
+TextRenderer::~TextRenderer() {
+    clear();
+}
 
 void TextRenderer::clear() {
     for (Entry& e : lru_)

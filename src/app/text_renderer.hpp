@@ -44,7 +44,7 @@ struct TextStyle {
 };
 
 class TextRenderer {
-public:
+  public:
     static constexpr size_t kDefaultCapacity = 512;
 
     TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts, size_t capacity = kDefaultCapacity);
@@ -62,12 +62,12 @@ public:
     size_t misses() const { return misses_; }
     void clear();
 
-private:
+  private:
     struct Key {
         std::string_view text;  // points into the owning entry's `text`
         int font_size;
         std::uint32_t rgb;
-        int width;  // layout width when wrapping, else 0
+        int width;           // layout width when wrapping, else 0
         std::uint8_t flags;  // align, rich, wrap
         bool operator==(const Key&) const = default;
     };

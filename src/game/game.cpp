@@ -1,6 +1,8 @@
 #include "game/game.hpp"
 
 #include "engine/engine.hpp"
+#include "game/front/audio_setup.hpp"
+#include "game/player/player_data_.hpp"
 #include "game/save/functionbattlescene.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/save/scenemanager.hpp"
@@ -21,6 +23,20 @@ void register_operations(Registry& r) {
     r.add("skills_", "setUpgradebuttonID", &skills_::setUpgradebuttonID);
     r.add("skills_", "randomSetPlayerskill", &skills_::randomSetPlayerskill);
     r.add("skills_", "setGatchaSkill", &skills_::setGatchaSkill);
+    r.add("player_data_", "checkclass", &player_data_::checkclass);
+    r.add("player_data_", "comfirmNewState", &player_data_::comfirmNewState);
+    r.add("player_data_", "setplayerspeed", &player_data_::setplayerspeed);
+    r.add("player_data_", "open_Player_data", &player_data_::open_Player_data);
+    r.add("player_data_", "UpdateExpText", &player_data_::UpdateExpText);
+    r.add("player_data_", "UpdateMaxExp", &player_data_::UpdateMaxExp);
+    r.add("player_data_", "LevelUp", &player_data_::LevelUp);
+    r.add("player_data_", "showup_Joystick", &player_data_::showup_Joystick);
+    r.add("player_data_", "get_Exp_", &player_data_::get_Exp_);
+    r.add("player_data_", "playerUGUI_L", &player_data_::playerUGUI_L);
+    r.add("player_data_", "playerUGUI_R", &player_data_::playerUGUI_R);
+    r.add("player_data_", "playerUGUI_L_battleresult", &player_data_::playerUGUI_L_battleresult);
+    r.add("player_data_", "check_Tips_Language", &player_data_::check_Tips_Language);
+    register_audio_and_effect_operations(r);
 }
 
 void register_scenes(Engine& engine) {

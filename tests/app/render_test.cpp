@@ -33,10 +33,11 @@ struct Png {
 };
 
 class RenderTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::path(testing::TempDir()) /
-               ("dawn_render_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("dawn_render_" +
+                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "sprites");
         std::string error;
@@ -173,7 +174,8 @@ TEST_F(RenderTest, SteadyFramesMakeNoNewTextTextures) {
         o.set_local_position({400, 100 + 150.0f * float(i)});
         auto& l = o.add<Label>();
         l.size = {600, 120};
-        l.set_text(i % 2 ? "<color=yellow>經驗值</color> +" + std::to_string(i) : "Level " + std::to_string(i));
+        l.set_text(i % 2 ? "<color=yellow>經驗值</color> +" + std::to_string(i)
+                         : "Level " + std::to_string(i));
         labels.push_back(&l);
     }
     frontend_->render(*engine_);
@@ -220,6 +222,8 @@ struct WrapCase {
     std::vector<std::string> lines;
 };
 
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
+
 class RenderWrap : public testing::TestWithParam<WrapCase> {};
 
 TEST_P(RenderWrap, BreaksLines) {
@@ -235,7 +239,9 @@ TEST_P(RenderWrap, BreaksLines) {
     EXPECT_EQ(texts, c.lines);
 }
 
-TextRun w(std::string s, Color c = colors::white) { return {std::move(s), c, false}; }
+TextRun w(std::string s, Color c = colors::white) {
+    return {std::move(s), c, false};
+}
 const TextRun kBreak{"", colors::white, true};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -245,12 +251,17 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"two_words_fit", {w("ab cd ef")}, 50, {"ab cd", "ef"}},
         WrapCase{"no_wrap_width", {w("hello big world")}, 0, {"hello big world"}},
         WrapCase{"cjk_between_characters", {w("日本語テスト")}, 30, {"日本語", "テスト"}},
-        WrapCase{"no_line_starts_with_closing_mark", {w("日本語。テスト")}, 30, {"日本", "語。テ", "スト"}},
+        WrapCase{"no_line_starts_with_closing_mark",
+                 {w("日本語。テスト")},
+                 30,
+                 {"日本", "語。テ", "スト"}},
         WrapCase{"latin_then_cjk", {w("HP 紅日本")}, 40, {"HP 紅", "日本"}},
         WrapCase{"long_word_split", {w("abcdefgh")}, 30, {"abc", "def", "gh"}},
         WrapCase{"line_breaks_kept", {w("a"), kBreak, kBreak, w("b")}, 100, {"a", "", "b"}},
         WrapCase{"colour_change_is_not_a_break",
-                 {w("hel", {255, 0, 0, 255}), w("lo world")}, 60, {"hello", "world"}},
+                 {w("hel", {255, 0, 0, 255}), w("lo world")},
+                 60,
+                 {"hello", "world"}},
         WrapCase{"leading_spaces_kept", {w("  ab")}, 100, {"  ab"}}),
     [](const testing::TestParamInfo<WrapCase>& info) { return info.param.name; });
 

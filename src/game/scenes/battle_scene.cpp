@@ -1,33 +1,53 @@
+#include "game/battle/game_manager.hpp"
+#include "game/front/audio_setup.hpp"
+#include "game/player/player_data_.hpp"
 #include "game/save/functionbattlescene.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/save/scenemanager.hpp"
+#include "game/scenes/battle_parts.hpp"
 #include "game/scenes/scenes.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/skills/skill_manager.hpp"
+#include "game/ui/text_table.hpp"
 
 namespace dawn::game {
 
-namespace {
-
-// Hidden unless F9 is pressed: developer presets, never on the normal screens.
-void build_developer_panel(Engine& e, functionbattlescene& presets, scenemanager& scenes) {
-    GameObject& canvas = make_canvas(e, "developer_canvas", 100);
-    GameObject& panel = e.create("developer_panel", &canvas);
-    panel.set_active(false);
-    make_image(e, panel, "developer_back", {1620, 300}, {520, 420}, {10, 10, 10, 220});
-    make_label(e, panel, "developer_title", {1620, 140}, {480, 60}, 32, "<color=#FF8080>developer</color>");
-    Button& save = make_button(e, panel, "saveSetting", {1620, 240}, {440, 80}, "write preset save");
-    save.bind(presets, "saveSetting");
-    Button& home = make_button(e, panel, "developer_home", {1620, 340}, {440, 80}, "back to start");
-    home.bind(scenes, "goScene", kStartScene);
-    KeyShortcut& key = canvas.add<KeyShortcut>();
-    key.key = "F9";
-    key.toggles.reset(&panel);
+void show_on_tap(Button& button, GameObject& panel) {
+    ObjRef<GameObject> target(&panel);
+    button.listeners.push_back([target] {
+        if (GameObject* p = target.get()) p->set_active(true);
+    });
 }
 
+namespace {
+// The nine fixed texts that the player's object shows in the current language.
+void set_fixed_texts(player_data_& pd, const TextTable& t) {
+    struct Triple {
+        std::string *tc, *en, *jp;
+        const char* key;
+    };
+    const Triple triples[] = {
+        {&pd.getreward_TC, &pd.getreward_EN, &pd.getreward_JP, "getreward"},
+        {&pd.getdoublereward_TC, &pd.getdoublereward_EN, &pd.getdoublereward_JP, "getdoublereward"},
+        {&pd.eez_TC, &pd.eez_EN, &pd.eez_JP, "eez"},
+        {&pd.resulttext_TC, &pd.resulttext_EN, &pd.resulttext_JP, "resulttext"},
+        {&pd.resulttitle_TC, &pd.resulttitle_EN, &pd.resulttitle_JP, "resulttitle"},
+        {&pd.encounter_TC, &pd.encounter_EN, &pd.encounter_JP, "encounter"},
+        {&pd.battlechance_TC, &pd.battlechance_EN, &pd.battlechance_JP, "battlechance"},
+        {&pd.egr_TC, &pd.egr_EN, &pd.egr_JP, "egr"},
+        {&pd.egrb_TC, &pd.egrb_EN, &pd.egrb_JP, "egrb"},
+    };
+    for (const Triple& x : triples) {
+        std::string key = x.key;
+        *x.tc = t.get(key + "_TC");
+        *x.en = t.get(key + "_EN");
+        *x.jp = t.get(key + "_JP");
+    }
+}
 }  // namespace
 
 void build_battle_scene(Engine& e) {
+    // The catalogue and the save record come before the player, who reads both when created.
     skill_manager& catalogue = e.create("skill_manager").add<skill_manager>();
     load_catalogue_asset(catalogue, e);
     e.create("player_savedata").add<player_savedata>();  // removes itself: the kept one serves
@@ -37,11 +57,18 @@ void build_battle_scene(Engine& e) {
     presets.point = 5000;
     presets.akuma = presets.knight = presets.mace = presets.wolf = presets.goblin = 1;
     scenemanager& scenes = e.create("scenemanager").add<scenemanager>();
+    build_audiomanager(e, kBattleMusic);
 
-    GameObject& canvas = make_canvas(e, "battle_canvas");
-    make_image(e, canvas, "battle_background", {960, 540}, {1920, 1080}, {34, 58, 40, 255});
-    make_label(e, canvas, "battle_title", {960, 120}, {1400, 100}, 64, "<color=#C8F7C5>dawnrpg</color>");
-    build_developer_panel(e, presets, scenes);
+    TextTable texts = TextTable::load(e, "battle");
+    game_manager& gm = e.create("game_manager").add<game_manager>();
+    player_data_& pd = e.create("player_data_").add<player_data_>();
+    set_fixed_texts(pd, texts);
+
+    build_battle_hud(e, pd, gm, texts);
+    build_stats_panel(e, pd, texts);
+    build_result_panel(e, pd, gm, texts);
+    build_run_result_and_tips(e, pd, texts);
+    build_developer_panel(e, presets, scenes, pd);
 }
 
 }  // namespace dawn::game

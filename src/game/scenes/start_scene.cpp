@@ -1,3 +1,4 @@
+#include "game/front/audio_setup.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/save/scenemanager.hpp"
 #include "game/scenes/scenes.hpp"
@@ -15,6 +16,7 @@ void build_start_scene(Engine& e) {
     e.create("player_savedata").add<player_savedata>();
     e.create("skills_").add<skills_>();
     scenemanager& scenes = e.create("scenemanager").add<scenemanager>();
+    build_audiomanager(e, kStartMusic);
 
     GameObject& canvas = make_canvas(e, "start_canvas");
     make_image(e, canvas, "start_background", {960, 540}, {1920, 1080}, {24, 30, 52, 255});

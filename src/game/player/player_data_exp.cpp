@@ -1,0 +1,131 @@
+#include <cmath>
+
+#include "engine/format.hpp"
+#include "game/battle/game_manager.hpp"
+#include "game/front/audiomanager_.hpp"
+#include "game/player/player_data_.hpp"
+
+namespace dawn::game {
+
+namespace {
+constexpr float kExpPerLevel = 40;      // max_exp = 40 x level
+constexpr int kLevelUpSound = 8;
+constexpr float kCountSeconds = 1;      // the bar counts in over about this much game time
+}  // namespace
+
+void player_data_::get_Exp_(float exp) { start_sequence(get_EXP(exp)); }
+
+void player_data_::UpdateMaxExp() {
+    max_exp = kExpPerLevel * static_cast<float>(curlevel);
+    if (auto* l = next_Exp_UGUI.get()) l->set_text("Next Lvl: " + float_text(max_exp));
+}
+
+void player_data_::UpdateExpText() {
+    if (auto* bar = expbar.get()) bar->value = cur_exp / max_exp;
+    if (auto* l = next_Exp_UGUI.get()) l->set_text("Next Lvl Exp: " + float_text(max_exp));
+}
+
+void player_data_::open_Player_data() {
+    playerUGUI_L();
+    playerUGUI_R();
+}
+
+void player_data_::showup_Joystick() {
+    if (auto* gm = engine().find<game_manager>()) start_sequence(gm->joystickshowUP());
+}
+
+std::string player_data_::snapshot_with_arrows() const {
+    return int_text(old_level) + " →\n" + int_text(old_hp) + " →\n" + int_text(old_atk) + " →\n" + int_text(old_def) +
+           " →\n" + int_text(old_spd) + " →\n" + int_text(old_luk) + " →";
+}
+
+std::string player_data_::level_and_stats_with_exp() const {
+    return int_text(curlevel) + "\n" + float_text(playerMaxhp) + "\n" + float_text(playerAttack) + "\n" +
+           float_text(playerDef) + "\n" + float_text(playerSpeed) + "\n" + float_text(playerLuk) + "\n" +
+           float_text(cur_exp) + "/" + float_text(max_exp);
+}
+
+void player_data_::LevelUp() {
+    curlevel += 1;
+    cur_exp = 0;
+    if (uplevelTips) {
+        GameObject& tip = engine().instantiate(uplevelTips, object().position(), uplevelTips_parent.get());
+        tip.set_local_position({0, 0});
+        tip.set_local_scale({1, 1});
+    }
+    comfirmNewState();
+    if (auto* l = beforeTMP.get()) l->set_text(snapshot_with_arrows());
+    if (auto* l = afterTMP.get()) {
+        auto gain = [](float now, int before) { return float_text(now - static_cast<float>(before)); };
+        l->set_text(int_text(curlevel) + "(+<color=#79FF79>" + int_text(curlevel - old_level) + "</color>)\n" +
+                    float_text(playerMaxhp) + "(+<color=#79FF79>" + gain(playerMaxhp, old_hp) + "</color>)\n" +
+                    float_text(playerAttack) + "(+<color=#79FF79>" + gain(playerAttack, old_atk) + "</color>)\n" +
+                    float_text(playerDef) + "(+<color=#79FF79>" + gain(playerDef, old_def) + "</color>)\n" +
+                    float_text(playerSpeed) + "(+<color=#79FF79>" + gain(playerSpeed, old_spd) + "</color>)\n" +
+                    float_text(playerLuk) + "(+<color=#79FF79>" + gain(playerLuk, old_luk) + "</color>)");
+    }
+    if (auto* l = player_UGUI_R.get()) l->set_text(level_and_stats_with_exp());
+    if (auto* audio = engine().find<audiomanager_>()) audio->playclip(kLevelUpSound);
+}
+
+void player_data_::count_in(int step) {
+    cur_exp += static_cast<float>(step);
+    remainingExp -= step;
+    if (cur_exp >= max_exp) {
+        LevelUp();
+        UpdateMaxExp();
+        leveling = true;
+        cur_exp = 0;
+    }
+    if (auto* bar = expbar.get()) bar->value = cur_exp / max_exp;
+    if (auto* l = get_Exp_UGUI.get()) l->set_text(int_text(remainingExp));
+}
+
+Sequence player_data_::get_EXP(float exp) {
+    // The result cannot be confirmed while experience is still being counted in.
+    if (auto* ok = okbutton.get()) ok->set_active(false);
+    totalDuration = kCountSeconds;
+    playerUGUI_L_battleresult();
+    float rate = (Exp_rate + expMultiplier) + EXP_getRate;
+    exp_ = static_cast<float>(cut_to_int(exp * rate / 100));
+    remainingExp = cut_to_int(exp_);
+    if (auto* l = get_Exp_UGUI.get()) l->set_text(int_text(remainingExp));
+    leveling = false;
+
+    old_level = curlevel;
+    old_hp = cut_to_int(playerMaxhp);
+    old_atk = cut_to_int(playerAttack);
+    old_def = cut_to_int(playerDef);
+    old_spd = cut_to_int(playerSpeed);
+    old_luk = cut_to_int(playerLuk);
+    if (auto* l = beforeTMP.get()) l->set_text(snapshot_with_arrows());
+    if (auto* l = afterTMP.get()) l->set_text("");
+    co_await wait(0.25f);
+
+    if (auto* gm = engine().find<game_manager>())
+        if (auto* anim = gm->getexp_anim.get()) anim->play("getext_animation");
+    co_await wait(0.1f);
+
+    elapsed = 0;
+    while (remainingExp > 0 && elapsed < totalDuration) {
+        int spread = cut_to_int(std::ceil(exp_ * frame_time() / totalDuration));
+        int to_next = cut_to_int(max_exp - cur_exp);
+        count_in(std::min({spread, remainingExp, to_next}));
+        elapsed += frame_time();
+        co_await next_frame();
+    }
+    while (remainingExp > 0) {
+        count_in(std::min(remainingExp, cut_to_int(max_exp - cur_exp)));
+        co_await next_frame();
+    }
+
+    if (!leveling)
+        if (auto* l = afterTMP.get())
+            l->set_text(int_text(old_level) + "\n" + int_text(old_hp) + "\n" + int_text(old_atk) + "\n" +
+                        int_text(old_def) + "\n" + int_text(old_spd) + "\n" + int_text(old_luk));
+    if (auto* l = player_UGUI_R.get()) l->set_text(level_and_stats_with_exp());
+    co_await wait(0.2f);
+    if (auto* ok = okbutton.get()) ok->set_active(true);
+}
+
+}  // namespace dawn::game

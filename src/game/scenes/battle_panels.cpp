@@ -1,0 +1,170 @@
+#include "game/battle/game_manager.hpp"
+#include "game/player/player_data_.hpp"
+#include "game/save/functionbattlescene.hpp"
+#include "game/save/scenemanager.hpp"
+#include "game/scenes/battle_parts.hpp"
+#include "game/scenes/scenes.hpp"
+#include "game/scenes/ui_builders.hpp"
+#include "game/ui/animation_closeme.hpp"
+#include "game/ui/animation_destroyme.hpp"
+#include "game/ui/buttonPointerSf.hpp"
+#include "game/ui/localized_label.hpp"
+#include "game/ui/text_table.hpp"
+
+namespace dawn::game {
+
+namespace {
+constexpr Color kShade{0, 0, 0, 150};
+constexpr Color kPanel{22, 28, 48, 240};
+constexpr Color kButton{200, 120, 40, 255};
+constexpr int kClickSound = 0;
+
+// A closable panel: a shade over the screen, a framed box, and a close control that hides it.
+GameObject& make_panel(Engine& e, GameObject& canvas, const std::string& name, Vec2 size) {
+    GameObject& panel = e.create(name, &canvas);
+    panel.set_position({960, 540});
+    panel.add<animation_closeme>();
+    make_image(e, panel, name + "_shade", {960, 540}, {1920, 1080}, kShade);
+    make_image(e, panel, name + "_box", {960, 540}, size, kPanel).corner = 24;
+    return panel;
+}
+
+Button& make_text_button(Engine& e, GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
+                         const TextTable& texts, const std::string& key) {
+    Button& b = make_button(e, parent, name, at, size, "");
+    b.color = kButton;
+    texts.fill(b.object().children().front()->add<localized_label>(), key);
+    b.object().add<buttonPointerSf>().id = kClickSound;
+    return b;
+}
+
+Label& column(Engine& e, GameObject& parent, const std::string& name, Vec2 at, Vec2 size, Align align) {
+    Label& l = make_label(e, parent, name, at, size, 34, "");
+    l.align = align;
+    l.wrap = false;
+    return l;
+}
+}  // namespace
+
+void build_stats_panel(Engine& e, player_data_& pd, const TextTable& texts) {
+    GameObject& canvas = make_canvas(e, "stats_canvas", 10);
+    GameObject& panel = make_panel(e, canvas, "stats_panel", {900, 760});
+    pd.player_UGUI_L.reset(&column(e, panel, "player_UGUI_L", {800, 520}, {440, 560}, Align::left));
+    pd.player_UGUI_R.reset(&column(e, panel, "player_UGUI_R", {1120, 520}, {300, 560}, Align::right));
+    Button& close = make_text_button(e, panel, "stats_close", {960, 860}, {260, 80}, texts, "close");
+    close.bind(*panel.get<animation_closeme>(), "closeMe");
+    panel.set_active(false);
+
+    // The stats button of the map opens the panel and refreshes both columns.
+    if (GameObject* open = e.find_object("stats_button")) {
+        Button& b = *open->get<Button>();
+        show_on_tap(b, panel);
+        b.bind(pd, "open_Player_data");
+        open->add<buttonPointerSf>().id = kClickSound;
+    }
+}
+
+void build_result_panel(Engine& e, player_data_& pd, game_manager& gm, const TextTable& texts) {
+    GameObject& canvas = make_canvas(e, "result_canvas", 20);
+    GameObject& panel = make_panel(e, canvas, "battleresult_panel", {1100, 820});
+    Label& title = make_label(e, panel, "battleresult_title", {960, 200}, {900, 80}, 56, "");
+    texts.fill(title.object().add<localized_label>(), "victory");
+
+    pd.stateTMP.reset(&column(e, panel, "stateTMP", {690, 470}, {340, 380}, Align::left));
+    pd.beforeTMP.reset(&column(e, panel, "beforeTMP", {960, 470}, {200, 380}, Align::right));
+    pd.afterTMP.reset(&column(e, panel, "afterTMP", {1200, 470}, {300, 380}, Align::left));
+
+    // The experience display, animated when experience starts to count in.
+    GameObject& exp = e.create("getexp_display", &panel);
+    exp.set_position({960, 720});
+    Animator& anim = exp.add<Animator>();
+    anim.states.push_back({"idle", 0.1f, true, "", ""});
+    anim.states.push_back({"getext_animation", 0.4f, false, "", "idle"});
+    anim.default_state = "idle";
+    gm.getexp_anim.reset(&anim);
+    GameObject& bar = e.create("expbar", &exp);
+    bar.set_position({960, 720});
+    Slider& slider = bar.add<Slider>();
+    slider.size = {800, 34};
+    pd.expbar.reset(&slider);
+    pd.get_Exp_UGUI.reset(&make_label(e, exp, "get_Exp_UGUI", {960, 670}, {600, 50}, 34, ""));
+    pd.next_Exp_UGUI.reset(&make_label(e, exp, "next_Exp_UGUI", {960, 780}, {600, 50}, 30, ""));
+
+    Button& ok = make_text_button(e, panel, "okbutton", {960, 880}, {300, 90}, texts, "ok");
+    ok.bind(pd, "showup_Joystick");
+    ok.bind(*panel.get<animation_closeme>(), "closeMe");
+    pd.okbutton.reset(&ok.object());
+
+    // Level-up tips float up from the panel's title and remove themselves.
+    GameObject& tips_parent = e.create("uplevelTips_parent", &panel);
+    tips_parent.set_position({960, 280});
+    pd.uplevelTips_parent.reset(&tips_parent);
+    pd.uplevelTips.build = [tc = texts.get("levelup_TC"), en = texts.get("levelup_EN"),
+                            jp = texts.get("levelup_JP")](Engine& engine, GameObject* parent) -> GameObject& {
+        GameObject& tip = engine.create("uplevelTips", parent);
+        Label& label = tip.add<Label>();
+        label.size = {600, 70};
+        label.font_size = 48;
+        auto& text = tip.add<localized_label>();
+        text.text_TC = tc;
+        text.text_EN = en;
+        text.text_JP = jp;
+        auto& life = tip.add<animation_destroyme>();
+        life.isLevelup_Item = true;
+        life.tA.reset(&label);
+        return tip;
+    };
+    panel.set_active(false);
+}
+
+void build_run_result_and_tips(Engine& e, player_data_& pd, const TextTable& texts) {
+    GameObject& canvas = make_canvas(e, "runresult_canvas", 30);
+    GameObject& result = make_panel(e, canvas, "endgame_panel", {1000, 760});
+    pd.resulttitleUGUI.reset(&make_label(e, result, "resulttitleUGUI", {960, 250}, {900, 90}, 60, ""));
+    pd.resulttextUGUI.reset(&make_label(e, result, "resulttextUGUI", {960, 400}, {900, 70}, 36, ""));
+    pd.normalgetrewardUGUI.reset(&make_label(e, result, "normalgetrewardUGUI", {760, 800}, {380, 70}, 32, ""));
+    pd.doublegetrewardUGUI.reset(&make_label(e, result, "doublegetrewardUGUI", {1160, 800}, {380, 70}, 32, ""));
+    result.set_active(false);
+
+    GameObject& settle = make_panel(e, canvas, "endgame_ask_panel", {900, 420});
+    pd.endgamerewardUGUI.reset(&make_label(e, settle, "endgamerewardUGUI", {960, 480}, {800, 70}, 40, ""));
+    pd.egrbackUGUI.reset(&make_label(e, settle, "egrbackUGUI", {960, 600}, {800, 70}, 36, ""));
+    settle.set_active(false);
+
+    // One tip panel per language inside one window; the player opens it with the tips button.
+    GameObject& window = make_panel(e, canvas, "tips_window", {1300, 760});
+    const char* names[3] = {"tips_TC", "tips_EN", "tips_JP"};
+    ObjRef<GameObject>* refs[3] = {&pd.tips_TC, &pd.tips_EN, &pd.tips_JP};
+    for (int i = 0; i < 3; ++i) {
+        GameObject& tip = e.create(names[i], &window);
+        tip.set_position({960, 500});
+        Label& l = make_label(e, tip, std::string(names[i]) + "_text", {960, 500}, {1180, 600}, 34, texts.get(names[i]));
+        l.align = Align::left;
+        refs[i]->reset(&tip);
+    }
+    Button& close = make_text_button(e, window, "tips_close", {960, 860}, {260, 80}, texts, "close");
+    close.bind(*window.get<animation_closeme>(), "closeMe");
+    window.set_active(false);
+    if (GameObject* open = e.find_object("tips_button")) {
+        show_on_tap(*open->get<Button>(), window);
+        open->add<buttonPointerSf>().id = kClickSound;
+    }
+}
+
+void build_developer_panel(Engine& e, functionbattlescene& presets, scenemanager& scenes, player_data_& pd) {
+    GameObject& canvas = make_canvas(e, "developer_canvas", 100);
+    GameObject& panel = e.create("developer_panel", &canvas);
+    panel.set_active(false);
+    make_image(e, panel, "developer_back", {1620, 360}, {520, 560}, {10, 10, 10, 220});
+    make_label(e, panel, "developer_title", {1620, 130}, {480, 60}, 32, "<color=#FF8080>developer</color>");
+    make_button(e, panel, "saveSetting", {1620, 230}, {440, 80}, "write preset save").bind(presets, "saveSetting");
+    Button& exp = make_button(e, panel, "developer_exp", {1620, 330}, {440, 80}, "win: +200 exp");
+    if (GameObject* result = e.find_object("battleresult_panel")) show_on_tap(exp, *result);
+    exp.bind(pd, "get_Exp_", 200.0f);
+    make_button(e, panel, "developer_home", {1620, 430}, {440, 80}, "back to start").bind(scenes, "goScene", kStartScene);
+    KeyShortcut& key = canvas.add<KeyShortcut>();
+    key.key = "F9";
+    key.toggles.reset(&panel);
+}
+
+}  // namespace dawn::game

@@ -1,0 +1,28 @@
+// The pieces of the battle scene, built in this order by build_battle_scene.
+#pragma once
+
+#include "engine/engine.hpp"
+
+namespace dawn::game {
+
+class player_data_;
+class game_manager;
+class functionbattlescene;
+class scenemanager;
+class TextTable;
+
+// The map screen's heads-up display: skill names, meters, the stats and tips buttons.
+void build_battle_hud(Engine& e, player_data_& pd, game_manager& gm, const TextTable& texts);
+// The stats panel with its two columns.
+void build_stats_panel(Engine& e, player_data_& pd, const TextTable& texts);
+// The battle result panel: experience bar, values before and after, level-up tips.
+void build_result_panel(Engine& e, player_data_& pd, game_manager& gm, const TextTable& texts);
+// The end-of-run result panel and the three tip panels.
+void build_run_result_and_tips(Engine& e, player_data_& pd, const TextTable& texts);
+// Hidden unless F9 is pressed: presets and test controls, never on the normal screens.
+void build_developer_panel(Engine& e, functionbattlescene& presets, scenemanager& scenes, player_data_& pd);
+
+// Shows the panel when the button is tapped (a scene wiring, not a game rule).
+void show_on_tap(Button& button, GameObject& panel);
+
+}  // namespace dawn::game

@@ -1,0 +1,24 @@
+// Short-lived effect objects (damage numbers, level-up notices): remove themselves after a
+// fixed time when they are level-up items, or when an animation event or a control says so.
+#pragma once
+
+#include "engine/engine.hpp"
+#include "engine/widgets.hpp"
+
+namespace dawn::game {
+
+class animation_destroyme : public Behaviour {
+public:
+    static constexpr float kLevelupSeconds = 1.0f;  // game time a level-up item stays
+
+    ObjRef<Label> tA;  // the creator writes the shown number here
+    bool isLevelup_Item = false;
+    ObjRef<GameObject> allset;  // the whole group that destroyall removes
+
+    void start() override;
+    void destroyme();
+    void destroyall();
+    Sequence destroyme_();
+};
+
+}  // namespace dawn::game

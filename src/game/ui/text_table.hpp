@@ -1,0 +1,33 @@
+// The fixed texts of a scene in three languages, read from assets/texts/NAME.json: an object
+// of KEY_TC, KEY_EN and KEY_JP members.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace dawn {
+class Engine;
+}
+
+namespace dawn::game {
+
+class localized_label;
+
+class TextTable {
+public:
+    // Reads the table; a missing or damaged file gives an empty table and an error line.
+    static TextTable load(Engine& engine, const std::string& name);
+
+    // The text, or the key itself (so a missing text shows where it belongs) with an error line.
+    const std::string& get(const std::string& key) const;
+    // Fills the three language members of a label from KEY_TC, KEY_EN and KEY_JP.
+    void fill(localized_label& label, const std::string& key) const;
+
+private:
+    Engine* engine_ = nullptr;
+    std::string source_;
+    std::map<std::string, std::string> texts_;
+    mutable std::map<std::string, std::string> missing_;
+};
+
+}  // namespace dawn::game
