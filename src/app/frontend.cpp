@@ -22,6 +22,13 @@ constexpr Uint32 kWindowSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | 
 constexpr float kPadDeadZone = 0.2f;
 constexpr std::uint64_t kFramesPerSecondCap = 60;
 
+// Once nothing of SDL is in use, SDL_Quit releases what the subsystems shared (hints, the
+// D-Bus connection). The audio output may outlive the window, or the other way round.
+void quit_subsystem(Uint32 flags) {
+    SDL_QuitSubSystem(flags);
+    if (SDL_WasInit(0) == 0) SDL_Quit();
+}
+
 // Software OpenGL looks accelerated to SDL but draws on the CPU, slower than SDL's own
 // software renderer.
 bool is_software_gl(const char* renderer_name) {
@@ -58,7 +65,7 @@ class MixerAudioOutput : public dawn::AudioOutput {
         Mix_HaltChannel(-1);
         for (auto& [clip, converted] : chunks_) Mix_FreeChunk(converted.chunk);
         Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        quit_subsystem(SDL_INIT_AUDIO);
     }
 
     int play(const dawn::ClipRef& clip, float volume, bool loop) override {
@@ -161,7 +168,7 @@ Frontend::~Frontend() {
     if (window_renderer_) SDL_DestroyRenderer(window_renderer_);
     if (window_) SDL_DestroyWindow(window_);
     for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
-    if (video_) SDL_QuitSubSystem(kWindowSubsystems);
+    if (video_) quit_subsystem(kWindowSubsystems);
 }
 
 bool Frontend::open_offscreen(std::string& error) {

@@ -66,6 +66,7 @@ bool is_known_key(std::string_view key_name) {
 }
 
 void key_event(dawn::Engine& engine, std::string_view key_name, bool down) {
+    if (down) engine.ui().key_down(key_name);  // shortcuts such as the developer panel's
     const AxisKey* k = axis_key(keycode(key_name));
     if (!k) return;
     HeldInput& in = held_inputs()[&engine];

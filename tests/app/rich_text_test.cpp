@@ -38,7 +38,9 @@ struct Case {
     std::vector<TextRun> expected;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RichTextCases : public testing::TestWithParam<Case> {};
 

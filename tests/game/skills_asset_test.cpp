@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/format.hpp"
+#include "game/player/passive_bonus.hpp"
 
 namespace {
 
@@ -23,14 +24,6 @@ bool ends_with(const std::string& s, const std::string& e) {
     return s.size() >= e.size() && s.compare(s.size() - e.size(), e.size(), e) == 0;
 }
 
-// The passive bonus of each family at tiers I to V, as the stat rules apply them.
-const double kPassiveTable[17][5] = {
-    {100, 200, 500, 1000, 5000}, {10, 20, 30, 50, 100},     {20, 50, 100, 200, 400},  {20, 50, 100, 200, 400},
-    {20, 50, 100, 200, 400},     {20, 50, 100, 200, 400},   {20, 50, 100, 200, 400},  {100, 300, 800, 1000, 3000},
-    {20, 50, 100, 250, 1000},    {20, 50, 100, 250, 1000},  {20, 50, 100, 250, 1000}, {20, 50, 100, 250, 1000},
-    {0.5, 1, 2, 5, 10},          {0.25, 0.5, 0.85, 1.5, 3}, {0.25, 0.5, 0.85, 1.5, 3}, {0.25, 0.5, 0.85, 1.5, 3},
-    {0.25, 0.5, 0.85, 1.5, 3}};
-
 TEST(SkillsAsset, PassiveRecordsFollowTheFamilyLayout) {
     json passive = shipped()["passiveskill"];
     ASSERT_EQ(passive.size(), 86u);
@@ -44,15 +37,20 @@ TEST(SkillsAsset, PassiveRecordsFollowTheFamilyLayout) {
             EXPECT_NE(text.find("n1"), std::string::npos) << lang;
             int tier = id == 0 ? 0 : (id - 1) % 5;
             bool tier_one_clean = !ends_with(name, "II") && !ends_with(name, "IV") && !ends_with(name, "V");
-            if (tier == 0)
+            if (tier == 0) {
                 EXPECT_TRUE(tier_one_clean) << name;
-            else
+            } else {
                 EXPECT_TRUE(ends_with(name, marks[tier])) << name;
-            if (tier == 4) EXPECT_FALSE(ends_with(name, "IV")) << name;
+            }
+            if (tier == 4) {
+                EXPECT_FALSE(ends_with(name, "IV")) << name;
+            }
         }
         double lv;
         ASSERT_TRUE(dawn::parse_decimal(r["Lv1"].get<std::string>(), lv));
-        if (id > 0) EXPECT_DOUBLE_EQ(lv, kPassiveTable[(id - 1) / 5][(id - 1) % 5]);
+        if (id > 0) {
+            EXPECT_FLOAT_EQ(static_cast<float>(lv), dawn::game::passive_bonus(id)->value);
+        }
     }
 }
 

@@ -71,8 +71,8 @@ void build_result_panel(Engine& e, player_data_& pd, game_manager& gm, const Tex
     texts.fill(title.object().add<localized_label>(), "victory");
 
     pd.stateTMP.reset(&column(e, panel, "stateTMP", {690, 470}, {340, 380}, Align::left));
-    pd.beforeTMP.reset(&column(e, panel, "beforeTMP", {960, 470}, {200, 380}, Align::right));
-    pd.afterTMP.reset(&column(e, panel, "afterTMP", {1200, 470}, {300, 380}, Align::left));
+    pd.beforeTMP.reset(&column(e, panel, "beforeTMP", {920, 470}, {200, 380}, Align::right));
+    pd.afterTMP.reset(&column(e, panel, "afterTMP", {1220, 470}, {320, 380}, Align::left));
 
     // The experience display, animated when experience starts to count in.
     GameObject& exp = e.create("getexp_display", &panel);

@@ -2,6 +2,6 @@
 
 namespace dawn::game {
 
-void animation_closeme::closeMe() { object().set_active(false); }
+void animation_closeme::closeMe() { engine().destroy(object()); }
 
 }  // namespace dawn::game
