@@ -87,7 +87,6 @@ class TextRenderer {
     };
     using Lru = std::list<Entry>;
 
-    Entry& lookup(const Key& key);
     void build(Entry& entry, const TextStyle& style);
     int measure(TTF_Font* font, std::string_view text);
 

@@ -33,11 +33,13 @@ struct Experience : ::testing::Test {
         return n;
     }
     size_t tips() { return p->uplevelTips_parent->children().size(); }
+    // What the running sequence has still to count in, as the panel shows it.
+    int remaining() { return std::stoi(w.text("get_Exp_UGUI")); }
 };
 
 TEST_F(Experience, GainIsRatedByClassSkillsAndLuck) {
     p->get_Exp_(300);
-    EXPECT_EQ(p->exp_, 306) << "102.002% of 300, cut";
+    EXPECT_EQ(remaining(), 306) << "102.002% of 300, cut";
     EXPECT_FALSE(p->okbutton->active_self()) << "the result cannot be confirmed while counting";
     EXPECT_EQ(w.text("beforeTMP"), "1 →\n103 →\n11 →\n10 →\n11 →\n5 →");
     EXPECT_EQ(w.text("player_UGUI_L"), "LV\nHP(3)\nATK(1.2)\nDEF(0.8)\nAGI(1.5)\nLUK(0.2)\nEXP");
@@ -60,7 +62,6 @@ TEST_F(Experience, SeveralLevelsInOneGainWithTipsAndSounds) {
 }
 
 TEST_F(Experience, AGainOfExactlyWhatIsMissingLevelsOnceToZero) {
-    p->exp_ = 0;
     p->Exp_rate = 0;
     p->expMultiplier = 0;  // rate exactly 100%
     p->get_Exp_(40);
@@ -77,11 +78,11 @@ TEST_F(Experience, CountingStepsNeverCrossALevelAndCatchUpAfterTheSecond) {
     p->UpdateMaxExp();  // 4000 to the next level
     p->get_Exp_(1000);
     std::vector<int> steps;
-    int before = p->remainingExp;
-    for (int i = 0; i < 200 && p->remainingExp > 0; ++i) {
+    int before = remaining();
+    for (int i = 0; i < 200 && remaining() > 0; ++i) {
         w.engine().frame(0.025f);
-        if (p->remainingExp != before) steps.push_back(before - p->remainingExp);
-        before = p->remainingExp;
+        if (remaining() != before) steps.push_back(before - remaining());
+        before = remaining();
     }
     ASSERT_FALSE(steps.empty());
     for (int s : steps) EXPECT_EQ(s, 25);
@@ -97,11 +98,11 @@ TEST(ExperienceCatchUp, StepsStopAtLevelBoundariesAndTheRestComesOneLevelAFrame)
     q.cur_exp = 30;
     q.get_Exp_(1000);
     std::vector<std::pair<int, int>> seen;  // (level, cur_exp) after each frame
-    for (int i = 0; i < 400 && q.remainingExp > 0; ++i) {
+    for (int i = 0; i < 400 && std::stoi(w2.text("get_Exp_UGUI")) > 0; ++i) {
         w2.engine().frame(0.1f);
         seen.emplace_back(q.curlevel, static_cast<int>(q.cur_exp));
     }
-    EXPECT_EQ(q.remainingExp, 0);
+    EXPECT_EQ(w2.text("get_Exp_UGUI"), "0");
     EXPECT_EQ(20 * q.curlevel * (q.curlevel - 1) + static_cast<int>(q.cur_exp), 30 + 1000);
     for (size_t i = 1; i < seen.size(); ++i) EXPECT_LE(seen[i].first - seen[i - 1].first, 1) << "one level a frame";
 }

@@ -102,10 +102,6 @@ public:
     ObjRef<GameObject> okbutton;
     Template uplevelTips;
     ObjRef<GameObject> uplevelTips_parent;
-    // State of the running experience sequence.
-    float exp_ = 0, totalDuration = 0, elapsed = 0;
-    int remainingExp = 0;
-    bool leveling = false;
 
     // --- life cycle
     void awake() override;
@@ -140,8 +136,8 @@ private:
     int language() const;
     std::string snapshot_with_arrows() const;
     std::string level_and_stats_with_exp() const;
-    // One counting step of the experience sequence, bounded by the next level.
-    void count_in(int step);
+    // One counting step of an experience sequence into the bar; true when it levelled up.
+    bool count_in(int step, int& remaining);
 };
 
 }  // namespace dawn::game

@@ -68,29 +68,33 @@ void player_data_::LevelUp() {
     if (auto* audio = engine().find<audiomanager_>()) audio->playclip(kLevelUpSound);
 }
 
-void player_data_::count_in(int step) {
+bool player_data_::count_in(int step, int& remaining) {
     cur_exp += static_cast<float>(step);
-    remainingExp -= step;
+    remaining -= step;
+    bool levelled = false;
     if (cur_exp >= max_exp) {
         LevelUp();
         UpdateMaxExp();
-        leveling = true;
+        levelled = true;
         cur_exp = 0;
     }
     if (auto* bar = expbar.get()) bar->value = cur_exp / max_exp;
-    if (auto* l = get_Exp_UGUI.get()) l->set_text(int_text(remainingExp));
+    if (auto* l = get_Exp_UGUI.get()) l->set_text(int_text(remaining));
+    return levelled;
 }
 
+// Each sequence keeps its own count: a second gain while one is counting counts into the same
+// bar alongside it.
 Sequence player_data_::get_EXP(float exp) {
     // The result cannot be confirmed while experience is still being counted in.
     if (auto* ok = okbutton.get()) ok->set_active(false);
-    totalDuration = kCountSeconds;
+    const float totalDuration = kCountSeconds;
     playerUGUI_L_battleresult();
-    float rate = (Exp_rate + expMultiplier) + EXP_getRate;
-    exp_ = static_cast<float>(cut_to_int(exp * rate / 100));
-    remainingExp = cut_to_int(exp_);
+    const float rate = (Exp_rate + expMultiplier) + EXP_getRate;
+    const float exp_ = static_cast<float>(cut_to_int(exp * rate / 100));
+    int remainingExp = cut_to_int(exp_);
     if (auto* l = get_Exp_UGUI.get()) l->set_text(int_text(remainingExp));
-    leveling = false;
+    bool leveling = false;
 
     old_level = curlevel;
     old_hp = cut_to_int(playerMaxhp);
@@ -106,16 +110,16 @@ Sequence player_data_::get_EXP(float exp) {
         if (auto* anim = gm->getexp_anim.get()) anim->play("getext_animation");
     co_await wait(0.1f);
 
-    elapsed = 0;
+    float elapsed = 0;
     while (remainingExp > 0 && elapsed < totalDuration) {
         int spread = cut_to_int(std::ceil(exp_ * frame_time() / totalDuration));
         int to_next = cut_to_int(max_exp - cur_exp);
-        count_in(std::min({spread, remainingExp, to_next}));
+        leveling |= count_in(std::min({spread, remainingExp, to_next}), remainingExp);
         elapsed += frame_time();
         co_await next_frame();
     }
     while (remainingExp > 0) {
-        count_in(std::min(remainingExp, cut_to_int(max_exp - cur_exp)));
+        leveling |= count_in(std::min(remainingExp, cut_to_int(max_exp - cur_exp)), remainingExp);
         co_await next_frame();
     }
 

@@ -2,6 +2,6 @@
 
 namespace dawn::game {
 
-void animation_closeme::closeMe() { engine().destroy(object()); }
+void animation_closeme::closeMe() { object().set_active(false); }
 
 }  // namespace dawn::game
