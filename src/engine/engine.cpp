@@ -101,7 +101,11 @@ GameObject& Engine::create(std::string name, GameObject* parent) {
     owned_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& o = *owned_.back();
     order_.push_back(&o);
-    if (parent) o.set_parent(parent);
+    // A new child starts at its parent's origin (local position 0, 0).
+    if (parent) {
+        o.parent_ = parent;
+        parent->children_.push_back(&o);
+    }
     if (building_ > 0) {
         built_.push_back(&o);
     } else {

@@ -100,6 +100,7 @@ public:
     // --- objects
     // During a scene build or a template build the life-cycle steps wait until the whole
     // tree exists; otherwise a new active object runs awake/on_enable at once.
+    // A child starts at its parent's origin (local position 0, 0).
     GameObject& create(std::string name, GameObject* parent = nullptr);
     GameObject& instantiate(const Template& tpl, Vec2 position, GameObject* parent = nullptr);
     // Marks the object and its subtree removed: never found again, swept at the end of frame.

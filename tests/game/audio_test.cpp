@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 
 #include "engine/widgets.hpp"
 #include "game/front/audio_setup.hpp"
@@ -20,10 +22,20 @@ using Plays = std::vector<SilentAudioOutput::Play>;
 
 Plays& plays(Engine& e) { return dynamic_cast<SilentAudioOutput&>(e.audio()).plays; }
 
+// Also counts voices cut off, so that an overlap can be told from a restart.
+struct CountingOutput : SilentAudioOutput {
+    int stops = 0;
+    void stop(int voice) override {
+        ++stops;
+        SilentAudioOutput::stop(voice);
+    }
+};
+
 // A scene with the save record and the audio player, levels set before the first frame.
 struct AudioScene {
     GameWorld w;
     audiomanager_* player = nullptr;
+    CountingOutput* output = nullptr;
 
     AudioScene(int bgm, int sfx, int track = kStartMusic,
                std::function<void(Engine&)> extra = {}) {
@@ -32,6 +44,10 @@ struct AudioScene {
             if (extra) extra(e);
         });
         register_audio_and_effect_operations(w.engine->operations());
+        auto counting = std::make_unique<CountingOutput>();
+        counting->now_frame = &w.engine->time().frame;
+        output = counting.get();
+        w.engine->services().audio = std::move(counting);  // nothing has sounded yet
         w.save().bgm = bgm;
         w.save().sfx = sfx;
         w.engine->frame(0.02f);
@@ -91,7 +107,8 @@ TEST(AudioPlayer, TwoRequestsInOneFrameBothSoundOverlapping) {
         EXPECT_FALSE(s.played()[i].loop);
         EXPECT_EQ(s.played()[i].frame, s.played()[1].frame);
     }
-    // A one-shot never takes the music's voice.
+    // Nothing was cut off: neither the first effect nor the music.
+    EXPECT_EQ(s.output->stops, 0);
     EXPECT_TRUE(s.player->bgmass->is_playing());
     EXPECT_TRUE(s.player->canplay);
     s.engine().frame(0.02f);
@@ -135,11 +152,10 @@ TEST(AudioPlayer, TheMusicEndsWithItsScene) {
     AudioScene s(6, 6);
     s.engine().register_scene(1, "next", [](Engine&) {});
     ASSERT_TRUE(s.player->bgmass->is_playing());
-    auto& output = dynamic_cast<SilentAudioOutput&>(s.engine().audio());
     s.engine().load_scene(1);
     s.engine().frame(0.02f);
     EXPECT_EQ(s.engine().find<audiomanager_>(), nullptr);
-    EXPECT_FALSE(output.playing(0));
+    EXPECT_FALSE(s.output->playing(0));
 }
 
 TEST(ClickSound, ATappedControlPlaysItsEffectAtTheEffectVolume) {

@@ -127,12 +127,14 @@ TEST(CloseMe, HidesTheObjectWhichReplaysItsAnimationWhenShownAgain) {
         panel.add<animation_closeme>();
     });
     GameObject& panel = anim->object();
+    ObjRef<GameObject> kept(&panel);
     EXPECT_EQ(anim->plays(), 1);
     for (int i = 0; i < 10; ++i) s.engine.frame(0.02f);
     EXPECT_TRUE(panel.active_self());
     EXPECT_GT(anim->state_time(), 0.1f);
     for (int i = 0; i < 20; ++i) s.engine.frame(0.02f);
     // The end of the animation closed it: hidden, still there, its animation held.
+    ASSERT_TRUE(kept);
     EXPECT_FALSE(panel.active_self());
     EXPECT_EQ(s.engine.find_object("panel"), &panel);
     float held = anim->state_time();
@@ -148,8 +150,8 @@ TEST(CloseMe, HidesTheObjectWhichReplaysItsAnimationWhenShownAgain) {
 
     // A control may close it directly too.
     panel.get<animation_closeme>()->closeMe();
+    ASSERT_TRUE(kept);
     EXPECT_FALSE(panel.active_self());
-    EXPECT_FALSE(panel.removed());
     EXPECT_EQ(s.errors(), 0);
 }
 
