@@ -4,12 +4,15 @@
 
 namespace dawn {
 
+bool Random::take_scripted(double& value) {
+    if (scripted_.empty()) return false;
+    value = scripted_.front();
+    scripted_.pop_front();
+    return true;
+}
+
 int Random::range(int a, int b) {
-    if (!scripted_.empty()) {
-        double v = scripted_.front();
-        scripted_.pop_front();
-        return static_cast<int>(v);
-    }
+    if (double v; take_scripted(v)) return static_cast<int>(v);
     if (b <= a) return a;
     // Widen so that b - 1 never overflows.
     std::uniform_int_distribution<long long> dist(a, static_cast<long long>(b) - 1);
@@ -17,11 +20,7 @@ int Random::range(int a, int b) {
 }
 
 float Random::range(float a, float b) {
-    if (!scripted_.empty()) {
-        double v = scripted_.front();
-        scripted_.pop_front();
-        return static_cast<float>(v);
-    }
+    if (double v; take_scripted(v)) return static_cast<float>(v);
     if (b <= a) return a;
     // 24 random bits mapped onto [0, 1] inclusive, so both ends can be drawn.
     std::uint64_t bits = gen_() >> 40;

@@ -25,6 +25,7 @@ public:
     bool scripted_left() const { return !scripted_.empty(); }
 
 private:
+    bool take_scripted(double& value);
     std::mt19937_64 gen_;
     std::deque<double> scripted_;
 };

@@ -159,11 +159,12 @@ void SequenceRunner::resume_due() {
     compact();
 }
 
-void SequenceRunner::stop_for(const Component* owner) {
+template <class Pred>
+void SequenceRunner::stop_if(Pred pred) {
     for (auto& e : entries_) {
-        if (e.owner != owner || !e.root) continue;
+        if (!e.root || !pred(e)) continue;
         if (e.running) {
-            e.cancelled = true;
+            e.cancelled = true;  // ends when it next suspends
         } else {
             destroy_chain(e.root);
             e.root = {};
@@ -172,17 +173,12 @@ void SequenceRunner::stop_for(const Component* owner) {
     compact();
 }
 
+void SequenceRunner::stop_for(const Component* owner) {
+    stop_if([owner](const Entry& e) { return e.owner == owner; });
+}
+
 void SequenceRunner::stop_all() {
-    for (auto& e : entries_) {
-        if (!e.root) continue;
-        if (e.running) {
-            e.cancelled = true;
-        } else {
-            destroy_chain(e.root);
-            e.root = {};
-        }
-    }
-    compact();
+    stop_if([](const Entry&) { return true; });
 }
 
 size_t SequenceRunner::running() const {

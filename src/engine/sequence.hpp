@@ -115,6 +115,8 @@ private:
     // Resumes one entry (first step or a due one) and ends it when finished or cancelled.
     void run(Sequence::Handle root, bool first);
     void compact();
+    template <class Pred>
+    void stop_if(Pred pred);
 
     const double* time_;
     const long long* frame_;
