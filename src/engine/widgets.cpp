@@ -162,6 +162,9 @@ void AudioSource::set_volume(float v) {
     volume_ = std::clamp(v, 0.0f, 1.0f);
     AudioOutput& out = engine().audio();
     if (voice_ >= 0) out.set_volume(voice_, volume_);
+    // A volume change reaches effects that are still sounding too.
+    std::erase_if(shots_, [&](const Shot& s) { return !out.playing(s.voice); });
+    for (const Shot& s : shots_) out.set_volume(s.voice, std::clamp(volume_ * s.scale, 0.0f, 1.0f));
 }
 
 void AudioSource::play() {
@@ -179,7 +182,10 @@ bool AudioSource::is_playing() const { return voice_ >= 0 && engine().audio().pl
 
 void AudioSource::play_one_shot(const ClipRef& c, float scale) {
     if (!c) return;
-    engine().audio().play(c, std::clamp(volume_ * scale, 0.0f, 1.0f), false);
+    AudioOutput& out = engine().audio();
+    std::erase_if(shots_, [&](const Shot& s) { return !out.playing(s.voice); });
+    int voice = out.play(c, std::clamp(volume_ * scale, 0.0f, 1.0f), false);
+    if (voice >= 0) shots_.push_back({voice, scale});
 }
 
 }  // namespace dawn

@@ -209,9 +209,13 @@ public:
     void on_disable() override { stop(); }
 
 private:
+    struct Shot {
+        int voice;
+        float scale;
+    };
     float volume_ = 1.0f;
     int voice_ = -1;
-    std::vector<int> shots_;
+    std::vector<Shot> shots_;  // one-shots that may still be sounding
 };
 
 // A key that shows or hides an object (developer panels); works wherever its object is.
