@@ -11,6 +11,7 @@
 #include "app/frontend.hpp"
 #include "app/key_input.hpp"
 #include "app/script.hpp"
+#include "app/sdl_url_opener.hpp"
 #include "app/text_dump.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui.hpp"
@@ -153,6 +154,8 @@ int run_game(const Options& options) {
     services.data_dir = options.data_dir.empty() ? default_data_dir() : options.data_dir;
     services.assets_dir = find_assets_dir();
     services.audio = frontend->open_audio(options.headless);
+    // Headless runs record what they would open instead of starting a browser.
+    if (!options.headless) services.urls = std::make_unique<SdlUrlOpener>();
     if (!make_directories(services.data_dir, error)) {
         std::fprintf(stderr, "dawnrpg: cannot create the data directory %s: %s\n", services.data_dir.c_str(),
                      error.c_str());

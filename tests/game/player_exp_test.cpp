@@ -46,17 +46,18 @@ TEST_F(Experience, GainIsRatedByClassSkillsAndLuck) {
 }
 
 TEST_F(Experience, SeveralLevelsInOneGainWithTipsAndSounds) {
-    p->get_Exp_(196);  // rated: 199; 40 + 80 to reach level 3, 79 of 120 left
+    p->expMultiplier = 0;  // a rate of exactly 100 %
+    p->get_Exp_(200);      // 40 + 80 to reach level 3, 80 of 120 left
     run_sequence(0.025f);
     EXPECT_EQ(p->curlevel, 3);
-    EXPECT_EQ(p->cur_exp, 79);
+    EXPECT_EQ(p->cur_exp, 80);
     EXPECT_EQ(p->max_exp, 120);
     EXPECT_EQ(tips(), 2u);
     EXPECT_EQ(level_up_sounds(), 2);
     EXPECT_EQ(w.text("afterTMP"),
               "3(+<color=#79FF79>2</color>)\n109(+<color=#79FF79>6</color>)\n13(+<color=#79FF79>2</color>)\n"
               "12(+<color=#79FF79>2</color>)\n14(+<color=#79FF79>3</color>)\n5(+<color=#79FF79>0</color>)");
-    EXPECT_EQ(w.text("player_UGUI_R"), "3\n109\n13\n12\n14\n5\n79/120");
+    EXPECT_EQ(w.text("player_UGUI_R"), "3\n109\n13\n12\n14\n5\n80/120");
     EXPECT_EQ(w.text("next_Exp_UGUI"), "Next Lvl: 120");
     EXPECT_TRUE(p->okbutton->active_self());
 }
@@ -69,6 +70,10 @@ TEST_F(Experience, AGainOfExactlyWhatIsMissingLevelsOnceToZero) {
     EXPECT_EQ(p->curlevel, 2);
     EXPECT_EQ(p->cur_exp, 0);
     EXPECT_EQ(tips(), 1u);
+    EXPECT_EQ(w.text("beforeTMP"), "1 →\n103 →\n11 →\n10 →\n11 →\n5 →");
+    EXPECT_EQ(w.text("afterTMP"),
+              "2(+<color=#79FF79>1</color>)\n106(+<color=#79FF79>3</color>)\n12(+<color=#79FF79>1</color>)\n"
+              "11(+<color=#79FF79>1</color>)\n13(+<color=#79FF79>2</color>)\n5(+<color=#79FF79>0</color>)");
 }
 
 TEST_F(Experience, CountingStepsNeverCrossALevelAndCatchUpAfterTheSecond) {
