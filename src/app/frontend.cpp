@@ -1,7 +1,6 @@
 #include "app/frontend.hpp"
 
 #include <SDL2/SDL_image.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,8 @@
 #include <unordered_map>
 
 #include "app/font.hpp"
+#include "app/mixer_audio.hpp"
+#include "app/sdl_subsystems.hpp"
 #include "app/key_input.hpp"
 #include "app/renderer.hpp"
 #include "engine/engine.hpp"
@@ -21,13 +22,6 @@ namespace {
 constexpr Uint32 kWindowSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
 constexpr float kPadDeadZone = 0.2f;
 constexpr std::uint64_t kFramesPerSecondCap = 60;
-
-// Once nothing of SDL is in use, SDL_Quit releases what the subsystems shared (hints, the
-// D-Bus connection). The audio output may outlive the window, or the other way round.
-void quit_subsystem(Uint32 flags) {
-    SDL_QuitSubSystem(flags);
-    if (SDL_WasInit(0) == 0) SDL_Quit();
-}
 
 // Software OpenGL looks accelerated to SDL but draws on the CPU, slower than SDL's own
 // software renderer.
@@ -43,105 +37,6 @@ bool is_software_gl(const char* renderer_name) {
         if (std::strstr(gl, soft)) return true;
     return false;
 }
-
-// SDL2_mixer behind the engine's audio interface. Each clip is converted once to the
-// device's format and kept; voices are numbered apart from mixer channels, so a stale voice
-// never touches a sound that later took its channel.
-class MixerAudioOutput : public dawn::AudioOutput {
-  public:
-    static std::unique_ptr<MixerAudioOutput> open() {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return nullptr;
-        }
-        auto out = std::unique_ptr<MixerAudioOutput>(new MixerAudioOutput());
-        Mix_QuerySpec(&out->frequency_, &out->format_, &out->channels_);
-        out->channel_voice_.assign(size_t(Mix_AllocateChannels(kChannels)), -1);
-        return out;
-    }
-
-    ~MixerAudioOutput() override {
-        Mix_HaltChannel(-1);
-        for (auto& [clip, converted] : chunks_) Mix_FreeChunk(converted.chunk);
-        Mix_CloseAudio();
-        quit_subsystem(SDL_INIT_AUDIO);
-    }
-
-    int play(const dawn::ClipRef& clip, float volume, bool loop) override {
-        Mix_Chunk* chunk = chunk_for(clip);
-        if (!chunk) return -1;
-        // A free channel chosen here can take its volume before it starts sounding.
-        for (size_t ch = 0; ch < channel_voice_.size(); ++ch) {
-            if (Mix_Playing(int(ch))) continue;
-            Mix_Volume(int(ch), mixer_volume(volume));
-            if (Mix_PlayChannel(int(ch), chunk, loop ? -1 : 0) < 0) return -1;
-            channel_voice_[ch] = next_voice_;
-            return next_voice_++;
-        }
-        return -1;  // every channel busy: the sound is dropped
-    }
-
-    void set_volume(int voice, float volume) override {
-        if (int ch = channel_of(voice); ch >= 0) Mix_Volume(ch, mixer_volume(volume));
-    }
-    void stop(int voice) override {
-        if (int ch = channel_of(voice); ch >= 0) Mix_HaltChannel(ch);
-    }
-    bool playing(int voice) const override {
-        int ch = channel_of(voice);
-        return ch >= 0 && Mix_Playing(ch);
-    }
-
-  private:
-    static constexpr int kChannels = 32;
-    struct Converted {
-        dawn::ClipRef clip;  // held, so its address is never reused for another clip
-        std::vector<Uint8> pcm;
-        Mix_Chunk* chunk = nullptr;
-    };
-
-    MixerAudioOutput() = default;
-
-    static int mixer_volume(float v) {
-        return int(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-    }
-
-    int channel_of(int voice) const {
-        if (voice < 0) return -1;
-        for (size_t ch = 0; ch < channel_voice_.size(); ++ch)
-            if (channel_voice_[ch] == voice) return int(ch);
-        return -1;
-    }
-
-    Mix_Chunk* chunk_for(const dawn::ClipRef& clip) {
-        if (!clip || clip->samples.empty() || clip->sample_rate <= 0) return nullptr;
-        if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
-        SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip->sample_rate, format_, Uint8(channels_),
-                              frequency_) < 0)
-            return nullptr;
-        Converted c;
-        c.clip = clip;
-        int bytes = int(clip->samples.size() * sizeof(std::int16_t));
-        c.pcm.resize(size_t(bytes) * size_t(std::max(cvt.len_mult, 1)));
-        std::memcpy(c.pcm.data(), clip->samples.data(), size_t(bytes));
-        cvt.buf = c.pcm.data();
-        cvt.len = bytes;
-        if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
-        c.pcm.resize(size_t(cvt.needed ? cvt.len_cvt : bytes));
-        c.chunk = Mix_QuickLoad_RAW(c.pcm.data(), Uint32(c.pcm.size()));
-        if (!c.chunk) return nullptr;
-        return chunks_.emplace(clip.get(), std::move(c)).first->second.chunk;
-    }
-
-    int frequency_ = MIX_DEFAULT_FREQUENCY;
-    Uint16 format_ = MIX_DEFAULT_FORMAT;
-    int channels_ = 2;
-    std::vector<int> channel_voice_;  // the voice each channel last played
-    int next_voice_ = 0;
-    std::unordered_map<const dawn::AudioClip*, Converted> chunks_;
-};
 
 }  // namespace
 
@@ -433,7 +328,7 @@ bool Frontend::pump_events(dawn::Engine& engine) {
 
 std::unique_ptr<dawn::AudioOutput> Frontend::open_audio(bool headless) {
     if (!headless)
-        if (auto mixer = MixerAudioOutput::open()) return mixer;
+        if (auto mixer = open_mixer_audio()) return mixer;
     return std::make_unique<dawn::SilentAudioOutput>();
 }
 
