@@ -5,20 +5,16 @@
 
 namespace dawn::game {
 
-inline float crit_from_luck(float luck) {
+// Rises linearly from 0 to `mid` at luck 999, then to `top` at luck 1999, and stays there.
+inline float luck_curve(float luck, double mid, double top) {
     double l = luck;
     if (l < 0) return 0;
-    if (l > 1999) return 99;
-    if (l <= 999) return static_cast<float>(l / 999 * 50);
-    return static_cast<float>((l - 999) / 1000 * 49 + 50);
+    if (l > 1999) return static_cast<float>(top);
+    if (l <= 999) return static_cast<float>(l / 999 * mid);
+    return static_cast<float>((l - 999) / 1000 * (top - mid) + mid);
 }
 
-inline float exp_multiplier_from_luck(float luck) {
-    double l = luck;
-    if (l < 0) return 0;
-    if (l > 1999) return 700;
-    if (l <= 999) return static_cast<float>(l / 999 * 400);
-    return static_cast<float>((l - 999) / 1000 * 300 + 400);
-}
+inline float crit_from_luck(float luck) { return luck_curve(luck, 50, 99); }
+inline float exp_multiplier_from_luck(float luck) { return luck_curve(luck, 400, 700); }
 
 }  // namespace dawn::game
