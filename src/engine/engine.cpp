@@ -116,16 +116,14 @@ GameObject& Engine::create(std::string name, GameObject* parent) {
 
 GameObject& Engine::instantiate(const Template& tpl, Vec2 position, GameObject* parent) {
     ++building_;
-    size_t first = built_.size();
     GameObject& root = tpl.build(*this, parent);
     root.set_position(position);
     --building_;
+    // A template built inside a scene build wakes with the scene.
     if (building_ == 0) {
         auto built = std::move(built_);
         built_.clear();
         run_awake_enable(built);
-    } else {
-        (void)first;  // a template built inside a scene build wakes with the scene
     }
     return root;
 }
@@ -155,10 +153,6 @@ Component* Engine::find_by_type_name(std::string_view type) const {
             break;  // every component of one list has the same type
         }
     }
-    // A type whose first instance was removed: look further in its list.
-    for (const auto& [index, list] : by_type_)
-        for (Component* c : list)
-            if (!c->object().removed() && registry_.type_name(*c) == type) return c;
     return nullptr;
 }
 

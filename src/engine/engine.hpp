@@ -126,6 +126,14 @@ public:
             if (!c->object().removed()) out.push_back(static_cast<T*>(c));
         return out;
     }
+    // Calls f for every live object of exactly type T, without allocating.
+    template <class T, class F>
+    void for_each(F&& f) const {
+        auto it = by_type_.find(typeid(T));
+        if (it == by_type_.end()) return;
+        for (Component* c : it->second)
+            if (!c->object().removed()) f(*static_cast<T*>(c));
+    }
     // By registered type name (the script driver's `call`).
     Component* find_by_type_name(std::string_view type) const;
     // The first live object with the name, active or not, in creation order.
@@ -180,8 +188,5 @@ private:
     int building_ = 0;                          // nesting of scene/template builds
     std::vector<GameObject*> built_;            // objects created during the current build
 };
-
-// Convenience for behaviours: the engine's log and random.
-inline Log& log_of(Component& c) { return c.engine().log(); }
 
 }  // namespace dawn

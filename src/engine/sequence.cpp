@@ -147,11 +147,11 @@ bool SequenceRunner::step(Sequence::Handle root) {
 
 void SequenceRunner::resume_due() {
     // Only the sequences present now; those started during the pass wait for the next frame.
-    std::vector<Sequence::Handle> due_now;
-    due_now.reserve(entries_.size());
+    due_now_.clear();  // kept between frames, so a steady frame allocates nothing
     for (const auto& e : entries_)
-        if (e.root && !e.cancelled) due_now.push_back(e.root);
-    for (auto root : due_now) {
+        if (e.root && !e.cancelled) due_now_.push_back(e.root);
+    for (size_t i = 0; i < due_now_.size(); ++i) {
+        Sequence::Handle root = due_now_[i];
         Entry* e = entry_of(root);
         if (!e || e->cancelled) continue;  // stopped by an earlier one in this pass
         run(root, false);

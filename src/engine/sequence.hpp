@@ -121,6 +121,7 @@ private:
     const double* time_;
     const long long* frame_;
     std::vector<Entry> entries_;
+    std::vector<Sequence::Handle> due_now_;
     int depth_ = 0;  // nesting of run(); entries are compacted only at depth 0
 };
 

@@ -90,10 +90,10 @@ void Ui::key_down(std::string_view key_name) {
 
 void Ui::apply_input() {
     Vec2 axes = (scripted_axes_.x != 0 || scripted_axes_.y != 0) ? scripted_axes_ : key_axes_;
-    for (Joystick* j : engine_.find_all<Joystick>()) {
-        if (j == dragging_.get()) continue;
-        j->hold(axes);
-    }
+    Joystick* dragged = dragging_.get();
+    engine_.for_each<Joystick>([&](Joystick& j) {
+        if (&j != dragged) j.hold(axes);
+    });
 }
 
 void Ui::forget_removed() {

@@ -28,9 +28,6 @@ const ColumnPieces kResultLayout[3] = {
 // 0 Traditional Chinese, 1 English, anything else Japanese.
 int column_language(int language) { return language == 0 ? 0 : language == 1 ? 1 : 2; }
 
-}  // namespace
-
-namespace {
 void write_columns(const ColumnPieces& p, const float growth[5], Label* state, Label* left) {
     std::string text;
     for (int i = 0; i < 5; ++i) {

@@ -30,6 +30,8 @@ double member_value(const json& object, const std::string& key) {
 
 int member_int(const json& object, const std::string& key) { return cut_to_int(member_value(object, key)); }
 
+void read_members(const json& o, player_savedata& r);
+
 }  // namespace
 
 void player_savedata::awake() {
@@ -78,7 +80,7 @@ void player_savedata::Load() {
         }
         return;
     }
-    read_json(*text);
+    read_members(parsed, *this);
     repair_loaded_values();
 }
 
@@ -96,22 +98,26 @@ bool player_savedata::keep_damaged_file(const std::string& path, const std::stri
     return true;
 }
 
-void player_savedata::read_json(const std::string& text) {
-    json o = json::parse(text, nullptr, false);
-    giftpoint = member_int(o, "giftpoint");
-    for (size_t i = 0; i < skill_.size(); ++i) skill_[i] = member_int(o, "skill_" + std::to_string(i));
-    for (size_t i = 0; i < ac_skill_.size(); ++i) ac_skill_[i] = member_int(o, "ac_skill_" + std::to_string(i));
-    for (size_t i = 0; i < equit_skill.size(); ++i) equit_skill[i] = member_int(o, "equit_skill" + std::to_string(i));
-    language = member_int(o, "language");
-    bgm = member_int(o, "bgm");
-    sfx = member_int(o, "sfx");
-    akuma = member_int(o, "akuma");
-    knight = member_int(o, "knight");
-    mace = member_int(o, "mace");
-    wolf = member_int(o, "wolf");
-    goblin = member_int(o, "goblin");
-    languagechosen = static_cast<float>(member_value(o, "languagechosen"));
+namespace {
+// Every member the record asks for, in the order it asks; members it does not ask for are
+// dropped at the next save.
+void read_members(const json& o, player_savedata& r) {
+    r.giftpoint = member_int(o, "giftpoint");
+    for (size_t i = 0; i < r.skill_.size(); ++i) r.skill_[i] = member_int(o, "skill_" + std::to_string(i));
+    for (size_t i = 0; i < r.ac_skill_.size(); ++i) r.ac_skill_[i] = member_int(o, "ac_skill_" + std::to_string(i));
+    for (size_t i = 0; i < r.equit_skill.size(); ++i)
+        r.equit_skill[i] = member_int(o, "equit_skill" + std::to_string(i));
+    r.language = member_int(o, "language");
+    r.bgm = member_int(o, "bgm");
+    r.sfx = member_int(o, "sfx");
+    r.akuma = member_int(o, "akuma");
+    r.knight = member_int(o, "knight");
+    r.mace = member_int(o, "mace");
+    r.wolf = member_int(o, "wolf");
+    r.goblin = member_int(o, "goblin");
+    r.languagechosen = static_cast<float>(member_value(o, "languagechosen"));
 }
+}  // namespace
 
 // A hand-edited file must not break the game: values that no rule could have produced are set
 // back to what the game can handle.

@@ -38,7 +38,6 @@ public:
     std::string to_json() const;
 
 private:
-    void read_json(const std::string& text);
     void set_first_launch_values();
     void repair_loaded_values();
     bool keep_damaged_file(const std::string& path, const std::string& why);
