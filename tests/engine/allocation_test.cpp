@@ -60,6 +60,7 @@ TEST(Allocation, SteadyFramesWithBehavioursSequencesBodiesAndAStickAllocateNothi
     for (int i = 0; i < 120; ++i) engine.frame(1.0f / 60);
     counting = false;
     EXPECT_EQ(allocations.load(), 0);
+    EXPECT_EQ(engine.sequences().running(), 50u);
 }
 
 }  // namespace
