@@ -195,3 +195,21 @@ TEST(SaveFile, ADamagedFileIsKeptAsideAndNeverOverwritten) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SaveFile, WithoutACatalogueNothingIsWrittenOver) {
+    GameWorld w;
+    w.catalogue = "this is no catalogue";
+    const std::string before = R"json({"giftpoint":77,"skill_5":2})json";
+    write_file(w.save_path(), before);
+    w.launch();
+    w.save().giftpoint = 1;
+    w.save().Save();
+    EXPECT_EQ(read_file(w.save_path()), before) << "the owned skills would be lost";
+    int errors = 0;
+    for (auto& e : w.engine->log().entries()) errors += e.level == LogLevel::error;
+    EXPECT_EQ(errors, 2) << "the catalogue and the refused save";
+}
+
+}  // namespace
