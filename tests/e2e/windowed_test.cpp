@@ -7,8 +7,8 @@
 
 using namespace dawn::test;
 
-// A real window under Xvfb: it opens, shows the logo, hands over to the start scene, takes a screenshot of what the
-// window shows and exits cleanly when the run ends.
+// A real window under Xvfb: it opens, shows the logo, hands over to the start scene, takes a
+// screenshot of what the window shows and exits cleanly when the run ends.
 TEST(Windowed, OpensDrawsAndExitsUnderXvfb) {
     if (run_command({"sh", "-c", "command -v xvfb-run"}).exit_code != 0) GTEST_SKIP() << "xvfb-run is not installed";
     TempDir dir;
