@@ -72,6 +72,34 @@ TEST(DestroyMe, LevelupItemGoesOneSecondOfGameTimeAfterItIsCreated) {
     }
 }
 
+// Regression: a notice whose panel was closed within its second stayed for good and piled up
+// with the next ones when the panel opened again.
+TEST(DestroyMe, ALevelupItemHiddenBeforeItsTimeStillGoes) {
+    EffectScene s;
+    GameObject& panel = s.engine.create("panel");
+    GameObject& item = s.engine.instantiate(effect_template(true, 3.0f), {0, 0}, &panel);
+    ObjRef<GameObject> ref(&item);
+    for (int i = 0; i < 10; ++i) s.engine.frame(0.05f);  // half its second
+    panel.set_active(false);
+    for (int i = 0; i < 40; ++i) s.engine.frame(0.05f);
+    EXPECT_TRUE(ref) << "hidden, it waits";
+    panel.set_active(true);
+    s.engine.frame(0.05f);
+    s.engine.frame(0.05f);
+    EXPECT_FALSE(ref) << "shown again after its time, it goes at once";
+
+    // Shown again before its time is up, it keeps the rest of its second.
+    GameObject& second = s.engine.instantiate(effect_template(true, 3.0f), {0, 0}, &panel);
+    ObjRef<GameObject> ref2(&second);
+    for (int i = 0; i < 6; ++i) s.engine.frame(0.05f);
+    panel.set_active(false);
+    panel.set_active(true);
+    for (int i = 0; i < 12; ++i) s.engine.frame(0.05f);
+    EXPECT_TRUE(ref2);
+    for (int i = 0; i < 4; ++i) s.engine.frame(0.05f);
+    EXPECT_FALSE(ref2);
+}
+
 TEST(DestroyMe, OtherItemsStayUntilTheirAnimationEventSaysSo) {
     EffectScene s;
     ObjRef<GameObject> item(&s.engine.instantiate(

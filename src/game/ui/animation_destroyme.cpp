@@ -3,7 +3,13 @@
 namespace dawn::game {
 
 void animation_destroyme::start() {
-    if (isLevelup_Item) start_sequence(destroyme_());
+    if (!isLevelup_Item) return;
+    expires_at_ = engine().time().game_time + kLevelupSeconds;
+    start_sequence(destroyme_());
+}
+
+void animation_destroyme::on_enable() {
+    if (isLevelup_Item && expires_at_ >= 0) start_sequence(destroyme_());
 }
 
 void animation_destroyme::destroyme() { engine().destroy(object()); }
@@ -11,7 +17,8 @@ void animation_destroyme::destroyme() { engine().destroy(object()); }
 void animation_destroyme::destroyall() { engine().destroy(allset.get()); }
 
 Sequence animation_destroyme::destroyme_() {
-    co_await wait(kLevelupSeconds);
+    double left = expires_at_ - engine().time().game_time;
+    co_await wait(static_cast<float>(left > 0 ? left : 0));
     destroyme();
 }
 

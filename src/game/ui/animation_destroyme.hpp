@@ -16,9 +16,15 @@ public:
     ObjRef<GameObject> allset;  // the whole group that destroyall removes
 
     void start() override;
+    // A level-up item hidden before its time is up goes on counting the same second when it
+    // is shown again, so hidden notices never pile up.
+    void on_enable() override;
     void destroyme();
     void destroyall();
     Sequence destroyme_();
+
+private:
+    double expires_at_ = -1;  // game time at which a level-up item goes; -1 before its start
 };
 
 }  // namespace dawn::game
