@@ -96,18 +96,26 @@ bool parse_decimal(std::string_view text, double& out) {
     auto is_blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
     while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    // One optional sign; from_chars takes a minus itself but no plus.
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return false;
+    }
     if (text.empty()) return false;
-    // from_chars accepts no "inf"/"nan" spelled out with general format? It does: reject them.
+    // Digits, a point and an exponent only: no "inf", "nan" or hexadecimal.
     for (char c : text)
-        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == 'e' ||
-              c == 'E' || c == '+'))
+        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == 'e' || c == 'E' ||
+              c == '+'))
             return false;
     double value = 0;
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (p != text.data() + text.size()) return false;
     if (ec == std::errc::result_out_of_range) {
-        value = text.front() == '-' ? -HUGE_VAL : HUGE_VAL;
+        // Too large gives the infinity of its sign, too small its zero.
+        bool negative = text.front() == '-';
+        auto e = text.find_first_of("eE");
+        bool tiny = e != std::string_view::npos && e + 1 < text.size() && text[e + 1] == '-';
+        value = tiny ? (negative ? -0.0 : 0.0) : (negative ? -HUGE_VAL : HUGE_VAL);
     } else if (ec != std::errc()) {
         return false;
     }

@@ -57,5 +57,9 @@ TEST(Format, ParseDecimalAcceptsOnlyWholeNumbers) {
     EXPECT_EQ(v, -12.7);
     EXPECT_TRUE(parse_decimal("1e3", v));
     EXPECT_EQ(v, 1000);
-    for (const char* bad : {"", "abc", "12abc", "nan", "inf", "1.2.3", "--1", " "}) EXPECT_FALSE(parse_decimal(bad, v)) << bad;
+    EXPECT_TRUE(parse_decimal("1e-400", v));
+    EXPECT_EQ(v, 0) << "too small is zero, not infinity";
+    EXPECT_TRUE(parse_decimal("-1e400", v));
+    EXPECT_EQ(v, -HUGE_VAL);
+    for (const char* bad : {"", "abc", "12abc", "nan", "inf", "1.2.3", "--1", " ", "+-5", "0x10"}) EXPECT_FALSE(parse_decimal(bad, v)) << bad;
 }

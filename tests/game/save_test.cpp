@@ -52,7 +52,9 @@ TEST(SaveFile, MembersReadByTheReadingRules) {
     };
     for (Case c : {Case{"2.9", 2}, Case{"-2.9", -2}, Case{"\"12\"", 12}, Case{"\"12.7\"", 12}, Case{"\"abc\"", 0},
                    Case{"true", 0}, Case{"null", 0}, Case{"[1]", 0}, Case{"1e30", 2147483647},
-                   Case{"-99999999999999999999", -2147483648}, Case{"18446744073709551615", 2147483647}}) {
+                   Case{"-99999999999999999999", -2147483648}, Case{"18446744073709551615", 2147483647},
+                   Case{"1e400", 2147483647}, Case{"-1e400", -2147483648}, Case{"1e-400", 0},
+                   Case{"\"1e-400\"", 0}, Case{"\"+-5\"", 0}}) {
         GameWorld w;
         write_file(w.save_path(), std::string("{\"giftpoint\":") + c.json_value + ",\"languagechosen\":\"1\"}");
         w.launch();

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cctype>
+#include <cmath>
+
 #include "engine/format.hpp"
 #include "game/skills/skill_manager.hpp"
 #include "game/skills/skill_ids.hpp"
@@ -29,6 +32,45 @@ double member_value(const json& object, const std::string& key) {
 }
 
 int member_int(const json& object, const std::string& key) { return cut_to_int(member_value(object, key)); }
+
+// The JSON reader refuses numbers beyond the double range (1e400); the file is still the
+// player's, so such numbers are read as the largest double of their sign, or as 0 when tiny.
+std::string tame_huge_numbers(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    bool in_string = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (in_string) {
+            out += c;
+            if (c == '\\' && i + 1 < text.size()) out += text[++i];
+            else if (c == '"') in_string = false;
+            continue;
+        }
+        if (c == '"') in_string = true;
+        if (c != '-' && !std::isdigit(static_cast<unsigned char>(c))) {
+            out += c;
+            continue;
+        }
+        size_t end = text.find_first_not_of("0123456789+-.eE", i);
+        if (end == std::string::npos) end = text.size();
+        std::string token = text.substr(i, end - i);
+        double v;
+        if (parse_decimal(token, v) && std::isinf(v))
+            token = v > 0 ? "1e308" : "-1e308";
+        else if (parse_decimal(token, v) && v == 0)
+            token = "0";
+        out += token;
+        i = end - 1;
+    }
+    return out;
+}
+
+json parse_save_text(const std::string& text) {
+    json parsed = json::parse(text, nullptr, false);
+    if (parsed.is_discarded()) parsed = json::parse(tame_huge_numbers(text), nullptr, false);
+    return parsed;
+}
 
 void read_members(const json& o, player_savedata& r);
 
@@ -67,7 +109,7 @@ void player_savedata::Load() {
         return;
     }
     auto text = files.read(path);
-    json parsed = text ? json::parse(*text, nullptr, false) : json();
+    json parsed = text ? parse_save_text(*text) : json();
     if (!text || !parsed.is_object()) {
         // Never overwrite what may be the player's only copy: move it aside first.
         std::string why = !text ? "cannot be read" : parsed.is_discarded() ? "is not JSON" : "does not hold a JSON object";
