@@ -15,6 +15,7 @@
 #include "app/text_dump.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui.hpp"
+#include "engine/widgets.hpp"
 #include "game/game.hpp"
 
 namespace dawn::app {
@@ -76,8 +77,15 @@ public:
         return true;
     }
     int errors() const { return errors_; }
+    bool finished() const { return next_ >= script_.commands.size(); }
 
 private:
+    bool has_control(const std::string& name) const {
+        for (const GameObject* o : engine_.objects())
+            if (!o->removed() && o->name() == name && o->get<Button>()) return true;
+        return false;
+    }
+
     void fail(const Command& c, const std::string& what) {
         std::fprintf(stderr, "script %s line %d: %s\n", options_.script.c_str(), c.line, what.c_str());
         ++errors_;
@@ -96,7 +104,7 @@ private:
                 return true;
             }
             case Verb::click:
-                if (!engine_.find_object(c.name)) {
+                if (!has_control(c.name)) {
                     fail(c, "no control named \"" + c.name + "\" in the current scene");
                 } else {
                     engine_.ui().click(c.name);  // hidden or disabled: no effect, as for a player
@@ -162,6 +170,7 @@ int run_game(const Options& options) {
         return 1;
     }
     Engine engine(std::move(services));
+    engine.log().set_memory(false);  // the in-memory list is for tests; a session would only grow it
     if (!options.log_file.empty() && !engine.log().open_file(options.log_file)) {
         std::fprintf(stderr, "dawnrpg: cannot open the log file %s\n", options.log_file.c_str());
         return 1;
@@ -193,6 +202,9 @@ int run_game(const Options& options) {
     for (;;) {
         if (!runner.run_due(driver_clock)) break;
         if (options.run_for && driver_clock >= *options.run_for - 1e-9) break;
+        // A headless script with bad lines (a mistyped quit, say) ends after its last command
+        // instead of running for ever.
+        if (options.headless && !options.run_for && start_errors > 0 && runner.finished()) break;
         float dt;
         if (options.headless) {
             dt = options.frame_time;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/format.hpp"
+#include "engine/time.hpp"
 
 namespace dawn::app {
 
@@ -66,6 +67,11 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
         } else if (a == "--frame-time") {
             auto* v = value("seconds");
             if (!v || !positive_seconds(*v, o.frame_time)) return std::nullopt;
+            if (o.frame_time > Time::kMaxFrameTime) {
+                // A longer frame would count less game time than the driver's clock.
+                error = "--frame-time is at most " + float_text(Time::kMaxFrameTime) + " seconds, got \"" + *v + "\"";
+                return std::nullopt;
+            }
         } else if (a == "--run-for") {
             auto* v = value("seconds");
             float s;

@@ -323,9 +323,9 @@ void Engine::frame(float real_seconds) {
     sweep_removed();
     // The frame boundary: a scene load asked for during the frame takes place now, so the
     // next frame runs entirely in the new scene.
-    if (pending_scene_ >= 0) {
-        int index = pending_scene_;
-        pending_scene_ = -1;
+    if (pending_scene_) {
+        int index = *pending_scene_;
+        pending_scene_.reset();
         switch_scene(index);
     }
 }

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -178,7 +179,7 @@ private:
     };
     std::unordered_map<int, SceneEntry> scenes_;
     int scene_index_ = -1;
-    int pending_scene_ = -1;
+    std::optional<int> pending_scene_;
 
     std::vector<std::unique_ptr<GameObject>> owned_;  // creation order
     std::vector<GameObject*> order_;                  // live objects, creation order

@@ -1,5 +1,6 @@
 #include "engine/registry.hpp"
 
+#include <cmath>
 #include <typeinfo>
 
 #include "engine/format.hpp"
@@ -26,8 +27,7 @@ bool parse_arg(ArgKind kind, std::string_view text, OpArg& out, std::string& err
             return true;
         case ArgKind::integer: {
             double v;
-            if (!parse_decimal(text, v) || v != static_cast<double>(static_cast<long long>(v)) ||
-                v > 2147483647.0 || v < -2147483648.0) {
+            if (!parse_decimal(text, v) || v > 2147483647.0 || v < -2147483648.0 || v != std::trunc(v)) {
                 error = "expects an int, got \"" + std::string(text) + "\"";
                 return false;
             }

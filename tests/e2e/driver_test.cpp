@@ -26,6 +26,9 @@ TEST(Driver, OptionsAreChecked) {
     auto r = run_dawnrpg({"--frame-time", "zero"});
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_NE(r.output.find("--frame-time needs a positive number of seconds"), std::string::npos) << r.output;
+    r = run_dawnrpg({"--frame-time", "0.5"});
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.output.find("--frame-time is at most 0.25 seconds"), std::string::npos) << r.output;
     r = run_dawnrpg({"--bogus"});
     EXPECT_EQ(r.exit_code, 2);
     r = run_dawnrpg({"--version"});
@@ -35,8 +38,17 @@ TEST(Driver, OptionsAreChecked) {
 
 TEST(Driver, ClickOnUnknownNameFailsAndQuitEndsTheRun) {
     TempDir dir;
-    write_file(dir.file("s.txt"), "0.1 click nowhere\n0.2 quit\n");
+    write_file(dir.file("s.txt"), "0.1 click nowhere\n0.15 click logo_title\n0.2 quit\n");
     auto r = run_dawnrpg({"--headless", "--data-dir", dir.path, "--run-for", "30", "--script", dir.file("s.txt")});
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(r.output.find("line 1: no control named \"nowhere\""), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("line 2: no control named \"logo_title\""), std::string::npos) << "a label is no control";
+}
+
+TEST(Driver, AHeadlessScriptWithBadLinesEndsAfterItsLastCommand) {
+    TempDir dir;
+    write_file(dir.file("s.txt"), "0.1 texts " + dir.file("t.txt") + "\n0.2 quit now\n");
+    auto r = run_dawnrpg({"--headless", "--data-dir", dir.path, "--script", dir.file("s.txt")});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.output.find("line 2: quit takes no argument"), std::string::npos) << r.output;
 }
