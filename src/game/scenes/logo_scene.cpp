@@ -1,3 +1,4 @@
+#include "game/front/sound_synth.hpp"
 #include "game/save/scenemanager.hpp"
 #include "game/scenes/scenes.hpp"
 #include "game/scenes/ui_builders.hpp"
@@ -5,6 +6,10 @@
 namespace dawn::game {
 
 void build_logo_scene(Engine& e) {
+    // Synthesize every clip before the first frame, so the start scene does not stop for it.
+    effect_clips();
+    music_clip(0);
+    music_clip(1);
     e.create("scenemanager").add<scenemanager>().is_logoScene = true;
 
     GameObject& canvas = make_canvas(e, "logo_canvas");
