@@ -8,8 +8,7 @@ namespace dawn::game {
 void build_logo_scene(Engine& e) {
     // Synthesize every clip before the first frame, so the start scene does not stop for it.
     effect_clips();
-    music_clip(0);
-    music_clip(1);
+    for (int track = 0; track < kMusicTracks; ++track) music_clip(track);
     e.create("scenemanager").add<scenemanager>().is_logoScene = true;
 
     GameObject& canvas = make_canvas(e, "logo_canvas");
