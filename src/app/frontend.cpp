@@ -60,6 +60,7 @@ std::unique_ptr<Frontend> Frontend::create(const FrontendOptions& options, std::
 Frontend::~Frontend() {
     offscreen_.reset();
     window_drawer_.reset();
+    if (frame_) SDL_DestroyTexture(frame_);
     if (window_renderer_) SDL_DestroyRenderer(window_renderer_);
     if (window_) SDL_DestroyWindow(window_);
     for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
@@ -137,6 +138,8 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_RenderSetLogicalSize(window_renderer_, kLogicalWidth, kLogicalHeight);
     window_drawer_ = std::make_unique<Renderer>(window_renderer_, *fonts_);
+    frame_ = SDL_CreateTexture(window_renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                               kLogicalWidth, kLogicalHeight);  // none: draw straight to the window
     return true;
 }
 
@@ -156,7 +159,14 @@ size_t Frontend::text_cache_misses() const {
 void Frontend::render(dawn::Engine& engine) {
     last_engine_ = &engine;
     if (window_drawer_) {
+        if (frame_) SDL_SetRenderTarget(window_renderer_, frame_);
         window_drawer_->draw(engine);
+        if (frame_) {
+            SDL_SetRenderTarget(window_renderer_, nullptr);
+            SDL_SetRenderDrawColor(window_renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(window_renderer_);
+            SDL_RenderCopy(window_renderer_, frame_, nullptr, nullptr);
+        }
     } else {
         offscreen_->drawer->draw(engine);
         SDL_RenderFlush(offscreen_->renderer);

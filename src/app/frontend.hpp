@@ -72,6 +72,9 @@ class Frontend {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* window_renderer_ = nullptr;
     std::unique_ptr<Renderer> window_drawer_;
+    // The frame is drawn at 1920 x 1080 into this texture and scaled to the window in one
+    // copy: pieces scaled one by one leave seams at rounded corners.
+    SDL_Texture* frame_ = nullptr;
     std::unique_ptr<Offscreen> offscreen_;  // headless target, or windowed screenshots
     dawn::Engine* last_engine_ = nullptr;
     bool vsync_ = false;
