@@ -74,6 +74,31 @@ bool Ui::click(std::string_view name) {
     return false;
 }
 
+void Ui::hold_direction(Direction d, int key, bool down) {
+    if (key < 0 || key > 1) return;
+    held_[static_cast<int>(d)][key] = down;
+    combine_keys_and_pad();
+}
+
+void Ui::set_pad_axes(Vec2 axes) {
+    pad_axes_ = axes;
+    combine_keys_and_pad();
+}
+
+void Ui::release_all_keys() {
+    for (auto& keys : held_) keys[0] = keys[1] = false;
+    pad_axes_ = {};
+    combine_keys_and_pad();
+}
+
+void Ui::combine_keys_and_pad() {
+    auto held = [&](Direction d) { return held_[static_cast<int>(d)][0] || held_[static_cast<int>(d)][1]; };
+    bool any = held(Direction::left) || held(Direction::right) || held(Direction::up) || held(Direction::down);
+    float x = float(held(Direction::right)) - float(held(Direction::left));
+    float y = float(held(Direction::up)) - float(held(Direction::down));
+    key_axes_ = any ? Vec2{x, y} : pad_axes_;
+}
+
 void Ui::key_down(std::string_view key_name) {
     auto same = [](std::string_view a, std::string_view b) {
         if (a.size() != b.size()) return false;

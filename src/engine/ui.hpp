@@ -15,6 +15,9 @@ class Button;
 class Joystick;
 class GameObject;
 
+// A direction that keys can hold.
+enum class Direction { left, right, up, down };
+
 class Ui {
 public:
     explicit Ui(Engine& engine) : engine_(engine) {}
@@ -24,6 +27,11 @@ public:
     void pointer_up(Vec2 p);
     // Axes from keys or a gamepad; they hold every joystick while no pointer drags it.
     void set_key_axes(Vec2 axes) { key_axes_ = axes; }
+    // Held keys: two keys may hold each direction (the arrows and the letters); opposite
+    // directions cancel, and while any key is held the keys win over the pad's stick.
+    void hold_direction(Direction d, int key, bool down);
+    void set_pad_axes(Vec2 axes);
+    void release_all_keys();
     // Axes held by a script; they win over keys until set back to zero.
     void set_scripted_axes(Vec2 axes) { scripted_axes_ = axes; }
 
@@ -44,8 +52,12 @@ private:
     Engine& engine_;
     ObjRef<Joystick> dragging_;
     ObjRef<Button> pressed_;
+    void combine_keys_and_pad();
+
     Vec2 key_axes_;
     Vec2 scripted_axes_;
+    bool held_[4][2] = {};  // [direction][key]
+    Vec2 pad_axes_;
 };
 
 }  // namespace dawn
