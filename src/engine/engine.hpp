@@ -94,7 +94,6 @@ public:
     void load_scene(int index);
     int scene_index() const { return scene_index_; }
     const std::string& scene_name() const;
-    bool has_scene(int index) const { return scenes_.count(index) > 0; }
     // Loads at once (start-up and tests); the life-cycle steps run as for any load.
     void load_scene_now(int index);
 

@@ -44,14 +44,6 @@ void GameObject::set_parent(GameObject* parent) {
     set_position(world);
 }
 
-GameObject* GameObject::find_child(std::string_view name) const {
-    for (auto* c : children_)
-        if (c->name_ == name && !c->removed()) return c;
-    for (auto* c : children_)
-        if (auto* found = c->find_child(name)) return found;
-    return nullptr;
-}
-
 Vec2 GameObject::world_scale() const {
     Vec2 s = local_scale_;
     for (const GameObject* o = parent_; o; o = o->parent_) s = s * o->local_scale_;

@@ -94,7 +94,6 @@ public:
     GameObject* parent() const { return parent_; }
     const std::vector<GameObject*>& children() const { return children_; }
     void set_parent(GameObject* parent);
-    GameObject* find_child(std::string_view name) const;  // direct or deeper, first by order
 
     // Transform: local values relative to the parent; world values combine the chain.
     Vec2 local_position() const { return local_position_; }
@@ -117,13 +116,6 @@ public:
     T* get() const {
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
-    }
-    template <class T>
-    T* get_in_children() const {
-        if (auto* t = get<T>()) return t;
-        for (auto* child : children_)
-            if (auto* t = child->get_in_children<T>()) return t;
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }

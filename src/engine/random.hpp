@@ -21,7 +21,6 @@ public:
     // Tests script the draws: each queued value is the result of the next draw (of either
     // kind) until the queue runs dry, after which the generator draws again.
     void script(std::initializer_list<double> values) { scripted_.insert(scripted_.end(), values); }
-    void push_scripted(double value) { scripted_.push_back(value); }
     bool scripted_left() const { return !scripted_.empty(); }
 
 private:

@@ -8,6 +8,7 @@
 //   player_data_exp.cpp     experience, the animated bar and level-ups
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,13 @@ public:
     std::string battlechance_TC, battlechance_EN, battlechance_JP;
     std::string egr_TC, egr_EN, egr_JP;
     std::string egrb_TC, egrb_EN, egrb_JP;
+    // The nine fixed labels with their texts (TC, EN, JP) and the base name of those texts.
+    struct FixedText {
+        const char* name;
+        ObjRef<Label>* label;
+        std::string* texts[3];
+    };
+    std::array<FixedText, 9> fixed_texts();
 
     // --- experience display (scene data)
     ObjRef<Label> beforeTMP, afterTMP, get_Exp_UGUI, next_Exp_UGUI;
@@ -134,6 +142,7 @@ public:
 
 private:
     int language() const;
+    void write_left_column(bool battle_result);
     std::string snapshot_with_arrows() const;
     std::string level_and_stats_with_exp() const;
     // One counting step of an experience sequence into the bar; true when it levelled up.

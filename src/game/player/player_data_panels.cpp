@@ -40,17 +40,17 @@ void write_columns(const ColumnPieces& p, const float growth[5], Label* state, L
 }
 }  // namespace
 
-void player_data_::playerUGUI_L() {
+void player_data_::write_left_column(bool battle_result) {
+    // Each stat's growth per level: the class's plus the passive bonus.
     const float growth[5] = {HP_growthRate + Hp_growth, Attack_growthRate + Atk_growth, Def_growthRate + Def_growth,
                              Spd_growthRate + Spd_growth, Luk_growthRate + Luk_growth};
-    write_columns(kFullPanel[column_language(language())], growth, stateTMP.get(), player_UGUI_L.get());
+    const ColumnPieces* layout = battle_result ? kResultLayout : kFullPanel;
+    write_columns(layout[column_language(language())], growth, stateTMP.get(), player_UGUI_L.get());
 }
 
-void player_data_::playerUGUI_L_battleresult() {
-    const float growth[5] = {HP_growthRate + Hp_growth, Attack_growthRate + Atk_growth, Def_growthRate + Def_growth,
-                             Spd_growthRate + Spd_growth, Luk_growthRate + Luk_growth};
-    write_columns(kResultLayout[column_language(language())], growth, stateTMP.get(), player_UGUI_L.get());
-}
+void player_data_::playerUGUI_L() { write_left_column(false); }
+
+void player_data_::playerUGUI_L_battleresult() { write_left_column(true); }
 
 void player_data_::playerUGUI_R() {
     expMultiplier = 計算expmultiplier();
@@ -69,23 +69,22 @@ void player_data_::check_Tips_Language() {
     if (auto* o = tips_TC.get()) o->set_active(lang == 0);
     if (auto* o = tips_EN.get()) o->set_active(lang == 1);
     if (auto* o = tips_JP.get()) o->set_active(lang == 2);
-    struct Fixed {
-        ObjRef<Label>& label;
-        const std::string* texts[3];
-    };
-    const Fixed fixed[] = {
-        {normalgetrewardUGUI, {&getreward_TC, &getreward_EN, &getreward_JP}},
-        {doublegetrewardUGUI, {&getdoublereward_TC, &getdoublereward_EN, &getdoublereward_JP}},
-        {enterenemyzoneUGUI, {&eez_TC, &eez_EN, &eez_JP}},
-        {resulttextUGUI, {&resulttext_TC, &resulttext_EN, &resulttext_JP}},
-        {resulttitleUGUI, {&resulttitle_TC, &resulttitle_EN, &resulttitle_JP}},
-        {encounterUGUI, {&encounter_TC, &encounter_EN, &encounter_JP}},
-        {battlechanceUGUI, {&battlechance_TC, &battlechance_EN, &battlechance_JP}},
-        {endgamerewardUGUI, {&egr_TC, &egr_EN, &egr_JP}},
-        {egrbackUGUI, {&egrb_TC, &egrb_EN, &egrb_JP}},
-    };
-    for (const Fixed& f : fixed)
-        if (Label* l = f.label.get()) l->set_text(*f.texts[lang]);
+    for (const FixedText& f : fixed_texts())
+        if (Label* l = f.label->get()) l->set_text(*f.texts[lang]);
+}
+
+std::array<player_data_::FixedText, 9> player_data_::fixed_texts() {
+    return {{
+        {"getreward", &normalgetrewardUGUI, {&getreward_TC, &getreward_EN, &getreward_JP}},
+        {"getdoublereward", &doublegetrewardUGUI, {&getdoublereward_TC, &getdoublereward_EN, &getdoublereward_JP}},
+        {"eez", &enterenemyzoneUGUI, {&eez_TC, &eez_EN, &eez_JP}},
+        {"resulttext", &resulttextUGUI, {&resulttext_TC, &resulttext_EN, &resulttext_JP}},
+        {"resulttitle", &resulttitleUGUI, {&resulttitle_TC, &resulttitle_EN, &resulttitle_JP}},
+        {"encounter", &encounterUGUI, {&encounter_TC, &encounter_EN, &encounter_JP}},
+        {"battlechance", &battlechanceUGUI, {&battlechance_TC, &battlechance_EN, &battlechance_JP}},
+        {"egr", &endgamerewardUGUI, {&egr_TC, &egr_EN, &egr_JP}},
+        {"egrb", &egrbackUGUI, {&egrb_TC, &egrb_EN, &egrb_JP}},
+    }};
 }
 
 }  // namespace dawn::game

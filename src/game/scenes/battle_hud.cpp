@@ -2,7 +2,6 @@
 #include "game/player/player_data_.hpp"
 #include "game/scenes/battle_parts.hpp"
 #include "game/scenes/ui_builders.hpp"
-#include "game/ui/localized_label.hpp"
 #include "game/ui/text_table.hpp"
 
 namespace dawn::game {
@@ -14,7 +13,7 @@ constexpr Color kButton{58, 84, 140, 255};
 Label& localized(Engine& e, GameObject& parent, const std::string& name, Vec2 at, Vec2 size, int font,
                  const TextTable& texts, const std::string& key) {
     Label& l = make_label(e, parent, name, at, size, font, "");
-    texts.fill(l.object().add<localized_label>(), key);
+    texts.localize(l.object(), key);
     return l;
 }
 }  // namespace
@@ -54,10 +53,10 @@ void build_battle_hud(Engine& e, player_data_& pd, game_manager& gm, const TextT
     // Stats and tips buttons, bottom right.
     Button& stats = make_button(e, canvas, "stats_button", {1560, 990}, {260, 90}, "");
     stats.color = kButton;
-    texts.fill(stats.object().children().front()->add<localized_label>(), "stats_button");
+    texts.localize(caption_of(stats), "stats_button");
     Button& tips = make_button(e, canvas, "tips_button", {1800, 990}, {200, 90}, "");
     tips.color = kButton;
-    texts.fill(tips.object().children().front()->add<localized_label>(), "tips_button");
+    texts.localize(caption_of(tips), "tips_button");
 }
 
 }  // namespace dawn::game

@@ -8,7 +8,6 @@
 #include "game/ui/animation_closeme.hpp"
 #include "game/ui/animation_destroyme.hpp"
 #include "game/ui/buttonPointerSf.hpp"
-#include "game/ui/localized_label.hpp"
 #include "game/ui/text_table.hpp"
 
 namespace dawn::game {
@@ -33,7 +32,7 @@ Button& make_text_button(Engine& e, GameObject& parent, const std::string& name,
                          const TextTable& texts, const std::string& key) {
     Button& b = make_button(e, parent, name, at, size, "");
     b.color = kButton;
-    texts.fill(b.object().children().front()->add<localized_label>(), key);
+    texts.localize(caption_of(b), key);
     b.object().add<buttonPointerSf>().id = kClickSound;
     return b;
 }
@@ -68,7 +67,7 @@ void build_result_panel(Engine& e, player_data_& pd, game_manager& gm, const Tex
     GameObject& canvas = make_canvas(e, "result_canvas", 20);
     GameObject& panel = make_panel(e, canvas, "battleresult_panel", {1100, 820});
     Label& title = make_label(e, panel, "battleresult_title", {960, 200}, {900, 80}, 56, "");
-    texts.fill(title.object().add<localized_label>(), "victory");
+    texts.localize(title.object(), "victory");
 
     pd.stateTMP.reset(&column(e, panel, "stateTMP", {690, 470}, {340, 380}, Align::left));
     pd.beforeTMP.reset(&column(e, panel, "beforeTMP", {920, 470}, {200, 380}, Align::right));
@@ -99,16 +98,12 @@ void build_result_panel(Engine& e, player_data_& pd, game_manager& gm, const Tex
     GameObject& tips_parent = e.create("uplevelTips_parent", &panel);
     tips_parent.set_position({960, 280});
     pd.uplevelTips_parent.reset(&tips_parent);
-    pd.uplevelTips.build = [tc = texts.get("levelup_TC"), en = texts.get("levelup_EN"),
-                            jp = texts.get("levelup_JP")](Engine& engine, GameObject* parent) -> GameObject& {
+    pd.uplevelTips.build = [texts](Engine& engine, GameObject* parent) -> GameObject& {
         GameObject& tip = engine.create("uplevelTips", parent);
         Label& label = tip.add<Label>();
         label.size = {600, 70};
         label.font_size = 48;
-        auto& text = tip.add<localized_label>();
-        text.text_TC = tc;
-        text.text_EN = en;
-        text.text_JP = jp;
+        texts.localize(tip, "levelup");
         auto& life = tip.add<animation_destroyme>();
         life.isLevelup_Item = true;
         life.tA.reset(&label);

@@ -1,19 +1,14 @@
 #include "game/front/audio_setup.hpp"
-#include "game/save/player_savedata.hpp"
 #include "game/save/scenemanager.hpp"
 #include "game/scenes/scenes.hpp"
 #include "game/scenes/ui_builders.hpp"
-#include "game/skills/skill_manager.hpp"
 #include "game/skills/skills_.hpp"
-#include "game/ui/localized_label.hpp"
+#include "game/ui/text_table.hpp"
 
 namespace dawn::game {
 
 void build_start_scene(Engine& e) {
-    // The catalogue first: the save record sizes its arrays from it when it is created.
-    skill_manager& catalogue = e.create("skill_manager").add<skill_manager>();
-    load_catalogue_asset(catalogue, e);
-    e.create("player_savedata").add<player_savedata>();
+    build_catalogue_and_save(e);
     e.create("skills_").add<skills_>();
     scenemanager& scenes = e.create("scenemanager").add<scenemanager>();
     build_audiomanager(e, kStartMusic);
@@ -24,10 +19,7 @@ void build_start_scene(Engine& e) {
     Button& start = make_button(e, canvas, "startbutton", {960, 760}, {420, 110}, "");
     start.color = {200, 120, 40, 255};
     start.bind(scenes, "goScene", kBattleScene);
-    auto& caption = start.object().children().front()->add<localized_label>();
-    caption.text_TC = "開始冒險";
-    caption.text_EN = "Start";
-    caption.text_JP = "冒険を始める";
+    TextTable::load(e, "start").localize(caption_of(start), "start_button");
 }
 
 }  // namespace dawn::game

@@ -1,6 +1,15 @@
 #include "game/scenes/ui_builders.hpp"
 
+#include "game/save/player_savedata.hpp"
+#include "game/skills/skill_manager.hpp"
+
 namespace dawn::game {
+
+void build_catalogue_and_save(Engine& e) {
+    load_catalogue_asset(e.create("skill_manager").add<skill_manager>(), e);
+    // A scene after the first removes its record at once: the kept one serves.
+    e.create("player_savedata").add<player_savedata>();
+}
 
 GameObject& make_canvas(Engine& e, const std::string& name, int order) {
     GameObject& o = e.create(name);
@@ -37,5 +46,7 @@ Button& make_button(Engine& e, GameObject& parent, const std::string& name, Vec2
     make_label(e, o, name + "_text", centre, size, static_cast<int>(size.y * 0.45f), caption);
     return b;
 }
+
+GameObject& caption_of(Button& button) { return *button.object().children().front(); }
 
 }  // namespace dawn::game

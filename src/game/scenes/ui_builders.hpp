@@ -8,6 +8,10 @@
 
 namespace dawn::game {
 
+// The skill catalogue, then the save record: the record sizes its arrays from the catalogue
+// when it is created, and every later reader finds both.
+void build_catalogue_and_save(Engine& e);
+
 GameObject& make_canvas(Engine& e, const std::string& name, int order = 0);
 Image& make_image(Engine& e, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size, Color color);
 Label& make_label(Engine& e, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size, int font_size,
@@ -15,5 +19,7 @@ Label& make_label(Engine& e, GameObject& parent, const std::string& name, Vec2 c
 // A button with its caption as a child label named NAME + "_text".
 Button& make_button(Engine& e, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size,
                     const std::string& caption);
+// The caption object of a button that make_button made.
+GameObject& caption_of(Button& button);
 
 }  // namespace dawn::game

@@ -30,10 +30,12 @@ const std::string& TextTable::get(const std::string& key) const {
     return m->second;
 }
 
-void TextTable::fill(localized_label& label, const std::string& key) const {
+localized_label& TextTable::localize(GameObject& object, const std::string& key) const {
+    localized_label& label = object.add<localized_label>();
     label.text_TC = get(key + "_TC");
     label.text_EN = get(key + "_EN");
     label.text_JP = get(key + "_JP");
+    return label;
 }
 
 }  // namespace dawn::game

@@ -7,6 +7,7 @@
 
 namespace dawn {
 class Engine;
+class GameObject;
 }
 
 namespace dawn::game {
@@ -20,8 +21,9 @@ public:
 
     // The text, or the key itself (so a missing text shows where it belongs) with an error line.
     const std::string& get(const std::string& key) const;
-    // Fills the three language members of a label from KEY_TC, KEY_EN and KEY_JP.
-    void fill(localized_label& label, const std::string& key) const;
+    // Gives the object's label its three texts KEY_TC, KEY_EN and KEY_JP, shown in the
+    // save record's language.
+    localized_label& localize(GameObject& object, const std::string& key) const;
 
 private:
     Engine* engine_ = nullptr;
