@@ -56,7 +56,7 @@ TEST(TextTable, MissingTextsShowTheirKeyWithOneErrorLine) {
     EXPECT_EQ(caption.get<Label>()->text(), "冒険を始める");
     w.save().language = 9;
     l.refresh();
-    EXPECT_EQ(caption.get<Label>()->text(), "") << "a language outside 0-2 shows nothing";
+    EXPECT_EQ(caption.get<Label>()->text(), "冒険を始める") << "any other language shows Japanese, never nothing";
 }
 
 }  // namespace

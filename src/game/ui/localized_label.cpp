@@ -10,7 +10,7 @@ void localized_label::refresh() {
     if (!label) return;
     auto* save = engine().find<player_savedata>();
     int language = save ? save->language : 0;
-    label->set_text(language == 0 ? text_TC : language == 1 ? text_EN : language == 2 ? text_JP : std::string());
+    label->set_text(language == 0 ? text_TC : language == 1 ? text_EN : text_JP);
 }
 
 }  // namespace dawn::game

@@ -11,7 +11,8 @@ class localized_label : public Behaviour {
 public:
     std::string text_TC, text_EN, text_JP;
     void start() override { refresh(); }
-    // Shows the member for the current language; a language outside 0-2 shows nothing.
+    // Shows the member for the current language; any language but 0 and 1 shows Japanese, as
+    // the battle panels do, so no control is ever left without a caption.
     void refresh();
 };
 
