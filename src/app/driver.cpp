@@ -11,6 +11,7 @@
 #include "app/frontend.hpp"
 #include "app/key_input.hpp"
 #include "app/script.hpp"
+#include "app/script_file.hpp"
 #include "app/sdl_url_opener.hpp"
 #include "app/text_dump.hpp"
 #include "engine/engine.hpp"
@@ -23,6 +24,8 @@ namespace dawn::app {
 namespace {
 
 std::string default_data_dir() {
+    // An empty XDG_DATA_HOME counts as unset (else the directory would hang off the root).
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && !*xdg) unsetenv("XDG_DATA_HOME");
     char* pref = SDL_GetPrefPath("dawnrpg", "dawnrpg");
     if (!pref) return ".";
     std::string dir = pref;
@@ -169,6 +172,14 @@ int run_game(const Options& options) {
                      error.c_str());
         return 1;
     }
+    // One process per data directory: two writers could tear the save file.
+    bool busy = false;
+    auto lock = DirectoryLock::acquire(services.data_dir, busy, error);
+    if (!lock) {
+        std::fprintf(stderr, "dawnrpg: %s\n",
+                     busy ? ("another dawnrpg is using " + services.data_dir).c_str() : error.c_str());
+        return 1;
+    }
     Engine engine(std::move(services));
     engine.log().set_memory(false);  // the in-memory list is for tests; a session would only grow it
     if (!options.log_file.empty() && !engine.log().open_file(options.log_file)) {
@@ -181,13 +192,12 @@ int run_game(const Options& options) {
     Script script;
     int start_errors = 0;
     if (!options.script.empty()) {
-        std::ifstream in(options.script, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "dawnrpg: cannot read the script %s\n", options.script.c_str());
+        auto text = read_script_file(options.script, error);
+        if (!text) {
+            std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        script = parse_script(text, options.script, engine.operations());
+        script = parse_script(*text, options.script, engine.operations());
         for (const auto& e : script.errors) std::fprintf(stderr, "%s\n", e.c_str());
         start_errors = static_cast<int>(script.errors.size());
     }

@@ -1,7 +1,8 @@
 #include "app/script.hpp"
 
 #include <algorithm>
-#include <sstream>
+#include <cfloat>
+#include <cmath>
 
 #include "app/key_input.hpp"
 #include "engine/format.hpp"
@@ -125,9 +126,13 @@ Script parse_script(std::string_view text, std::string_view file_name, const Reg
                 if (!parse_decimal(h, hv) || !parse_decimal(v, vv) || !rest.empty()) {
                     fail("joystick expects two numbers H V");
                     ok = false;
+                } else if (!std::isfinite(hv) || !std::isfinite(vv)) {
+                    fail("joystick expects finite numbers, got \"" + std::string(h) + " " + std::string(v) + "\"");
+                    ok = false;
                 }
-                c.h = static_cast<float>(hv);
-                c.v = static_cast<float>(vv);
+                // Within the float range; the stick makes a unit vector of anything longer.
+                c.h = static_cast<float>(std::clamp(hv, -double(FLT_MAX), double(FLT_MAX)));
+                c.v = static_cast<float>(std::clamp(vv, -double(FLT_MAX), double(FLT_MAX)));
                 break;
             }
             case Verb::quit:

@@ -1,6 +1,7 @@
 #include "engine/widgets.hpp"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "engine/engine.hpp"
@@ -89,10 +90,17 @@ void Joystick::drag_to(Vec2 p) {
 }
 
 void Joystick::hold(Vec2 a) {
-    float len = a.length();
-    if (len > 1) a = a * (1 / len);
-    axes_ = a;
-    held_ = a.x != 0 || a.y != 0;
+    // In double, NaN read as 0 and infinities as the largest float, so that no input squares
+    // to infinity: anything longer than 1 becomes the unit vector of its direction.
+    auto tame = [](float v) { return std::isnan(v) ? 0.0 : std::clamp(double(v), -double(FLT_MAX), double(FLT_MAX)); };
+    double x = tame(a.x), y = tame(a.y);
+    double len = std::hypot(x, y);
+    if (len > 1) {
+        x /= len;
+        y /= len;
+    }
+    axes_ = {static_cast<float>(x), static_cast<float>(y)};
+    held_ = axes_.x != 0 || axes_.y != 0;
 }
 
 void Joystick::release() {
