@@ -61,7 +61,7 @@ Script parse_script(std::string_view text, std::string_view file_name, const Reg
         c.line = line_no;
         std::string_view at = next_word(rest);
         double t;
-        if (!parse_decimal(at, t) || t < 0) {
+        if (!parse_decimal(at, t) || t < 0 || !std::isfinite(t)) {
             fail("expected a time in seconds first, got \"" + std::string(at) + "\"");
             continue;
         }
