@@ -48,7 +48,7 @@ void build_battle_hud(Engine& e, player_data_& pd, game_manager& gm, const TextT
     stick.set_position({260, 820});
     Joystick& joystick = stick.add<Joystick>();
     joystick.size = {320, 320};
-    gm.joystick.reset(&joystick);
+    gm.joystick_obj.reset(&joystick);
 
     // Stats and tips buttons, bottom right.
     Button& stats = make_button(e, canvas, "stats_button", {1560, 990}, {260, 90}, "");
