@@ -12,6 +12,7 @@
 //   game_manager_result.cpp        victory, defeat, explorations, the run's result, the ad reward
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,7 @@ public:
     std::vector<std::string> battlecontentlist;  // oldest first
     std::vector<ObjRef<Label>> battlecontent_UGUI;
     std::vector<ObjRef<GameObject>> battlecontent_GO;
+    std::function<void(const std::string&)> line_observer;  // sees every added line (tools, tests)
 
     // --- battle end and the run's result
     int wintime = 0, bosstime = 0;

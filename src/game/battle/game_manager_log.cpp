@@ -60,6 +60,7 @@ int game_manager::log_language() const { return psd ? psd->language : 0; }
 void game_manager::add_battleData(std::string content) { start_sequence(add_battleData_(std::move(content))); }
 
 Sequence game_manager::add_battleData_(std::string content) {
+    if (line_observer) line_observer(content);
     battlecontentlist.push_back(std::move(content));
     co_await wait(kRefreshSeconds);
     if (battlecontentlist.size() > kKeptLines) battlecontentlist.erase(battlecontentlist.begin());
