@@ -10,6 +10,7 @@
 #include "game/scenes/scenes.hpp"
 #include "game/skills/skill_manager.hpp"
 #include "game/skills/skills_.hpp"
+#include "game/skills/start_operations.hpp"
 
 namespace dawn::game {
 
@@ -39,6 +40,7 @@ void register_operations(Registry& r) {
     r.add("player_data_", "check_Tips_Language", &player_data_::check_Tips_Language);
     register_audio_and_effect_operations(r);
     register_battle_operations(r);
+    register_start_operations(r);
 }
 
 void register_scenes(Engine& engine) {
