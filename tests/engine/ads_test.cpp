@@ -266,10 +266,11 @@ TEST_F(AdsTest, BannerShowsAStripAtTheTopUntilDestroyed) {
     GameObject* strip = engine.find_object("house_banner_strip");
     ASSERT_TRUE(strip);
     Rect r = strip->get<Image>()->rect();
-    EXPECT_FLOAT_EQ(r.x, 960 - 160);
+    // 320 x 50 banner units at 2.5 logical pixels each, centred at the top edge.
+    EXPECT_FLOAT_EQ(r.x, 960 - 400);
     EXPECT_FLOAT_EQ(r.y, 0);
-    EXPECT_FLOAT_EQ(r.w, 320);
-    EXPECT_FLOAT_EQ(r.h, 50);
+    EXPECT_FLOAT_EQ(r.w, 800);
+    EXPECT_FLOAT_EQ(r.h, 125);
 
     sdk().destroy_banner(banner);
     ASSERT_TRUE(run_until([&] { return !engine.find_object(HouseAdSdk::kBannerName); }));
