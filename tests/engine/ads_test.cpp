@@ -346,7 +346,7 @@ TEST_F(AdsTest, OnTheManualClockOnlyAdvancedTimeCounts) {
     ASSERT_TRUE(run_until([&] {
         house.advance(16ms);
         return saw("closed");
-    }));
+    })) << ::testing::PrintToString(events);
     EXPECT_FALSE(overlay_up());
 }
 
