@@ -36,7 +36,7 @@ constexpr HouseCopy kEnglish{"AD",
                              "Enjoying the dawn? Tell a friend!",
                              "Closes in {0} s",
                              "Close",
-                             "A pocket RPG of dawn and daring. Play free!"};
+                             "A pocket RPG of dawn. Play free!"};
 constexpr HouseCopy kJapanese{"広告",
                               "夜明けのポケットRPG",
                               "6つのクラス・スキルガチャ・自動で進むバトル",
@@ -128,11 +128,11 @@ GameObject& build_house_overlay(Engine& e, const std::string& language,
     GameObject& c = add_image(e, frame.object(), "house_ad_card", {}, {1280, 720}, kPanel, 28).object();
     Image& badge = add_image(e, c, "house_ad_badge", {-560, -316}, {120, 52}, kGold, 12);
     add_label(e, badge.object(), "house_ad_badge_label", {}, {120, 52}, 30, copy.badge, kInk);
-    add_label(e, c, "house_ad_title", {0, -190}, {1200, 170}, 140, "dawnrpg", kGold);
-    add_image(e, c, "house_ad_horizon", {0, -95}, {880, 4}, kGold);
-    add_label(e, c, "house_ad_tagline", {0, -20}, {1200, 80}, 56, copy.tagline);
-    add_label(e, c, "house_ad_features", {0, 75}, {1200, 60}, 38, copy.features, kSoft);
-    Image& call = add_image(e, c, "house_ad_call", {0, 210}, {820, 104}, kButton, 20);
+    add_label(e, c, "house_ad_title", {0, -165}, {1200, 170}, 140, "dawnrpg", kGold);
+    add_image(e, c, "house_ad_horizon", {0, -70}, {880, 4}, kGold);
+    add_label(e, c, "house_ad_tagline", {0, 5}, {1200, 80}, 56, copy.tagline);
+    add_label(e, c, "house_ad_features", {0, 100}, {1200, 60}, 38, copy.features, kSoft);
+    Image& call = add_image(e, c, "house_ad_call", {0, 230}, {820, 104}, kButton, 20);
     add_label(e, call.object(), "house_ad_call_label", {}, {800, 104}, 44, copy.call);
 
     Label& message = add_label(e, root, "house_ad_countdown", {1400, 80}, {480, 70}, 36, "", kSoft);

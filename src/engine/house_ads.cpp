@@ -36,10 +36,14 @@ public:
         }
         wake_.notify_all();
     }
-    // A manual clock has moved: jobs may be due.
-    void wake() {
-        { std::lock_guard lock(mutex_); }
+    // A manual clock has moved: runs what is due by now and returns once none is left, so
+    // that what the jobs hand to the main thread is there for its next frame.
+    void settle() {
+        std::unique_lock lock(mutex_);
         wake_.notify_all();
+        idle_.wait(lock, [this] {
+            return stopping_ || (!busy_ && (jobs_.empty() || jobs_.begin()->first > clock_->now()));
+        });
     }
 
 private:
@@ -60,15 +64,21 @@ private:
             }
             std::function<void()> job = std::move(first->second);
             jobs_.erase(first);
+            busy_ = true;
             lock.unlock();
             job();
             job = nullptr;  // what it holds goes outside the lock too
             lock.lock();
+            busy_ = false;
+            idle_.notify_all();
         }
+        idle_.notify_all();
     }
 
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;  // a job has run
+    bool busy_ = false;             // a job is running
     std::multimap<Clock::time_point, std::function<void()>> jobs_;
     bool stopping_ = false;
     const std::shared_ptr<const HouseAdClock> clock_;
@@ -149,7 +159,7 @@ void HouseAdSdk::initialise(std::function<void()> on_ready) {
 void HouseAdSdk::advance(std::chrono::nanoseconds span) {
     if (!clock_->manual()) return;
     clock_->advance(span);
-    worker_->wake();
+    worker_->settle();
 }
 
 void HouseAdSdk::load_rewarded(const std::string& unit_id, const AdRequest& request,

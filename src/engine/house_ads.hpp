@@ -60,7 +60,9 @@ public:
     // Where ads appear. Set on the main thread before the first show or banner load.
     void set_engine(Engine& engine) { engine_ = &engine; }
     const HouseAdSettings& settings() const { return settings_; }
-    // With a manual clock: lets `span` pass (main thread). Does nothing on the real clock.
+    // With a manual clock: lets `span` pass and returns once every event due by then has been
+    // reported, so each reaches the main thread's next frame (main thread). Does nothing on
+    // the real clock.
     void advance(std::chrono::nanoseconds span);
 
     void initialise(std::function<void()> on_ready) override;
