@@ -14,6 +14,9 @@
 #include "app/script_runner.hpp"
 #include "app/sdl_url_opener.hpp"
 #include "engine/engine.hpp"
+#include "engine/house_ads.hpp"
+#include "engine/ui.hpp"
+#include "engine/widgets.hpp"
 #include "game/game.hpp"
 
 namespace dawn::app {
@@ -77,7 +80,13 @@ int run_game(const Options& options) {
                      busy ? ("another dawnrpg is using " + services.data_dir).c_str() : error.c_str());
         return 1;
     }
+    HouseAdSettings ad_settings;
+    ad_settings.manual_clock = options.headless;  // headless frames outpace real time
+    auto ads = std::make_unique<HouseAdSdk>(ad_settings);
+    HouseAdSdk& house_ads = *ads;
+    services.ads = std::move(ads);
     Engine engine(std::move(services));
+    house_ads.set_engine(engine);
     engine.log().set_memory(false);  // the in-memory list is for tests; a session would only grow it
     if (!options.log_file.empty() && !engine.log().open_file(options.log_file)) {
         std::fprintf(stderr, "dawnrpg: cannot open the log file %s\n", options.log_file.c_str());
@@ -124,6 +133,8 @@ int run_game(const Options& options) {
             last = now;
         }
         engine.frame(dt);
+        house_ads.advance(std::chrono::duration_cast<std::chrono::nanoseconds>(
+            std::chrono::duration<float>(dt)));
         ++frames;
         if (options.headless) {
             driver_clock = static_cast<double>(frames) * options.frame_time;
