@@ -17,9 +17,10 @@ std::string usage_text() {
            "  --script FILE       timed input script: lines of \"AT VERB ARGS\"\n"
            "  --log FILE          also append the debug log to FILE\n"
            "  --fullscreen        start in fullscreen (F11 or Alt+Enter toggles)\n"
+           "  --developer         the F9 developer panel in the battle scene\n"
            "  --help, --version\n"
-           "script verbs: call TYPE OPERATION [ARG] | click NAME | joystick H V | key NAME |\n"
-           "              screenshot FILE | texts FILE | quit\n";
+           "script verbs: call TYPE OPERATION [ARG] | click NAME | tap X Y | drag X0 Y0 X1 Y1 S |\n"
+           "              joystick H V | key NAME | screenshot FILE | texts FILE | controls FILE | quit\n";
 }
 
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error) {
@@ -46,6 +47,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             o.headless = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--developer") {
+            o.developer = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {

@@ -23,6 +23,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool fullscreen = false;
+    bool developer = false;  // the F9 developer panel
 };
 
 // Parses argv; on a bad option returns nullopt and sets `error` to a line for the user.

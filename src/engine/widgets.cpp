@@ -72,6 +72,23 @@ void LayoutGroup::set_child_along_axis(GameObject& child, int axis, float pos, f
     child.set_local_position(local);
 }
 
+namespace {
+float fraction(float at, float start, float extent) {
+    return extent > 0 ? std::clamp((at - start) / extent, 0.0f, 1.0f) : 0.0f;
+}
+}  // namespace
+
+void Slider::drag_to(Vec2 p) {
+    Rect r = rect();
+    value = min + (max - min) * fraction(p.x, r.x, r.w);
+}
+
+void Scrollbar::drag_to(Vec2 p) {
+    Rect r = rect();
+    // Vertical bars run bottom to top, as they are drawn.
+    value = r.h >= r.w ? 1 - fraction(p.y, r.y, r.h) : fraction(p.x, r.x, r.w);
+}
+
 Vec2 Joystick::handle_offset() const {
     return {axes_.x * size.x / 2 * handle_range, -axes_.y * size.y / 2 * handle_range};
 }

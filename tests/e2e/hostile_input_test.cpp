@@ -188,7 +188,9 @@ TEST(HostileInput, EachEndsQuicklyWithItsOutcome) {
         RunResult r = run_command(h.plant(d, outside), kFewSeconds);
         EXPECT_FALSE(r.timed_out) << "still running after " << kFewSeconds << " s";
         EXPECT_EQ(r.exit_code, h.exit_code) << r.output;
-        if (*h.output_has) EXPECT_NE(r.output.find(h.output_has), std::string::npos) << r.output;
+        if (*h.output_has) {
+            EXPECT_NE(r.output.find(h.output_has), std::string::npos) << r.output;
+        }
         if (h.check) h.check(d, outside, r);
     }
 }
