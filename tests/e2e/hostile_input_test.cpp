@@ -148,6 +148,8 @@ const Hostile kHostile[] = {
      1, "line 1: joystick expects two numbers", {}},
     {"a time of 1e400", [](const TempDir& d, const TempDir&) { return with_script(d, "1e400 quit\n"); },
      1, "line 1: expected a time in seconds first", {}},
+    {"drag to 1e400", [](const TempDir& d, const TempDir&) { return with_script(d, "0.5 drag 300 800 1e400 800 0.2\n"); },
+     1, "line 1: drag expects", {}},
     {"joystick 1e19", [](const TempDir& d, const TempDir&) { return with_script(d, "0.5 joystick 1e19 -1e19\n"); },
      0, "",
      [](const TempDir&, const TempDir&, const RunResult& r) { EXPECT_EQ(r.output.find("joystick"), std::string::npos); }},
