@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "engine/audio.hpp"
-#include "engine/engine.hpp"
 #include "engine/widgets.hpp"
 
 namespace dawn {
@@ -30,28 +29,6 @@ TEST(Joystick, HoldGivesAVectorOfLengthAtMostOneForAnyInput) {
         EXPECT_FLOAT_EQ(stick.horizontal(), c.out.x);
         EXPECT_FLOAT_EQ(stick.vertical(), c.out.y);
         EXPECT_EQ(stick.held(), c.held);
-    }
-}
-
-TEST(Joystick, ADragFarOutsideStillPointsTheWayItGoes) {
-    Engine engine;
-    engine.register_scene(0, "s", [](Engine& e) {
-        GameObject& canvas = e.create("canvas");
-        canvas.add<Canvas>();
-        GameObject& stick = e.create("stick", &canvas);
-        stick.set_local_position({300, 800});
-        stick.add<Joystick>().size = {200, 200};
-    });
-    engine.load_scene_now(0);
-    Joystick& j = *engine.find<Joystick>();
-    for (float far : {1e19f, 3e38f, std::numeric_limits<float>::infinity()}) {
-        SCOPED_TRACE(far);
-        j.drag_to({far, 800});
-        EXPECT_FLOAT_EQ(j.horizontal(), 1);
-        EXPECT_FLOAT_EQ(j.vertical(), 0);
-        j.drag_to({300, -far});
-        EXPECT_FLOAT_EQ(j.horizontal(), 0);
-        EXPECT_FLOAT_EQ(j.vertical(), 1) << "screen up is axis up";
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/engine.hpp"
 #include "engine/ui.hpp"
 #include "engine/widgets.hpp"
@@ -104,4 +106,15 @@ TEST(Ui, PointerTapAndJoystickDragAndKeys) {
     engine.ui().set_key_axes({-1, 0});
     engine.frame(1.f / 60);
     EXPECT_EQ(j->horizontal(), -1);
+
+    // A drag far outside still points the way it goes (no square overflows to infinity).
+    for (float far : {1e19f, 3e38f, std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(far);
+        j->drag_to({far, 800});
+        EXPECT_FLOAT_EQ(j->horizontal(), 1);
+        EXPECT_FLOAT_EQ(j->vertical(), 0);
+        j->drag_to({300, -far});
+        EXPECT_FLOAT_EQ(j->horizontal(), 0);
+        EXPECT_FLOAT_EQ(j->vertical(), 1);
+    }
 }
