@@ -1,3 +1,4 @@
+#include "game/ads/ad_operations.hpp"
 #include "game/battle/enemy_data_.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/front/audio_setup.hpp"
@@ -50,7 +51,8 @@ void build_battle_scene(Engine& e) {
     build_stats_panel(e, pd, texts);
     build_result_panel(e, pd, gm, texts);
     build_run_result_and_tips(e, pd, gm, texts);
-    build_developer_panel(e, presets, scenes, pd);
+    if (e.services().developer) build_developer_panel(e, presets, scenes, pd);
+    build_ad_manager(e);
 }
 
 }  // namespace dawn::game
