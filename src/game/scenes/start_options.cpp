@@ -86,7 +86,7 @@ void build_language_panel(StartScene& s) {
     GameObject& canvas = make_canvas(e, "language_canvas", 3);
     GameObject& panel = e.create("languagepanel", &canvas);
     panel.set_position({960, 540});
-    make_image(e, panel, "languagepanel_shade", {960, 540}, {1920, 1080}, {10, 12, 24, 235});
+    make_image(e, panel, "languagepanel_shade", {960, 540}, {1920, 1080}, {10, 12, 24, 235}).catch_input = true;
     make_image(e, panel, "languagepanel_box", {960, 540}, {1300, 620}, kStartBox).corner = 28;
     make_localized(s, panel, "languagepanel_text", {960, 340}, {1200, 130}, 44, "languagepanel");
     for (int i = 0; i < 3; ++i) {

@@ -16,7 +16,7 @@ namespace dawn::game {
 GameObject& make_panel(StartScene& s, const std::string& name) {
     GameObject& panel = s.e.create(name, &s.panels);
     panel.set_position({960, 540});
-    make_image(s.e, panel, name + "_shade", {960, 540}, {1920, 1080}, kStartPanel);
+    make_image(s.e, panel, name + "_shade", {960, 540}, {1920, 1080}, kStartPanel).catch_input = true;
     panel.set_active(false);
     return panel;
 }
