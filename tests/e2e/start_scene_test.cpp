@@ -84,6 +84,7 @@ TEST(StartSceneBinary, DrawsEquipsUpgradesAndOptionsLeaveExactlyTheExpectedSave)
         "8.6 click menu_classes",
         "8.7 click class_next",
         "8.8 click buybutton",
+        "8.85 controls " + dir.file("controls.txt"),
         "8.9 click startbutton",
         "9.0 texts " + dir.file("class.txt"),
         "9.1 click class_back",
@@ -144,6 +145,12 @@ TEST(StartSceneBinary, DrawsEquipsUpgradesAndOptionsLeaveExactlyTheExpectedSave)
     EXPECT_EQ(count_lines(read_file(dir.file("log.txt")), "save"), 6)
         << "ten-draw, single draw, two equips, one upgrade, the language";
 
+    // The locked page: neither its buy control nor the start control can be pressed.
+    auto controls = dump(dir.file("controls.txt"));
+    ASSERT_EQ(controls.count("startbutton"), 1u) << read_file(dir.file("controls.txt"));
+    EXPECT_EQ(controls["startbutton"].substr(controls["startbutton"].rfind('\t') + 1), "false");
+    EXPECT_EQ(controls["buybutton"].substr(controls["buybutton"].rfind('\t') + 1), "false");
+    EXPECT_EQ(controls["class_back"].substr(controls["class_back"].rfind('\t') + 1), "true");
     auto cls = dump(dir.file("class.txt"));
     EXPECT_EQ(cls["classname_ugui"], "Akuma") << "still on the locked page of the start scene";
     auto final_texts = dump(dir.file("final.txt"));
@@ -155,14 +162,20 @@ TEST(StartSceneBinary, BuyingAClassUnlocksItsStartControl) {
     TempDir dir;
     const int price = asset("classes.json")["cost"][1];
     write_file(dir.file("Dawnrpg.json"), R"({"giftpoint":)" + std::to_string(price) + R"(,"languagechosen":1})");
-    write_file(dir.file("s.txt"), "3.0 click menu_classes\n3.1 click class_next\n3.2 click startbutton\n3.3 texts " +
-                                      dir.file("locked.txt") + "\n3.4 click buybutton\n3.5 click startbutton\n4.0 texts " +
+    write_file(dir.file("s.txt"), "3.0 click menu_classes\n3.1 click class_next\n3.15 controls " + dir.file("c1.txt") +
+                                      "\n3.2 click startbutton\n3.3 texts " +
+                                      dir.file("locked.txt") + "\n3.4 click buybutton\n3.45 controls " + dir.file("c2.txt") +
+                                      "\n3.5 click startbutton\n4.0 texts " +
                                       dir.file("after.txt") + "\n4.1 quit\n");
     auto r = run_dawnrpg({"--headless", "--data-dir", dir.path, "--script", dir.file("s.txt")});
     ASSERT_EQ(r.exit_code, 0) << r.output;
     json save = json::parse(read_file(dir.file("Dawnrpg.json")));
     EXPECT_EQ(save["giftpoint"], 0);
     EXPECT_EQ(save["akuma"], 1);
+    auto interactable = [](const std::string& row) { return row.substr(row.rfind('\t') + 1); };
+    EXPECT_EQ(interactable(dump(dir.file("c1.txt"))["startbutton"]), "false");
+    EXPECT_EQ(interactable(dump(dir.file("c1.txt"))["buybutton"]), "true");
+    EXPECT_EQ(interactable(dump(dir.file("c2.txt"))["startbutton"]), "true") << "at once after the purchase";
     EXPECT_EQ(dump(dir.file("locked.txt")).count("start_title"), 1u) << "a locked class does not start a run";
     EXPECT_EQ(dump(dir.file("after.txt")).count("start_title"), 0u) << "the bought class does";
 }

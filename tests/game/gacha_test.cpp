@@ -135,7 +135,9 @@ TEST_F(Gacha, TheTenDrawFillsSlotKWithTheKthResultInItsColour) {
         EXPECT_EQ(w.engine->log().count(std::string(passive ? "獲得被動技能，" : "獲得主動技能，") + shown + "，這是第" +
                                         std::to_string(k) + "抽。"),
                   1);
-        if (!passive) EXPECT_GE(w.engine->log().count("獲得主動技能,id為" + std::to_string(rolls[k][2])), 1);
+        if (!passive) {
+            EXPECT_GE(w.engine->log().count("獲得主動技能,id為" + std::to_string(rolls[k][2])), 1);
+        }
     }
     EXPECT_EQ(w.engine->log().count("執行十連抽！"), 1);
     // The reveal: one slot every 0.3 s, then the way back and the balance.
