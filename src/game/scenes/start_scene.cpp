@@ -37,6 +37,16 @@ Label& make_localized(StartScene& s, GameObject& parent, const std::string& name
     return l;
 }
 
+void make_columns(StartScene& s, GameObject& parent, const Columns& c, ObjRef<Label>& left, ObjRef<Label>& right) {
+    Label& l = make_label(s.e, parent, c.left_name, c.left_at, c.left_size, c.font, "");
+    l.align = Align::right;
+    left.reset(&l);
+    Label& r = make_label(s.e, parent, c.right_name, c.right_at, c.right_size, c.font, "");
+    r.align = Align::left;
+    r.color = {255, 225, 83, 255};
+    right.reset(&r);
+}
+
 void on_tap_show(Button& button, GameObject& target, bool show) {
     ObjRef<GameObject> ref(&target);
     button.listeners.push_back([ref, show] {

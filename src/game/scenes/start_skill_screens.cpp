@@ -73,18 +73,25 @@ void build_skill_screens(StartScene& s, GameObject& panel, GameObject& upgrade_p
     f.equitingUGUI.reset(&equipped);
     auto* record = e.find<player_savedata>();
     const int slots = record ? static_cast<int>(record->equit_skill.size()) : player_savedata::kDefaultSlots;
+    std::vector<ObjRef<Button>> slot_buttons;
     for (int i = 0; i < slots; ++i) {
         GameObject& o = e.create("playerskill_UGUI[" + std::to_string(i) + "]", &panel);
         o.set_position({1490, 205.f + 72 * static_cast<float>(i)});
         Button& b = o.add<Button>();
         b.size = {700, 62};
-        b.color = kStartBox;
+        b.color = i == 0 ? kStartButton : kStartBox;  // the current slot stands out
         Label& l = o.add<Label>();
         l.size = {680, 62};
         l.font_size = 30;
         b.bind(c, "changeSkillSlot", i);
         c.playerskill_UGUI.emplace_back(&l);
+        slot_buttons.emplace_back(&b);
     }
+    for (int i = 0; i < slots; ++i)
+        slot_buttons[i]->listeners.push_back([slot_buttons, i] {
+            for (int j = 0; j < static_cast<int>(slot_buttons.size()); ++j)
+                if (Button* b = slot_buttons[j].get()) b->color = j == i ? kStartButton : kStartBox;
+        });
     Label& current = make_label(e, panel, "current_equit", {1490, 705}, {700, 150}, 28, "");
     c.current_equit.reset(&current);
     Button& equit = make_captioned(s, panel, "equit", {1320, 850}, {320, 84}, "equitUGUI", 38);
