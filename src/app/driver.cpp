@@ -10,9 +10,13 @@
 
 #include "app/frontend.hpp"
 #include "app/script.hpp"
+#include "app/script_file.hpp"
 #include "app/script_runner.hpp"
 #include "app/sdl_url_opener.hpp"
 #include "engine/engine.hpp"
+#include "engine/house_ads.hpp"
+#include "engine/ui.hpp"
+#include "engine/widgets.hpp"
 #include "game/front/sound_synth.hpp"
 #include "game/game.hpp"
 
@@ -23,6 +27,8 @@ namespace {
 constexpr int kFramesPerSecond = 60;  // windowed frames, at most
 
 std::string default_data_dir() {
+    // An empty XDG_DATA_HOME counts as unset (else the directory would hang off the root).
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && !*xdg) unsetenv("XDG_DATA_HOME");
     char* pref = SDL_GetPrefPath("dawnrpg", "dawnrpg");
     if (!pref) return ".";
     std::string dir = pref;
@@ -71,7 +77,21 @@ int run_game(const Options& options) {
                      error.c_str());
         return 1;
     }
+    // One process per data directory: two writers could tear the save file.
+    bool busy = false;
+    auto lock = DirectoryLock::acquire(services.data_dir, busy, error);
+    if (!lock) {
+        std::fprintf(stderr, "dawnrpg: %s\n",
+                     busy ? ("another dawnrpg is using " + services.data_dir).c_str() : error.c_str());
+        return 1;
+    }
+    HouseAdSettings ad_settings;
+    ad_settings.manual_clock = options.headless;  // headless frames outpace real time
+    auto ads = std::make_unique<HouseAdSdk>(ad_settings);
+    HouseAdSdk& house_ads = *ads;
+    services.ads = std::move(ads);
     Engine engine(std::move(services));
+    house_ads.set_engine(engine);
     engine.log().set_memory(false);  // the in-memory list is for tests; a session would only grow it
     if (!options.log_file.empty() && !engine.log().open_file(options.log_file)) {
         std::fprintf(stderr, "dawnrpg: cannot open the log file %s\n", options.log_file.c_str());
@@ -83,13 +103,12 @@ int run_game(const Options& options) {
     Script script;
     int start_errors = 0;
     if (!options.script.empty()) {
-        std::ifstream in(options.script, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "dawnrpg: cannot read the script %s\n", options.script.c_str());
+        auto text = read_script_file(options.script, error);
+        if (!text) {
+            std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        script = parse_script(text, options.script, engine.operations());
+        script = parse_script(*text, options.script, engine.operations());
         for (const auto& e : script.errors) std::fprintf(stderr, "%s\n", e.c_str());
         start_errors = static_cast<int>(script.errors.size());
     }
@@ -122,6 +141,8 @@ int run_game(const Options& options) {
             last = frame_start;
         }
         engine.frame(dt);
+        house_ads.advance(std::chrono::duration_cast<std::chrono::nanoseconds>(
+            std::chrono::duration<float>(dt)));
         ++frames;
         if (options.headless) {
             driver_clock = static_cast<double>(frames) * options.frame_time;

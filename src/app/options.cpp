@@ -56,6 +56,10 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
         } else if (a == "--data-dir") {
             auto* v = value("a directory");
             if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--data-dir needs a directory, got an empty name";
+                return std::nullopt;
+            }
             o.data_dir = *v;
         } else if (a == "--seed") {
             auto* v = value("a whole number");
@@ -70,6 +74,11 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
         } else if (a == "--frame-time") {
             auto* v = value("seconds");
             if (!v || !positive_seconds(*v, o.frame_time)) return std::nullopt;
+            if (o.frame_time < kMinFrameTime) {
+                // The float the driver counts with: a smaller frame would barely move its clock.
+                error = "--frame-time is at least " + float_text(kMinFrameTime) + " seconds, got \"" + *v + "\"";
+                return std::nullopt;
+            }
             if (o.frame_time > Time::kMaxFrameTime) {
                 // A longer frame would count less game time than the driver's clock.
                 error = "--frame-time is at most " + float_text(Time::kMaxFrameTime) + " seconds, got \"" + *v + "\"";

@@ -1,7 +1,8 @@
 #include "app/script.hpp"
 
 #include <algorithm>
-#include <sstream>
+#include <cfloat>
+#include <cmath>
 
 #include "app/key_input.hpp"
 #include "engine/format.hpp"
@@ -61,7 +62,7 @@ Script parse_script(std::string_view text, std::string_view file_name, const Reg
         c.line = line_no;
         std::string_view at = next_word(rest);
         double t;
-        if (!parse_decimal(at, t) || t < 0) {
+        if (!parse_decimal(at, t) || t < 0 || !std::isfinite(t)) {
             fail("expected a time in seconds first, got \"" + std::string(at) + "\"");
             continue;
         }
@@ -126,7 +127,7 @@ Script parse_script(std::string_view text, std::string_view file_name, const Reg
                 // Points of the 1920 x 1080 logical screen; a drag also takes its seconds.
                 const int count = c.verb == Verb::tap ? 2 : 5;
                 double n[5] = {};
-                for (int i = 0; i < count && ok; ++i) ok = parse_decimal(next_word(rest), n[i]);
+                for (int i = 0; i < count && ok; ++i) ok = parse_decimal(next_word(rest), n[i]) && std::fabs(n[i]) <= FLT_MAX;
                 if (!ok || !rest.empty() || (c.verb == Verb::drag && !(n[4] >= 0))) {
                     fail(c.verb == Verb::tap ? "tap expects two numbers X Y"
                                              : "drag expects X0 Y0 X1 Y1 and a number of seconds");
@@ -143,9 +144,13 @@ Script parse_script(std::string_view text, std::string_view file_name, const Reg
                 if (!parse_decimal(h, hv) || !parse_decimal(v, vv) || !rest.empty()) {
                     fail("joystick expects two numbers H V");
                     ok = false;
+                } else if (!std::isfinite(hv) || !std::isfinite(vv)) {
+                    fail("joystick expects finite numbers, got \"" + std::string(h) + " " + std::string(v) + "\"");
+                    ok = false;
                 }
-                c.h = static_cast<float>(hv);
-                c.v = static_cast<float>(vv);
+                // Within the float range; the stick makes a unit vector of anything longer.
+                c.h = static_cast<float>(std::clamp(hv, -double(FLT_MAX), double(FLT_MAX)));
+                c.v = static_cast<float>(std::clamp(vv, -double(FLT_MAX), double(FLT_MAX)));
                 break;
             }
             case Verb::quit:

@@ -6,6 +6,7 @@
 // through the scene's Camera, in world units (y up).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -248,6 +249,40 @@ public:
     std::string sprite;
     bool flip_x = false;
     int order = 0;
+};
+
+// A grid of tiles drawn in the world through the camera, below every sprite, centred on its
+// object. Tile ids follow the Tiled map editor: 0 is no tile; a tileset covers the ids from
+// its first id on, left to right and top to bottom in its image.
+class TileLayer : public Component {
+public:
+    struct Tileset {
+        uint32_t first_id = 1;
+        int columns = 1;                      // tiles in one row of the image
+        int count = 0;                        // tiles in the image
+        int tile_width = 0, tile_height = 0;  // one tile, in the image's pixels
+        std::string image;                    // path under the assets folder
+    };
+    int columns = 0, rows = 0;
+    Vec2 tile_size{1, 1};         // one tile, in world units
+    std::vector<uint32_t> tiles;  // row-major, top row first; columns x rows ids
+    std::vector<Tileset> tilesets;
+    int order = 0;  // among tile layers, lowest first
+
+    // The id at a cell, 0 outside the grid.
+    uint32_t at(int column, int row) const {
+        if (column < 0 || row < 0 || column >= columns || row >= rows) return 0;
+        size_t i = size_t(row) * size_t(columns) + size_t(column);
+        return i < tiles.size() ? tiles[i] : 0;
+    }
+    // The tileset holding the id, or none.
+    const Tileset* tileset_of(uint32_t id) const {
+        const Tileset* found = nullptr;
+        for (const Tileset& t : tilesets)
+            if (id >= t.first_id && id - t.first_id < uint32_t(t.count) && (!found || t.first_id > found->first_id))
+                found = &t;
+        return found;
+    }
 };
 
 // World text (names over figures, damage numbers in the world).
