@@ -14,8 +14,6 @@ constexpr const char* kFamilies[] = {"Noto Sans CJK TC", "Noto Sans CJK JP"};
 constexpr const char* kNotFound =
     "no CJK font found: install the Debian package fonts-noto-cjk "
     "(fontconfig found no \"Noto Sans CJK\")";
-// Sizes kept open at once; animations that scale text could otherwise open many.
-constexpr size_t kMaxOpenSizes = 48;
 
 // Fontconfig always answers with its best substitute, so the match must prove itself: a file
 // that exists and a family name that says CJK.
@@ -86,22 +84,24 @@ std::unique_ptr<FontLibrary> FontLibrary::open(std::string& error) {
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [size, font] : sizes_) TTF_CloseFont(font);
+    if (font_) TTF_CloseFont(font_);
     TTF_Quit();
 }
 
 TTF_Font* FontLibrary::at_size(int pixels) {
-    pixels = std::clamp(pixels, 1, 512);
-    if (auto it = sizes_.find(pixels); it != sizes_.end()) return it->second;
-    if (sizes_.size() >= kMaxOpenSizes) {
-        // Rendered text keeps its textures, so closing every font costs only reopening.
-        for (auto& [size, font] : sizes_) TTF_CloseFont(font);
-        sizes_.clear();
-    }
     // SDL_ttf's point size at its default 72 dpi is the em size in pixels.
-    TTF_Font* font = TTF_OpenFontIndex(file_.path.c_str(), pixels, file_.index);
-    if (font) sizes_.emplace(pixels, font);
-    return font;
+    pixels = std::clamp(pixels, 1, 512);
+    if (!font_) {
+        font_ = TTF_OpenFontIndex(file_.path.c_str(), pixels, file_.index);
+        size_ = pixels;
+        return font_;
+    }
+    // A new size drops the face's glyph cache; texts are cached as textures above this.
+    if (pixels != size_) {
+        if (TTF_SetFontSize(font_, pixels) != 0) return nullptr;
+        size_ = pixels;
+    }
+    return font_;
 }
 
 }  // namespace dawn::app

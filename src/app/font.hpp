@@ -1,4 +1,5 @@
-// The game's one typeface: a CJK font found through fontconfig, opened per pixel size.
+// The game's one typeface: a CJK font found through fontconfig, one face set to each pixel size
+// as it is needed.
 #pragma once
 
 #include <SDL2/SDL_ttf.h>
@@ -6,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 namespace dawn::app {
 
@@ -28,14 +28,17 @@ class FontLibrary {
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    // The font at an em size in pixels (clamped to 1..512); null if it cannot be opened.
+    // The font at an em size in pixels (clamped to 1..512); null if it cannot be opened. One
+    // face serves every size (each open face of the CJK font costs megabytes): the pointer
+    // holds its size until the next call.
     TTF_Font* at_size(int pixels);
     const FontFile& file() const { return file_; }
 
   private:
     explicit FontLibrary(FontFile file) : file_(std::move(file)) {}
     FontFile file_;
-    std::unordered_map<int, TTF_Font*> sizes_;
+    TTF_Font* font_ = nullptr;
+    int size_ = 0;
 };
 
 }  // namespace dawn::app
