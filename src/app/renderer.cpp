@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/font.hpp"
 #include "engine/engine.hpp"
+#include "game/save/player_savedata.hpp"
 
 namespace dawn::app {
 
@@ -61,6 +63,8 @@ void Renderer::draw(dawn::Engine& engine) {
         assets_dir_ = engine.services().assets_dir;
     }
     collect(engine);
+    const auto* save = engine.find<dawn::game::player_savedata>();
+    face_ = face_for_language(save ? save->language : 0);
 
     dawn::Color bg = camera_ ? camera_->background : dawn::colors::black;
     set_draw_color({bg.r, bg.g, bg.b, 255});
@@ -129,7 +133,7 @@ void Renderer::draw_world(const dawn::Camera& camera) {
     for (const dawn::GameObject* o : world_labels_) {
         const auto& label = *o->get<dawn::WorldLabel>();
         dawn::Vec2 c = to_screen(o->position());
-        TextStyle style{label.font_size, label.color, dawn::Align::centre, true, false};
+        TextStyle style{label.font_size, label.color, dawn::Align::centre, true, false, face_};
         text_.draw(label.text, style, dawn::Rect{c.x, c.y, 0, 0});
     }
 }
@@ -228,7 +232,7 @@ void Renderer::draw_joystick(const dawn::Joystick& stick) {
 }
 
 void Renderer::draw_label(const dawn::Label& label) {
-    TextStyle style{label.font_size, label.color, label.align, label.rich, label.wrap};
+    TextStyle style{label.font_size, label.color, label.align, label.rich, label.wrap, face_};
     text_.draw(label.text(), style, label.rect(), label.object().world_scale());
 }
 

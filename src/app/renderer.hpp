@@ -101,6 +101,7 @@ class Renderer {
     SDL_Renderer* renderer_;
     TextRenderer text_;
     dawn::Engine* engine_ = nullptr;  // during draw()
+    int face_ = 0;                    // font face of the language on screen
     std::string assets_dir_;
     std::unordered_map<std::string, SpriteTextures> sprites_;
     Shapes shapes_;

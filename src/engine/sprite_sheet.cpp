@@ -32,7 +32,8 @@ Rect SpriteSheet::frame_rect(int frame) const {
 }
 
 std::optional<SpriteSheet> parse_sprite_sheet(std::string_view text, std::string& error) {
-    using nlohmann::json;
+    // Ordered: a sheet without "default" shows the state it lists first.
+    using json = nlohmann::ordered_json;
     json doc = json::parse(text.begin(), text.end(), nullptr, false);
     if (!doc.is_object()) {
         error = "not a JSON object";
@@ -95,7 +96,7 @@ std::optional<SpriteSheet> parse_sprite_sheet(std::string_view text, std::string
     }
     sheet.default_state = doc.contains("default") && doc["default"].is_string()
                               ? doc["default"].get<std::string>()
-                              : sheet.states.begin()->first;
+                              : doc["states"].begin().key();
     if (!sheet.state(sheet.default_state)) {
         error = "\"default\" names no state of the sheet";
         return std::nullopt;
