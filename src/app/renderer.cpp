@@ -190,10 +190,9 @@ void Renderer::draw_image(const dawn::Image& image) {
 
 void Renderer::draw_button(const dawn::Button& button) {
     dawn::Rect r = button.rect();
-    static const std::string kNormal = "normal", kDisabled = "disabled";
     if (!button.sheet.empty() &&
         draw_sheet(button.sheet, button.object(), dawn::colors::white, r, false, 1,
-                   button.interactable ? &kNormal : &kDisabled))
+                   &SheetRenderer::button_state(button, engine_->ui())))
         return;
     float radius = std::min(16.0f, std::min(r.w, r.h) * 0.2f);
     fill_rounded(r, radius, button.interactable ? button.color : button.disabled_color);

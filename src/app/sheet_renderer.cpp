@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/engine.hpp"
+#include "engine/ui.hpp"
 #include "engine/widgets.hpp"
 
 namespace dawn::app {
@@ -22,6 +23,12 @@ int SheetRenderer::frame_of_state(const dawn::SpriteSheet& sheet, const std::str
     const dawn::SheetState* s = sheet.state(state);
     if (!s) s = sheet.state(sheet.default_state);
     return s ? s->frame_at(engine.time().game_time) : 0;
+}
+
+const std::string& SheetRenderer::button_state(const dawn::Button& button, const dawn::Ui& ui) {
+    static const std::string normal = "normal", pressed = "pressed", disabled = "disabled";
+    if (!button.interactable) return disabled;
+    return ui.pressed() == &button ? pressed : normal;
 }
 
 namespace {
@@ -86,7 +93,7 @@ std::uint64_t SheetRenderer::frames_signature(dawn::Engine& engine) {
         }
         if (auto* b = o->get<dawn::Button>(); b && !b->sheet.empty())
             if (const dawn::SpriteSheet* sh = sheet(engine, b->sheet))
-                mix(std::uint64_t(frame_of_state(*sh, b->interactable ? "normal" : "disabled", engine)));
+                mix(std::uint64_t(frame_of_state(*sh, button_state(*b, engine.ui()), engine)));
     }
     return h;
 }

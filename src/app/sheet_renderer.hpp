@@ -11,8 +11,10 @@
 #include "engine/sprite_sheet.hpp"
 
 namespace dawn {
+class Button;
 class Engine;
 class GameObject;
+class Ui;
 }  // namespace dawn
 
 namespace dawn::app {
@@ -32,6 +34,10 @@ class SheetRenderer {
     // A frame by name of state (UI skins: "normal", "disabled"), at game time.
     static int frame_of_state(const dawn::SpriteSheet& sheet, const std::string& state,
                               const dawn::Engine& engine);
+
+    // The skin state of a button: "disabled" when not interactable, "pressed" while a pointer
+    // holds it, else "normal".
+    static const std::string& button_state(const dawn::Button& button, const dawn::Ui& ui);
 
     // Copies `frame` into `dst`. `texture` is the sheet's image, or its mirror image when
     // `mirrored` (frames then sit mirrored in place). `fill` keeps the left part, 0 to 1.

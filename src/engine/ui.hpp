@@ -41,6 +41,9 @@ public:
     // A key went down (SDL key names, any case): shortcuts bound to it fire.
     void key_down(std::string_view key_name);
 
+    // The button a pointer went down on and still holds (drawn with its pressed look).
+    const Button* pressed() const { return pressed_.get(); }
+
     // A tap on the named control as a player would; false when hidden, absent or disabled.
     bool click(std::string_view name);
 

@@ -10,6 +10,7 @@
 #include "app/sheet_renderer.hpp"
 #include "app/text_renderer.hpp"
 #include "engine/engine.hpp"
+#include "engine/ui.hpp"
 #include "engine/widgets.hpp"
 
 namespace dawn::app {
@@ -352,15 +353,16 @@ TEST_F(RenderTest, SheetSignatureChangesWhenAFrameSteps) {
     EXPECT_EQ(frame().at(300, 300), kGreen);
 }
 
-// UI skins: nine-patch borders keep their pixel size on any box; a button that is not
-// interactable shows its "disabled" look.
-TEST_F(RenderTest, SkinSheetsKeepBordersAndShowTheDisabledLook) {
+// UI skins: nine-patch borders keep their pixel size on any box; a held button shows its
+// "pressed" look and one that is not interactable its "disabled" look.
+TEST_F(RenderTest, SkinSheetsKeepBordersAndShowPressedAndDisabledLooks) {
     using namespace sheets;
     write_sheet(dir_, "panel", 16, 1, 4, R"("normal": {"frames": [0]})", [](int, int x, int y) {
         return x < 4 || y < 4 || x >= 12 || y >= 12 ? kWhite : kBlack;
     });
-    write_sheet(dir_, "button", 12, 2, 3, R"("normal": {"frames": [0]}, "disabled": {"frames": [1]})",
-                [](int f, int, int) { return f ? kGrey : kGreen; });
+    write_sheet(dir_, "button", 12, 3, 3,
+                R"("normal": {"frames": [0]}, "disabled": {"frames": [1]}, "pressed": {"frames": [2]})",
+                [](int f, int, int) { return f == 2 ? kBlue : f ? kGrey : kGreen; });
     GameObject& ui = canvas();
     image(ui, {600, 400}, {400, 200}, colors::white).sheet = "panel";  // x 400-800, y 300-500
     GameObject& b = engine_->create("button", &ui);
@@ -376,6 +378,11 @@ TEST_F(RenderTest, SkinSheetsKeepBordersAndShowTheDisabledLook) {
     EXPECT_EQ(png.at(600, 400), kBlack);
     EXPECT_EQ(png.at(800 - border + 1, 499), kWhite);
     EXPECT_EQ(png.at(1400, 400), kGreen);
+
+    engine_->ui().pointer_down({1400, 400});  // held: the pressed look until released
+    EXPECT_EQ(frame().at(1400, 400), kBlue);
+    engine_->ui().pointer_up({1400, 400});
+    EXPECT_EQ(frame().at(1400, 400), kGreen);
 
     button.interactable = false;
     EXPECT_EQ(frame().at(1400, 400), kGrey);

@@ -94,7 +94,7 @@ Image icon_image(int size) {
 void ui_sheets(std::vector<Sheet>& out) {
     out.push_back(single("ui_panel", "panel, nine-patch", box(16, 16, hex(0x221C3A, 235), hex(0x3A3060), hex(0x1A1430, 235), hex(0xB08A4A)), 5));
     {
-        Sheet s = single("ui_button", "button, nine-patch; a button that is not interactable shows \"disabled\"",
+        Sheet s = single("ui_button", "button, nine-patch: \"pressed\" while held, \"disabled\" when not interactable",
                          box(16, 16, hex(0x3E6FB8), hex(0x8AB4EE), hex(0x2A4C86), hex(0xE8C070)), 5);
         const int normal = 0;
         int pressed = s.add(box(16, 16, hex(0x2A4C86), hex(0x2A4C86), hex(0x3E6FB8), hex(0xB08A4A)));
