@@ -1,6 +1,7 @@
 #include "engine/widgets.hpp"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "engine/engine.hpp"
@@ -71,6 +72,23 @@ void LayoutGroup::set_child_along_axis(GameObject& child, int axis, float pos, f
     child.set_local_position(local);
 }
 
+namespace {
+float fraction(float at, float start, float extent) {
+    return extent > 0 ? std::clamp((at - start) / extent, 0.0f, 1.0f) : 0.0f;
+}
+}  // namespace
+
+void Slider::drag_to(Vec2 p) {
+    Rect r = rect();
+    value = min + (max - min) * fraction(p.x, r.x, r.w);
+}
+
+void Scrollbar::drag_to(Vec2 p) {
+    Rect r = rect();
+    // Vertical bars run bottom to top, as they are drawn.
+    value = r.h >= r.w ? 1 - fraction(p.y, r.y, r.h) : fraction(p.x, r.x, r.w);
+}
+
 Vec2 Joystick::handle_offset() const {
     return {axes_.x * size.x / 2 * handle_range, -axes_.y * size.y / 2 * handle_range};
 }
@@ -89,10 +107,17 @@ void Joystick::drag_to(Vec2 p) {
 }
 
 void Joystick::hold(Vec2 a) {
-    float len = a.length();
-    if (len > 1) a = a * (1 / len);
-    axes_ = a;
-    held_ = a.x != 0 || a.y != 0;
+    // In double, NaN read as 0 and infinities as the largest float, so that no input squares
+    // to infinity: anything longer than 1 becomes the unit vector of its direction.
+    auto tame = [](float v) { return std::isnan(v) ? 0.0 : std::clamp(double(v), -double(FLT_MAX), double(FLT_MAX)); };
+    double x = tame(a.x), y = tame(a.y);
+    double len = std::hypot(x, y);
+    if (len > 1) {
+        x /= len;
+        y /= len;
+    }
+    axes_ = {static_cast<float>(x), static_cast<float>(y)};
+    held_ = axes_.x != 0 || axes_.y != 0;
 }
 
 void Joystick::release() {

@@ -61,6 +61,9 @@ public:
     float fill_amount = 1.0f;  // horizontal fill from the left, 0 to 1
     float corner = 0;          // corner radius in logical pixels
     Color outline = colors::clear;
+    // Takes the taps and drags that land on it, so nothing drawn beneath reacts: on for a
+    // panel's shade and background, off for decoration.
+    bool catch_input = false;
     Rect rect() const { return screen_rect(object(), size); }
 };
 
@@ -88,20 +91,28 @@ public:
     int failed_bindings = 0;
 };
 
+// A value bar. It shows a value; only an interactable one follows the pointer.
 class Slider : public Component {
 public:
     Vec2 size{400, 30};
+    bool interactable = false;
     float min = 0, max = 1, value = 0;
     Color fill{90, 200, 120, 255};
     Color back{40, 40, 50, 255};
+    // A pointer at the point: the value across the bar from left (min) to right (max).
+    void drag_to(Vec2 screen_point);
     Rect rect() const { return screen_rect(object(), size); }
 };
 
+// A bar with a handle; only an interactable one follows the pointer.
 class Scrollbar : public Component {
 public:
     Vec2 size{30, 400};
+    bool interactable = false;
     float value = 0;  // 0 to 1
     float bar_size = 1;  // visible part, 0 to 1
+    // A pointer at the point: 0 at the bottom (or left) to 1 at the top (or right).
+    void drag_to(Vec2 screen_point);
     Rect rect() const { return screen_rect(object(), size); }
 };
 

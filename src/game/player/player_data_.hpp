@@ -147,6 +147,8 @@ private:
     std::string level_and_stats_with_exp() const;
     // One counting step of an experience sequence into the bar; true when it levelled up.
     bool count_in(int step, int& remaining);
+    // Experience sequences still counting: the result's confirmation waits for all of them.
+    int exp_counts_running_ = 0;
 };
 
 }  // namespace dawn::game

@@ -23,8 +23,11 @@ GameObject& make_panel(Engine& e, GameObject& canvas, const std::string& name, V
     GameObject& panel = e.create(name, &canvas);
     panel.set_position({960, 540});
     panel.add<animation_closeme>();
-    make_image(e, panel, name + "_shade", {960, 540}, {1920, 1080}, kShade);
-    make_image(e, panel, name + "_box", {960, 540}, size, kPanel).corner = 24;
+    // Shade and box take every tap on them: nothing beneath the panel reacts.
+    make_image(e, panel, name + "_shade", {960, 540}, {1920, 1080}, kShade).catch_input = true;
+    Image& box = make_image(e, panel, name + "_box", {960, 540}, size, kPanel);
+    box.corner = 24;
+    box.catch_input = true;
     return panel;
 }
 
@@ -150,7 +153,7 @@ void build_developer_panel(Engine& e, functionbattlescene& presets, scenemanager
     GameObject& canvas = make_canvas(e, "developer_canvas", 100);
     GameObject& panel = e.create("developer_panel", &canvas);
     panel.set_active(false);
-    make_image(e, panel, "developer_back", {1620, 360}, {520, 560}, {10, 10, 10, 220});
+    make_image(e, panel, "developer_back", {1620, 360}, {520, 560}, {10, 10, 10, 220}).catch_input = true;
     make_label(e, panel, "developer_title", {1620, 130}, {480, 60}, 32, "<color=#FF8080>developer</color>");
     make_button(e, panel, "saveSetting", {1620, 230}, {440, 80}, "write preset save").bind(presets, "saveSetting");
     Button& exp = make_button(e, panel, "developer_exp", {1620, 330}, {440, 80}, "win: +200 exp");

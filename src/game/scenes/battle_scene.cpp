@@ -47,7 +47,7 @@ void build_battle_scene(Engine& e) {
     build_stats_panel(e, pd, texts);
     build_result_panel(e, pd, gm, texts);
     build_run_result_and_tips(e, pd, texts);
-    build_developer_panel(e, presets, scenes, pd);
+    if (e.services().developer) build_developer_panel(e, presets, scenes, pd);
     build_ad_manager(e);
 }
 
