@@ -16,6 +16,8 @@ TEST(AdCycle, TheBannerAndARewardedAdInTheRealBinary) {
                "5 texts " + dir.file("banner.txt") + "\n"
                "5 call ad_manager ShowRewardedAd\n"
                "5.5 texts " + dir.file("ad.txt") + "\n"
+               "5.5 controls " + dir.file("controls.txt") + "\n"
+               "5.5 click stats_button\n"
                "5.6 click house_ad_close\n"
                "6.5 call ad_manager ShowRewardedAd\n");
     auto r = run_dawnrpg({"--headless", "--data-dir", dir.path, "--run-for", "7.5", "--script",
@@ -45,6 +47,11 @@ TEST(AdCycle, TheBannerAndARewardedAdInTheRealBinary) {
     std::string ad = read_file(dir.file("ad.txt"));
     EXPECT_NE(ad.find("house_ad_countdown\tCloses in "), std::string::npos) << ad;
     EXPECT_NE(ad.find("house_ad_close_label\t× Close"), std::string::npos) << ad;
+    EXPECT_NE(read_file(dir.file("controls.txt")).find("\nhouse_ad_close\t"), std::string::npos);
+    // The ad takes the taps meant for the game below it.
+    EXPECT_NE(r.output.find("click stats_button: not pressed, covered by house_ad_background"),
+              std::string::npos)
+        << r.output;
 }
 
 }  // namespace
