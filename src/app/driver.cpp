@@ -15,6 +15,8 @@
 #include "app/sdl_url_opener.hpp"
 #include "engine/engine.hpp"
 #include "engine/house_ads.hpp"
+#include "engine/ui.hpp"
+#include "engine/widgets.hpp"
 #include "game/game.hpp"
 
 namespace dawn::app {
