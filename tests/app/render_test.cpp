@@ -1,4 +1,5 @@
 // Headless frames: the scene is drawn into a 1920 x 1080 surface, saved as PNG and read back.
+#include <unistd.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -40,7 +41,8 @@ class RenderTest : public testing::Test {
     void SetUp() override {
         dir_ = fs::path(testing::TempDir()) /
                ("dawn_render_" +
-                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                std::to_string(::getpid()));  // checkouts tested at once must not share it
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "sprites");
         std::string error;
