@@ -1,6 +1,7 @@
 // Headless frames: the scene is drawn into a 1920 x 1080 surface, saved as PNG and read back.
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -35,9 +36,10 @@ struct Png {
 class RenderTest : public testing::Test {
   protected:
     void SetUp() override {
+        // The process id keeps runs in other worktrees on this machine out of each other's way.
         dir_ = fs::path(testing::TempDir()) /
-               ("dawn_render_" +
-                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("dawn_render_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "sprites");
         std::string error;
