@@ -165,7 +165,10 @@ protected:
             player->set_tag("Player");
             player->add<RigidBody2D>();
             player->add<Collider2D>().size = {0.8f, 0.8f};
-            world = build_world_map(e, player);
+            MapParse parsed = load_map_file(e, kWorldMapFile);
+            ASSERT_TRUE(parsed.map) << parsed.error;
+            world = build_map_objects(e, *parsed.map, "maps");
+            place_player(*player, world.start);
         });
         engine->load_scene_now(0);
     }
@@ -198,10 +201,7 @@ TEST_F(WorldMapScene, BuildsTheMapsObjectsAndPlacesThePlayer) {
         ASSERT_TRUE(r && r->tips) << h->name();
         EXPECT_FALSE(r->tips->active_self());
     }
-
-    MapParse parsed = load_map_file(*engine, kWorldMapFile);
-    ASSERT_TRUE(parsed.map);
-    EXPECT_EQ(player->position(), parsed.map->start);
+    EXPECT_EQ(player->position(), world.start);
 }
 
 TEST_F(WorldMapScene, WallsStopThePlayer) {
