@@ -6,6 +6,7 @@
 #include "game/map/meetEmemyZone.hpp"
 #include "game/map/roadobject.hpp"
 #include "game/map/tppoint.hpp"
+#include "game/map/world_map_warp.hpp"
 #include "support/battle_fixture.hpp"
 
 using namespace dawn;
@@ -125,6 +126,29 @@ TEST(MapPoints, ABeatenBossRevealsItsPortalToTheNextRegion) {
     EXPECT_FALSE(m.w.object("boss_lv25")) << "a beaten boss leaves the map";
     m.stand_on(m.player(), portal.position());
     EXPECT_EQ(m.player().position(), back.position()) << "the portal leads into the meadow";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MapWarp, PutsThePlayerOnANamedObjectOnlyForDevelopers) {
+    MapWalk m;
+    Vec2 start = m.player().position();
+    auto& warp = *m.w.engine().find<game::world_map_warp>();
+    warp.warp("return_meadow");
+    EXPECT_EQ(m.player().position(), start);
+    EXPECT_EQ(m.w.engine().log().count("world_map.warp is a developer tool: start with --developer"), 1);
+
+    m.w.engine().services().developer = true;
+    warp.warp("no_such_place");
+    EXPECT_EQ(m.player().position(), start);
+    EXPECT_EQ(m.w.engine().log().count("world_map.warp: the map has no object named \"no_such_place\""), 1);
+    GameObject& pad = m.at("return_meadow");
+    warp.warp("return_meadow");
+    m.w.run(0.1f);
+    EXPECT_EQ(m.player().position(), pad.position()) << "landing on a point arms it and stays";
+    EXPECT_TRUE(m.w.mov().can_transmit);
 }
 
 }  // namespace

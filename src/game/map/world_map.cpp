@@ -12,6 +12,7 @@
 #include "game/map/player_movement.hpp"
 #include "game/map/roadobject.hpp"
 #include "game/map/tppoint.hpp"
+#include "game/map/world_map_warp.hpp"
 #include "game/scenes/battle_parts.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/ui/localized_label.hpp"
@@ -23,6 +24,7 @@ namespace {
 // Drawing order of the map's tile layers; objects' tiles go above the layers.
 constexpr int kMarkerOrder = 100;
 constexpr int kTipsCanvasOrder = 5;
+constexpr Vec2 kTipsCentre{960, 835};
 constexpr Color kTipsPanel{16, 20, 34, 225};
 constexpr Color kTipsOutline{236, 200, 120, 255};
 constexpr float kLevelLabelGap = 0.45f;  // world units between a map enemy and its level
@@ -101,10 +103,11 @@ void marker(GameObject& obj, const MapData& map, const std::string& folder, cons
 // inside, in the save record's language.
 GameObject& tips_panel(Engine& e, GameObject& canvas, const MapHint& h) {
     std::string name = (h.name.empty() ? "hint[" + std::to_string(h.id) + "]" : h.name) + "_tips";
-    Image& panel = make_image(e, canvas, name, {960, 930}, {1000, 190}, kTipsPanel);
+    // Between the stick and the buttons, clear of the bottom row of controls.
+    Image& panel = make_image(e, canvas, name, kTipsCentre, {1000, 180}, kTipsPanel);
     panel.corner = 18;
     panel.outline = kTipsOutline;
-    Label& text = make_label(e, panel.object(), name + "_text", {960, 930}, {940, 170}, 32, "");
+    Label& text = make_label(e, panel.object(), name + "_text", kTipsCentre, {940, 164}, 32, "");
     auto& l = text.object().add<localized_label>();
     l.text_TC = h.tips_TC;
     l.text_EN = h.tips_EN;
@@ -146,6 +149,7 @@ MapParse load_map_file(Engine& e, const std::string& file) {
 WorldMap build_map_objects(Engine& e, const MapData& map, const std::string& folder) {
     WorldMap out;
     GameObject& root = e.create("world_map");
+    root.add<world_map_warp>();
     out.root = &root;
     out.start = map.start;
 
