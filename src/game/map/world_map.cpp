@@ -1,8 +1,5 @@
 #include "game/map/world_map.hpp"
 
-#include <filesystem>
-#include <fstream>
-
 #include "engine/format.hpp"
 #include "engine/physics.hpp"
 #include "engine/widgets.hpp"
@@ -28,39 +25,6 @@ constexpr Vec2 kTipsCentre{960, 835};
 constexpr Color kTipsPanel{16, 20, 34, 225};
 constexpr Color kTipsOutline{236, 200, 120, 255};
 constexpr float kLevelLabelGap = 0.45f;  // world units between a map enemy and its level
-
-// The whole file, if it is a regular file of at most `limit` bytes.
-std::optional<std::string> read_bounded(const std::string& path, size_t limit, std::string& error) {
-    std::error_code ec;
-    auto status = std::filesystem::status(path, ec);
-    if (ec || !std::filesystem::exists(status)) {
-        error = "cannot be found";
-        return std::nullopt;
-    }
-    if (!std::filesystem::is_regular_file(status)) {
-        error = "is not a regular file";
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot be opened";
-        return std::nullopt;
-    }
-    std::string text;
-    char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, size_t(in.gcount()));
-        if (text.size() > limit) {
-            error = "is larger than " + std::to_string(limit >> 20) + " MiB";
-            return std::nullopt;
-        }
-    }
-    if (in.bad()) {
-        error = "cannot be read";
-        return std::nullopt;
-    }
-    return text;
-}
 
 std::string folder_of(const std::string& file) {
     auto slash = file.rfind('/');
@@ -131,16 +95,16 @@ void level_label(Engine& e, GameObject& enemy, const MapEnemy& en) {
 MapParse load_map_file(Engine& e, const std::string& file) {
     const std::string assets = e.services().assets_dir;
     std::string error;
-    auto text = read_bounded(under(assets, file), kMaxMapFileBytes, error);
+    auto text = e.files().read(under(assets, file), kAssetReadCap, error);
     MapParse out;
     if (!text) {
-        out.error = "map " + file + " " + error;
+        out.error = "map " + file + ": " + error;
         return out;
     }
     std::string folder = folder_of(file);
-    out = parse_map(*text, [&](const std::string& name) -> std::optional<std::string> {
+    out = parse_map(*text, [&](const std::string& name) {
         std::string ignored;
-        return read_bounded(under(assets, under(folder, name)), kMaxMapFileBytes, ignored);
+        return e.files().read(under(assets, under(folder, name)), kAssetReadCap, ignored);
     });
     if (!out.map) out.error = "map " + file + ": " + out.error;
     return out;

@@ -13,11 +13,8 @@ namespace dawn::game {
 
 // The battle scene's map, under the assets folder.
 inline constexpr const char* kWorldMapFile = "maps/world.tmj";
-// No map or tileset file may be larger; a bigger one is damaged or not ours.
-inline constexpr size_t kMaxMapFileBytes = 16u << 20;
-
-// Reads a map file (a path under the assets folder) with the tilesets beside it. Only
-// regular files of at most kMaxMapFileBytes are read; the error names the file.
+// Reads a map file (a path under the assets folder) with the tilesets beside it, each only
+// when it is a regular file within the assets' cap; the error names the file.
 MapParse load_map_file(Engine& e, const std::string& file);
 
 // The objects made from a map.
