@@ -8,6 +8,7 @@
 #include <fstream>
 #include <random>
 
+#include "app/assets_dir.hpp"
 #include "app/frontend.hpp"
 #include "app/script.hpp"
 #include "app/script_file.hpp"
@@ -37,17 +38,13 @@ std::string default_data_dir() {
     return dir;
 }
 
-// Assets beside the binary when installed that way, else the source tree's.
 std::string find_assets_dir() {
-    if (const char* env = std::getenv("DAWNRPG_ASSETS")) return env;
-    char* base = SDL_GetBasePath();
-    if (base) {
-        std::filesystem::path p = std::filesystem::path(base) / "assets";
-        SDL_free(base);
-        std::error_code ec;
-        if (std::filesystem::exists(p / "skills.json", ec)) return p.string();
+    std::string base;
+    if (char* b = SDL_GetBasePath()) {
+        base = b;
+        SDL_free(b);
     }
-    return DAWNRPG_ASSETS_DIR;
+    return choose_assets_dir(base, std::getenv("DAWNRPG_ASSETS"), DAWNRPG_ASSETS_DIR);
 }
 
 }  // namespace

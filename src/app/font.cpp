@@ -47,25 +47,42 @@ std::optional<FontFile> match(FcConfig* config, const char* family) {
     return out;
 }
 
-std::optional<FontFile> search() {
+struct Found {
+    std::optional<FontFile> main, japanese;
+};
+
+Found search() {
     // A private configuration, destroyed afterwards, leaves no fontconfig state behind.
     FcConfig* config = FcInitLoadConfigAndFonts();
-    if (!config) return std::nullopt;
-    std::optional<FontFile> found;
+    if (!config) return {};
+    Found found;
     for (const char* family : kFamilies)
-        if ((found = match(config, family))) break;
+        if ((found.main = match(config, family))) break;
+    // Fontconfig may answer the JP request with another face of the collection: only a face
+    // that names itself JP counts.
+    found.japanese = match(config, "Noto Sans CJK JP");
+    if (found.japanese && found.japanese->family.find("JP") == std::string::npos) found.japanese.reset();
     FcConfigDestroy(config);
+    return found;
+}
+
+const Found& fonts_found() {
+    static std::once_flag once;
+    static Found found;
+    std::call_once(once, [] { found = search(); });
     return found;
 }
 
 }  // namespace
 
 std::optional<FontFile> find_cjk_font(std::string& error) {
-    static std::once_flag once;
-    static std::optional<FontFile> found;
-    std::call_once(once, [] { found = search(); });
+    const auto& found = fonts_found().main;
     if (!found) error = kNotFound;
     return found;
+}
+
+std::optional<FontFile> find_japanese_font() {
+    return fonts_found().japanese;
 }
 
 std::unique_ptr<FontLibrary> FontLibrary::open(std::string& error) {
@@ -75,7 +92,7 @@ std::unique_ptr<FontLibrary> FontLibrary::open(std::string& error) {
         error = std::string("cannot initialise SDL_ttf: ") + TTF_GetError();
         return nullptr;
     }
-    auto library = std::unique_ptr<FontLibrary>(new FontLibrary(std::move(*file)));
+    auto library = std::unique_ptr<FontLibrary>(new FontLibrary(std::move(*file), find_japanese_font()));
     if (!library->at_size(32)) {
         error = "cannot open font " + library->file_.path + ": " + TTF_GetError();
         return nullptr;
@@ -84,24 +101,32 @@ std::unique_ptr<FontLibrary> FontLibrary::open(std::string& error) {
 }
 
 FontLibrary::~FontLibrary() {
-    if (font_) TTF_CloseFont(font_);
+    for (TTF_Font* font : fonts_)
+        if (font) TTF_CloseFont(font);
     TTF_Quit();
 }
 
-TTF_Font* FontLibrary::at_size(int pixels) {
+const FontFile& FontLibrary::file(int face) const {
+    return face == kFaceJapanese && japanese_ ? *japanese_ : file_;
+}
+
+TTF_Font* FontLibrary::at_size(int pixels, int face) {
     // SDL_ttf's point size at its default 72 dpi is the em size in pixels.
     pixels = std::clamp(pixels, 1, 512);
-    if (!font_) {
-        font_ = TTF_OpenFontIndex(file_.path.c_str(), pixels, file_.index);
-        size_ = pixels;
-        return font_;
+    face = std::clamp(face, 0, kFaces - 1);
+    TTF_Font*& font = fonts_[face];
+    if (!font) {
+        const FontFile& f = file(face);
+        font = TTF_OpenFontIndex(f.path.c_str(), pixels, f.index);
+        sizes_[face] = pixels;
+        return font;
     }
-    // A new size drops the face's glyph cache; texts are cached as textures above this.
-    if (pixels != size_) {
-        if (TTF_SetFontSize(font_, pixels) != 0) return nullptr;
-        size_ = pixels;
+    // A new size drops the font's glyph cache; texts are cached as textures above this.
+    if (pixels != sizes_[face]) {
+        if (TTF_SetFontSize(font, pixels) != 0) return nullptr;
+        sizes_[face] = pixels;
     }
-    return font_;
+    return font;
 }
 
 }  // namespace dawn::app
