@@ -23,7 +23,7 @@ void BM_EngineFrame1000Behaviours100Sequences(benchmark::State& state) {
     engine.log().set_stderr(false);
     engine.register_scene(0, "bench", [](dawn::Engine& e) {
         for (int i = 0; i < 1000; ++i) {
-            dawn::GameObject& o = e.create("w" + std::to_string(i));
+            dawn::GameObject& o = e.create(std::string("w").append(std::to_string(i)));
             o.add<Worker>();
             if (i % 10 == 0) o.add<Waiter>();
         }

@@ -89,11 +89,32 @@ bool Frontend::open_offscreen(std::string& error) {
 // cannot be created, calls itself "software", or is OpenGL whose GL_RENDERER names a
 // software rasteriser (llvmpipe, softpipe, swrast).
 bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
+    // Without a display SDL would fall back to a driver that shows nothing; a video driver
+    // the user names (SDL_VIDEODRIVER) is still obeyed.
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    bool named = asked && *asked;
+#ifdef __linux__
+    auto set = [](const char* name) {
+        const char* v = SDL_getenv(name);
+        return v && *v;
+    };
+    if (!named && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+        error = "cannot open a window: no display (use --headless)";
+        return false;
+    }
+#endif
     if (SDL_InitSubSystem(kWindowSubsystems) != 0) {
-        error = std::string("cannot initialise SDL video: ") + SDL_GetError();
+        error = named ? std::string("cannot initialise SDL video: ") + SDL_GetError()
+                      : "cannot open a window: no display (use --headless)";
         return false;
     }
     video_ = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!named && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+                             std::strcmp(driver, "evdev") == 0)) {
+        error = "cannot open a window: no display (use --headless)";
+        return false;
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     auto make_window = [&] {
@@ -211,6 +232,19 @@ void Frontend::toggle_fullscreen() {
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+bool Frontend::key(dawn::Engine& engine, std::string_view name, bool down, bool alt) {
+    char buffer[64] = {};
+    name.copy(buffer, std::min(name.size(), sizeof buffer - 1));
+    SDL_Keycode code = SDL_GetKeyFromName(buffer);
+    if (down && code == SDLK_ESCAPE) return false;
+    if (down && (code == SDLK_F11 || (code == SDLK_RETURN && alt))) {
+        if (window_) toggle_fullscreen();
+        return true;
+    }
+    key_event(engine, name, down);
+    return true;
+}
+
 void Frontend::handle_pad_axis(dawn::Engine& engine, const SDL_ControllerAxisEvent& e) {
     float v = float(e.value) / 32767.0f;
     if (e.axis == SDL_CONTROLLER_AXIS_LEFTX)
@@ -243,20 +277,12 @@ bool Frontend::pump_events(dawn::Engine& engine) {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) release_all_keys(engine);
                 break;
             case SDL_KEYDOWN:
-            case SDL_KEYUP: {
-                bool down = e.type == SDL_KEYDOWN;
-                SDL_Keycode key = e.key.keysym.sym;
-                if (down && key == SDLK_ESCAPE) {
+            case SDL_KEYUP:
+                if (!e.key.repeat &&
+                    !key(engine, SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN,
+                         (e.key.keysym.mod & KMOD_ALT) != 0))
                     running = false;
-                } else if (down && !e.key.repeat &&
-                           (key == SDLK_F11 ||
-                            (key == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
-                    toggle_fullscreen();
-                } else if (!e.key.repeat) {
-                    key_event(engine, SDL_GetKeyName(key), down);
-                }
                 break;
-            }
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
                     ui.pointer_down({float(e.button.x), float(e.button.y)});

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio.hpp"
@@ -44,6 +45,9 @@ class Frontend {
     // Windowed: SDL events into engine.ui() and the key axes; false when the window is closed
     // or Escape is pressed. Headless: always true.
     bool pump_events(dawn::Engine& engine);
+    // A key by SDL name, from the keyboard or a script: Escape asks to quit (false), F11 or
+    // Alt+Enter toggles fullscreen, the rest goes to the game's key handling.
+    bool key(dawn::Engine& engine, std::string_view name, bool down, bool alt = false);
     // The audio device (SDL2_mixer), or a silent output when headless or none opens.
     std::unique_ptr<dawn::AudioOutput> open_audio(bool headless);
 

@@ -17,9 +17,10 @@ std::string usage_text() {
            "  --script FILE       timed input script: lines of \"AT VERB ARGS\"\n"
            "  --log FILE          also append the debug log to FILE\n"
            "  --fullscreen        start in fullscreen (F11 or Alt+Enter toggles)\n"
+           "  --developer         the F9 developer panel in the battle scene\n"
            "  --help, --version\n"
-           "script verbs: call TYPE OPERATION [ARG] | click NAME | joystick H V | key NAME |\n"
-           "              screenshot FILE | texts FILE | quit\n";
+           "script verbs: call TYPE OPERATION [ARG] | click NAME | tap X Y | drag X0 Y0 X1 Y1 S |\n"
+           "              joystick H V | key NAME | screenshot FILE | texts FILE | controls FILE | quit\n";
 }
 
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error) {
@@ -46,6 +47,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             o.headless = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--developer") {
+            o.developer = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {
@@ -53,6 +56,10 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
         } else if (a == "--data-dir") {
             auto* v = value("a directory");
             if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--data-dir needs a directory, got an empty name";
+                return std::nullopt;
+            }
             o.data_dir = *v;
         } else if (a == "--seed") {
             auto* v = value("a whole number");
@@ -67,6 +74,11 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
         } else if (a == "--frame-time") {
             auto* v = value("seconds");
             if (!v || !positive_seconds(*v, o.frame_time)) return std::nullopt;
+            if (o.frame_time < kMinFrameTime) {
+                // The float the driver counts with: a smaller frame would barely move its clock.
+                error = "--frame-time is at least " + float_text(kMinFrameTime) + " seconds, got \"" + *v + "\"";
+                return std::nullopt;
+            }
             if (o.frame_time > Time::kMaxFrameTime) {
                 // A longer frame would count less game time than the driver's clock.
                 error = "--frame-time is at most " + float_text(Time::kMaxFrameTime) + " seconds, got \"" + *v + "\"";

@@ -8,6 +8,10 @@
 
 namespace dawn::app {
 
+// The shortest headless frame: below it the driver's clock would crawl (and a frame time
+// that rounds to zero as a float would never move it).
+inline constexpr float kMinFrameTime = 1e-4f;
+
 struct Options {
     bool headless = false;
     std::string data_dir;          // empty: the platform's per-user directory
@@ -19,6 +23,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool fullscreen = false;
+    bool developer = false;  // the F9 developer panel
 };
 
 // Parses argv; on a bad option returns nullopt and sets `error` to a line for the user.

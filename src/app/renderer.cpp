@@ -40,7 +40,7 @@ bool sorted_before(const T& a, const T& b) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts)
-    : renderer_(renderer), text_(renderer, fonts) {}
+    : renderer_(renderer), text_(renderer, fonts), tiles_(renderer) {}
 
 Renderer::~Renderer() {
     drop_sprites();
@@ -52,6 +52,7 @@ void Renderer::drop_sprites() {
         if (t.flipped) SDL_DestroyTexture(t.flipped);
     }
     sprites_.clear();
+    tiles_.clear();
 }
 
 void Renderer::draw(dawn::Engine& engine) {
@@ -78,6 +79,7 @@ void Renderer::draw(dawn::Engine& engine) {
 void Renderer::collect(dawn::Engine& engine) {
     camera_ = nullptr;
     world_.clear();
+    tile_layers_.clear();
     world_labels_.clear();
     canvases_.clear();
     const auto& objects = engine.objects();
@@ -93,13 +95,16 @@ void Renderer::collect(dawn::Engine& engine) {
         const auto* camera = o.get<dawn::Camera>();
         const auto* sprite = o.get<dawn::SpriteRenderer>();
         const auto* label = o.get<dawn::WorldLabel>();
-        if (!camera && !sprite && !label) continue;
+        const auto* tiles = o.get<dawn::TileLayer>();
+        if (!camera && !sprite && !label && !tiles) continue;
         if (under_canvas(o)) continue;
         if (camera && !camera_) camera_ = camera;
         if (sprite) world_.push_back({sprite->order, i, sprite});
+        if (tiles) tile_layers_.push_back({tiles->order, i, tiles});
         if (label) world_labels_.push_back(&o);
     }
     std::sort(world_.begin(), world_.end(), sorted_before<WorldItem>);
+    std::sort(tile_layers_.begin(), tile_layers_.end(), sorted_before<TileItem>);
     std::sort(canvases_.begin(), canvases_.end(), sorted_before<CanvasItem>);
 }
 
@@ -111,6 +116,8 @@ void Renderer::draw_world(const dawn::Camera& camera) {
         return dawn::Vec2{kLogicalWidth / 2.0f + (p.x - eye.x) * ppu,
                           kLogicalHeight / 2.0f - (p.y - eye.y) * ppu};
     };
+    for (const TileItem& item : tile_layers_)
+        tiles_.draw(*item.layer, eye, ppu, {float(kLogicalWidth), float(kLogicalHeight)}, assets_dir_, &engine_->log());
     for (const WorldItem& item : world_) {
         const dawn::SpriteRenderer& s = *item.sprite;
         const dawn::GameObject& o = s.object();

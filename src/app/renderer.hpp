@@ -10,6 +10,7 @@
 
 #include "app/sheet_renderer.hpp"
 #include "app/text_renderer.hpp"
+#include "app/tile_layer_renderer.hpp"
 #include "engine/widgets.hpp"
 
 namespace dawn {
@@ -43,6 +44,11 @@ class Renderer {
         int order;
         size_t index;  // creation order breaks ties
         const dawn::SpriteRenderer* sprite;
+    };
+    struct TileItem {
+        int order;
+        size_t index;
+        const dawn::TileLayer* layer;
     };
     struct CanvasItem {
         int order;
@@ -100,6 +106,7 @@ class Renderer {
 
     SDL_Renderer* renderer_;
     TextRenderer text_;
+    TileLayerRenderer tiles_;
     dawn::Engine* engine_ = nullptr;  // during draw()
     int face_ = 0;                    // font face of the language on screen
     std::string assets_dir_;
@@ -110,6 +117,7 @@ class Renderer {
     // Scratch kept between frames so steady frames do not allocate.
     const dawn::Camera* camera_ = nullptr;
     std::vector<WorldItem> world_;
+    std::vector<TileItem> tile_layers_;
     std::vector<const dawn::GameObject*> world_labels_;
     std::vector<CanvasItem> canvases_;
 };

@@ -1,7 +1,8 @@
 #include "app/script.hpp"
 
 #include <algorithm>
-#include <sstream>
+#include <cfloat>
+#include <cmath>
 
 #include "app/key_input.hpp"
 #include "engine/format.hpp"
@@ -27,8 +28,9 @@ std::string_view next_word(std::string_view& rest) {
 
 bool parse_verb(std::string_view w, Verb& out) {
     static const std::pair<std::string_view, Verb> verbs[] = {
-        {"call", Verb::call},     {"click", Verb::click},           {"joystick", Verb::joystick},
-        {"key", Verb::key},       {"screenshot", Verb::screenshot}, {"texts", Verb::texts},
+        {"call", Verb::call},     {"click", Verb::click},           {"tap", Verb::tap},
+        {"drag", Verb::drag},     {"joystick", Verb::joystick},     {"key", Verb::key},
+        {"screenshot", Verb::screenshot}, {"texts", Verb::texts},   {"controls", Verb::controls},
         {"quit", Verb::quit}};
     for (auto& [name, verb] : verbs)
         if (name == w) {
@@ -60,7 +62,7 @@ Script parse_script(std::string_view text, std::string_view file_name, const Reg
         c.line = line_no;
         std::string_view at = next_word(rest);
         double t;
-        if (!parse_decimal(at, t) || t < 0) {
+        if (!parse_decimal(at, t) || t < 0 || !std::isfinite(t)) {
             fail("expected a time in seconds first, got \"" + std::string(at) + "\"");
             continue;
         }
@@ -72,7 +74,7 @@ Script parse_script(std::string_view text, std::string_view file_name, const Reg
         }
         if (!parse_verb(verb, c.verb)) {
             fail("unknown verb \"" + std::string(verb) +
-                 "\" (expected call, click, joystick, key, screenshot, texts or quit)");
+                 "\" (expected call, click, tap, drag, joystick, key, screenshot, texts, controls or quit)");
             continue;
         }
         bool ok = true;
@@ -110,6 +112,7 @@ Script parse_script(std::string_view text, std::string_view file_name, const Reg
             case Verb::key:
             case Verb::screenshot:
             case Verb::texts:
+            case Verb::controls:
                 c.name = std::string(rest);
                 if (c.name.empty()) {
                     fail(std::string(verb) + (c.verb == Verb::click ? " expects NAME" : c.verb == Verb::key ? " expects a key name" : " expects FILE"));
@@ -119,15 +122,35 @@ Script parse_script(std::string_view text, std::string_view file_name, const Reg
                     ok = false;
                 }
                 break;
+            case Verb::tap:
+            case Verb::drag: {
+                // Points of the 1920 x 1080 logical screen; a drag also takes its seconds.
+                const int count = c.verb == Verb::tap ? 2 : 5;
+                double n[5] = {};
+                for (int i = 0; i < count && ok; ++i) ok = parse_decimal(next_word(rest), n[i]) && std::fabs(n[i]) <= FLT_MAX;
+                if (!ok || !rest.empty() || (c.verb == Verb::drag && !(n[4] >= 0))) {
+                    fail(c.verb == Verb::tap ? "tap expects two numbers X Y"
+                                             : "drag expects X0 Y0 X1 Y1 and a number of seconds");
+                    ok = false;
+                }
+                c.from = {static_cast<float>(n[0]), static_cast<float>(n[1])};
+                c.to = {static_cast<float>(n[2]), static_cast<float>(n[3])};
+                c.seconds = n[4];
+                break;
+            }
             case Verb::joystick: {
                 std::string_view h = next_word(rest), v = next_word(rest);
                 double hv = 0, vv = 0;
                 if (!parse_decimal(h, hv) || !parse_decimal(v, vv) || !rest.empty()) {
                     fail("joystick expects two numbers H V");
                     ok = false;
+                } else if (!std::isfinite(hv) || !std::isfinite(vv)) {
+                    fail("joystick expects finite numbers, got \"" + std::string(h) + " " + std::string(v) + "\"");
+                    ok = false;
                 }
-                c.h = static_cast<float>(hv);
-                c.v = static_cast<float>(vv);
+                // Within the float range; the stick makes a unit vector of anything longer.
+                c.h = static_cast<float>(std::clamp(hv, -double(FLT_MAX), double(FLT_MAX)));
+                c.v = static_cast<float>(std::clamp(vv, -double(FLT_MAX), double(FLT_MAX)));
                 break;
             }
             case Verb::quit:

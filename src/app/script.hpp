@@ -6,11 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math.hpp"
 #include "engine/registry.hpp"
 
 namespace dawn::app {
 
-enum class Verb { call, click, joystick, key, screenshot, texts, quit };
+enum class Verb { call, click, tap, drag, joystick, key, screenshot, texts, controls, quit };
 
 struct Command {
     double at = 0;
@@ -18,8 +19,10 @@ struct Command {
     Verb verb = Verb::quit;
     std::string type, operation;  // call
     OpArg arg;                    // call, parsed to the operation's kind
-    std::string name;             // click, key, screenshot and texts (the file)
+    std::string name;             // click, key, screenshot, texts and controls (the file)
     float h = 0, v = 0;           // joystick
+    Vec2 from, to;                // tap (from), drag (from, to) in logical pixels
+    double seconds = 0;           // drag
 };
 
 struct Script {

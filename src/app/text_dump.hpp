@@ -1,7 +1,10 @@
-// The text dump of the script verb `texts`: every active label as NAME<TAB>TEXT.
+// The dumps of the script verbs `texts` (every active label as NAME<TAB>TEXT) and `controls`
+// (every active control as NAME<TAB>KIND<TAB>x,y,w,h<TAB>interactable).
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace dawn {
 class Engine;
@@ -12,5 +15,13 @@ namespace dawn::app {
 // One line per label active in the hierarchy, in creation order; line breaks in a text are
 // written as the two characters \n.
 std::string dump_texts(const Engine& engine);
+
+// One line per control active on a canvas (button, slider, scrollbar, joystick), in drawing
+// order; the rectangle in logical pixels (left, top, width, height); interactable is true
+// when a click on it now would press it: its own flag on and nothing over its centre.
+std::string dump_controls(Engine& engine);
+
+// Up to `count` names of the scene's controls closest to `name` (edit distance, then name).
+std::vector<std::string> closest_control_names(Engine& engine, std::string_view name, size_t count = 5);
 
 }  // namespace dawn::app

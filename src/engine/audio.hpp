@@ -1,6 +1,7 @@
 // Audio clips and the output device interface; the front end plays them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,25 +28,30 @@ public:
     virtual bool playing(int voice) const = 0;
 };
 
-// No device: remembers every play, so tests and headless runs can see what sounded.
+// No device: keeps a record of the latest plays, so tests and headless runs can see what
+// sounded, and a count of all. The record is bounded, so a long session stays flat.
 class SilentAudioOutput : public AudioOutput {
 public:
+    static constexpr std::size_t kKeptPlays = 256;  // the record keeps at least the last this many
     struct Play {
         std::string clip;
         float volume;
         bool loop;
         long long frame;  // engine frame in which it started, set through `now_frame`
+        int voice;
     };
     int play(const ClipRef& clip, float volume, bool loop) override;
     void set_volume(int voice, float volume) override;
     void stop(int voice) override;
     bool playing(int voice) const override;
 
-    std::vector<Play> plays;
+    std::vector<Play> plays;  // oldest first; never more than 2 * kKeptPlays
+    long long total_plays = 0;
     const long long* now_frame = nullptr;
 
 private:
-    std::vector<bool> looping_;
+    std::vector<int> looping_;  // looped voices not stopped, at most kKeptPlays (oldest dropped)
+    int next_voice_ = 0;
 };
 
 }  // namespace dawn

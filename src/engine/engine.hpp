@@ -56,6 +56,7 @@ struct Services {
     std::unique_ptr<UrlOpener> urls;
     std::unique_ptr<AudioOutput> audio;
     std::unique_ptr<AdSdk> ads;
+    bool developer = false;  // developer tools wanted (the game's F9 panel)
     Services();
     ~Services();
     Services(Services&&) noexcept;

@@ -1,5 +1,6 @@
 #include "engine/format.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <climits>
@@ -92,6 +93,32 @@ std::string fill(std::string_view pattern, const std::vector<std::string>& args)
     return out;
 }
 
+namespace {
+
+// Whether a decimal number that no double holds lies beyond 1 in size (rather than below it):
+// the power of ten of its first nonzero digit plus its exponent, whatever the exponent's sign
+// ("1000...0e-100" is huge, "0.000...1" tiny).
+bool beyond_one(std::string_view text) {
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    size_t e = text.find_first_of("eE");
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view digits = text.substr(e + 1);
+        bool negative = !digits.empty() && digits.front() == '-';
+        if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+        for (char c : digits) exponent = std::min(exponent * 10 + (c - '0'), 1'000'000'000'000LL);
+        if (negative) exponent = -exponent;
+    }
+    std::string_view mantissa = text.substr(0, e);
+    size_t point = std::min(mantissa.find('.'), mantissa.size());
+    size_t first = mantissa.find_first_not_of("0.");
+    if (first == std::string_view::npos) return false;  // zero
+    long long lead = first < point ? static_cast<long long>(point - first - 1) : -static_cast<long long>(first - point);
+    return lead + exponent > 0;
+}
+
+}  // namespace
+
 bool parse_decimal(std::string_view text, double& out) {
     auto is_blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
     while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
@@ -113,9 +140,7 @@ bool parse_decimal(std::string_view text, double& out) {
     if (ec == std::errc::result_out_of_range) {
         // Too large gives the infinity of its sign, too small its zero.
         bool negative = text.front() == '-';
-        auto e = text.find_first_of("eE");
-        bool tiny = e != std::string_view::npos && e + 1 < text.size() && text[e + 1] == '-';
-        value = tiny ? (negative ? -0.0 : 0.0) : (negative ? -HUGE_VAL : HUGE_VAL);
+        value = beyond_one(text) ? (negative ? -HUGE_VAL : HUGE_VAL) : (negative ? -0.0 : 0.0);
     } else if (ec != std::errc()) {
         return false;
     }

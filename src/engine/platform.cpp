@@ -1,6 +1,7 @@
 #include "engine/platform.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,30 +9,92 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace dawn {
+
+namespace {
+
+std::string system_error() { return std::strerror(errno); }
+
+std::string size_text(std::size_t bytes) {
+    if (bytes >= (1u << 20) && bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MB";
+    return std::to_string(bytes) + " bytes";
+}
+
+// Closes a descriptor when the scope ends.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+}  // namespace
+
+std::optional<std::string> read_regular_file(const std::string& path, std::size_t max_bytes, std::string& error) {
+    // O_NONBLOCK: opening a FIFO or a device must not wait for a writer.
+    Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (file.fd < 0) {
+        error = system_error();
+        return std::nullopt;
+    }
+    struct stat st;
+    if (::fstat(file.fd, &st) != 0) {
+        error = system_error();
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = S_ISDIR(st.st_mode) ? "is a directory" : "not a regular file";
+        return std::nullopt;
+    }
+    const std::string too_large = "larger than " + size_text(max_bytes);
+    if (static_cast<unsigned long long>(st.st_size) > max_bytes) {
+        error = too_large;
+        return std::nullopt;
+    }
+    std::string text;
+    text.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[64 * 1024];
+    for (;;) {
+        ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = system_error();
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        // The file may have grown since the size was taken.
+        if (text.size() + static_cast<std::size_t>(n) > max_bytes) {
+            error = too_large;
+            return std::nullopt;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    return text;
+}
 
 bool DiskFileSystem::exists(const std::string& path) const {
     std::error_code ec;
     return std::filesystem::exists(path, ec);
 }
 
-std::optional<std::string> DiskFileSystem::read(const std::string& path) const {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
+std::optional<std::string> DiskFileSystem::read(const std::string& path, std::size_t max_bytes,
+                                                std::string& error) const {
+    return read_regular_file(path, max_bytes, error);
+}
+
+std::string DiskFileSystem::temp_path(const std::string& path) {
+    return path + ".tmp." + std::to_string(::getpid());
 }
 
 bool DiskFileSystem::write_atomic(const std::string& path, const std::string& content, std::string& error) {
-    std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const std::string temp = temp_path(path);
+    // Whatever stands under the temporary name (a stale file, a planted link) goes first; the
+    // new file is created afresh, never through a link, so the write stays in this directory.
+    ::unlink(temp.c_str());
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
-        error = std::strerror(errno);
+        error = temp + ": " + system_error();
         return false;
     }
     const char* p = content.data();
@@ -40,7 +103,7 @@ bool DiskFileSystem::write_atomic(const std::string& path, const std::string& co
         ssize_t n = ::write(fd, p, left);
         if (n < 0) {
             if (errno == EINTR) continue;
-            error = std::strerror(errno);
+            error = system_error();
             ::close(fd);
             ::unlink(temp.c_str());
             return false;
@@ -49,13 +112,13 @@ bool DiskFileSystem::write_atomic(const std::string& path, const std::string& co
         left -= static_cast<size_t>(n);
     }
     if (::fsync(fd) != 0) {
-        error = std::strerror(errno);
+        error = system_error();
         ::close(fd);
         ::unlink(temp.c_str());
         return false;
     }
     if (::close(fd) != 0) {
-        error = std::strerror(errno);
+        error = system_error();
         ::unlink(temp.c_str());
         return false;
     }
@@ -64,7 +127,7 @@ bool DiskFileSystem::write_atomic(const std::string& path, const std::string& co
         return false;
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
-        error = std::strerror(errno);
+        error = system_error();
         ::unlink(temp.c_str());
         return false;
     }
@@ -80,7 +143,7 @@ bool DiskFileSystem::write_atomic(const std::string& path, const std::string& co
 
 bool DiskFileSystem::rename(const std::string& from, const std::string& to, std::string& error) {
     if (::rename(from.c_str(), to.c_str()) != 0) {
-        error = std::strerror(errno);
+        error = system_error();
         return false;
     }
     return true;
@@ -94,6 +157,42 @@ bool make_directories(const std::string& path, std::string& error) {
         return false;
     }
     return true;
+}
+
+std::unique_ptr<DirectoryLock> DirectoryLock::acquire(const std::string& dir, bool& busy, std::string& error) {
+    busy = false;
+    const std::string path = dir + "/" + kFileName;
+    const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    Descriptor file{::open(path.c_str(), O_RDWR | O_CREAT | flags, 0644)};
+    if (file.fd < 0 && (errno == EROFS || errno == EACCES)) {
+        // A directory where nothing can be written: a lock file already there still serves,
+        // and without one no save can be written, so none can be torn.
+        file.fd = ::open(path.c_str(), O_RDONLY | flags);
+        if (file.fd < 0 && errno == ENOENT) return std::unique_ptr<DirectoryLock>(new DirectoryLock(-1));
+    }
+    if (file.fd < 0) {
+        error = path + ": " + system_error();
+        return nullptr;
+    }
+    struct stat st;
+    if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = path + ": not a regular file";
+        return nullptr;
+    }
+    if (::flock(file.fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK)
+            busy = true;
+        else
+            error = path + ": " + system_error();
+        return nullptr;
+    }
+    auto lock = std::unique_ptr<DirectoryLock>(new DirectoryLock(file.fd));
+    file.fd = -1;
+    return lock;
+}
+
+DirectoryLock::~DirectoryLock() {
+    if (fd_ >= 0) ::close(fd_);
 }
 
 }  // namespace dawn

@@ -1,6 +1,7 @@
 // Platform services behind small interfaces, so tests can replace them.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,12 +9,26 @@
 
 namespace dawn {
 
+// Size caps of the files the game reads: anything larger is refused like a damaged file.
+inline constexpr std::size_t kAssetReadCap = 16u << 20;  // the catalogue and the text assets
+inline constexpr std::size_t kSaveReadCap = 4u << 20;    // the save file (a few kilobytes in play)
+
+// Reads a whole regular file of at most `max_bytes`. A directory, FIFO, device or socket is
+// refused without blocking, as is a larger file; on failure returns nullopt and sets `error`
+// to the reason ("not a regular file", "larger than ...", the system's message).
+std::optional<std::string> read_regular_file(const std::string& path, std::size_t max_bytes, std::string& error);
+
 // Whole-file access.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
     virtual bool exists(const std::string& path) const = 0;
-    virtual std::optional<std::string> read(const std::string& path) const = 0;
+    // Reads a regular file within the cap (see read_regular_file).
+    virtual std::optional<std::string> read(const std::string& path, std::size_t max_bytes, std::string& error) const = 0;
+    std::optional<std::string> read(const std::string& path) const {
+        std::string error;
+        return read(path, kAssetReadCap, error);
+    }
     // Replaces the file so that it holds either the old content or the new, never a torn
     // mix: writes a temporary file beside it, flushes it to disk and renames it over the old.
     // On failure returns false and sets `error`; the old file is left as it was.
@@ -25,9 +40,14 @@ public:
 class DiskFileSystem : public FileSystem {
 public:
     bool exists(const std::string& path) const override;
-    std::optional<std::string> read(const std::string& path) const override;
+    using FileSystem::read;
+    std::optional<std::string> read(const std::string& path, std::size_t max_bytes, std::string& error) const override;
     bool write_atomic(const std::string& path, const std::string& content, std::string& error) override;
     bool rename(const std::string& from, const std::string& to, std::string& error) override;
+
+    // The temporary file beside `path` that write_atomic writes first: its name carries the
+    // process id, so two processes never share one.
+    static std::string temp_path(const std::string& path);
 
     // Test hook: stop after the temporary file is written and before the rename, as a crash
     // there would.
@@ -53,5 +73,23 @@ public:
 
 // Creates the directory and its parents; false when it cannot.
 bool make_directories(const std::string& path, std::string& error);
+
+// An advisory lock on a file in a directory, held while the object lives; the system drops
+// it when the process ends, however it ends. A second holder, in this process or another, is
+// refused.
+class DirectoryLock {
+public:
+    static constexpr const char* kFileName = "dawnrpg.lock";
+    // None when the lock is held elsewhere (`busy` set) or cannot be taken (`error` set). In a
+    // directory where nothing can be written the lock holds nothing (no save can be torn).
+    static std::unique_ptr<DirectoryLock> acquire(const std::string& dir, bool& busy, std::string& error);
+    ~DirectoryLock();
+    DirectoryLock(const DirectoryLock&) = delete;
+    DirectoryLock& operator=(const DirectoryLock&) = delete;
+
+private:
+    explicit DirectoryLock(int fd) : fd_(fd) {}
+    int fd_;
+};
 
 }  // namespace dawn

@@ -1,5 +1,6 @@
 #include "engine/registry.hpp"
 
+#include <cfloat>
 #include <cmath>
 #include <typeinfo>
 
@@ -36,8 +37,8 @@ bool parse_arg(ArgKind kind, std::string_view text, OpArg& out, std::string& err
         }
         case ArgKind::real: {
             double v;
-            if (!parse_decimal(text, v)) {
-                error = "expects a float, got \"" + std::string(text) + "\"";
+            if (!parse_decimal(text, v) || !(std::fabs(v) <= FLT_MAX)) {
+                error = "expects a finite float, got \"" + std::string(text) + "\"";
                 return false;
             }
             out = static_cast<float>(v);

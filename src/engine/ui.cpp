@@ -1,5 +1,6 @@
 #include "engine/ui.hpp"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/engine.hpp"
@@ -8,53 +9,113 @@
 namespace dawn {
 
 namespace {
-// The canvas an object is drawn on, or none for world objects.
-const Canvas* canvas_of(const GameObject& o) {
+
+bool under_canvas(const GameObject& o) {
     for (const GameObject* p = &o; p; p = p->parent())
-        if (auto* c = p->get<Canvas>()) return c;
-    return nullptr;
+        if (p->get<Canvas>()) return true;
+    return false;
 }
 
-// The topmost widget of type W under the point: the highest canvas order, and within one
-// order the one drawn last.
-template <class W>
-W* topmost_at(const Engine& engine, Vec2 p) {
-    W* hit = nullptr;
-    int hit_order = 0;
-    for (GameObject* o : engine.objects()) {
-        if (o->removed() || !o->active_in_hierarchy()) continue;
-        W* w = o->get<W>();
-        if (!w || !w->rect().contains(p)) continue;
-        const Canvas* c = canvas_of(*o);
-        if (!c) continue;
-        if (!hit || c->order >= hit_order) {
-            hit = w;
-            hit_order = c->order;
-        }
+// The control of an object and its kind, or none.
+ControlInfo control_of(const GameObject& o) {
+    ControlInfo info;
+    info.object = &o;
+    if (auto* b = o.get<Button>()) {
+        info = {&o, b, "button", b->rect(), b->interactable};
+    } else if (auto* j = o.get<Joystick>()) {
+        info = {&o, j, "joystick", j->rect(), true};
+    } else if (auto* s = o.get<Slider>()) {
+        info = {&o, s, "slider", s->rect(), s->interactable};
+    } else if (auto* bar = o.get<Scrollbar>()) {
+        info = {&o, bar, "scrollbar", bar->rect(), bar->interactable};
     }
-    return hit;
+    return info;
 }
+
+void drag_bar(Component* c, Vec2 p) {
+    if (auto* s = dynamic_cast<Slider*>(c))
+        s->drag_to(p);
+    else if (auto* bar = dynamic_cast<Scrollbar*>(c))
+        bar->drag_to(p);
+}
+
+bool same_key(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
 }  // namespace
 
-Button* Ui::button_at(Vec2 p) const { return topmost_at<Button>(engine_, p); }
+// Calls f for every object drawn on a canvas, in the order the front end draws them: root
+// canvases by order then creation, each tree depth first with parents before children.
+template <class F>
+void Ui::each_drawn(F&& f) const {
+    canvases_.clear();
+    for (const GameObject* o : engine_.objects()) {
+        if (o->removed() || !o->active_in_hierarchy() || !o->get<Canvas>()) continue;
+        if (o->parent() && under_canvas(*o->parent())) continue;  // drawn with its parent's tree
+        canvases_.push_back(o);
+    }
+    // Creation order is the order of engine_.objects(): a stable sort keeps it for equal orders.
+    std::stable_sort(canvases_.begin(), canvases_.end(), [](const GameObject* a, const GameObject* b) {
+        return a->get<Canvas>()->order < b->get<Canvas>()->order;
+    });
+    auto walk = [&](auto& self, const GameObject& o) -> void {
+        if (o.removed() || !o.active_self()) return;
+        f(o);
+        for (const GameObject* child : o.children()) self(self, *child);
+    };
+    for (const GameObject* c : canvases_) walk(walk, *c);
+}
 
-Joystick* Ui::joystick_at(Vec2 p) const { return topmost_at<Joystick>(engine_, p); }
+Hit Ui::hit_at(Vec2 p) const {
+    Hit hit;
+    each_drawn([&](const GameObject& o) {
+        ControlInfo c = control_of(o);
+        if (c.control) {
+            if (c.rect.contains(p)) hit = {const_cast<GameObject*>(&o), c.control};
+        } else if (auto* image = o.get<Image>(); image && image->catch_input && image->rect().contains(p)) {
+            hit = {const_cast<GameObject*>(&o), nullptr};
+        }
+    });
+    return hit;
+}
+
+Button* Ui::button_at(Vec2 p) const { return dynamic_cast<Button*>(hit_at(p).control); }
+
+Joystick* Ui::joystick_at(Vec2 p) const { return dynamic_cast<Joystick*>(hit_at(p).control); }
+
+std::vector<ControlInfo> Ui::controls() const {
+    std::vector<ControlInfo> out;
+    each_drawn([&](const GameObject& o) {
+        if (ControlInfo c = control_of(o); c.control) out.push_back(c);
+    });
+    return out;
+}
 
 void Ui::pointer_down(Vec2 p) {
-    // A button takes the tap before a stick under it.
-    if (Button* b = button_at(p)) {
+    Hit hit = hit_at(p);
+    if (auto* b = dynamic_cast<Button*>(hit.control)) {
         pressed_.reset(b);
-    } else if (Joystick* j = joystick_at(p)) {
+    } else if (auto* j = dynamic_cast<Joystick*>(hit.control)) {
         dragging_.reset(j);
         j->drag_to(p);
+    } else if (hit.control && control_of(*hit.object).interactable) {
+        dragging_bar_.reset(hit.control);
+        drag_bar(hit.control, p);
     }
 }
 
 void Ui::pointer_move(Vec2 p) {
     if (Joystick* j = dragging_.get()) j->drag_to(p);
+    if (Component* bar = dragging_bar_.get()) drag_bar(bar, p);
 }
 
 void Ui::pointer_up(Vec2 p) {
+    dragging_bar_.reset();
     if (Joystick* j = dragging_.get()) {
         j->release();
         dragging_.reset();
@@ -62,16 +123,29 @@ void Ui::pointer_up(Vec2 p) {
     }
     Button* b = pressed_.get();
     pressed_.reset();
-    // A tap counts when the pointer is released over the control it went down on.
-    if (b && b->rect().contains(p)) b->tap();
+    // A tap counts when the pointer is released over the control it went down on, and that
+    // control is still the topmost there (a panel that opened meanwhile takes it).
+    if (b && hit_at(p).control == b) b->tap();
 }
 
-bool Ui::click(std::string_view name) {
-    for (GameObject* o : engine_.objects()) {
-        if (o->removed() || o->name() != name) continue;
-        if (auto* b = o->get<Button>()) return b->tap();
-    }
-    return false;
+ClickResult Ui::click_named(std::string_view name) {
+    using Outcome = ClickResult::Outcome;
+    const GameObject* found = nullptr;
+    for (const GameObject* o : engine_.objects())
+        if (!o->removed() && o->name() == name && control_of(*o).control) {
+            found = o;
+            break;
+        }
+    if (!found) return {Outcome::no_control, {}};
+    ControlInfo c = control_of(*found);
+    if (!found->active_in_hierarchy() || !under_canvas(*found)) return {Outcome::hidden, {}};
+    if (!c.interactable) return {Outcome::not_interactable, {}};
+    Vec2 centre = c.rect.centre();
+    Hit hit = hit_at(centre);
+    if (hit.control != c.control) return {Outcome::covered, hit.object ? hit.object->name() : std::string()};
+    pointer_down(centre);
+    pointer_up(centre);
+    return {Outcome::pressed, {}};
 }
 
 void Ui::hold_direction(Direction d, int key, bool down) {
@@ -100,15 +174,8 @@ void Ui::combine_keys_and_pad() {
 }
 
 void Ui::key_down(std::string_view key_name) {
-    auto same = [](std::string_view a, std::string_view b) {
-        if (a.size() != b.size()) return false;
-        for (size_t i = 0; i < a.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-                return false;
-        return true;
-    };
     for (KeyShortcut* k : engine_.find_all<KeyShortcut>()) {
-        if (!same(k->key, key_name)) continue;
+        if (!same_key(k->key, key_name)) continue;
         if (GameObject* target = k->toggles.get()) target->set_active(!target->active_self());
     }
 }
@@ -123,6 +190,7 @@ void Ui::apply_input() {
 
 void Ui::forget_removed() {
     if (!dragging_) dragging_.reset();
+    if (!dragging_bar_) dragging_bar_.reset();
     if (!pressed_) pressed_.reset();
 }
 

@@ -6,6 +6,7 @@
 // through the scene's Camera, in world units (y up).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -62,6 +63,9 @@ public:
     float fill_amount = 1.0f;  // horizontal fill from the left, 0 to 1
     float corner = 0;          // corner radius in logical pixels
     Color outline = colors::clear;
+    // Takes the taps and drags that land on it, so nothing drawn beneath reacts: on for a
+    // panel's shade and background, off for decoration.
+    bool catch_input = false;
     Rect rect() const { return screen_rect(object(), size); }
 };
 
@@ -90,20 +94,28 @@ public:
     int failed_bindings = 0;
 };
 
+// A value bar. It shows a value; only an interactable one follows the pointer.
 class Slider : public Component {
 public:
     Vec2 size{400, 30};
+    bool interactable = false;
     float min = 0, max = 1, value = 0;
     Color fill{90, 200, 120, 255};
     Color back{40, 40, 50, 255};
+    // A pointer at the point: the value across the bar from left (min) to right (max).
+    void drag_to(Vec2 screen_point);
     Rect rect() const { return screen_rect(object(), size); }
 };
 
+// A bar with a handle; only an interactable one follows the pointer.
 class Scrollbar : public Component {
 public:
     Vec2 size{30, 400};
+    bool interactable = false;
     float value = 0;  // 0 to 1
     float bar_size = 1;  // visible part, 0 to 1
+    // A pointer at the point: 0 at the bottom (or left) to 1 at the top (or right).
+    void drag_to(Vec2 screen_point);
     Rect rect() const { return screen_rect(object(), size); }
 };
 
@@ -236,6 +248,40 @@ public:
     std::string sheet;  // sprite sheet whose frame follows this object's Animator; wins over `sprite`
     bool flip_x = false;
     int order = 0;
+};
+
+// A grid of tiles drawn in the world through the camera, below every sprite, centred on its
+// object. Tile ids follow the Tiled map editor: 0 is no tile; a tileset covers the ids from
+// its first id on, left to right and top to bottom in its image.
+class TileLayer : public Component {
+public:
+    struct Tileset {
+        uint32_t first_id = 1;
+        int columns = 1;                      // tiles in one row of the image
+        int count = 0;                        // tiles in the image
+        int tile_width = 0, tile_height = 0;  // one tile, in the image's pixels
+        std::string image;                    // path under the assets folder
+    };
+    int columns = 0, rows = 0;
+    Vec2 tile_size{1, 1};         // one tile, in world units
+    std::vector<uint32_t> tiles;  // row-major, top row first; columns x rows ids
+    std::vector<Tileset> tilesets;
+    int order = 0;  // among tile layers, lowest first
+
+    // The id at a cell, 0 outside the grid.
+    uint32_t at(int column, int row) const {
+        if (column < 0 || row < 0 || column >= columns || row >= rows) return 0;
+        size_t i = size_t(row) * size_t(columns) + size_t(column);
+        return i < tiles.size() ? tiles[i] : 0;
+    }
+    // The tileset holding the id, or none.
+    const Tileset* tileset_of(uint32_t id) const {
+        const Tileset* found = nullptr;
+        for (const Tileset& t : tilesets)
+            if (id >= t.first_id && id - t.first_id < uint32_t(t.count) && (!found || t.first_id > found->first_id))
+                found = &t;
+        return found;
+    }
 };
 
 // World text (names over figures, damage numbers in the world).

@@ -1,6 +1,8 @@
 #include "game/game.hpp"
 
 #include "engine/engine.hpp"
+#include "game/battle/battle_operations.hpp"
+#include "game/ads/ad_operations.hpp"
 #include "game/front/audio_setup.hpp"
 #include "game/player/player_data_.hpp"
 #include "game/save/functionbattlescene.hpp"
@@ -9,6 +11,7 @@
 #include "game/scenes/scenes.hpp"
 #include "game/skills/skill_manager.hpp"
 #include "game/skills/skills_.hpp"
+#include "game/skills/start_operations.hpp"
 
 namespace dawn::game {
 
@@ -37,6 +40,9 @@ void register_operations(Registry& r) {
     r.add("player_data_", "playerUGUI_L_battleresult", &player_data_::playerUGUI_L_battleresult);
     r.add("player_data_", "check_Tips_Language", &player_data_::check_Tips_Language);
     register_audio_and_effect_operations(r);
+    register_battle_operations(r);
+    register_start_operations(r);
+    register_ad_operations(r);
 }
 
 void register_scenes(Engine& engine) {

@@ -211,6 +211,61 @@ TEST_F(RenderTest, SpritesLoadFromAssetsAndMissingOnesFallBackOnce) {
     EXPECT_EQ(reports, 1);
 }
 
+TEST_F(RenderTest, TileLayersDrawTheirCellsBelowSpritesAndSkipEmptyOnes) {
+    // Four 8-pixel tiles: red, green, blue on the left half only, white.
+    SurfacePtr sheet(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(sheet.get(), nullptr, SDL_MapRGBA(sheet->format, 0, 0, 0, 0));
+    const SDL_Rect red{0, 0, 8, 8}, green{8, 0, 8, 8}, blue_half{0, 8, 4, 8}, white{8, 8, 8, 8};
+    SDL_FillRect(sheet.get(), &red, SDL_MapRGBA(sheet->format, 255, 0, 0, 255));
+    SDL_FillRect(sheet.get(), &green, SDL_MapRGBA(sheet->format, 0, 255, 0, 255));
+    SDL_FillRect(sheet.get(), &blue_half, SDL_MapRGBA(sheet->format, 0, 0, 255, 255));
+    SDL_FillRect(sheet.get(), &white, SDL_MapRGBA(sheet->format, 255, 255, 255, 255));
+    fs::create_directories(dir_ / "maps");
+    ASSERT_EQ(IMG_SavePNG(sheet.get(), (dir_ / "maps" / "t.png").c_str()), 0);
+
+    engine_->create("camera").add<Camera>().background = kBackground;
+    auto layer = [&](const char* image, std::vector<uint32_t> tiles) -> TileLayer& {
+        auto& t = engine_->create("layer").add<TileLayer>();
+        t.columns = 3;
+        t.rows = 2;
+        t.tiles = std::move(tiles);
+        t.tilesets = {{.first_id = 1, .columns = 2, .count = 4, .tile_width = 8, .tile_height = 8, .image = image}};
+        return t;
+    };
+    // Three by two cells of 64 pixels centred on the camera: the top left one at (864, 476).
+    layer("maps/t.png", {1, 2, 0, 3, 1, 2});
+    layer("maps/none.png", {4, 4, 4, 4, 4, 4});
+    GameObject& figure = engine_->create("figure");
+    figure.set_position({0, -0.5f});
+    auto& sprite = figure.add<SpriteRenderer>();
+    sprite.color = {255, 0, 255, 255};
+    sprite.size = {0.5f, 0.5f};
+    sprite.order = -100;
+
+    frontend_->render(*engine_);
+    Png png = frame();
+    ASSERT_TRUE(png.surface);
+    const struct {
+        const char* what;
+        int x, y;
+        Color expected;
+    } probes[] = {
+        {"first cell", 864, 476, {255, 0, 0, 255}},
+        {"its last column", 927, 500, {255, 0, 0, 255}},
+        {"second cell", 928, 500, {0, 255, 0, 255}},
+        {"empty cell", 1020, 500, kBackground},
+        {"outside the grid", 860, 500, kBackground},
+        {"drawn half of a clear tile", 870, 560, {0, 0, 255, 255}},
+        {"clear half", 920, 560, kBackground},
+        {"sprite over the tiles whatever its order", 960, 572, {255, 0, 255, 255}},
+        {"last cell", 1050, 600, {0, 255, 0, 255}},
+    };
+    for (const auto& p : probes) EXPECT_EQ(png.at(p.x, p.y), p.expected) << p.what;
+    int reports = 0;
+    for (const auto& e : engine_->log().entries()) reports += e.line.find("maps/none.png") != std::string::npos;
+    EXPECT_EQ(reports, 1) << "a missing tileset image is reported once";
+}
+
 // Every character 10 px wide, so expected breaks can be worked out by hand.
 int ten_per_char(std::string_view s) {
     int n = 0;

@@ -22,7 +22,7 @@ TEST(BattlePanels, EquippedSkillsAndThePanelsInTheRealBinary) {
                "3.5 key F9\n"
                "3.6 click developer_exp\n"
                "6 texts " + dir.file("result.txt") + "\n");
-    auto r = run_dawnrpg({"--headless", "--data-dir", dir.path, "--run-for", "6.2", "--script", dir.file("s.txt"),
+    auto r = run_dawnrpg({"--headless", "--developer", "--data-dir", dir.path, "--run-for", "6.2", "--script", dir.file("s.txt"),
                           "--log", dir.file("log.txt")});
     ASSERT_EQ(r.exit_code, 0) << r.output;
     std::string log = read_file(dir.file("log.txt"));

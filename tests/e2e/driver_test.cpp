@@ -52,3 +52,59 @@ TEST(Driver, AHeadlessScriptWithBadLinesEndsAfterItsLastCommand) {
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(r.output.find("line 2: quit takes no argument"), std::string::npos) << r.output;
 }
+
+TEST(Driver, AHeadlessRunNeedsAnEnd) {
+    TempDir dir;
+    const std::string message = "a headless run needs --run-for S or a script with a quit line";
+    auto r = run_dawnrpg({"--headless", "--data-dir", dir.path});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.output.find(message), std::string::npos) << r.output;
+    write_file(dir.file("s.txt"), "0.1 texts " + dir.file("t.txt") + "\n");
+    r = run_dawnrpg({"--headless", "--data-dir", dir.path, "--script", dir.file("s.txt")});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.output.find(message), std::string::npos) << r.output;
+    write_file(dir.file("s.txt"), "0.1 quit\n");
+    r = run_dawnrpg({"--headless", "--data-dir", dir.path, "--script", dir.file("s.txt")});
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+}
+
+TEST(Driver, ControlsListTheStartControlAndClicksGoThroughTheHitTest) {
+    TempDir dir;
+    write_file(dir.file("s.txt"),
+               "2.8 click languagepanel_1\n"
+               "2.9 click menu_classes\n"
+               "3 controls " + dir.file("start.txt") + "\n"
+               "3.1 click startbuton\n"
+               "3.2 tap 1620 1000\n"  // the start control
+               "3.5 click stats_button\n"
+               "3.6 click tips_button\n"  // under the stats panel's shade
+               "3.7 controls " + dir.file("battle.txt") + "\n"
+               "3.8 key F9\n"  // no developer panel without --developer
+               "3.9 texts " + dir.file("texts.txt") + "\n"
+               "4 quit\n");
+    auto r = run_dawnrpg({"--headless", "--data-dir", dir.path, "--script", dir.file("s.txt")});
+    EXPECT_EQ(r.exit_code, 1) << "the misspelt name is an error";
+    std::string start = read_file(dir.file("start.txt"));
+    EXPECT_NE(start.find("startbutton\tbutton\t1410,950,420,100\ttrue\n"), std::string::npos) << start;
+    EXPECT_NE(start.find("menu_classes\tbutton\t680,370,560,100\tfalse\n"), std::string::npos)
+        << "the class page covers the menu: " << start;
+    EXPECT_NE(r.output.find("line 4: no control named \"startbuton\" in the current scene (closest: startbutton"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("line 7: click tips_button: not pressed, covered by stats_panel_shade"), std::string::npos)
+        << r.output;
+    std::string battle = read_file(dir.file("battle.txt"));
+    EXPECT_NE(battle.find("tips_button\tbutton\t1700,945,200,90\tfalse\n"), std::string::npos) << battle;
+    EXPECT_NE(battle.find("stats_close\tbutton\t"), std::string::npos) << battle;
+    std::string texts = read_file(dir.file("texts.txt"));
+    EXPECT_EQ(texts.find("tips_EN_text"), std::string::npos) << "the tips stayed closed";
+    EXPECT_EQ(texts.find("developer"), std::string::npos) << texts;
+}
+
+TEST(Driver, AWindowWithoutADisplayEndsWithAClearMessage) {
+    TempDir dir;
+    auto r = run_command({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", dawnrpg_path(),
+                          "--data-dir", dir.path, "--run-for", "1"});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.output, "dawnrpg: cannot open a window: no display (use --headless)\n");
+}

@@ -43,7 +43,7 @@ TEST(Allocation, SteadyFramesWithBehavioursSequencesBodiesAndAStickAllocateNothi
         dawn::GameObject& canvas = e.create("canvas");
         canvas.add<dawn::Canvas>();
         e.create("stick", &canvas).add<dawn::Joystick>();
-        for (int i = 0; i < 50; ++i) e.create("t" + std::to_string(i)).add<Ticker>();
+        for (int i = 0; i < 50; ++i) e.create(std::string("t").append(std::to_string(i))).add<Ticker>();
         dawn::GameObject& body = e.create("body");
         body.add<dawn::RigidBody2D>();
         body.add<dawn::Collider2D>();

@@ -112,6 +112,18 @@ TEST(ExperienceCatchUp, StepsStopAtLevelBoundariesAndTheRestComesOneLevelAFrame)
     for (size_t i = 1; i < seen.size(); ++i) EXPECT_LE(seen[i].first - seen[i - 1].first, 1) << "one level a frame";
 }
 
+TEST_F(Experience, TwoGainsCountedAtOnceShowTheConfirmationOnlyAfterBoth) {
+    p->Exp_rate = 0;
+    p->expMultiplier = 0;  // rate exactly 100%
+    p->get_Exp_(10);       // done after its waits, a while before the other
+    p->get_Exp_(1000);
+    int frames = run_sequence(0.025f);
+    ASSERT_LT(frames, 2000) << "the confirmation comes back once both are done";
+    EXPECT_EQ(20 * p->curlevel * (p->curlevel - 1) + static_cast<int>(p->cur_exp), 1010)
+        << "OK came while the larger gain was still counting";
+    EXPECT_EQ(w.text("get_Exp_UGUI"), "0");
+}
+
 TEST_F(Experience, NoLevelUpRepeatsTheSnapshotAndTinyGainsCountNothing) {
     p->get_Exp_(10);
     run_sequence(0.025f);

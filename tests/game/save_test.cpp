@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
 #include <regex>
 
 #include "game/save/functionbattlescene.hpp"
@@ -47,14 +52,19 @@ TEST(SaveFile, ShippedCatalogueGivesEveryKeyInOrder) {
 
 TEST(SaveFile, MembersReadByTheReadingRules) {
     struct Case {
-        const char* json_value;
+        std::string json_value;
         int expected;
     };
-    for (Case c : {Case{"2.9", 2}, Case{"-2.9", -2}, Case{"\"12\"", 12}, Case{"\"12.7\"", 12}, Case{"\"abc\"", 0},
+    // Beyond the double range the value decides, not the exponent's sign.
+    const std::string tiny = "0." + std::string(400, '0') + "1";
+    const std::string huge = "1" + std::string(500, '0') + "e-100";
+    for (const Case& c : {Case{"2.9", 2}, Case{"-2.9", -2}, Case{"\"12\"", 12}, Case{"\"12.7\"", 12}, Case{"\"abc\"", 0},
                    Case{"true", 0}, Case{"null", 0}, Case{"[1]", 0}, Case{"1e30", 2147483647},
                    Case{"-99999999999999999999", -2147483648}, Case{"18446744073709551615", 2147483647},
                    Case{"1e400", 2147483647}, Case{"-1e400", -2147483648}, Case{"1e-400", 0},
-                   Case{"\"1e-400\"", 0}, Case{"\"+-5\"", 0}}) {
+                   Case{"\"1e-400\"", 0}, Case{"\"+-5\"", 0}, Case{tiny, 0}, Case{"\"" + tiny + "\"", 0},
+                   Case{"-" + tiny, 0}, Case{"\"-" + tiny + "\"", 0}, Case{huge, 2147483647},
+                   Case{"\"" + huge + "\"", 2147483647}, Case{"-" + huge, -2147483648}}) {
         GameWorld w;
         write_file(w.save_path(), std::string("{\"giftpoint\":") + c.json_value + ",\"languagechosen\":\"1\"}");
         w.launch();
@@ -182,7 +192,8 @@ TEST(SaveFile, AnInterruptedSaveLeavesTheOldFileWhole) {
 }
 
 TEST(SaveFile, ADamagedFileIsKeptAsideAndNeverOverwritten) {
-    for (const char* damaged : {"", "{\"giftpoint\":12", "not json", "[1,2]", "42"}) {
+    for (const char* damaged : {"", "{\"giftpoint\":12", "not json", "[1,2]", "42", "{\"giftpoint\":00}",
+                                "{\"giftpoint\":0.}", "{\"giftpoint\":1e400,\"bgm\":01}"}) {
         SCOPED_TRACE(damaged);
         GameWorld w;
         write_file(w.save_path(), damaged);
@@ -212,6 +223,63 @@ TEST(SaveFile, WithoutACatalogueNothingIsWrittenOver) {
     int errors = 0;
     for (auto& e : w.engine->log().entries()) errors += e.level == LogLevel::error;
     EXPECT_EQ(errors, 2) << "the catalogue and the refused save";
+}
+
+}  // namespace
+
+namespace {
+
+int error_lines_with(Engine& e, const std::string& part) {
+    int n = 0;
+    for (auto& entry : e.log().entries()) n += entry.level == LogLevel::error && entry.line.find(part) != std::string::npos;
+    return n;
+}
+
+TEST(SaveFile, AFailedWriteSaysWhetherAPreviousFileIsKept) {
+    GameWorld w;
+    // A directory under the temporary file's name makes every write fail, even for root.
+    const std::string blocker = DiskFileSystem::temp_path(w.save_path());
+    std::filesystem::create_directory(blocker);
+    w.launch();
+    EXPECT_FALSE(std::filesystem::exists(w.save_path()));
+    EXPECT_EQ(error_lines_with(*w.engine, "there is no save file yet"), 1);
+    EXPECT_EQ(error_lines_with(*w.engine, "previous file"), 0) << "there was none";
+
+    std::filesystem::remove(blocker);
+    w.save().Save();
+    ASSERT_TRUE(std::filesystem::is_regular_file(w.save_path()));
+    std::filesystem::create_directory(blocker);
+    w.save().giftpoint = 5;
+    w.save().Save();
+    EXPECT_EQ(error_lines_with(*w.engine, "the previous file is kept"), 1);
+    EXPECT_NE(read_file(w.save_path()).find("\"giftpoint\":1000"), std::string::npos);
+}
+
+TEST(SaveFile, FilesThatAreNoRegularFileOrTooLargeAreKeptAsideUnread) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> plant;
+    };
+    const Case cases[] = {
+        {"a directory", [](const std::string& p) { std::filesystem::create_directory(p); }},
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+        {"a link to /dev/zero", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        {"a valid file over the cap",
+         [](const std::string& p) {
+             write_file(p, "{\"giftpoint\":5,\"pad\":\"" + std::string(kSaveReadCap, 'x') + "\"}");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameWorld w;
+        c.plant(w.save_path());
+        auto before = std::filesystem::symlink_status(w.save_path()).type();
+        w.launch();
+        EXPECT_EQ(std::filesystem::symlink_status(w.save_path() + ".damaged").type(), before) << "moved aside whole";
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(w.save_path())));
+        EXPECT_EQ(w.save().giftpoint, 1000);
+        EXPECT_EQ(error_lines_with(*w.engine, "cannot be read"), 1);
+    }
 }
 
 }  // namespace

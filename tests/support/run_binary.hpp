@@ -1,22 +1,23 @@
 // Runs the real dawnrpg binary for end-to-end tests.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
 namespace dawn::test {
 
 struct RunResult {
-    int exit_code = -1;
-    std::string output;  // standard output and standard error together
+    int exit_code = -1;      // 128 + signal when killed
+    std::string output;      // standard output and standard error together
+    double seconds = 0;      // wall time from start to end
+    bool timed_out = false;  // killed because it outlived its timeout
+    long max_rss_kb = 0;     // peak resident memory
 };
 
-// Runs the binary with the arguments (no shell involved) and waits for it.
-RunResult run_dawnrpg(const std::vector<std::string>& args);
-// Runs any program (argv[0] a path, or a name looked up on PATH).
-RunResult run_command(const std::vector<std::string>& argv);
-// The path of the dawnrpg binary under test.
-std::string dawnrpg_path();
+// A run that ends on its own does so well within this; a hang is killed after it.
+inline constexpr double kRunTimeout = 120;
 
 // A fresh empty directory under the system's temp directory, removed by the destructor.
 struct TempDir {
@@ -27,6 +28,37 @@ struct TempDir {
     std::string path;
     std::string file(const std::string& name) const { return path + "/" + name; }
 };
+
+// A program started in the background (no shell involved); killed when the object goes.
+class Process {
+public:
+    explicit Process(const std::vector<std::string>& argv);
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    bool running();
+    // Waits for the end; after `timeout_seconds` kills the program and reports timed_out.
+    RunResult wait(double timeout_seconds = kRunTimeout);
+    void signal(int sig);
+    std::string output() const;  // what it wrote so far
+
+private:
+    TempDir out_dir_;
+    std::string out_path_;
+    pid_t pid_ = -1;
+    double started_ = 0;
+    bool reaped_ = false;
+    RunResult result_;
+};
+
+// Runs the binary with the arguments and waits for it (at most the timeout).
+RunResult run_dawnrpg(const std::vector<std::string>& args, double timeout_seconds = kRunTimeout);
+// Runs any program (argv[0] a path, or a name looked up on PATH).
+RunResult run_command(const std::vector<std::string>& argv, double timeout_seconds = kRunTimeout);
+// The path of the dawnrpg binary under test; the arguments after it.
+std::string dawnrpg_path();
+std::vector<std::string> dawnrpg_command(const std::vector<std::string>& args);
 
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& text);

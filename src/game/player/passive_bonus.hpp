@@ -49,4 +49,17 @@ inline std::optional<PassiveBonus> passive_bonus(int id) {
     return PassiveBonus{static_cast<PassiveField>(family), kPassiveBonus[family][(id - 1) % kPassiveTiers]};
 }
 
+// Adds the bonus of every passive id among `slots` to the same-named fields of `target`
+// (player_data_ and pdata_startscene both carry the seventeen fields).
+template <class Target, class Slots>
+void add_passive_bonuses(Target& t, const Slots& slots) {
+    float* fields[] = {&t.Exp_rate,         &t.Gold_rate,        &t.Hp_rate_percent, &t.Atk_rate_percent,
+                       &t.Def_rate_percent, &t.Spd_rate_percent, &t.Luk_rate_percent, &t.Hp_rate,
+                       &t.Atk_rate,         &t.Def_rate,         &t.Spd_rate,        &t.Luk_rate,
+                       &t.Hp_growth,        &t.Atk_growth,       &t.Def_growth,      &t.Spd_growth,
+                       &t.Luk_growth};
+    for (int id : slots)
+        if (auto bonus = passive_bonus(id)) *fields[static_cast<int>(bonus->field)] += bonus->value;
+}
+
 }  // namespace dawn::game

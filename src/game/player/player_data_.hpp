@@ -75,6 +75,8 @@ public:
     float A_skill_90646566_利弊衡量_降低傷害 = 0;
     float A_skill_90646566_利弊衡量_增加暴擊傷害 = 0;
     float A_skill_9067_幸運者_amount = 0, A_skill_9068_幸運者_amount = 0, A_skill_9069_幸運者_amount = 0;
+    // Lucky one's crit points gained so far in this run; every player attack raises them.
+    float A_skill_9067_幸運者_加成 = 0, A_skill_9068_幸運者_加成 = 0, A_skill_9069_幸運者_加成 = 0;
     float A_skill_9070_攻略成長C_暴擊傷害增加 = 0, A_skill_9071_攻略成長B_暴擊傷害增加 = 0, A_skill_9072_攻略成長A_暴擊傷害增加 = 0;
     float A_skill_90737475_刺客祝福_暴擊率增加 = 0;
     float A_skill_90737475_刺客祝福_暴擊傷害增加 = 0;
@@ -147,6 +149,8 @@ private:
     std::string level_and_stats_with_exp() const;
     // One counting step of an experience sequence into the bar; true when it levelled up.
     bool count_in(int step, int& remaining);
+    // Experience sequences still counting: the result's confirmation waits for all of them.
+    int exp_counts_running_ = 0;
 };
 
 }  // namespace dawn::game

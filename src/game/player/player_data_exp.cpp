@@ -86,7 +86,15 @@ bool player_data_::count_in(int step, int& remaining) {
 // Each sequence keeps its own count: a second gain while one is counting counts into the same
 // bar alongside it.
 Sequence player_data_::get_EXP(float exp) {
-    // The result cannot be confirmed while experience is still being counted in.
+    // The result cannot be confirmed while any experience is still being counted in. The
+    // count is held by the sequence's frame, so a sequence that is stopped lets go of it too.
+    struct Running {
+        int& count;
+        explicit Running(int& c) : count(c) { ++count; }
+        ~Running() { --count; }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+    } running(exp_counts_running_);
     if (auto* ok = okbutton.get()) ok->set_active(false);
     const float totalDuration = kCountSeconds;
     playerUGUI_L_battleresult();
@@ -129,7 +137,8 @@ Sequence player_data_::get_EXP(float exp) {
                         int_text(old_def) + "\n" + int_text(old_spd) + "\n" + int_text(old_luk));
     if (auto* l = player_UGUI_R.get()) l->set_text(level_and_stats_with_exp());
     co_await wait(0.2f);
-    if (auto* ok = okbutton.get()) ok->set_active(true);
+    if (exp_counts_running_ == 1)
+        if (auto* ok = okbutton.get()) ok->set_active(true);
 }
 
 }  // namespace dawn::game

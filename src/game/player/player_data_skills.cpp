@@ -29,16 +29,7 @@ void player_data_::checkSkill() {
     const std::vector<int>& slots = *skillID;
 
     // Passive bonuses.
-    for (int id : slots) {
-        auto bonus = passive_bonus(id);
-        if (!bonus) continue;
-        float* fields[] = {&Exp_rate,         &Gold_rate,        &Hp_rate_percent,  &Atk_rate_percent,
-                           &Def_rate_percent, &Spd_rate_percent, &Luk_rate_percent, &Hp_rate,
-                           &Atk_rate,         &Def_rate,         &Spd_rate,         &Luk_rate,
-                           &Hp_growth,        &Atk_growth,       &Def_growth,       &Spd_growth,
-                           &Luk_growth};
-        *fields[static_cast<int>(bonus->field)] += bonus->value;
-    }
+    add_passive_bonuses(*this, slots);
 
     // Active effects, once per equipped copy. The growth rows see the growth bonuses above.
     const int t_atk = growth_measure(Attack_growthRate, Atk_growth);

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <string_view>
 
 #include "engine/format.hpp"
 #include "game/skills/skill_manager.hpp"
@@ -33,8 +34,32 @@ double member_value(const json& object, const std::string& key) {
 
 int member_int(const json& object, const std::string& key) { return cut_to_int(member_value(object, key)); }
 
+// A number as JSON writes it: "-"?, "0" or digits without a leading zero, an optional
+// fraction with digits, an optional exponent with digits.
+bool is_json_number(std::string_view t) {
+    size_t i = 0;
+    auto digits = [&] {
+        size_t from = i;
+        while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
+        return i > from;
+    };
+    if (i < t.size() && t[i] == '-') ++i;
+    if (i < t.size() && t[i] == '0')
+        ++i;
+    else if (!digits())
+        return false;
+    if (i < t.size() && t[i] == '.' && (++i, !digits())) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        if (!digits()) return false;
+    }
+    return i == t.size();
+}
+
 // The JSON reader refuses numbers beyond the double range (1e400); the file is still the
 // player's, so such numbers are read as the largest double of their sign, or as 0 when tiny.
+// Only numbers that JSON allows are rewritten: "00" or "0." keep the text invalid.
 std::string tame_huge_numbers(const std::string& text) {
     std::string out;
     out.reserve(text.size());
@@ -56,10 +81,12 @@ std::string tame_huge_numbers(const std::string& text) {
         if (end == std::string::npos) end = text.size();
         std::string token = text.substr(i, end - i);
         double v;
-        if (parse_decimal(token, v) && std::isinf(v))
-            token = v > 0 ? "1e308" : "-1e308";
-        else if (parse_decimal(token, v) && v == 0)
-            token = "0";
+        if (is_json_number(token) && parse_decimal(token, v)) {
+            if (std::isinf(v))
+                token = v > 0 ? "1e308" : "-1e308";
+            else if (v == 0)
+                token = "0";
+        }
         out += token;
         i = end - 1;
     }
@@ -108,11 +135,14 @@ void player_savedata::Load() {
         Save();
         return;
     }
-    auto text = files.read(path);
+    std::string read_error;
+    auto text = files.read(path, kSaveReadCap, read_error);
     json parsed = text ? parse_save_text(*text) : json();
     if (!text || !parsed.is_object()) {
         // Never overwrite what may be the player's only copy: move it aside first.
-        std::string why = !text ? "cannot be read" : parsed.is_discarded() ? "is not JSON" : "does not hold a JSON object";
+        std::string why = !text                ? "cannot be read (" + read_error + ")"
+                          : parsed.is_discarded() ? "is not JSON"
+                                                  : "does not hold a JSON object";
         if (keep_damaged_file(path, why)) {
             set_first_launch_values();
             Save();
@@ -237,9 +267,12 @@ void player_savedata::Save() {
         log.log_error("save skipped: the skill catalogue is not loaded, so " + path + " is left as it is");
         return;
     }
+    FileSystem& files = engine().files();
+    const bool had_file = files.exists(path);
     std::string error;
-    if (!engine().files().write_atomic(path, to_json(), error))
-        log.log_error("save failed: cannot write " + path + ": " + error + "; the previous file is kept");
+    if (!files.write_atomic(path, to_json(), error))
+        log.log_error("save failed: cannot write " + path + ": " + error +
+                      (had_file ? "; the previous file is kept" : "; there is no save file yet"));
 }
 
 }  // namespace dawn::game

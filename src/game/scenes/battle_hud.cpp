@@ -20,9 +20,6 @@ Label& localized(Engine& e, GameObject& parent, const std::string& name, Vec2 at
 
 void build_battle_hud(Engine& e, player_data_& pd, game_manager& gm, const TextTable& texts) {
     GameObject& canvas = make_canvas(e, "battle_canvas");
-    // The map is drawn by the map's own objects; until then a field stands for it.
-    make_image(e, canvas, "battle_background", {960, 540}, {1920, 1080}, {44, 78, 52, 255});
-
     // Equipped skills, top left.
     make_image(e, canvas, "skills_box", {250, 250}, {440, 420}, kPanel).corner = 16;
     localized(e, canvas, "skills_title", {250, 75}, {400, 50}, 30, texts, "skills_title");
@@ -33,22 +30,40 @@ void build_battle_hud(Engine& e, player_data_& pd, game_manager& gm, const TextT
     }
 
     // Meters, top right.
-    make_image(e, canvas, "meters_box", {1650, 110}, {480, 150}, kPanel).corner = 16;
-    Label& encounter = make_label(e, canvas, "encounterUGUI", {1650, 70}, {440, 50}, 32, "");
+    make_image(e, canvas, "meters_box", {1650, 110}, {520, 150}, kPanel).corner = 16;
+    Label& encounter = make_label(e, canvas, "encounterUGUI", {1500, 70}, {200, 50}, 30, "");
+    encounter.align = Align::left;
     pd.encounterUGUI.reset(&encounter);
-    Label& chance = make_label(e, canvas, "battlechanceUGUI", {1650, 140}, {440, 50}, 32, "");
+    GameObject& meter = e.create("arlet_Zone", &canvas);
+    meter.set_position({1760, 70});
+    Scrollbar& bar = meter.add<Scrollbar>();
+    bar.size = {260, 26};
+    bar.bar_size = 0;
+    gm.arlet_Zone.reset(&bar);
+    Label& chance = make_label(e, canvas, "battlechanceUGUI", {1570, 140}, {340, 50}, 30, "");
     chance.rich = false;
+    chance.align = Align::left;
     pd.battlechanceUGUI.reset(&chance);
-    Label& zone = make_label(e, canvas, "enterenemyzoneUGUI", {960, 300}, {1200, 70}, 44, "");
+    gm.Battle_CountDown_text.reset(&make_label(e, canvas, "Battle_CountDown_text", {1840, 140}, {100, 50}, 34, ""));
+
+    // The zone banner with the zone's level, shown while inside a zone.
+    GameObject& banner = e.create("meet_enemy_GO", &canvas);
+    banner.set_position({960, 300});
+    make_image(e, banner, "meet_enemy_GO_box", {960, 320}, {900, 150}, kPanel).corner = 20;
+    Label& zone = make_label(e, banner, "enterenemyzoneUGUI", {960, 290}, {860, 64}, 40, "");
     pd.enterenemyzoneUGUI.reset(&zone);
-    zone.object().set_active(false);  // the zone banner shows when a zone is entered
+    gm.meet_enemy_GO_lv.reset(&make_label(e, banner, "meet_enemy_GO_lv", {960, 350}, {400, 50}, 36, ""));
+    gm.meet_enemy_GO.reset(&banner);
+    banner.set_active(false);
 
     // The on-screen stick, bottom left.
     GameObject& stick = e.create("joystick", &canvas);
     stick.set_position({260, 820});
     Joystick& joystick = stick.add<Joystick>();
     joystick.size = {320, 320};
-    gm.joystick.reset(&joystick);
+    gm.joystick_obj.reset(&joystick);
+    gm.joystick_A.reset(&stick);
+    gm.joystick_B.reset(&make_image(e, canvas, "joystick_B", {260, 1010}, {200, 8}, {200, 210, 230, 160}).object());
 
     // Stats and tips buttons, bottom right.
     Button& stats = make_button(e, canvas, "stats_button", {1560, 990}, {260, 90}, "");
@@ -57,6 +72,11 @@ void build_battle_hud(Engine& e, player_data_& pd, game_manager& gm, const TextT
     Button& tips = make_button(e, canvas, "tips_button", {1800, 990}, {200, 90}, "");
     tips.color = kButton;
     texts.localize(caption_of(tips), "tips_button");
+    // Early settlement: asks first (the ask panel is built with the result panels).
+    Button& settle = make_button(e, canvas, "提早結算button", {1290, 990}, {260, 90}, "");
+    settle.color = kButton;
+    texts.localize(caption_of(settle), "settle_button");
+    gm.提早結算button.reset(&settle);
 }
 
 }  // namespace dawn::game

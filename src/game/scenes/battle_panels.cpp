@@ -1,4 +1,5 @@
 #include "game/battle/game_manager.hpp"
+#include "game/battle/label_top.hpp"
 #include "game/player/player_data_.hpp"
 #include "game/save/functionbattlescene.hpp"
 #include "game/save/scenemanager.hpp"
@@ -23,8 +24,11 @@ GameObject& make_panel(Engine& e, GameObject& canvas, const std::string& name, V
     GameObject& panel = e.create(name, &canvas);
     panel.set_position({960, 540});
     panel.add<animation_closeme>();
-    make_image(e, panel, name + "_shade", {960, 540}, {1920, 1080}, kShade);
-    make_image(e, panel, name + "_box", {960, 540}, size, kPanel).corner = 24;
+    // Shade and box take every tap on them: nothing beneath the panel reacts.
+    make_image(e, panel, name + "_shade", {960, 540}, {1920, 1080}, kShade).catch_input = true;
+    Image& box = make_image(e, panel, name + "_box", {960, 540}, size, kPanel);
+    box.corner = 24;
+    box.catch_input = true;
     return panel;
 }
 
@@ -89,6 +93,7 @@ void build_result_panel(Engine& e, player_data_& pd, game_manager& gm, const Tex
     pd.get_Exp_UGUI.reset(&make_label(e, exp, "get_Exp_UGUI", {960, 670}, {600, 50}, 34, ""));
     pd.next_Exp_UGUI.reset(&make_label(e, exp, "next_Exp_UGUI", {960, 780}, {600, 50}, 30, ""));
 
+    gm.BattleResult.reset(&panel);
     Button& ok = make_text_button(e, panel, "okbutton", {960, 880}, {300, 90}, texts, "ok");
     ok.bind(pd, "showup_Joystick");
     ok.bind(*panel.get<animation_closeme>(), "closeMe");
@@ -112,19 +117,58 @@ void build_result_panel(Engine& e, player_data_& pd, game_manager& gm, const Tex
     panel.set_active(false);
 }
 
-void build_run_result_and_tips(Engine& e, player_data_& pd, const TextTable& texts) {
+void build_run_result_and_tips(Engine& e, player_data_& pd, game_manager& gm, const TextTable& texts) {
     GameObject& canvas = make_canvas(e, "runresult_canvas", 30);
-    GameObject& result = make_panel(e, canvas, "endgame_panel", {1000, 760});
-    pd.resulttitleUGUI.reset(&make_label(e, result, "resulttitleUGUI", {960, 250}, {900, 90}, 60, ""));
-    pd.resulttextUGUI.reset(&make_label(e, result, "resulttextUGUI", {960, 400}, {900, 70}, 36, ""));
-    pd.normalgetrewardUGUI.reset(&make_label(e, result, "normalgetrewardUGUI", {760, 800}, {380, 70}, 32, ""));
-    pd.doublegetrewardUGUI.reset(&make_label(e, result, "doublegetrewardUGUI", {1160, 800}, {380, 70}, 32, ""));
+    GameObject& result = make_panel(e, canvas, "endgame_panel", {1100, 820});
+    pd.resulttitleUGUI.reset(&make_label(e, result, "resulttitleUGUI", {960, 200}, {900, 90}, 60, ""));
+    Label& rows = column(e, result, "End_text_L", {700, 470}, {360, 330}, Align::left);
+    texts.localize(rows.object(), "end_rows");
+    gm.End_text_L.reset(&rows);
+    gm.End_text_M.reset(&column(e, result, "End_text_M", {950, 470}, {160, 330}, Align::right));
+    gm.End_text_R.reset(&column(e, result, "End_text_R", {1200, 470}, {300, 330}, Align::right));
+    // The three columns start on the same line whatever their lengths.
+    for (Label* l : {&rows, gm.End_text_M.get(), gm.End_text_R.get()}) l->object().add<label_top>().top = 330;
+    pd.resulttextUGUI.reset(&make_label(e, result, "resulttextUGUI", {960, 680}, {900, 60}, 34, ""));
+    Label& points = make_label(e, result, "End_SkillPoint", {960, 750}, {900, 70}, 52, "");
+    gm.End_SkillPoint.reset(&points);
+    // Shown when the count-up is done: collect, or watch an ad for the double reward.
+    GameObject& done = e.create("End_ok_button", &result);
+    done.set_position({960, 870});
+    Button& collect = make_button(e, done, "getreward_button", {740, 870}, {400, 90}, "");
+    collect.color = kButton;
+    collect.bind(gm, "Get_result_backHome");
+    collect.object().add<buttonPointerSf>().id = kClickSound;
+    pd.normalgetrewardUGUI.reset(caption_of(collect).get<Label>());
+    caption_of(collect).set_name("normalgetrewardUGUI");
+    Button& twice = make_button(e, done, "doublereward_button", {1180, 870}, {440, 90}, "");
+    twice.color = {60, 150, 90, 255};
+    twice.bind(gm, "Watch_AD_doubleReward");
+    twice.object().add<buttonPointerSf>().id = kClickSound;
+    caption_of(twice).get<Label>()->font_size = 32;
+    pd.doublegetrewardUGUI.reset(caption_of(twice).get<Label>());
+    caption_of(twice).set_name("doublegetrewardUGUI");
+    done.set_active(false);
+    gm.End_ok_button.reset(&done);
     result.set_active(false);
+    gm.End_game_panel.reset(&result);
 
     GameObject& settle = make_panel(e, canvas, "endgame_ask_panel", {900, 420});
-    pd.endgamerewardUGUI.reset(&make_label(e, settle, "endgamerewardUGUI", {960, 480}, {800, 70}, 40, ""));
-    pd.egrbackUGUI.reset(&make_label(e, settle, "egrbackUGUI", {960, 600}, {800, 70}, 36, ""));
+    Button& yes = make_button(e, settle, "endgame_settle", {960, 480}, {760, 90}, "");
+    yes.color = kButton;
+    yes.bind(gm, "half_EndGameResult");
+    yes.bind(*settle.get<animation_closeme>(), "closeMe");
+    pd.endgamerewardUGUI.reset(caption_of(yes).get<Label>());
+    caption_of(yes).set_name("endgamerewardUGUI");
+    Button& no = make_button(e, settle, "endgame_back", {960, 610}, {760, 90}, "");
+    no.color = {70, 90, 140, 255};
+    no.bind(*settle.get<animation_closeme>(), "closeMe");
+    pd.egrbackUGUI.reset(caption_of(no).get<Label>());
+    caption_of(no).set_name("egrbackUGUI");
     settle.set_active(false);
+    if (Button* early = gm.提早結算button.get()) {
+        show_on_tap(*early, settle);
+        early->object().add<buttonPointerSf>().id = kClickSound;
+    }
 
     // One tip panel per language inside one window; the player opens it with the tips button.
     GameObject& window = make_panel(e, canvas, "tips_window", {1300, 760});
@@ -150,7 +194,7 @@ void build_developer_panel(Engine& e, functionbattlescene& presets, scenemanager
     GameObject& canvas = make_canvas(e, "developer_canvas", 100);
     GameObject& panel = e.create("developer_panel", &canvas);
     panel.set_active(false);
-    make_image(e, panel, "developer_back", {1620, 360}, {520, 560}, {10, 10, 10, 220});
+    make_image(e, panel, "developer_back", {1620, 360}, {520, 560}, {10, 10, 10, 220}).catch_input = true;
     make_label(e, panel, "developer_title", {1620, 130}, {480, 60}, 32, "<color=#FF8080>developer</color>");
     make_button(e, panel, "saveSetting", {1620, 230}, {440, 80}, "write preset save").bind(presets, "saveSetting");
     Button& exp = make_button(e, panel, "developer_exp", {1620, 330}, {440, 80}, "win: +200 exp");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/engine.hpp"
+#include "engine/widgets.hpp"
 
 namespace dawn::game {
 
@@ -10,6 +11,7 @@ class game_manager;
 class functionbattlescene;
 class scenemanager;
 class TextTable;
+class enemy_data_;
 
 // The map screen's heads-up display: skill names, meters, the stats and tips buttons.
 void build_battle_hud(Engine& e, player_data_& pd, game_manager& gm, const TextTable& texts);
@@ -17,8 +19,12 @@ void build_battle_hud(Engine& e, player_data_& pd, game_manager& gm, const TextT
 void build_stats_panel(Engine& e, player_data_& pd, const TextTable& texts);
 // The battle result panel: experience bar, values before and after, level-up tips.
 void build_result_panel(Engine& e, player_data_& pd, game_manager& gm, const TextTable& texts);
-// The end-of-run result panel and the three tip panels.
-void build_run_result_and_tips(Engine& e, player_data_& pd, const TextTable& texts);
+// The end-of-run result panel, the early-settlement question and the three tip panels.
+void build_run_result_and_tips(Engine& e, player_data_& pd, game_manager& gm, const TextTable& texts);
+// The battle view: figures, HP displays, log rows, time-scale controls, floating numbers.
+void build_battle_view(Engine& e, game_manager& gm, const TextTable& texts);
+// A small map: walls, one encounter zone, one map enemy, the player and the camera.
+void build_test_map(Engine& e, game_manager& gm, Joystick& stick);
 // Hidden unless F9 is pressed: presets and test controls, never on the normal screens.
 void build_developer_panel(Engine& e, functionbattlescene& presets, scenemanager& scenes, player_data_& pd);
 

@@ -1,3 +1,5 @@
+#include "game/ads/ad_operations.hpp"
+#include "game/battle/enemy_data_.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/front/audio_setup.hpp"
 #include "game/player/player_data_.hpp"
@@ -39,14 +41,18 @@ void build_battle_scene(Engine& e) {
 
     TextTable texts = TextTable::load(e, "battle");
     game_manager& gm = e.create("game_manager").add<game_manager>();
+    e.create("enemy_data_").add<enemy_data_>();
     player_data_& pd = e.create("player_data_").add<player_data_>();
     set_fixed_texts(pd, texts);
 
     build_battle_hud(e, pd, gm, texts);
+    build_test_map(e, gm, *gm.joystick_obj);
+    build_battle_view(e, gm, texts);
     build_stats_panel(e, pd, texts);
     build_result_panel(e, pd, gm, texts);
-    build_run_result_and_tips(e, pd, texts);
-    build_developer_panel(e, presets, scenes, pd);
+    build_run_result_and_tips(e, pd, gm, texts);
+    if (e.services().developer) build_developer_panel(e, presets, scenes, pd);
+    build_ad_manager(e);
 }
 
 }  // namespace dawn::game

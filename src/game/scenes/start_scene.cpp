@@ -1,25 +1,153 @@
 #include "game/front/audio_setup.hpp"
+#include "game/front/classselection.hpp"
+#include "game/player/pdata_startscene.hpp"
 #include "game/save/scenemanager.hpp"
 #include "game/scenes/scenes.hpp"
+#include "game/scenes/start_parts.hpp"
 #include "game/scenes/ui_builders.hpp"
+#include "game/settings/settings.hpp"
 #include "game/skills/skills_.hpp"
+#include "game/ui/localized_label.hpp"
 #include "game/ui/text_table.hpp"
 
 namespace dawn::game {
 
+GameObject& make_panel(StartScene& s, const std::string& name) {
+    GameObject& panel = s.e.create(name, &s.panels);
+    panel.set_position({960, 540});
+    make_image(s.e, panel, name + "_shade", {960, 540}, {1920, 1080}, kStartPanel).catch_input = true;
+    panel.set_active(false);
+    return panel;
+}
+
+Button& make_captioned(StartScene& s, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size,
+                       const std::string& caption, int font) {
+    Button& b = make_button(s.e, parent, name, centre, size, "");
+    b.color = kStartButton;
+    GameObject& label = caption_of(b);
+    label.set_name(caption);
+    if (font > 0) label.get<Label>()->font_size = font;
+    return b;
+}
+
+Label& make_localized(StartScene& s, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size, int font,
+                      const std::string& key) {
+    Label& l = make_label(s.e, parent, name, centre, size, font, "");
+    s.texts.localize(l.object(), key);
+    return l;
+}
+
+void make_columns(StartScene& s, GameObject& parent, const Columns& c, ObjRef<Label>& left, ObjRef<Label>& right) {
+    Label& l = make_label(s.e, parent, c.left_name, c.left_at, c.left_size, c.font, "");
+    l.align = Align::right;
+    left.reset(&l);
+    Label& r = make_label(s.e, parent, c.right_name, c.right_at, c.right_size, c.font, "");
+    r.align = Align::left;
+    r.color = {255, 225, 83, 255};
+    right.reset(&r);
+}
+
+void on_tap_show(Button& button, GameObject& target, bool show) {
+    ObjRef<GameObject> ref(&target);
+    button.listeners.push_back([ref, show] {
+        if (GameObject* o = ref.get()) o->set_active(show);
+    });
+}
+
+namespace {
+
+// The texts of the options' table and the class pages, from assets/texts/start.json.
+void set_front_texts(classselection& front, const TextTable& t) {
+    const char* suffix[3] = {"_TC", "_EN", "_JP"};
+    for (const classselection::FixedText& f : front.fixed_texts())
+        for (int i = 0; i < 3; ++i) *f.texts[i] = t.get(f.name + std::string(suffix[i]));
+    front.Lcharacterdata_TC = t.get("Lcharacterdata_TC");
+    front.Lcharacterdata_EN = t.get("Lcharacterdata_EN");
+    front.Lcharacterdata_JP = t.get("Lcharacterdata_JP");
+    front.top_TC = t.get("top_TC");
+    front.top_EN = t.get("top_EN");
+    front.top_JP = t.get("top_JP");
+}
+
+// The feedback form's address from the game's settings; empty when it has none.
+std::string feedback_address(Engine& e) {
+    std::string error;
+    auto url = Settings::load(e).text("feedback_url", error);
+    if (!url) e.log().log_error(error);
+    return url.value_or("");
+}
+
+void build_home(StartScene& s, GameObject& canvas, GameObject& classes, GameObject& skills, GameObject& gacha,
+                GameObject& stats, GameObject& options) {
+    make_image(s.e, canvas, "start_background", {960, 540}, {1920, 1080}, {24, 30, 52, 255});
+    make_label(s.e, canvas, "start_title", {960, 200}, {1400, 160}, 110, "<color=#FFC857>dawn</color>rpg");
+    struct Entry {
+        const char* name;
+        const char* caption;
+        GameObject* panel;
+    } entries[] = {{"menu_classes", "startgameUGUI", &classes}, {"menu_skills", "skillUGUI", &skills},
+                   {"menu_gacha", "gachaentry", &gacha},       {"menu_stats", "psetupUGUI", &stats},
+                   {"menu_options", "optionUGUI", &options}};
+    float y = 420;
+    for (const Entry& m : entries) {
+        Button& b = make_captioned(s, canvas, m.name, {960, y}, {560, 100}, m.caption, 44);
+        on_tap_show(b, *m.panel);
+        y += 125;
+    }
+    // The gacha entry's caption is not one of the options' labels.
+    GameObject& gacha_caption = *s.e.find_object("gachaentry");
+    s.texts.localize(gacha_caption, "gachaentry");
+    s.front.startgameUGUI.reset(s.e.find_object("startgameUGUI")->get<Label>());
+    s.front.skillUGUI.reset(s.e.find_object("skillUGUI")->get<Label>());
+    s.front.psetupUGUI.reset(s.e.find_object("psetupUGUI")->get<Label>());
+    s.front.optionUGUI.reset(s.e.find_object("optionUGUI")->get<Label>());
+}
+
+// The balance, over every panel, top right.
+void build_balance(StartScene& s) {
+    GameObject& top = make_canvas(s.e, "balance_canvas", 2);
+    make_image(s.e, top, "balance_box", {1690, 45}, {440, 70}, kStartBox).corner = 14;
+    Label& caption = make_label(s.e, top, "skillpointUGUI_title", {1580, 45}, {260, 60}, 30, "");
+    caption.align = Align::right;
+    s.front.skillpointUGUI.reset(&caption);
+    Label& value = make_label(s.e, top, "skillpointUGUI", {1820, 45}, {170, 60}, 34, "");
+    value.align = Align::left;
+    value.color = {255, 200, 87, 255};
+    s.stats.skillpointUGUI.reset(&value);
+}
+
+}  // namespace
+
 void build_start_scene(Engine& e) {
     build_catalogue_and_save(e);
-    e.create("skills_").add<skills_>();
+    skills_& groups = e.create("skills_").add<skills_>();
     scenemanager& scenes = e.create("scenemanager").add<scenemanager>();
     build_audiomanager(e, kStartMusic);
+    TextTable texts = TextTable::load(e, "start");
 
-    GameObject& canvas = make_canvas(e, "start_canvas");
-    make_image(e, canvas, "start_background", {960, 540}, {1920, 1080}, {24, 30, 52, 255});
-    make_label(e, canvas, "start_title", {960, 300}, {1400, 160}, 110, "<color=#FFC857>dawn</color>rpg");
-    Button& start = make_button(e, canvas, "startbutton", {960, 760}, {420, 110}, "");
-    start.color = {200, 120, 40, 255};
-    start.bind(scenes, "goScene", kBattleScene);
-    TextTable::load(e, "start").localize(caption_of(start), "start_button");
+    classselection& front = e.create("classselection").add<classselection>();
+    set_front_texts(front, texts);
+    front.feedback_url = feedback_address(e);
+    pdata_startscene& stats = e.create("pdata_startscene").add<pdata_startscene>();
+
+    GameObject& home = make_canvas(e, "start_canvas");
+    GameObject& panels = make_canvas(e, "panels_canvas", 1);
+    StartScene s{e, texts, front, stats, groups, panels};
+    GameObject& classes = make_panel(s, "class_panel");
+    GameObject& skills = make_panel(s, "skill_panel");
+    GameObject& upgrade = make_panel(s, "upgrade_panel");
+    GameObject& gacha = make_panel(s, "gacha_panel");
+    GameObject& stats_panel = make_panel(s, "stats_panel");
+    GameObject& options = make_panel(s, "options_panel");
+    build_home(s, home, classes, skills, gacha, stats_panel, options);
+    build_class_pages(s, classes);
+    front.startbutton->bind(scenes, "goScene", kBattleScene);
+    build_skill_screens(s, skills, upgrade);
+    build_gacha_screen(s, gacha, skills);
+    build_stats_panel(s, stats_panel);
+    build_options(s, options);
+    build_balance(s);
+    build_language_panel(s);
 }
 
 }  // namespace dawn::game

@@ -5,6 +5,7 @@
 #include "engine/format.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/skills/skill_ids.hpp"
+#include "game/skills/skill_texts.hpp"
 
 namespace dawn::game {
 
@@ -33,11 +34,6 @@ std::vector<Record> read_list(const json& root, const char* member, Fill fill) {
         out.push_back(std::move(rec));
     }
     return out;
-}
-
-void replace_all(std::string& text, const std::string& from, const std::string& to) {
-    for (size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
-        text.replace(pos, from.size(), to);
 }
 
 }  // namespace
@@ -120,7 +116,7 @@ void skill_manager::checkSkill(int slotid) {
         log.log("skill information = " + text);
         if (text.find("n1") != std::string::npos) {
             log.log("contain n1!!!");
-            replace_all(text, "n1", shown);
+            replace_every(text, "n1", shown);
         }
     }
     if (Label* label = skillinformation_UGUI.get()) label->set_text(text);

@@ -1,17 +1,16 @@
 #include "game/skills/skills_.hpp"
 
-#include <string_view>
-
 #include "game/save/player_savedata.hpp"
 #include "game/skills/skill_manager.hpp"
+#include "game/skills/skill_texts.hpp"
 
 namespace dawn::game {
 
-namespace {
-bool ends_with(std::string_view s, std::string_view end) {
-    return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
+void skills_::awake() {
+    // The catalogue holds its lists from its creation: grouping now lets a draw made before
+    // any screen was opened draw from full tier lists.
+    setSkillgroup();
 }
-}  // namespace
 
 void skills_::setSkillgroup() {
     for (auto* list : {&skill_I, &skill_II, &skill_III, &skill_IV, &skill_V, &a_skill_C, &a_skill_B, &a_skill_A})

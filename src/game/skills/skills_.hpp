@@ -16,6 +16,7 @@ public:
     std::vector<int> skill_I, skill_II, skill_III, skill_IV, skill_V;  // passive indices by tier
     std::vector<int> a_skill_C, a_skill_B, a_skill_A;                  // active indices by tier
 
+    void awake() override;
     void setSkillgroup();
     void setSkillButton();
     void setUpgradebuttonID();

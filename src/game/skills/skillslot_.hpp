@@ -2,12 +2,17 @@
 #pragma once
 
 #include "engine/engine.hpp"
+#include "engine/widgets.hpp"
 
 namespace dawn::game {
 
 class skillslot_ : public Behaviour {
 public:
-    int buttonID = 0;  // what the slot reports when tapped
+    ObjRef<Label> skillname;  // the entry's name and count
+    int buttonID = 0;         // what the slot reports when tapped
+
+    // The tap: the controller selects the entry shown in this slot.
+    void clickme();
 };
 
 }  // namespace dawn::game

@@ -1,0 +1,51 @@
+#include "game/battle/battle_operations.hpp"
+
+#include "engine/registry.hpp"
+#include "game/battle/enemy_data_.hpp"
+#include "game/battle/game_manager.hpp"
+#include "game/map/player_movement.hpp"
+
+namespace dawn::game {
+
+void register_battle_operations(Registry& r) {
+    using gm = game_manager;
+    const std::pair<const char*, void (gm::*)()> plain[] = {
+        {"meetEnemy", &gm::meetEnemy},
+        {"Hp_reset", &gm::Hp_reset},
+        {"resetSpeed", &gm::resetSpeed},
+        {"playerTurn", &gm::playerTurn},
+        {"playerAttack", &gm::playerAttack},
+        {"enemyTurn", &gm::enemyTurn},
+        {"playerHP_change", &gm::playerHP_change},
+        {"reset_battle_word_Data", &gm::reset_battle_word_Data},
+        {"Enemy_dead", &gm::Enemy_dead},
+        {"Player_dead", &gm::Player_dead},
+        {"closeallenemy", &gm::closeallenemy},
+        {"closeboss", &gm::closeboss},
+        {"End_battle", &gm::End_battle},
+        {"decreasce_Explore", &gm::decreasce_Explore},
+        {"endgameresult", &gm::endgameresult},
+        {"EndGameResult", &gm::EndGameResult},
+        {"half_EndGameResult", &gm::half_EndGameResult},
+        {"Watch_AD_doubleReward", &gm::Watch_AD_doubleReward},
+        {"AfterWatch_AD_getReward", &gm::AfterWatch_AD_getReward},
+        {"Get_result_backHome", &gm::Get_result_backHome},
+        {"calltransition_anim", &gm::calltransition_anim},
+        {"getreward", &gm::getreward},
+        {"checkSkill", &gm::checkSkill},
+    };
+    for (const auto& [name, fn] : plain) r.add("game_manager", name, fn);
+    r.add("game_manager", "StartBattle", &gm::StartBattle);
+    r.add("game_manager", "set_enemy", &gm::set_enemy);
+    r.add("game_manager", "changeEnemylvl", &gm::changeEnemylvl);
+    r.add("game_manager", "playerclickButton", &gm::playerclickButton);
+    r.add("game_manager", "setTimeScale", &gm::setTimeScale);
+    r.add("game_manager", "setDefaultTimeScale", &gm::setDefaultTimeScale);
+    r.add("game_manager", "add_battleData", &gm::add_battleData);
+    // The hand-back to the map is a timed sequence; as an operation it starts on the controller.
+    r.add("game_manager", "joystickshowUP", &gm::start_joystickshowUP);
+    r.add("player_movement", "reset_anim", &player_movement::reset_anim);
+    r.add("player_movement", "movecooldown", &player_movement::movecooldown);
+}
+
+}  // namespace dawn::game

@@ -1,0 +1,30 @@
+// Makes an animator's state visible on simple figures: moves and tints one part of the figure
+// by the state being played (attack lunge, stun shake, death sink, run bob, floating number,
+// screen fade). The game's rules only play states; this shows them.
+#pragma once
+
+#include "engine/engine.hpp"
+#include "engine/widgets.hpp"
+
+namespace dawn::game {
+
+class figure_pose : public Behaviour {
+public:
+    enum class Style { figure, number, fade };
+    Style style = Style::figure;
+    ObjRef<GameObject> body;  // the part that moves; its rest position is taken at start
+    Vec2 unit{1, 1};          // local units per logical pixel of motion (world parts: 1/64, -1/64)
+    float facing = 1;         // +1 lunges right, -1 left
+    Color tint = colors::white;  // the body's own colour
+
+    void start() override;
+    void update() override;
+
+private:
+    void apply(Vec2 offset, Color color);
+    Vec2 rest_;
+    float clock_ = 0;
+    bool started_ = false;
+};
+
+}  // namespace dawn::game

@@ -1,0 +1,91 @@
+// The enemy's attack: its raw attack cut by the player's defence curve, absorption, the
+// player's hit with revival and thorns.
+#include <algorithm>
+
+#include "game/battle/battle_lines.hpp"
+#include "game/battle/enemy_data_.hpp"
+#include "game/battle/game_manager.hpp"
+#include "engine/format.hpp"
+#include "game/player/player_data_.hpp"
+
+namespace dawn::game {
+
+namespace {
+constexpr float kHitSeconds = 0.3f;
+constexpr int kPlayerHitSound = 6;
+}  // namespace
+
+float damage_reduction(float defense) {
+    if (defense <= 999) return defense / 999 * 70;
+    if (defense <= 1999) return (defense - 999) / 1000 * 15 + 70;
+    return 85;
+}
+
+void game_manager::enemyTurn() {
+    if (playerDead || !pdata || !edata) return;
+    enemycombo += 1;
+    const int O = cut_to_int(edata->enemyAttack);
+    const float d = pdata->playerDef + pdata->playerDef * (pdata->A_skill_90404142_防護_防禦值提高比例 / 100);
+    const float r = damage_reduction(d);
+    const int damage = cut_to_int(static_cast<float>(O) * (r / (-100) + 1));
+    if (pdata->A_skill_90434446_吸收反擊_減傷加成攻擊 > 0)
+        skill43_吸收減傷值 += static_cast<float>(static_cast<long long>(O) - damage);
+    if (bossfight)
+        if (auto* boss = boss_figure(enemyLv))
+            if (GameObject* o = boss->get())
+                if (auto* anim = o->get<Animator>()) anim->play(boss_attack_state(enemyLv));
+    start_sequence(player_GetHurt_(damage, O));
+    const float dx = engine().random().range(-0.5f, 0.6f);
+    spawn_number(damageTemplate, {dx, -1}, static_cast<float>(damage));
+    if (auto* rig = battle_Player_rig.get()) rig->play("3_Debuff_Stun");
+}
+
+void game_manager::player_GetHurt(int damage, int origindmg) { start_sequence(player_GetHurt_(damage, origindmg)); }
+
+Sequence game_manager::player_GetHurt_(int damage, int origindmg) {
+    if (!pdata || !edata) co_return;
+    player_data_& p = *pdata;
+    p.playerCurHp = std::clamp(p.playerCurHp - static_cast<float>(damage), 0.0f, std::max(p.playerMaxhp, 0.0f));
+    playerHP_change();
+    add_battleData(battle_line(BattleLine::enemy_hit, log_language(), damage));
+    play_sound(kPlayerHitSound);
+    co_await wait(kHitSeconds);
+
+    if (p.playerCurHp <= 0) {
+        // Strongest revival first; each counter saves the player once per battle.
+        if (skill_9012_rebirth > 0) {
+            skill_9012_rebirth -= 1;
+            p.playerCurHp = p.playerMaxhp;
+        } else if (skill_9011_rebirth > 0) {
+            skill_9011_rebirth -= 1;
+            p.playerCurHp = static_cast<float>(cut_to_int(p.playerMaxhp * 0.75f));
+        } else if (skill_9010_rebirth > 0) {
+            skill_9010_rebirth -= 1;
+            p.playerCurHp = static_cast<float>(cut_to_int(p.playerMaxhp * 0.5f));
+        } else {
+            start_sequence(Player_dead_());
+            co_return;
+        }
+        playerHP_change();
+        start_sequence(battlePhase());
+        co_return;
+    }
+
+    if (p.A_skill_90373839_荊棘反彈數值 > 0) {
+        // Thorns send back a share of the raw attack, not of what got through.
+        const int reflected = cut_to_int((p.A_skill_90373839_荊棘反彈數值 / 100) * static_cast<float>(origindmg));
+        activate_random_hit_effect();
+        enemy_data_& e = *edata;
+        e.enemyCurHp = std::clamp(e.enemyCurHp - static_cast<float>(reflected), 0.0f, e.enemyMaxhp);
+        enemyHP_change();
+        呼叫一般傷害特效(static_cast<float>(reflected));
+        add_battleData(battle_line(BattleLine::reflected, log_language(), reflected));
+        if (e.enemyCurHp <= 0) {
+            start_sequence(Enemy_dead_());
+            co_return;
+        }
+    }
+    start_sequence(battlePhase());
+}
+
+}  // namespace dawn::game

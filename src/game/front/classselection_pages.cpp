@@ -1,0 +1,123 @@
+#include "engine/format.hpp"
+#include "game/front/classselection.hpp"
+#include "game/player/pdata_startscene.hpp"
+#include "game/save/player_savedata.hpp"
+
+namespace dawn::game {
+
+namespace {
+template <class List>
+const std::string* entry(const List& list, int p) {
+    return p >= 0 && p < static_cast<int>(list.size()) ? &list[p] : nullptr;
+}
+void set_text(const ObjRef<Label>& label, const std::string* text) {
+    if (Label* l = label.get(); l && text) l->set_text(*text);
+}
+}  // namespace
+
+player_savedata* classselection::save() {
+    if (!pdata) pdata.reset(engine().find<player_savedata>());
+    return pdata.get();
+}
+
+void classselection::start() {
+    player_savedata* record = save();
+    currentcharacter = 0;
+    language = record ? static_cast<float>(record->language) : 0;
+    setpaneldata();
+    setlanguage();
+    if (GameObject* panel = languagepanel.get(); panel && record) panel->set_active(record->languagechosen == 0);
+}
+
+int* classselection::counter(int p) {
+    player_savedata* record = save();
+    if (!record) return nullptr;
+    switch (p) {
+        case 1: return &record->akuma;
+        case 2: return &record->knight;
+        case 3: return &record->mace;
+        case 4: return &record->wolf;
+        case 5: return &record->goblin;
+        default: return nullptr;
+    }
+}
+
+bool classselection::owns(int p) {
+    if (p == 0) return true;
+    int* c = counter(p);
+    return c && *c >= 1;
+}
+
+void classselection::setpaneldata() {
+    player_savedata* record = save();
+    if (!record) return;
+    const int p = currentcharacter;
+    const int price = p >= 0 && p < static_cast<int>(cost.size()) ? cost[p] : 0;
+    const bool owned = owns(p);
+    // 0, 1 or 2 pick the texts; any other language leaves them as they are.
+    const int lang = language == 0 ? 0 : language == 1 ? 1 : language == 2 ? 2 : -1;
+    if (Button* buy = buybutton.get()) {
+        buy->object().set_active(!owned);
+        if (!owned) {
+            if (Label* l = buyUGUI.get(); l && lang >= 0 && lang <= 2)
+                l->set_text(lang == 0 ? "解鎖" : lang == 1 ? "Unlock" : "購入");
+            if (Label* l = buyCostUGUI.get(); l && lang >= 0 && lang <= 2)
+                l->set_text((lang == 1 ? "(S Point: " : "(點數: ") + int_text(price) + ")");
+            buy->interactable = record->giftpoint >= price;
+        }
+    }
+    // A locked class can be looked at but not played.
+    if (Button* start = startbutton.get()) start->interactable = owned;
+    if (lang >= 0) write_page_texts(lang);
+    if (Image* image = characterimage.get()) {
+        if (entry(sprite_, p)) image->sprite = sprite_[p];
+        if (p >= 0 && p < static_cast<int>(sprite_color.size())) image->color = sprite_color[p];
+    }
+    record->playerclass = static_cast<characterclass>(p);
+}
+
+void classselection::write_page_texts(int lang) {
+    const std::string* left[3] = {&Lcharacterdata_TC, &Lcharacterdata_EN, &Lcharacterdata_JP};
+    const std::vector<std::string>* right[3] = {&currentcharacterdata_TC, &currentcharacterdata_EN,
+                                                &currentcharacterdata_JP};
+    const std::vector<std::string>* names[3] = {&Classname_TC, &Classname_EN, &Classname_JP};
+    const std::string* top[3] = {&top_TC, &top_EN, &top_JP};
+    const std::vector<std::string>* description[3] = {&classdescription_TC, &classdescription_EN,
+                                                      &classdescription_JP};
+    set_text(classdescription_ugui, entry(*description[lang], currentcharacter));
+    set_text(L_ugui, left[lang]);
+    set_text(R_ugui, entry(*right[lang], currentcharacter));
+    set_text(classname_ugui, entry(*names[lang], currentcharacter));
+    set_text(top_ugui, top[lang]);
+}
+
+void classselection::nextpage(bool next) {
+    const int n = static_cast<int>(Classname_TC.size());
+    if (n <= 0) return;
+    int& p = currentcharacter;
+    if (next)
+        p = p >= n - 1 ? 0 : p + 1;
+    else
+        p = p == 0 ? n - 1 : p - 1;
+    setpaneldata();
+}
+
+void classselection::resetpaneldata() {
+    currentcharacter = 0;
+    setpaneldata();
+}
+
+void classselection::purchaseCharacter() {
+    player_savedata* record = save();
+    const int p = currentcharacter;
+    int* c = counter(p);
+    // Page 0, an owned class or a balance below the price: nothing is bought.
+    if (!record || !c || *c >= 1 || p >= static_cast<int>(cost.size()) || record->giftpoint < cost[p]) return;
+    record->giftpoint -= cost[p];
+    *c += 1;
+    if (auto* panel = engine().find<pdata_startscene>()) panel->checkskillpoint();
+    record->Save();
+    setpaneldata();
+}
+
+}  // namespace dawn::game

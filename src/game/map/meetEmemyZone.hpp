@@ -1,0 +1,16 @@
+// An encounter zone: inside it random encounters of the zone's level can happen.
+#pragma once
+
+#include "engine/engine.hpp"
+
+namespace dawn::game {
+
+class meetEmemyZone : public Behaviour {
+public:
+    float enemyLevel = 1;  // the level of the enemies met here
+
+    void on_trigger_enter(GameObject& other) override;
+    void on_trigger_exit(GameObject& other) override;
+};
+
+}  // namespace dawn::game

@@ -1,0 +1,61 @@
+#include "game/player/pdata_startscene.hpp"
+
+#include "engine/format.hpp"
+#include "game/player/passive_bonus.hpp"
+#include "game/save/player_savedata.hpp"
+
+namespace dawn::game {
+
+player_savedata* pdata_startscene::save() {
+    if (!pd) pd.reset(engine().find<player_savedata>());
+    return pd.get();
+}
+
+void pdata_startscene::start() {
+    player_savedata* record = save();
+    checkskillpoint();
+    if (record) skillID = &record->equit_skill;
+    checkSkill();
+    set_language();
+}
+
+void pdata_startscene::resetdata() {
+    for (float* f : {&Exp_rate, &Gold_rate, &Hp_rate_percent, &Atk_rate_percent, &Def_rate_percent, &Spd_rate_percent,
+                     &Luk_rate_percent, &Hp_rate, &Atk_rate, &Def_rate, &Spd_rate, &Luk_rate, &Hp_growth, &Atk_growth,
+                     &Def_growth, &Spd_growth, &Luk_growth})
+        *f = 0;
+}
+
+void pdata_startscene::checkSkill() {
+    resetdata();
+    if (skillID) add_passive_bonuses(*this, *skillID);
+    setUGUI();
+}
+
+void pdata_startscene::setUGUI() {
+    const std::string lb = "\n";
+    auto f = [](float v) { return float_text(v); };
+    std::string text =
+        fill_args("{0}({1}%) {2}{3} {4} {5}({6}%) {7}{8} {9} ", f(Hp_rate), f(Hp_rate_percent), lb, f(Hp_growth), lb,
+                  f(Atk_rate), f(Atk_rate_percent), lb, f(Atk_growth), lb) +
+        fill_args("{0}({1}%) {2}{3} {4} {5}({6}%) {7}{8} {9} {10}({11}){12} {13} {14}", f(Def_rate),
+                  f(Def_rate_percent), lb, f(Def_growth), lb, f(Spd_rate), f(Spd_rate_percent), lb, f(Spd_growth), lb,
+                  f(Luk_rate), f(Luk_rate_percent), lb, f(Luk_growth), lb) +
+        fill_args("{0}% {1} {2}% ", f(Exp_rate + 100), lb, f(Gold_rate + 100));
+    if (Label* l = player_UGUI_R.get()) l->set_text(text);
+    checkskillpoint();
+}
+
+void pdata_startscene::checkskillpoint() {
+    player_savedata* record = save();
+    if (Label* l = skillpointUGUI.get(); l && record) l->set_text(int_text(record->giftpoint));
+}
+
+void pdata_startscene::set_language() {
+    player_savedata* record = save();
+    Label* l = player_UGUI_L.get();
+    if (!l || !record) return;
+    l->set_text(record->language == 0 ? playeruguir_TC : record->language == 2 ? playeruguir_JP : playeruguir_EN);
+}
+
+}  // namespace dawn::game

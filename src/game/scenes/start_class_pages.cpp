@@ -1,0 +1,102 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/format.hpp"
+#include "game/front/classselection.hpp"
+#include "game/player/class_table.hpp"
+#include "game/scenes/start_parts.hpp"
+#include "game/scenes/ui_builders.hpp"
+#include "game/ui/text_table.hpp"
+
+namespace dawn::game {
+
+namespace {
+
+Color parse_colour(const std::string& hex) {
+    Color c{128, 128, 128, 255};
+    if (hex.size() == 7 && hex[0] == '#') {
+        unsigned v = static_cast<unsigned>(std::stoul(hex.substr(1), nullptr, 16));
+        c = {static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v), 255};
+    }
+    return c;
+}
+
+// Prices, pictures and picture colours from assets/classes.json.
+void load_class_data(Engine& e, classselection& front) {
+    const std::string path = e.services().assets_dir + "/classes.json";
+    auto text = e.files().read(path);
+    auto root = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (!root.is_object()) {
+        e.log().log_error("classes " + path + " cannot be read; every class is free");
+        return;
+    }
+    for (const auto& v : root.value("cost", nlohmann::json::array()))
+        front.cost.push_back(v.is_number() ? cut_to_int(v.get<double>()) : 0);
+    for (const auto& v : root.value("sprite", nlohmann::json::array()))
+        front.sprite_.push_back(v.is_string() ? v.get<std::string>() : "");
+    for (const auto& v : root.value("color", nlohmann::json::array()))
+        front.sprite_color.push_back(parse_colour(v.is_string() ? v.get<std::string>() : ""));
+}
+
+// The growth column of each class, from the class table itself.
+std::string growth_column(const ClassGrowth& g) {
+    return float_text(g.hp) + "\n" + float_text(g.attack) + "\n" + float_text(g.def) + "\n" + float_text(g.speed) +
+           "\n" + float_text(g.luck) + "\n" + float_text(g.exp_rate) + "%";
+}
+
+}  // namespace
+
+void build_class_pages(StartScene& s, GameObject& panel) {
+    Engine& e = s.e;
+    classselection& f = s.front;
+    load_class_data(e, f);
+    const char* suffix[3] = {"_TC", "_EN", "_JP"};
+    std::vector<std::string>* names[3] = {&f.Classname_TC, &f.Classname_EN, &f.Classname_JP};
+    std::vector<std::string>* data[3] = {&f.currentcharacterdata_TC, &f.currentcharacterdata_EN,
+                                         &f.currentcharacterdata_JP};
+    std::vector<std::string>* descriptions[3] = {&f.classdescription_TC, &f.classdescription_EN,
+                                                 &f.classdescription_JP};
+    for (int c = 0; c < 6; ++c)
+        for (int l = 0; l < 3; ++l) {
+            names[l]->push_back(s.texts.get("Classname" + std::to_string(c) + suffix[l]));
+            descriptions[l]->push_back(s.texts.get("classdesc" + std::to_string(c) + suffix[l]));
+            data[l]->push_back(growth_column(kClassTable[c]));
+        }
+
+    f.top_ugui.reset(&make_label(e, panel, "top_ugui", {960, 100}, {1200, 90}, 60, ""));
+    Image& picture = make_image(e, panel, "characterimage", {560, 470}, {420, 420}, {128, 128, 128, 255});
+    picture.corner = 40;
+    f.characterimage.reset(&picture);
+    f.classname_ugui.reset(&make_label(e, panel, "classname_ugui", {560, 745}, {600, 90}, 60, ""));
+    Image& box = make_image(e, panel, "class_box", {1250, 420}, {760, 420}, kStartBox);
+    box.corner = 20;
+    make_columns(s, panel, {"L_ugui", "R_ugui", {1110, 420}, {1460, 420}, {420, 380}, {220, 380}, 38}, f.L_ugui,
+                 f.R_ugui);
+    f.classdescription_ugui.reset(&make_label(e, panel, "classdescription_ugui", {1250, 720}, {820, 150}, 32, ""));
+
+    Button& previous = make_captioned(s, panel, "class_previous", {150, 470}, {120, 160}, "class_previous_text", 70);
+    caption_of(previous).get<Label>()->set_text("<");
+    previous.bind(f, "nextpage", false);
+    Button& next = make_captioned(s, panel, "class_next", {1770, 470}, {120, 160}, "class_next_text", 70);
+    caption_of(next).get<Label>()->set_text(">");
+    next.bind(f, "nextpage", true);
+
+    Button& buy = make_captioned(s, panel, "buybutton", {1250, 860}, {460, 120}, "buyUGUI", 44);
+    buy.color = kStartAccent;
+    Label& caption = *caption_of(buy).get<Label>();
+    caption.object().set_position({1250, 838});
+    caption.size = {440, 60};
+    f.buyUGUI.reset(&caption);
+    f.buyCostUGUI.reset(&make_label(e, buy.object(), "buyCostUGUI", {1250, 892}, {440, 44}, 30, ""));
+    buy.bind(f, "purchaseCharacter");
+    f.buybutton.reset(&buy);
+
+    Button& back = make_captioned(s, panel, "class_back", {300, 1000}, {340, 100}, "backbtUGUI", 40);
+    on_tap_show(back, panel, false);
+    f.backbtUGUI.reset(caption_of(back).get<Label>());
+    Button& start = make_captioned(s, panel, "startbutton", {1620, 1000}, {420, 100}, "startUGUI", 44);
+    start.color = kStartAccent;
+    f.startUGUI.reset(caption_of(start).get<Label>());
+    f.startbutton.reset(&start);
+}
+
+}  // namespace dawn::game

@@ -1,0 +1,32 @@
+// A result slot of the gacha: each time it is shown it scrambles random symbols for a moment,
+// then shows its result.
+#pragma once
+
+#include <string>
+
+#include "engine/engine.hpp"
+#include "engine/widgets.hpp"
+
+namespace dawn::game {
+
+class Gatcha_skill_slot : public Behaviour {
+public:
+    static constexpr int kScrambleFrames = 5;
+    static constexpr float kScrambleStep = 0.02f;  // game time per scramble frame
+
+    ObjRef<Label> textUI;
+    std::string name;  // shown at the end of the reveal
+
+    void on_enable() override;
+    Sequence animation_();
+    // `length` symbols drawn from the scramble symbols; empty for 0 or less.
+    std::string GenerateRandomText(int length);
+};
+
+// The gacha screen's object; it has no behaviour of its own and hosts the ten-draw's reveal.
+class gatcha_system : public Behaviour {};
+
+// Characters of a UTF-8 text (code points).
+int character_count(const std::string& text);
+
+}  // namespace dawn::game

@@ -1,0 +1,159 @@
+#include "engine/format.hpp"
+#include "game/front/audiomanager_.hpp"
+#include "game/player/pdata_startscene.hpp"
+#include "game/save/player_savedata.hpp"
+#include "game/skills/skill_controller_startscene.hpp"
+#include "game/skills/skill_manager.hpp"
+#include "game/skills/skill_texts.hpp"
+#include "game/skills/skills_.hpp"
+
+namespace dawn::game {
+
+namespace {
+void show(const ObjRef<GameObject>& o, bool on) {
+    if (GameObject* g = o.get()) g->set_active(on);
+}
+void play_draw_sound(Engine& e) {
+    if (auto* audio = e.find<audiomanager_>()) audio->playclip(skill_controller_startscene::kDrawSound);
+}
+void refresh_balance(Engine& e) {
+    if (auto* panel = e.find<pdata_startscene>()) panel->checkskillpoint();
+}
+}  // namespace
+
+void skill_controller_startscene::enable_draws_by_balance() {
+    player_savedata* record = save();
+    const int balance = record ? record->giftpoint : 0;
+    if (Button* b = onegatcha_button.get()) b->interactable = !revealing_ && balance >= kOnePrice;
+    if (Button* b = tengatcha_button.get()) b->interactable = !revealing_ && balance >= kTenPrice;
+}
+
+void skill_controller_startscene::stop_reveal() {
+    if (Behaviour* host = reveal_host.get()) host->stop_all_sequences();
+    stop_all_sequences();
+    revealing_ = false;
+}
+
+void skill_controller_startscene::checkgatcha_page() {
+    // A reveal cut short by leaving the screen must not keep the draws disabled.
+    stop_reveal();
+    show(back_button, false);
+    enable_draws_by_balance();
+}
+
+bool skill_controller_startscene::pick(const std::vector<int>& tier, int& index) {
+    if (tier.empty()) return false;
+    index = tier[engine().random().range(0, static_cast<int>(tier.size()))];
+    return true;
+}
+
+std::string skill_controller_startscene::result_name(bool passive, int index, const std::string& tag) {
+    skill_manager* sm = catalogue();
+    const int language = save()->language;
+    std::string name;
+    if (passive && index < static_cast<int>(sm->mypassiveskilllist.passiveskill.size()))
+        name = name_in(sm->mypassiveskilllist.passiveskill[index], language);
+    else if (!passive && index < static_cast<int>(sm->myactiveskilllist.activeskill.size()))
+        name = name_in(sm->myactiveskilllist.activeskill[index], language);
+    return coloured(tag, name);
+}
+
+void skill_controller_startscene::set_slot_name(Gatcha_skill_slot& slot, const std::string& name) {
+    // With a language outside 0 to 2 the slot keeps its previous result's text.
+    const int language = save()->language;
+    if (language >= 0 && language <= 2) slot.name = name;
+}
+
+void skill_controller_startscene::oneGatcha() {
+    player_savedata* record = save();
+    auto* groups = engine().find<skills_>();
+    // A balance that does not pay for the draw changes nothing.
+    if (!record || !groups || record->giftpoint < kOnePrice) return;
+    // A new draw ends the reveal of an earlier ten-draw.
+    stop_reveal();
+    record->giftpoint -= kOnePrice;
+    for (auto& s : gatchaslot)
+        if (Gatcha_skill_slot* slot = s.get()) slot->object().set_active(false);
+    Gatcha_skill_slot* first = gatchaslot.empty() ? nullptr : gatchaslot[0].get();
+    if (first) first->object().set_active(true);
+    play_draw_sound(engine());
+    const int r = engine().random().range(0, 100);
+    const bool passive = r > 4;
+    if (!passive) engine().log().log("獲得主動技能");
+    int index = 0;
+    if (!pick(passive ? groups->skill_I : groups->a_skill_C, index)) {
+        record->giftpoint += kOnePrice;  // nothing to draw from: the points stay
+        engine().log().log_error("gacha: the tier list to draw from is empty");
+        return;
+    }
+    if (first) set_slot_name(*first, result_name(passive, index, ""));
+    ++(*counts_of(passive))[index];
+    record->Save();
+    show(back_button, true);
+    refresh_balance(engine());
+    enable_draws_by_balance();
+}
+
+void skill_controller_startscene::tenGatcha() {
+    player_savedata* record = save();
+    auto* groups = engine().find<skills_>();
+    if (!record || !groups || record->giftpoint < kTenPrice) return;
+    // Every tier a ten-draw can reach must have records, or it changes nothing.
+    for (const auto* tier : {&groups->skill_I, &groups->skill_II, &groups->skill_III, &groups->a_skill_C,
+                             &groups->a_skill_B})
+        if (tier->empty()) {
+            engine().log().log_error("gacha: a tier list to draw from is empty");
+            return;
+        }
+    stop_reveal();
+    Log& log = engine().log();
+    log.log("執行十連抽！");
+    record->giftpoint -= kTenPrice;
+    for (int k = 0; k < 10; ++k) {
+        log.log("這是第" + int_text(k) + "抽");
+        Gatcha_skill_slot* slot = k < static_cast<int>(gatchaslot.size()) ? gatchaslot[k].get() : nullptr;
+        if (slot) slot->object().set_active(false);
+        const int b = engine().random().range(0, 100);
+        const int c = engine().random().range(0, 100);
+        const bool passive = b > 9;
+        int index = 0;
+        std::string tag;
+        if (passive) {
+            const auto& tier = c <= 84 ? groups->skill_I : c <= 95 ? groups->skill_II : groups->skill_III;
+            tag = c <= 84 ? "<color=#FFFFFF>" : c <= 95 ? "<color=#79FF79>" : "<color=#7D7DFF>";
+            pick(tier, index);
+        } else {
+            const bool tier_b = c > 89;
+            const auto& tier = tier_b ? groups->a_skill_B : groups->a_skill_C;
+            tag = tier_b ? "<color=#FF359A>" : "<color=#FFED97>";
+            const int position = engine().random().range(0, static_cast<int>(tier.size()));
+            index = tier[position];
+            log.log(fill_args("獲得主動技能,id為{0}", int_text(position)));
+        }
+        const std::string name = result_name(passive, index, tag);
+        if (slot) set_slot_name(*slot, name);
+        ++(*counts_of(passive))[index];
+        log.log(fill_args(passive ? "獲得被動技能，{0}，這是第{1}抽。" : "獲得主動技能，{0}，這是第{1}抽。",
+                          slot ? slot->name : name, int_text(k)));
+    }
+    record->Save();
+    // No draw while the results are revealed; the balance enables them again at the end.
+    revealing_ = true;
+    enable_draws_by_balance();
+    Behaviour* host = reveal_host.get();
+    (host ? static_cast<Component*>(host) : this)->start_sequence(tenGatcha_());
+}
+
+Sequence skill_controller_startscene::tenGatcha_() {
+    for (size_t i = 0; i < gatchaslot.size(); ++i) {
+        play_draw_sound(engine());
+        if (Gatcha_skill_slot* slot = gatchaslot[i].get()) slot->object().set_active(true);
+        co_await wait(kRevealStep);
+    }
+    show(back_button, true);
+    refresh_balance(engine());
+    revealing_ = false;
+    enable_draws_by_balance();
+}
+
+}  // namespace dawn::game

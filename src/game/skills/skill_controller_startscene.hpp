@@ -1,0 +1,107 @@
+// The skill screens of the start scene: the bag of owned skills with its pages and the equip
+// slots, the upgrade list, and the gacha.
+//
+// The duties are split by concern:
+//   skill_controller_bag.cpp      the bag, selection, equip slots, equipping and unloading
+//   skill_controller_upgrade.cpp  the upgrade list and the upgrade of a pair
+//   skill_controller_gacha.cpp    the single draw, the ten-draw and its reveal
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "engine/widgets.hpp"
+#include "game/skills/Gatcha_skill_slot.hpp"
+#include "game/skills/skillslot_.hpp"
+
+namespace dawn::game {
+
+class player_savedata;
+class skill_manager;
+class skills_;
+
+enum class skillbag_state { passive = 0, active = 1 };
+
+class skill_controller_startscene : public Behaviour {
+public:
+    static constexpr int kBagPage = 18;       // bag entries to a page
+    static constexpr int kUpgradePage = 20;   // upgrade entries to a page
+    static constexpr int kOnePrice = 1000;    // a single draw
+    static constexpr int kTenPrice = 9000;    // a ten-draw
+    static constexpr float kRevealStep = 0.3f;  // game time between the ten-draw's slots
+    static constexpr int kDrawSound = 1;
+
+    int maxpage = 0;
+    int currentpage = 0;
+    ObjRef<skill_manager> skillmag;
+    std::vector<ObjRef<skillslot_>> skillslot;
+    std::vector<int> currentbagskillname;    // list indices of the bag entries
+    std::vector<int> currentbagskillamount;  // copies of each entry
+    ObjRef<player_savedata> pdata;
+    ObjRef<Label> skill_text, page_text, current_equit;
+    int selectedskill = 0;  // list index of the selected entry; 0 (the placeholder) is none
+    int currentskillSlot = 0;
+    ObjRef<Button> equit, unload;
+    std::vector<ObjRef<Label>> playerskill_UGUI;  // one name label per equip slot
+    std::vector<int> can_Upgradeskill;
+    int UP_maxpage = 0;
+    int UP_currentpage = 0;
+    skillbag_state currentskillbag_state = skillbag_state::passive;
+    ObjRef<Button> onegatcha_button, tengatcha_button;
+    ObjRef<GameObject> back_button;
+    bool checkpassive = false;
+    std::vector<ObjRef<Gatcha_skill_slot>> gatchaslot;
+    ObjRef<Behaviour> reveal_host;  // where the ten-draw's reveal runs (the gacha screen)
+
+    // --- life cycle
+    void awake() override;
+    void on_enable() override;
+    void start() override;
+
+    // --- bag and equip slots
+    void setBag();
+    void page(bool plus);
+    void switchbag_style();
+    void clickbutton(int id);
+    void changeSkillSlot(int slotid);
+    void check_equit_data();
+    void setplayerSkill();
+    void Equit();
+    void Unload();
+    void change_Skill_() {}  // bound to a control; it has nothing to do
+
+    // --- upgrade
+    void setUpgradeSkill();
+    void swipecheckUpgradeSkill();
+    void checkcurrentskillslot();
+    void checkUpgradeSkill();
+    void checkUpgradeSkill_active();
+    void UP_nextpage(bool next);
+    // The tap on an upgrade entry: two copies of `index` of the kind shown become one of the next.
+    void upgrade(int index);
+
+    // --- gacha
+    void checkgatcha_page();
+    void oneGatcha();
+    void tenGatcha();
+    Sequence tenGatcha_();
+
+    // Found by type when first needed: the controller may be asked before its screen opened.
+    player_savedata* save();
+    skill_manager* catalogue();
+
+private:
+    std::vector<int>* counts_of(bool passive);
+    void give_back(int id);
+    void after_change();
+    void draw_upgrade_list(bool passive);
+    void enable_draws_by_balance();
+    void stop_reveal();
+    bool pick(const std::vector<int>& tier, int& index);
+    std::string result_name(bool passive, int index, const std::string& tag);
+    void set_slot_name(Gatcha_skill_slot& slot, const std::string& name);
+    bool revealing_ = false;
+};
+
+}  // namespace dawn::game

@@ -1,0 +1,45 @@
+#include "game/skills/Gatcha_skill_slot.hpp"
+#include "game/skills/skill_controller_startscene.hpp"
+#include "game/skills/skillslot_.hpp"
+#include "game/skills/upgradeskill_slot.hpp"
+
+namespace dawn::game {
+
+namespace {
+// The eleven scramble symbols, in order.
+const char* const kScramble[] = {"♦", "♠", "♣", "♥", "？", "︻", "×", ".", "_", "-", "="};
+constexpr int kScrambleCount = sizeof(kScramble) / sizeof(kScramble[0]);
+}  // namespace
+
+void skillslot_::clickme() {
+    if (auto* c = engine().find<skill_controller_startscene>()) c->clickbutton(buttonID);
+}
+
+void upgradeskill_slot::clickme() {
+    if (auto* c = engine().find<skill_controller_startscene>()) c->upgrade(myskillID);
+}
+
+int character_count(const std::string& text) {
+    int n = 0;
+    for (unsigned char ch : text)
+        if ((ch & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+void Gatcha_skill_slot::on_enable() { start_sequence(animation_()); }
+
+Sequence Gatcha_skill_slot::animation_() {
+    for (int t = 0; t < kScrambleFrames; ++t) {
+        if (Label* l = textUI.get()) l->set_text(GenerateRandomText(character_count(name)));
+        co_await wait(kScrambleStep);
+    }
+    if (Label* l = textUI.get()) l->set_text(name);
+}
+
+std::string Gatcha_skill_slot::GenerateRandomText(int length) {
+    std::string out;
+    for (int i = 0; i < length; ++i) out += kScramble[engine().random().range(0, kScrambleCount)];
+    return out;
+}
+
+}  // namespace dawn::game

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/platform.hpp"
+
+namespace dawn {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Scratch {
+    fs::path dir;
+    Scratch() {
+        std::string tmpl = (fs::temp_directory_path() / "dawnrpg-platform-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+        dir = tmpl;
+    }
+    ~Scratch() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    std::string file(const std::string& name) const { return (dir / name).string(); }
+};
+
+std::string contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+TEST(DiskFiles, AWriteStaysInItsDirectoryWhateverStandsUnderTheTemporaryName) {
+    Scratch data, outside;
+    const std::string save = data.file("Dawnrpg.json");
+    const std::string victim = outside.file("victim");
+    std::ofstream(victim) << "outside";
+    DiskFileSystem disk;
+    for (bool link : {true, false}) {  // a planted link, then a stale file of an earlier process
+        SCOPED_TRACE(link ? "link" : "stale file");
+        if (link)
+            fs::create_symlink(victim, DiskFileSystem::temp_path(save));
+        else
+            std::ofstream(DiskFileSystem::temp_path(save)) << "stale";
+        std::string error;
+        ASSERT_TRUE(disk.write_atomic(save, link ? "{\"a\":1}" : "{\"a\":2}", error)) << error;
+        EXPECT_EQ(contents(victim), "outside");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(save)));
+        EXPECT_EQ(contents(save), link ? "{\"a\":1}" : "{\"a\":2}");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(DiskFileSystem::temp_path(save))));
+    }
+}
+
+TEST(DiskFiles, ReadsOnlyRegularFilesWithinTheCap) {
+    Scratch d;
+    std::ofstream(d.file("ok")) << "12345";
+    fs::create_directory(d.file("dir"));
+    ASSERT_EQ(mkfifo(d.file("fifo").c_str(), 0644), 0);
+    struct Case {
+        std::string path;
+        std::size_t cap;
+        const char* error;  // empty: reads "12345"
+    };
+    for (const Case& c : {Case{d.file("ok"), 5, ""}, Case{d.file("ok"), 4, "larger than 4 bytes"},
+                          Case{d.file("dir"), 100, "is a directory"}, Case{d.file("fifo"), 100, "not a regular file"},
+                          Case{"/dev/zero", 100, "not a regular file"}, Case{d.file("none"), 100, "No such file"}}) {
+        SCOPED_TRACE(c.path);
+        std::string error;
+        auto text = read_regular_file(c.path, c.cap, error);
+        if (*c.error == 0) {
+            ASSERT_TRUE(text) << error;
+            EXPECT_EQ(*text, "12345");
+        } else {
+            EXPECT_FALSE(text);
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        }
+    }
+}
+
+TEST(DirectoryLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
+    Scratch d;
+    bool busy = true;
+    std::string error;
+    auto first = DirectoryLock::acquire(d.dir.string(), busy, error);
+    ASSERT_TRUE(first) << error;
+    EXPECT_FALSE(busy);
+    EXPECT_FALSE(DirectoryLock::acquire(d.dir.string(), busy, error));
+    EXPECT_TRUE(busy);
+    first.reset();
+    EXPECT_TRUE(DirectoryLock::acquire(d.dir.string(), busy, error)) << error;
+    // A directory that cannot hold the lock file is an error, not a busy lock.
+    EXPECT_FALSE(DirectoryLock::acquire(d.file("missing"), busy, error));
+    EXPECT_FALSE(busy);
+    EXPECT_NE(error.find("missing"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace dawn

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "game/start_fixture.hpp"
+
+using namespace dawn;
+using dawn::test::StartWorld;
+
+namespace {
+
+struct SkillBag : ::testing::Test {
+    StartWorld w;
+    void SetUp() override {
+        w.write_save({{"languagechosen", 1}, {"language", 1}});
+        w.launch();
+    }
+    game::skill_controller_startscene& c() { return w.ctrl(); }
+    // Gives the passive counts (index, copies) and opens the bag.
+    void bag(std::initializer_list<std::pair<int, int>> passive, std::initializer_list<std::pair<int, int>> active = {}) {
+        for (auto [i, n] : passive) w.save().skill_[i] = n;
+        for (auto [i, n] : active) w.save().ac_skill_[i] = n;
+        w.open("skill_panel");
+        w.frames(0.02f);
+    }
+    int shown_slots() {
+        int n = 0;
+        for (int i = 0; i < 18; ++i) n += w.shown("skillslot[" + std::to_string(i) + "]");
+        return n;
+    }
+    const std::string& pname(int i) { return w.catalogue().mypassiveskilllist.passiveskill[i].Name_EN; }
+    const std::string& aname(int i) { return w.catalogue().myactiveskilllist.activeskill[i].Name_EN; }
+};
+
+TEST_F(SkillBag, PagesOfEighteenWrapBothWays) {
+    struct Case {
+        int entries, maxpage, on_page_one;
+    } cases[] = {{0, 0, 0}, {18, 1, 0}, {19, 1, 1}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.entries);
+        std::fill(w.save().skill_.begin(), w.save().skill_.end(), 0);
+        for (int i = 1; i <= k.entries; ++i) w.save().skill_[i] = 1;
+        w.object("skill_panel").set_active(false);
+        w.open("skill_panel");
+        EXPECT_EQ(c().maxpage, k.maxpage);
+        EXPECT_EQ(shown_slots(), std::min(k.entries, 18));
+        EXPECT_EQ(w.text("page_text"), "0/" + std::to_string(k.maxpage));
+        c().page(true);
+        EXPECT_EQ(w.text("page_text"), std::to_string(k.maxpage) + "/" + std::to_string(k.maxpage));
+        if (k.maxpage == 1) {
+            EXPECT_EQ(shown_slots(), k.on_page_one);
+        }
+        if (k.on_page_one) {
+            EXPECT_EQ(w.text("skillslot[0]"), "<color=#FFE153>" + pname(19) + "</color>(1)");
+        }
+        c().page(true);
+        EXPECT_EQ(c().currentpage, 0) << "forward past the last page returns to the first";
+        c().page(false);
+        EXPECT_EQ(c().currentpage, k.maxpage) << "backward from the first goes to the last";
+    }
+}
+
+TEST_F(SkillBag, EquippingMovesOneCopyAndGivesTheOldOneBack) {
+    bag({{1, 1}, {2, 1}, {6, 2}}, {{4, 1}});
+    // The last copy of skill 1 leaves the bag at once; later entries move up.
+    c().clickbutton(0);
+    c().Equit();
+    EXPECT_EQ(w.save().equit_skill[0], 1);
+    EXPECT_EQ(w.save().skill_[1], 0);
+    EXPECT_EQ(c().currentbagskillname, (std::vector<int>{2, 6}));
+    EXPECT_EQ(w.text("skillslot[0]"), "<color=#00EC00>" + pname(2) + "</color>(1)");
+    EXPECT_EQ(w.text("playerskill_UGUI[0]"), pname(1));
+    EXPECT_EQ(w.saved()["equit_skill0"], 1);
+    EXPECT_EQ(w.saved()["skill_1"], 0);
+
+    // An active skill into slot 1, then a passive over it: the active copy goes back to
+    // ac_skill_ although the bag shows passives.
+    c().changeSkillSlot(1);
+    c().switchbag_style();
+    c().clickbutton(0);
+    c().Equit();
+    EXPECT_EQ(w.save().equit_skill[1], 9004);
+    EXPECT_EQ(w.save().ac_skill_[4], 0);
+    c().switchbag_style();
+    c().clickbutton(1);  // skill 6, two copies
+    c().Equit();
+    EXPECT_EQ(w.save().equit_skill[1], 6);
+    EXPECT_EQ(w.save().ac_skill_[4], 1);
+    EXPECT_EQ(w.save().skill_[6], 1);
+
+    // Into a slot that already holds the selected skill: the counts stay.
+    c().clickbutton(1);
+    c().Equit();
+    EXPECT_EQ(w.save().equit_skill[1], 6);
+    EXPECT_EQ(w.save().skill_[6], 1);
+
+    c().Unload();
+    EXPECT_EQ(w.save().equit_skill[1], 0);
+    EXPECT_EQ(w.save().skill_[6], 2);
+    EXPECT_EQ(w.text("playerskill_UGUI[1]"), "-");
+    EXPECT_EQ(w.saved()["equit_skill1"], 0);
+}
+
+TEST_F(SkillBag, TitlesCountsAndValuesOfTheSelectedEntry) {
+    auto& passive = w.catalogue().mypassiveskilllist.passiveskill;
+    passive[7].Function_EN = "hits n1 then n2";
+    passive[7].Lv1 = "12|3.5";
+    passive[8].Function_EN = "hits n1 then n2";
+    passive[8].Lv1 = "12.345";
+    bag({{7, 2}, {8, 1}}, {{5, 3}});
+    c().clickbutton(0);
+    EXPECT_EQ(w.text("skill_text"), "<color=#00EC00>" + pname(7) + "</color>(2)\nhits <color=yellow>12</color> then "
+                                    "<color=yellow>3.5</color>");
+    c().clickbutton(1);
+    EXPECT_EQ(w.text("skill_text"),
+              "<color=#80FFFF>" + pname(8) + "</color>(1)\nhits <color=yellow>12.35</color> then n2");
+    c().switchbag_style();
+    EXPECT_EQ(w.text("skillslot[0]"), "<color=#FFE153>" + aname(5) + "</color>(3)") << "the list shows the count";
+    c().clickbutton(0);
+    EXPECT_EQ(w.text("skill_text"), "<color=#FFE153>" + aname(5) + "</color>\n" +
+                                        w.catalogue().myactiveskilllist.activeskill[5].Function_EN)
+        << "the title does not";
+}
+
+TEST_F(SkillBag, TheEquippedSkillTextKeepsADescriptionWhoseValueIsNoNumber) {
+    auto& p = w.catalogue().mypassiveskilllist.passiveskill[7];
+    p.Function_EN = "hits n1 then n2";
+    p.Lv1 = "12|3.5";
+    w.save().equit_skill[0] = 7;
+    bag({});
+    EXPECT_EQ(w.text("current_equit"), "<color=#00EC00>" + p.Name_EN + "</color> \n hits n1 then n2 ");
+    c().changeSkillSlot(1);
+    EXPECT_EQ(w.text("current_equit"), "-");
+    w.save().equit_skill[1] = 9001;
+    c().changeSkillSlot(1);
+    EXPECT_EQ(w.text("current_equit"),
+              aname(1) + " \n " + w.catalogue().myactiveskilllist.activeskill[1].Function_EN + " ");
+    EXPECT_TRUE(w.button("unload").interactable);
+    EXPECT_FALSE(w.button("equit").interactable) << "a new slot needs a new selection";
+}
+
+// A selection belongs to the page and kind it was made on: leaving them clears it, and Equit
+// without a selection that still has a copy changes nothing, so no count goes below 0.
+TEST_F(SkillBag, EquitWithoutAValidSelectionChangesNothing) {
+    std::vector<std::pair<int, int>> many;
+    for (int i = 1; i <= 20; ++i) many.push_back({i, 1});
+    for (auto [i, n] : many) w.save().skill_[i] = n;
+    bag({}, {{2, 1}});
+    struct Case {
+        const char* what;
+        std::function<void()> leave;
+    } cases[] = {
+        {"switch the kind", [&] { c().switchbag_style(); }},
+        {"next page", [&] { c().page(true); }},
+        {"previous page", [&] { c().page(false); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        w.object("skill_panel").set_active(false);
+        w.open("skill_panel");
+        if (c().currentskillbag_state != game::skillbag_state::passive) c().switchbag_style();
+        c().clickbutton(0);
+        EXPECT_TRUE(w.button("equit").interactable);
+        k.leave();
+        EXPECT_FALSE(w.button("equit").interactable);
+        auto before = w.save().skill_;
+        auto active = w.save().ac_skill_;
+        auto slots = w.save().equit_skill;
+        int saves = w.saves();
+        c().Equit();
+        EXPECT_EQ(w.save().skill_, before);
+        EXPECT_EQ(w.save().ac_skill_, active);
+        EXPECT_EQ(w.save().equit_skill, slots);
+        EXPECT_EQ(w.saves(), saves);
+    }
+    // The last copy equipped, a second Equit of the same selection finds none left.
+    c().switchbag_style();
+    c().switchbag_style();
+    c().clickbutton(0);
+    c().Equit();
+    c().changeSkillSlot(2);
+    c().Equit();
+    EXPECT_EQ(w.save().skill_[1], 0);
+    EXPECT_EQ(w.save().equit_skill[2], 0);
+    // The placeholder entry is never equipped.
+    w.save().skill_[0] = 1;
+    c().setBag();
+    c().clickbutton(0);
+    c().Equit();
+    EXPECT_EQ(w.save().skill_[0], 1);
+    EXPECT_EQ(w.save().equit_skill[2], 0);
+}
+
+}  // namespace

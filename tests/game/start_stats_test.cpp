@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "game/start_fixture.hpp"
+
+using namespace dawn;
+using dawn::test::StartWorld;
+
+namespace {
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out(1);
+    for (char c : text) {
+        if (c == '\n')
+            out.emplace_back();
+        else
+            out.back() += c;
+    }
+    return out;
+}
+
+TEST(StartStatsPanel, TheValueColumnHasTwelveLinesWithTheirSpaces) {
+    const std::vector<std::string> none = {"0(0%) ", "0 ", " 0(0%) ", "0 ",   " 0(0%) ", "0 ",
+                                           " 0(0%) ", "0 ", " 0(0)",  " 0 ", "100% ",   " 100% "};
+    struct Case {
+        std::vector<int> slots;
+        int line;  // the one line that differs from the empty panel, or -1
+        const char* shows;
+    } cases[] = {
+        {{}, -1, ""},
+        {{11}, 0, "0(20%) "},
+        {{11, 36}, 0, "100(20%) "},
+        {{3}, 10, "600% "},
+        {{56, 32}, 8, " 20(50)"},
+        {{9001, 9030, 9075}, -1, ""},  // active skills change nothing here
+        {{36, 36}, 0, "200(0%) "},      // two copies count twice
+    };
+    StartWorld w;
+    w.launch();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shows);
+        std::fill(w.save().equit_skill.begin(), w.save().equit_skill.end(), 0);
+        std::copy(c.slots.begin(), c.slots.end(), w.save().equit_skill.begin());
+        w.stats().checkSkill();
+        std::vector<std::string> expected = none;
+        if (c.line >= 0) expected[c.line] = c.shows;
+        EXPECT_EQ(lines(w.text("player_UGUI_R")), expected);
+    }
+}
+
+TEST(StartStatsPanel, TheLabelColumnFollowsTheLanguageWithEnglishForUnknownOnes) {
+    StartWorld w;
+    for (auto [language, key] : {std::pair{0, "playeruguir_TC"}, {1, "playeruguir_EN"}, {2, "playeruguir_JP"},
+                                 {5, "playeruguir_EN"}}) {
+        w.write_save({{"language", language}, {"languagechosen", 1}});
+        w.launch();
+        std::string expected = key == std::string("playeruguir_TC")   ? w.stats().playeruguir_TC
+                               : key == std::string("playeruguir_JP") ? w.stats().playeruguir_JP
+                                                                      : w.stats().playeruguir_EN;
+        EXPECT_EQ(w.text("player_UGUI_L"), expected) << language;
+        EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 11) << "twelve rows face the values";
+    }
+}
+
+}  // namespace
