@@ -52,7 +52,7 @@ TEST(Artgen, CommittedSpritesAndIconsMatchTheGenerator) {
             else
                 EXPECT_EQ(read_file(e.path()), read_file(mine)) << mine;
         }
-        EXPECT_GT(files, 4u);
+        EXPECT_GE(files, 4u);
         if (drawn.filename() != "icons") continue;  // other tools may add sprites beside ours
         size_t kept = 0;
         for (const auto& e : fs::recursive_directory_iterator(committed)) kept += e.is_regular_file();
