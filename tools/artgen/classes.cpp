@@ -352,6 +352,13 @@ void class_sheets(std::vector<Sheet>& out) {
                     {"death", death, 0.2, false},
                     {"3_Death", death, 0.2, false},
                     {"4_Death", death, 0.2, false}};
+        // Portrait: one still frame, so it serves as a plain sprite too (the class pages).
+        Sheet portrait;
+        portrait.name = std::string("class_") + art.name;
+        portrait.group = "class";
+        portrait.note = std::string("still of the ") + art.name + " for the class pages; one frame, usable as `sprite`";
+        portrait.states = {{"idle", {portrait.add(b.frames[0])}, 1.0, true}};
+        out.push_back(std::move(portrait));
         out.push_back(std::move(b));
 
         // Map character.
