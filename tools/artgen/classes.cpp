@@ -157,7 +157,7 @@ const std::vector<std::string> kGoblin = {
 
 const Weapon kSpear{{" m ", "mmm", "mmm", "mmm", " m ", " k ", " w ", " w ", " w ", " w ", " w ",
                      " w ", " w ", " w ", " w ", " w ", " w ", " w "},
-                    1, 11};
+                    1, 14};
 const Weapon kKatana{{" m", "mm", "mm", "mm", "mm", "mm", "mm", "mm", "mm", "mm", "ggg", " d", " d", " d"},
                      1, 12};
 const Weapon kSword{{" m ", "mmm", "mmm", "mmm", "mmm", "mmm", "mmm", "mmm", "mmm", "ggggg", "  d ", "  d ", "  G "},
