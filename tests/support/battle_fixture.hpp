@@ -8,6 +8,7 @@
 #include "game/battle/enemy_data_.hpp"
 #include "game/battle/enemy_onmap.hpp"
 #include "game/battle/game_manager.hpp"
+#include "game/game.hpp"
 #include "game/map/player_movement.hpp"
 #include "game/player/player_data_.hpp"
 #include "game/scenes/scenes.hpp"
@@ -25,6 +26,7 @@ struct BattleWorld {
         world.catalogue.clear();
         world.slots = 6;
         world.launch();
+        game::register_operations(engine().operations());  // controls and animation events work
         auto& save = world.save();
         save.playerclass = cls;
         skills.resize(save.equit_skill.size(), 0);
