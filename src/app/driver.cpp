@@ -8,12 +8,16 @@
 #include <fstream>
 #include <random>
 
+#include "app/assets_dir.hpp"
 #include "app/frontend.hpp"
 #include "app/script.hpp"
 #include "app/script_file.hpp"
 #include "app/script_runner.hpp"
 #include "app/sdl_url_opener.hpp"
 #include "engine/engine.hpp"
+#include "engine/house_ads.hpp"
+#include "engine/ui.hpp"
+#include "engine/widgets.hpp"
 #include "game/game.hpp"
 
 namespace dawn::app {
@@ -31,17 +35,13 @@ std::string default_data_dir() {
     return dir;
 }
 
-// Assets beside the binary when installed that way, else the source tree's.
 std::string find_assets_dir() {
-    if (const char* env = std::getenv("DAWNRPG_ASSETS")) return env;
-    char* base = SDL_GetBasePath();
-    if (base) {
-        std::filesystem::path p = std::filesystem::path(base) / "assets";
-        SDL_free(base);
-        std::error_code ec;
-        if (std::filesystem::exists(p / "skills.json", ec)) return p.string();
+    std::string base;
+    if (char* b = SDL_GetBasePath()) {
+        base = b;
+        SDL_free(b);
     }
-    return DAWNRPG_ASSETS_DIR;
+    return choose_assets_dir(base, std::getenv("DAWNRPG_ASSETS"), DAWNRPG_ASSETS_DIR);
 }
 
 }  // namespace
@@ -77,7 +77,13 @@ int run_game(const Options& options) {
                      busy ? ("another dawnrpg is using " + services.data_dir).c_str() : error.c_str());
         return 1;
     }
+    HouseAdSettings ad_settings;
+    ad_settings.manual_clock = options.headless;  // headless frames outpace real time
+    auto ads = std::make_unique<HouseAdSdk>(ad_settings);
+    HouseAdSdk& house_ads = *ads;
+    services.ads = std::move(ads);
     Engine engine(std::move(services));
+    house_ads.set_engine(engine);
     engine.log().set_memory(false);  // the in-memory list is for tests; a session would only grow it
     if (!options.log_file.empty() && !engine.log().open_file(options.log_file)) {
         std::fprintf(stderr, "dawnrpg: cannot open the log file %s\n", options.log_file.c_str());
@@ -124,6 +130,8 @@ int run_game(const Options& options) {
             last = now;
         }
         engine.frame(dt);
+        house_ads.advance(std::chrono::duration_cast<std::chrono::nanoseconds>(
+            std::chrono::duration<float>(dt)));
         ++frames;
         if (options.headless) {
             driver_clock = static_cast<double>(frames) * options.frame_time;

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/font.hpp"
 #include "engine/engine.hpp"
+#include "game/save/player_savedata.hpp"
 
 namespace dawn::app {
 
@@ -58,9 +60,12 @@ void Renderer::draw(dawn::Engine& engine) {
     if (assets_dir_ != engine.services().assets_dir) {
         // Another assets folder: sprites of the same name may differ.
         drop_sprites();
+        sheets_.clear();
         assets_dir_ = engine.services().assets_dir;
     }
     collect(engine);
+    const auto* save = engine.find<dawn::game::player_savedata>();
+    face_ = face_for_language(save ? save->language : 0);
 
     dawn::Color bg = camera_ ? camera_->background : dawn::colors::black;
     set_draw_color({bg.r, bg.g, bg.b, 255});
@@ -121,6 +126,7 @@ void Renderer::draw_world(const dawn::Camera& camera) {
         dawn::Vec2 c = to_screen(o.position());
         dawn::Rect r{c.x - size.x / 2, c.y - size.y / 2, size.x, size.y};
         bool flip = s.flip_x != (scale.x < 0);
+        if (!s.sheet.empty() && draw_sheet(s.sheet, o, s.color, r, flip)) continue;
         SDL_Texture* texture = s.sprite.empty() ? nullptr : sprite(s.sprite, flip);
         if (!texture) {
             fill_rect(r, s.color);
@@ -134,7 +140,7 @@ void Renderer::draw_world(const dawn::Camera& camera) {
     for (const dawn::GameObject* o : world_labels_) {
         const auto& label = *o->get<dawn::WorldLabel>();
         dawn::Vec2 c = to_screen(o->position());
-        TextStyle style{label.font_size, label.color, dawn::Align::centre, true, false};
+        TextStyle style{label.font_size, label.color, dawn::Align::centre, true, false, face_};
         text_.draw(label.text, style, dawn::Rect{c.x, c.y, 0, 0});
     }
 }
@@ -170,6 +176,10 @@ void Renderer::draw_image(const dawn::Image& image) {
     dawn::Rect r = image.rect();
     float fill = clamp01(image.fill_amount);
     if (fill <= 0) return;
+    if (!image.sheet.empty() && draw_sheet(image.sheet, image.object(), image.color, r, false, fill)) {
+        if (image.outline.a > 0) outline_rect(r, 2, image.outline);
+        return;
+    }
     SDL_Texture* texture = image.sprite.empty() ? nullptr : sprite(image.sprite);
     if (texture) {
         int tw = 0, th = 0;
@@ -187,6 +197,10 @@ void Renderer::draw_image(const dawn::Image& image) {
 
 void Renderer::draw_button(const dawn::Button& button) {
     dawn::Rect r = button.rect();
+    if (!button.sheet.empty() &&
+        draw_sheet(button.sheet, button.object(), dawn::colors::white, r, false, 1,
+                   &SheetRenderer::button_state(button, engine_->ui())))
+        return;
     float radius = std::min(16.0f, std::min(r.w, r.h) * 0.2f);
     fill_rounded(r, radius, button.interactable ? button.color : button.disabled_color);
 }
@@ -224,7 +238,7 @@ void Renderer::draw_joystick(const dawn::Joystick& stick) {
 }
 
 void Renderer::draw_label(const dawn::Label& label) {
-    TextStyle style{label.font_size, label.color, label.align, label.rich, label.wrap};
+    TextStyle style{label.font_size, label.color, label.align, label.rich, label.wrap, face_};
     text_.draw(label.text(), style, label.rect(), label.object().world_scale());
 }
 
@@ -283,6 +297,28 @@ void Renderer::fill_circle(dawn::Vec2 centre, float radius, dawn::Color c) {
     SDL_SetTextureColorMod(disc, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(disc, c.a);
     SDL_RenderCopyF(renderer_, disc, nullptr, &dst);
+}
+
+bool Renderer::draw_sheet(const std::string& name, const dawn::GameObject& object, dawn::Color tint,
+                          const dawn::Rect& r, bool flip, float fill, const std::string* state) {
+    const dawn::SpriteSheet* sheet = sheets_.sheet(*engine_, name);
+    if (!sheet) return false;
+    std::string_view image = sheet->image;
+    if (image.size() > 4 && image.substr(image.size() - 4) == ".png") image.remove_suffix(4);
+    SDL_Texture* texture = sprite(std::string(image), flip);
+    if (!texture) return false;
+    int frame = state ? SheetRenderer::frame_of_state(*sheet, *state, *engine_)
+                      : SheetRenderer::frame_of(*sheet, object, *engine_);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_FRect dst{r.x, r.y, r.w, r.h};
+    if (sheet->slice > 0) {
+        dst.w *= std::clamp(fill, 0.0f, 1.0f);
+        SheetRenderer::draw_sliced(renderer_, texture, *sheet, frame, dst);
+    } else {
+        SheetRenderer::draw(renderer_, texture, *sheet, frame, dst, flip, fill);
+    }
+    return true;
 }
 
 SDL_Texture* Renderer::sprite(const std::string& name, bool flipped) {

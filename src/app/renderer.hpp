@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/sheet_renderer.hpp"
 #include "app/text_renderer.hpp"
 #include "app/tile_layer_renderer.hpp"
 #include "engine/widgets.hpp"
@@ -35,6 +36,8 @@ class Renderer {
     void draw(dawn::Engine& engine);
 
     const TextRenderer& text() const { return text_; }
+    // Changes when an animated sprite steps to another frame.
+    std::uint64_t sheet_frames_signature(dawn::Engine& engine) { return sheets_.frames_signature(engine); }
 
   private:
     struct WorldItem {
@@ -74,6 +77,10 @@ class Renderer {
     SDL_Texture* sprite(const std::string& name, bool flipped = false);
     SDL_Texture* load_sprite(const std::string& name, bool flipped);
     void drop_sprites();
+    // Draws the object's sheet frame into `dst`; false when the sheet or its image is missing.
+    bool draw_sheet(const std::string& name, const dawn::GameObject& object, dawn::Color tint,
+                    const dawn::Rect& dst, bool flip = false, float fill = 1,
+                    const std::string* state = nullptr);
 
     struct SpriteTextures {
         SDL_Texture* normal = nullptr;
@@ -101,9 +108,11 @@ class Renderer {
     TextRenderer text_;
     TileLayerRenderer tiles_;
     dawn::Engine* engine_ = nullptr;  // during draw()
+    int face_ = 0;                    // font face of the language on screen
     std::string assets_dir_;
     std::unordered_map<std::string, SpriteTextures> sprites_;
     Shapes shapes_;
+    SheetRenderer sheets_;
 
     // Scratch kept between frames so steady frames do not allocate.
     const dawn::Camera* camera_ = nullptr;

@@ -38,8 +38,12 @@ std::string text_of(const std::optional<T>& value) {
     return value ? value->text() : std::string();
 }
 
-// One per load; the game sets nothing on it.
-struct AdRequest {};
+// One per load.
+struct AdRequest {
+    // The language the served ad should speak, as a language tag ("zh-Hant", "en", "ja");
+    // empty: the SDK's own choice.
+    std::string language;
+};
 
 struct Reward {
     std::string type;

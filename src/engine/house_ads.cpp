@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/engine.hpp"
+#include "engine/house_ad_views.hpp"
 #include "engine/widgets.hpp"
 
 namespace dawn {
@@ -18,7 +19,8 @@ using Clock = std::chrono::steady_clock;
 // SDK's own thread would. Jobs still waiting when it stops are dropped.
 class HouseAdSdk::Worker {
 public:
-    Worker() : thread_([this] { run(); }) {}
+    explicit Worker(std::shared_ptr<const HouseAdClock> clock)
+        : clock_(std::move(clock)), thread_([this] { run(); }) {}
     ~Worker() {
         {
             std::lock_guard lock(mutex_);
@@ -30,9 +32,18 @@ public:
     void after(std::chrono::milliseconds delay, std::function<void()> job) {
         {
             std::lock_guard lock(mutex_);
-            jobs_.emplace(Clock::now() + delay, std::move(job));
+            jobs_.emplace(clock_->now() + delay, std::move(job));
         }
         wake_.notify_all();
+    }
+    // A manual clock has moved: runs what is due by now and returns once none is left, so
+    // that what the jobs hand to the main thread is there for its next frame.
+    void settle() {
+        std::unique_lock lock(mutex_);
+        wake_.notify_all();
+        idle_.wait(lock, [this] {
+            return stopping_ || (!busy_ && (jobs_.empty() || jobs_.begin()->first > clock_->now()));
+        });
     }
 
 private:
@@ -44,23 +55,33 @@ private:
                 continue;
             }
             auto first = jobs_.begin();
-            if (first->first > Clock::now()) {
-                wake_.wait_until(lock, first->first);
+            if (first->first > clock_->now()) {
+                if (clock_->manual())
+                    wake_.wait(lock);
+                else
+                    wake_.wait_until(lock, first->first);
                 continue;
             }
             std::function<void()> job = std::move(first->second);
             jobs_.erase(first);
+            busy_ = true;
             lock.unlock();
             job();
             job = nullptr;  // what it holds goes outside the lock too
             lock.lock();
+            busy_ = false;
+            idle_.notify_all();
         }
+        idle_.notify_all();
     }
 
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;  // a job has run
+    bool busy_ = false;             // a job is running
     std::multimap<Clock::time_point, std::function<void()>> jobs_;
     bool stopping_ = false;
+    const std::shared_ptr<const HouseAdClock> clock_;
     std::thread thread_;  // last: starts once the rest exists
 };
 
@@ -70,93 +91,11 @@ enum class AdState { loading, loaded, shown, destroyed };
 
 class HouseRewardedAd : public RewardedAd {
 public:
-    using RewardedAd::RewardedAd;
+    HouseRewardedAd(std::string unit_id, std::string language)
+        : RewardedAd(std::move(unit_id)), language(std::move(language)) {}
     std::atomic<AdState> state{AdState::loading};
+    const std::string language;  // of its request
 };
-
-constexpr Vec2 kScreen{1920, 1080};
-constexpr int kOverlayOrder = 1000;  // above every canvas of the game
-constexpr int kBannerOrder = 900;
-
-// The message line of the overlay, with the seconds left until the ad closes itself.
-class HouseAdCountdown : public Behaviour {
-public:
-    Clock::time_point deadline;
-    std::string message;
-
-    void update() override { refresh(); }
-    void refresh() {
-        auto left = std::chrono::duration<double>(deadline - Clock::now()).count();
-        int seconds = std::max(0, int(std::ceil(left)));
-        if (seconds == shown_) return;
-        shown_ = seconds;
-        if (auto* label = object().get<Label>())
-            label->set_text(message + "\nCloses in " + std::to_string(seconds) + " s");
-    }
-
-private:
-    int shown_ = -1;
-};
-
-GameObject& add_label(Engine& e, GameObject& parent, const char* name, Vec2 at, Vec2 size,
-                      int font_size, std::string text) {
-    GameObject& o = e.create(name, &parent);
-    o.set_local_position(at);
-    Label& l = o.add<Label>();
-    l.size = size;
-    l.font_size = font_size;
-    l.set_text(std::move(text));
-    return o;
-}
-
-GameObject& build_overlay(Engine& e, Clock::time_point deadline, std::function<void()> on_close,
-                          std::function<void()> on_click) {
-    GameObject& root = e.create(HouseAdSdk::kOverlayName);
-    root.add<Canvas>().order = kOverlayOrder;
-
-    GameObject& back = e.create("house_ad_background", &root);
-    back.set_local_position({kScreen.x / 2, kScreen.y / 2});
-    Image& shade = back.add<Image>();
-    shade.size = kScreen;
-    shade.color = {8, 10, 18, 240};
-    // A tap anywhere on the ad is a click on it, and never reaches the game below.
-    Button& body = back.add<Button>();
-    body.size = kScreen;
-    body.color = colors::clear;
-    body.listeners.push_back(std::move(on_click));
-
-    add_label(e, root, "house_ad_title", {960, 400}, {1600, 160}, 96,
-              "<color=#FFC857>dawnrpg</color> — house ad");
-    GameObject& message = add_label(e, root, "house_ad_message", {960, 600}, {1400, 200}, 44, "");
-    auto& countdown = message.add<HouseAdCountdown>();
-    countdown.deadline = deadline;
-    countdown.message = "Enjoying the dawn? Tell a friend about dawnrpg!";
-    countdown.refresh();
-
-    GameObject& close = e.create(HouseAdSdk::kCloseName, &root);
-    close.set_local_position({1800, 80});
-    Button& button = close.add<Button>();
-    button.size = {180, 80};
-    button.listeners.push_back(std::move(on_close));
-    add_label(e, close, "house_ad_close_label", {}, {180, 80}, 36, "Close");
-
-    e.keep_across_loads(root);  // it plays to its end over a scene switch, as a real ad does
-    return root;
-}
-
-GameObject& build_banner(Engine& e, const BannerView& view) {
-    Vec2 size{float(view.size().width), float(view.size().height)};
-    float y = view.position() == AdPosition::top ? size.y / 2 : kScreen.y - size.y / 2;
-    GameObject& root = e.create(HouseAdSdk::kBannerName);
-    root.add<Canvas>().order = kBannerOrder;
-    GameObject& strip = e.create("house_banner_strip", &root);
-    strip.set_local_position({kScreen.x / 2, y});
-    Image& image = strip.add<Image>();
-    image.size = size;
-    image.color = {255, 200, 87, 255};
-    add_label(e, strip, "house_banner_label", {}, size, 28, "<color=#12162A>house banner</color>");
-    return root;
-}
 
 }  // namespace
 
@@ -172,10 +111,13 @@ public:
     using BannerView::BannerView;
     std::atomic<bool> destroyed{false};
     ObjRef<GameObject> strip;  // main thread
+    std::string language;      // of the latest request; main thread
 };
 
 HouseAdSdk::HouseAdSdk(HouseAdSettings settings)
-    : settings_(std::move(settings)), worker_(std::make_unique<Worker>()) {}
+    : settings_(std::move(settings)),
+      clock_(std::make_shared<HouseAdClock>(settings_.manual_clock)),
+      worker_(std::make_unique<Worker>(clock_)) {}
 
 HouseAdSdk::HouseAdSdk(Engine& engine, HouseAdSettings settings) : HouseAdSdk(std::move(settings)) {
     engine_ = &engine;
@@ -214,13 +156,23 @@ void HouseAdSdk::initialise(std::function<void()> on_ready) {
     worker_->after(settings_.delay, std::move(on_ready));
 }
 
-void HouseAdSdk::load_rewarded(const std::string& unit_id, const AdRequest&,
+void HouseAdSdk::advance(std::chrono::nanoseconds span) {
+    if (!clock_->manual()) return;
+    clock_->advance(span);
+    worker_->settle();
+}
+
+void HouseAdSdk::load_rewarded(const std::string& unit_id, const AdRequest& request,
                                RewardedLoadCallback on_loaded) {
     if (!on_loaded) return;  // nobody would ever hold the ad
-    auto ad = std::make_shared<HouseRewardedAd>(unit_id);
+    auto ad = std::make_shared<HouseRewardedAd>(unit_id, request.language);
     worker_->after(settings_.load_delay, [this, ad, on_loaded = std::move(on_loaded)] {
         if (settings_.fail_loads) {
             on_loaded(nullptr, AdError{kLoadFailed, settings_.load_error});
+            return;
+        }
+        if (ad->unit_id().empty()) {
+            on_loaded(nullptr, AdError{kNoUnit, kNoUnitError});
             return;
         }
         ad->set_response_info(response_for(ad->unit_id()));
@@ -258,8 +210,8 @@ void HouseAdSdk::present(const std::shared_ptr<Show>& show) {
     auto close = guarded([this, show] { finish(show); });
     auto click = guarded(
         [this, ad = show->ad] { worker_->after(settings_.delay, [ad] { ad->on_clicked(); }); });
-    GameObject& overlay =
-        build_overlay(engine, Clock::now() + settings_.show_duration, close, click);
+    GameObject& overlay = build_house_overlay(engine, show->ad->language, clock_,
+                                              clock_->now() + settings_.show_duration, close, click);
     show->overlay.reset(&overlay);
     remember(overlay);
 
@@ -293,13 +245,16 @@ std::shared_ptr<BannerView> HouseAdSdk::create_banner(const std::string& unit_id
     return std::make_shared<Banner>(unit_id, size, position);
 }
 
-void HouseAdSdk::load_banner(const std::shared_ptr<BannerView>& banner, const AdRequest&) {
+void HouseAdSdk::load_banner(const std::shared_ptr<BannerView>& banner, const AdRequest& request) {
     auto house = std::dynamic_pointer_cast<Banner>(banner);
     if (!house || house->destroyed) return;
+    house->language = request.language;
     worker_->after(settings_.load_delay, [this, house] {
         if (house->destroyed) return;
         if (settings_.fail_loads) {
             house->on_load_failed(AdError{kLoadFailed, settings_.load_error});
+        } else if (house->unit_id().empty()) {
+            house->on_load_failed(AdError{kNoUnit, kNoUnitError});
         } else if (!engine_.load()) {
             house->on_load_failed(AdError{kNotReady, "The house banner has no screen."});
         } else {
@@ -313,7 +268,7 @@ void HouseAdSdk::present_banner(const std::shared_ptr<Banner>& banner) {
     if (banner->destroyed) return;
     // A reload serves a new ad into the strip that is already up.
     if (!banner->strip) {
-        GameObject& strip = build_banner(*engine_.load(), *banner);
+        GameObject& strip = build_house_banner(*engine_.load(), *banner, banner->language);
         banner->strip.reset(&strip);
         remember(strip);
     }

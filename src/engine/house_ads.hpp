@@ -22,6 +22,7 @@ namespace dawn {
 
 class Engine;
 class GameObject;
+class HouseAdClock;
 
 struct HouseAdSettings {
     std::chrono::milliseconds delay{100};           // before each event is reported
@@ -34,6 +35,9 @@ struct HouseAdSettings {
     std::int64_t paid_value = 0;  // house ads earn nothing
     std::string currency_code = "USD";
     Reward reward{"house reward", 1};
+    // The delays count time given by advance() instead of real time: headless runs, whose
+    // frames outpace real time, advance it by each frame's time.
+    bool manual_clock = false;
 };
 
 class HouseAdSdk : public AdSdk {
@@ -42,6 +46,8 @@ public:
     static constexpr int kLoadFailed = 1;
     static constexpr int kShowFailed = 2;
     static constexpr int kNotReady = 3;  // shown twice, destroyed, or no engine to show in
+    static constexpr int kNoUnit = 4;    // loaded for an empty ad unit id
+    static constexpr const char* kNoUnitError = "No ad unit id to serve.";
     // Names of the objects it creates.
     static constexpr const char* kOverlayName = "house_ad";
     static constexpr const char* kCloseName = "house_ad_close";
@@ -56,6 +62,10 @@ public:
     // Where ads appear. Set on the main thread before the first show or banner load.
     void set_engine(Engine& engine) { engine_ = &engine; }
     const HouseAdSettings& settings() const { return settings_; }
+    // With a manual clock: lets `span` pass and returns once every event due by then has been
+    // reported, so each reaches the main thread's next frame (main thread). Does nothing on
+    // the real clock.
+    void advance(std::chrono::nanoseconds span);
 
     void initialise(std::function<void()> on_ready) override;
     void load_rewarded(const std::string& unit_id, const AdRequest& request,
@@ -85,6 +95,7 @@ private:
     void remember(GameObject& view);
 
     const HouseAdSettings settings_;
+    const std::shared_ptr<HouseAdClock> clock_;
     std::atomic<Engine*> engine_{nullptr};
     std::atomic<int> responses_{0};
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // tasks left behind test it

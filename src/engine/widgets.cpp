@@ -93,30 +93,40 @@ Vec2 Joystick::handle_offset() const {
     return {axes_.x * size.x / 2 * handle_range, -axes_.y * size.y / 2 * handle_range};
 }
 
+namespace {
+
+// In double, NaN read as 0 and infinities as the largest float, so that no input squares to
+// infinity: anything longer than 1 becomes the unit vector of its direction. `length` is the
+// input's length.
+Vec2 at_most_unit(double x, double y, double& length) {
+    auto tame = [](double v) { return std::isnan(v) ? 0.0 : std::clamp(v, -double(FLT_MAX), double(FLT_MAX)); };
+    x = tame(x);
+    y = tame(y);
+    length = std::hypot(x, y);
+    if (length > 1) {
+        x /= length;
+        y /= length;
+    }
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+}  // namespace
+
 void Joystick::drag_to(Vec2 p) {
     Rect r = rect();
     Vec2 c = r.centre();
-    float rx = r.w / 2 * std::max(handle_range, 0.001f);
-    float ry = r.h / 2 * std::max(handle_range, 0.001f);
-    Vec2 a{(p.x - c.x) / rx, -(p.y - c.y) / ry};  // screen y down, axis up
-    float len = a.length();
-    if (len > 1) a = a * (1 / len);
+    double rx = r.w / 2 * std::max(handle_range, 0.001f);
+    double ry = r.h / 2 * std::max(handle_range, 0.001f);
+    double len;
+    Vec2 a = at_most_unit((double(p.x) - c.x) / rx, -(double(p.y) - c.y) / ry, len);  // screen y down, axis up
     if (len < dead_zone) a = {};
     axes_ = a;
     held_ = true;
 }
 
 void Joystick::hold(Vec2 a) {
-    // In double, NaN read as 0 and infinities as the largest float, so that no input squares
-    // to infinity: anything longer than 1 becomes the unit vector of its direction.
-    auto tame = [](float v) { return std::isnan(v) ? 0.0 : std::clamp(double(v), -double(FLT_MAX), double(FLT_MAX)); };
-    double x = tame(a.x), y = tame(a.y);
-    double len = std::hypot(x, y);
-    if (len > 1) {
-        x /= len;
-        y /= len;
-    }
-    axes_ = {static_cast<float>(x), static_cast<float>(y)};
+    double len;
+    axes_ = at_most_unit(a.x, a.y, len);
     held_ = axes_.x != 0 || axes_.y != 0;
 }
 

@@ -59,6 +59,7 @@ public:
     Vec2 size{100, 100};
     Color color = colors::white;
     std::string sprite;        // empty: a plain rectangle of `color`
+    std::string sheet;         // sprite sheet whose frame follows this object's Animator; wins over `sprite`
     float fill_amount = 1.0f;  // horizontal fill from the left, 0 to 1
     float corner = 0;          // corner radius in logical pixels
     Color outline = colors::clear;
@@ -81,6 +82,7 @@ public:
     bool interactable = true;
     Color color{70, 90, 140, 255};
     Color disabled_color{60, 60, 70, 255};
+    std::string sheet;  // UI skin sheet with states "normal", "pressed", "disabled"; empty: plain colour
     std::vector<Binding> bindings;                // invoked in order on a tap
     std::vector<std::function<void()>> listeners;  // engine-side reactions (click sounds)
 
@@ -243,6 +245,7 @@ public:
     Vec2 size{1, 1};  // world units
     Color color = colors::white;
     std::string sprite;
+    std::string sheet;  // sprite sheet whose frame follows this object's Animator; wins over `sprite`
     bool flip_x = false;
     int order = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "game/battle/battle_operations.hpp"
+#include "game/ads/ad_operations.hpp"
 #include "game/front/audio_setup.hpp"
 #include "game/map/world_map_warp.hpp"
 #include "game/player/player_data_.hpp"
@@ -43,6 +44,7 @@ void register_operations(Registry& r) {
     register_battle_operations(r);
     register_start_operations(r);
     register_map_operations(r);
+    register_ad_operations(r);
 }
 
 void register_scenes(Engine& engine) {

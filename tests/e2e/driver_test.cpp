@@ -71,9 +71,11 @@ TEST(Driver, AHeadlessRunNeedsAnEnd) {
 TEST(Driver, ControlsListTheStartControlAndClicksGoThroughTheHitTest) {
     TempDir dir;
     write_file(dir.file("s.txt"),
+               "2.8 click languagepanel_1\n"
+               "2.9 click menu_classes\n"
                "3 controls " + dir.file("start.txt") + "\n"
                "3.1 click startbuton\n"
-               "3.2 tap 960 760\n"  // the start control
+               "3.2 tap 1620 1000\n"  // the start control
                "3.5 click stats_button\n"
                "3.6 click tips_button\n"  // under the stats panel's shade
                "3.7 controls " + dir.file("battle.txt") + "\n"
@@ -82,11 +84,14 @@ TEST(Driver, ControlsListTheStartControlAndClicksGoThroughTheHitTest) {
                "4 quit\n");
     auto r = run_dawnrpg({"--headless", "--data-dir", dir.path, "--script", dir.file("s.txt")});
     EXPECT_EQ(r.exit_code, 1) << "the misspelt name is an error";
-    EXPECT_EQ(read_file(dir.file("start.txt")), "startbutton\tbutton\t750,705,420,110\ttrue\n");
-    EXPECT_NE(r.output.find("line 2: no control named \"startbuton\" in the current scene (closest: startbutton)"),
+    std::string start = read_file(dir.file("start.txt"));
+    EXPECT_NE(start.find("startbutton\tbutton\t1410,950,420,100\ttrue\n"), std::string::npos) << start;
+    EXPECT_NE(start.find("menu_classes\tbutton\t680,370,560,100\tfalse\n"), std::string::npos)
+        << "the class page covers the menu: " << start;
+    EXPECT_NE(r.output.find("line 4: no control named \"startbuton\" in the current scene (closest: startbutton"),
               std::string::npos)
         << r.output;
-    EXPECT_NE(r.output.find("line 5: click tips_button: not pressed, covered by stats_panel_shade"), std::string::npos)
+    EXPECT_NE(r.output.find("line 7: click tips_button: not pressed, covered by stats_panel_shade"), std::string::npos)
         << r.output;
     std::string battle = read_file(dir.file("battle.txt"));
     EXPECT_NE(battle.find("tips_button\tbutton\t1700,945,200,90\tfalse\n"), std::string::npos) << battle;

@@ -147,6 +147,27 @@ TEST_F(AdsTest, FailedLoadsReportTheConfiguredError) {
     EXPECT_FALSE(engine.find_object(HouseAdSdk::kBannerName));
 }
 
+// A unit id the game could not read from its settings serves nothing, as a real network does.
+TEST_F(AdsTest, LoadsForAnEmptyUnitIdFail) {
+    make_sdk();
+    std::optional<AdError> error;
+    bool done = false;
+    sdk().load_rewarded("", AdRequest{}, on_main_thread(engine.main_thread(),
+                                                       [&](std::shared_ptr<RewardedAd> ad, std::optional<AdError> e) {
+                                                           EXPECT_FALSE(ad);
+                                                           error = e;
+                                                           done = true;
+                                                       }));
+    auto banner = sdk().create_banner("", AdSize::banner(), AdPosition::top);
+    banner->on_load_failed = on_main_thread(engine.main_thread(), [this](AdError e) { events.push_back(e.message); });
+    sdk().load_banner(banner, AdRequest{});
+    ASSERT_TRUE(run_until([&] { return done && !events.empty(); }));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->code, HouseAdSdk::kNoUnit);
+    EXPECT_EQ(events, std::vector<std::string>{HouseAdSdk::kNoUnitError});
+    EXPECT_FALSE(engine.find_object(HouseAdSdk::kBannerName));
+}
+
 TEST_F(AdsTest, ShowReportsItsEventsInOrderOnTheMainThreadAndClosesByItself) {
     HouseAdSettings s = quick();
     s.paid_value = 1500;
@@ -266,10 +287,11 @@ TEST_F(AdsTest, BannerShowsAStripAtTheTopUntilDestroyed) {
     GameObject* strip = engine.find_object("house_banner_strip");
     ASSERT_TRUE(strip);
     Rect r = strip->get<Image>()->rect();
-    EXPECT_FLOAT_EQ(r.x, 960 - 160);
+    // 320 x 50 banner units at 2.5 logical pixels each, centred at the top edge.
+    EXPECT_FLOAT_EQ(r.x, 960 - 400);
     EXPECT_FLOAT_EQ(r.y, 0);
-    EXPECT_FLOAT_EQ(r.w, 320);
-    EXPECT_FLOAT_EQ(r.h, 50);
+    EXPECT_FLOAT_EQ(r.w, 800);
+    EXPECT_FLOAT_EQ(r.h, 125);
 
     sdk().destroy_banner(banner);
     ASSERT_TRUE(run_until([&] { return !engine.find_object(HouseAdSdk::kBannerName); }));
@@ -309,6 +331,72 @@ TEST_F(AdsTest, DestroyingTheSdkDropsPendingLoadsAndRemovesItsOverlay) {
     engine.services().ads.reset();
     run_for(10ms);
     EXPECT_FALSE(overlay_up());
+}
+
+// Headless runs outpace real time: on the manual clock only advance() lets the delays pass,
+// and the countdown counts the same time.
+TEST_F(AdsTest, OnTheManualClockOnlyAdvancedTimeCounts) {
+    HouseAdSettings s = quick();
+    s.manual_clock = true;
+    s.load_delay = 500ms;
+    s.show_duration = 5s;
+    HouseAdSdk& house = make_sdk(s);
+    std::shared_ptr<RewardedAd> ad;
+    sdk().load_rewarded(kUnit, AdRequest{},
+                        on_main_thread(engine.main_thread(),
+                                       [&](std::shared_ptr<RewardedAd> a, std::optional<AdError>) { ad = a; }));
+    run_for(600ms);
+    EXPECT_FALSE(ad) << "real time does not move the manual clock";
+    house.advance(499ms);
+    run_for(50ms);
+    EXPECT_FALSE(ad);
+    house.advance(1ms);
+    ASSERT_TRUE(run_until([&] { return bool(ad); }));
+
+    attach_all(*ad);
+    sdk().show(ad, reward_note());
+    ASSERT_TRUE(run_until([&] { return overlay_up(); }));
+    auto countdown = [&] { return engine.find_object("house_ad_countdown")->get<Label>()->text(); };
+    EXPECT_EQ(countdown(), "Closes in 5 s");
+    house.advance(3500ms);
+    ASSERT_TRUE(run_until([&] { return saw("impression"); }));
+    EXPECT_EQ(countdown(), "Closes in 2 s");
+    EXPECT_FALSE(saw("closed"));
+    house.advance(1500ms);
+    // As the headless driver does: each frame lets its time pass.
+    ASSERT_TRUE(run_until([&] {
+        house.advance(16ms);
+        return saw("closed");
+    })) << ::testing::PrintToString(events);
+    EXPECT_FALSE(overlay_up());
+}
+
+// The house creative speaks the request's language, English for any it does not know.
+TEST_F(AdsTest, HouseAdsSpeakTheLanguageOfTheirRequest) {
+    struct Case {
+        std::string language, close, banner_start;
+    };
+    for (const Case& c : {Case{"zh-Hant", "× 關閉", "破曉"}, Case{"en", "× Close", "A pocket"},
+                          Case{"ja", "× 閉じる", "夜明け"}, Case{"fr", "× Close", "A pocket"},
+                          Case{"", "× Close", "A pocket"}}) {
+        SCOPED_TRACE(c.language);
+        make_sdk();
+        AdRequest request{c.language};
+        auto banner = sdk().create_banner(kUnit, AdSize::banner(), AdPosition::top);
+        sdk().load_banner(banner, request);
+        std::shared_ptr<RewardedAd> ad;
+        sdk().load_rewarded(kUnit, request,
+                            on_main_thread(engine.main_thread(), [&](std::shared_ptr<RewardedAd> a,
+                                                                     std::optional<AdError>) { ad = a; }));
+        ASSERT_TRUE(run_until([&] { return ad && engine.find_object(HouseAdSdk::kBannerName); }));
+        sdk().show(ad, nullptr);
+        ASSERT_TRUE(run_until([&] { return overlay_up(); }));
+        EXPECT_EQ(engine.find_object("house_ad_close_label")->get<Label>()->text(), c.close);
+        std::string banner_text = engine.find_object("house_banner_label")->get<Label>()->text();
+        EXPECT_NE(banner_text.find("\n" + c.banner_start), std::string::npos) << banner_text;
+        engine.services().ads.reset();
+        engine.frame(1.f / 60);
+    }
 }
 
 }  // namespace

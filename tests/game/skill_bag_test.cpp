@@ -45,8 +45,12 @@ TEST_F(SkillBag, PagesOfEighteenWrapBothWays) {
         EXPECT_EQ(w.text("page_text"), "0/" + std::to_string(k.maxpage));
         c().page(true);
         EXPECT_EQ(w.text("page_text"), std::to_string(k.maxpage) + "/" + std::to_string(k.maxpage));
-        if (k.maxpage == 1) EXPECT_EQ(shown_slots(), k.on_page_one);
-        if (k.on_page_one) EXPECT_EQ(w.text("skillslot[0]"), "<color=#FFE153>" + pname(19) + "</color>(1)");
+        if (k.maxpage == 1) {
+            EXPECT_EQ(shown_slots(), k.on_page_one);
+        }
+        if (k.on_page_one) {
+            EXPECT_EQ(w.text("skillslot[0]"), "<color=#FFE153>" + pname(19) + "</color>(1)");
+        }
         c().page(true);
         EXPECT_EQ(c().currentpage, 0) << "forward past the last page returns to the first";
         c().page(false);

@@ -51,7 +51,9 @@ TEST_F(ClassPages, TheBuyControlFollowsPriceBalanceAndOwnership) {
         f().cost = {0, 3000, 3000, 3000, 3000, 3000};
         go_to(c.page);
         EXPECT_EQ(w.shown("buybutton"), c.buy_shown);
-        if (c.buy_shown) EXPECT_EQ(w.button("buybutton").interactable, c.buy_enabled);
+        if (c.buy_shown) {
+            EXPECT_EQ(w.button("buybutton").interactable, c.buy_enabled);
+        }
     }
 }
 

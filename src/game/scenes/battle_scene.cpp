@@ -1,3 +1,4 @@
+#include "game/ads/ad_operations.hpp"
 #include "game/battle/enemy_data_.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/front/audio_setup.hpp"
@@ -52,6 +53,7 @@ void build_battle_scene(Engine& e) {
     build_result_panel(e, pd, gm, texts);
     build_run_result_and_tips(e, pd, gm, texts);
     if (e.services().developer) build_developer_panel(e, presets, scenes, pd);
+    build_ad_manager(e);
 }
 
 }  // namespace dawn::game
