@@ -43,8 +43,8 @@ void register_operations(Registry& r) {
     register_audio_and_effect_operations(r);
     register_battle_operations(r);
     register_start_operations(r);
-    register_map_operations(r);
     register_ad_operations(r);
+    register_map_operations(r);
 }
 
 void register_scenes(Engine& engine) {

@@ -1,7 +1,7 @@
 // Headless frames: the scene is drawn into a 1920 x 1080 surface, saved as PNG and read back.
-#include <unistd.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -39,10 +39,10 @@ struct Png {
 class RenderTest : public testing::Test {
   protected:
     void SetUp() override {
+        // One directory per process: other checkouts may run the same test at the same time.
         dir_ = fs::path(testing::TempDir()) /
-               ("dawn_render_" +
-                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                std::to_string(::getpid()));  // checkouts tested at once must not share it
+               ("dawn_render_" + std::to_string(getpid()) + "_" +
+                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "sprites");
         std::string error;
