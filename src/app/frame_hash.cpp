@@ -122,6 +122,19 @@ std::uint64_t Renderer::state_hash(dawn::Engine& engine) {
         h.text(s.sprite);
         h.value(s.flip_x);
     }
+    // A layer's ids are set when the map is built and not changed after, so its place and
+    // size stand for it.
+    for (const TileItem& item : tile_layers_) {
+        const dawn::TileLayer& t = *item.layer;
+        h.value(&t);
+        h.vec(t.object().position());
+        h.vec(t.object().world_scale());
+        h.vec(t.tile_size);
+        h.value(t.columns);
+        h.value(t.rows);
+        h.value(t.order);
+        h.value(t.tiles.size());
+    }
     for (const dawn::GameObject* o : world_labels_) {
         const auto& label = *o->get<dawn::WorldLabel>();
         h.vec(o->position());
