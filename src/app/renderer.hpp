@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -34,6 +35,9 @@ class Renderer {
     // Clears to the active camera's background (black without one) and draws everything
     // active and not removed, in logical pixels.
     void draw(dawn::Engine& engine);
+
+    // A number that changes whenever what draw() would show changes (frame_hash.cpp).
+    std::uint64_t state_hash(dawn::Engine& engine);
 
     const TextRenderer& text() const { return text_; }
     // Changes when an animated sprite steps to another frame.

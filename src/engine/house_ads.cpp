@@ -171,6 +171,10 @@ void HouseAdSdk::load_rewarded(const std::string& unit_id, const AdRequest& requ
             on_loaded(nullptr, AdError{kLoadFailed, settings_.load_error});
             return;
         }
+        if (ad->unit_id().empty()) {
+            on_loaded(nullptr, AdError{kNoUnit, kNoUnitError});
+            return;
+        }
         ad->set_response_info(response_for(ad->unit_id()));
         ad->state = AdState::loaded;
         on_loaded(ad, std::nullopt);
@@ -249,6 +253,8 @@ void HouseAdSdk::load_banner(const std::shared_ptr<BannerView>& banner, const Ad
         if (house->destroyed) return;
         if (settings_.fail_loads) {
             house->on_load_failed(AdError{kLoadFailed, settings_.load_error});
+        } else if (house->unit_id().empty()) {
+            house->on_load_failed(AdError{kNoUnit, kNoUnitError});
         } else if (!engine_.load()) {
             house->on_load_failed(AdError{kNotReady, "The house banner has no screen."});
         } else {

@@ -46,6 +46,8 @@ public:
     static constexpr int kLoadFailed = 1;
     static constexpr int kShowFailed = 2;
     static constexpr int kNotReady = 3;  // shown twice, destroyed, or no engine to show in
+    static constexpr int kNoUnit = 4;    // loaded for an empty ad unit id
+    static constexpr const char* kNoUnitError = "No ad unit id to serve.";
     // Names of the objects it creates.
     static constexpr const char* kOverlayName = "house_ad";
     static constexpr const char* kCloseName = "house_ad_close";

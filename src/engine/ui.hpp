@@ -72,12 +72,12 @@ public:
     // A key went down (SDL key names, any case): shortcuts bound to it fire.
     void key_down(std::string_view key_name);
 
-    // The button a pointer went down on and still holds (drawn with its pressed look).
-    const Button* pressed() const { return pressed_.get(); }
-
     // A tap on the centre of the named control, through the hit test as a player's tap.
     ClickResult click_named(std::string_view name);
     bool click(std::string_view name) { return click_named(name).outcome == ClickResult::Outcome::pressed; }
+
+    // The button a pointer went down on and still holds (drawn with its pressed look).
+    const Button* pressed() const { return pressed_.get(); }
 
     // Called by the engine once per frame before physics.
     void apply_input();

@@ -205,18 +205,25 @@ void AudioSource::set_volume(float v) {
 void AudioSource::play() {
     AudioOutput& out = engine().audio();
     if (voice_ >= 0) out.stop(voice_);
-    voice_ = clip ? out.play(clip, volume_, loop) : -1;
+    voice_ = -1;
+    waiting_ = clip && !clip->ready();
+    if (clip && !waiting_) voice_ = out.play(clip, volume_, loop);
+}
+
+void AudioSource::update() {
+    if (waiting_ && clip && clip->ready()) play();
 }
 
 void AudioSource::stop() {
     if (voice_ >= 0) engine().audio().stop(voice_);
     voice_ = -1;
+    waiting_ = false;
 }
 
-bool AudioSource::is_playing() const { return voice_ >= 0 && engine().audio().playing(voice_); }
+bool AudioSource::is_playing() const { return waiting_ || (voice_ >= 0 && engine().audio().playing(voice_)); }
 
 void AudioSource::play_one_shot(const ClipRef& c, float scale) {
-    if (!c) return;
+    if (!c || !c->ready()) return;
     AudioOutput& out = engine().audio();
     std::erase_if(shots_, [&](const Shot& s) { return !out.playing(s.voice); });
     int voice = out.play(c, std::clamp(volume_ * scale, 0.0f, 1.0f), false);

@@ -214,12 +214,15 @@ public:
     void play();
     void stop();
     bool is_playing() const;
-    // Overlapping plays of short clips; each plays at volume x scale.
+    // Overlapping plays of short clips; each plays at volume x scale. A clip that is not
+    // ready yet is dropped: a late effect would sound out of place.
     void play_one_shot(const ClipRef& c, float scale = 1.0f);
 
     void start() override {
         if (play_on_awake) play();
     }
+    // A loop asked for before its clip was ready starts once it is.
+    void update() override;
     void on_disable() override { stop(); }
 
 private:
@@ -229,6 +232,7 @@ private:
     };
     float volume_ = 1.0f;
     int voice_ = -1;
+    bool waiting_ = false;  // play() came before the clip was ready
     std::vector<Shot> shots_;  // one-shots that may still be sounding
 };
 

@@ -1,6 +1,7 @@
 // Headless frames: the scene is drawn into a 1920 x 1080 surface, saved as PNG and read back.
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -38,8 +39,9 @@ struct Png {
 class RenderTest : public testing::Test {
   protected:
     void SetUp() override {
+        // One directory per process: other checkouts may run the same test at the same time.
         dir_ = fs::path(testing::TempDir()) /
-               ("dawn_render_" +
+               ("dawn_render_" + std::to_string(getpid()) + "_" +
                 std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "sprites");

@@ -147,6 +147,27 @@ TEST_F(AdsTest, FailedLoadsReportTheConfiguredError) {
     EXPECT_FALSE(engine.find_object(HouseAdSdk::kBannerName));
 }
 
+// A unit id the game could not read from its settings serves nothing, as a real network does.
+TEST_F(AdsTest, LoadsForAnEmptyUnitIdFail) {
+    make_sdk();
+    std::optional<AdError> error;
+    bool done = false;
+    sdk().load_rewarded("", AdRequest{}, on_main_thread(engine.main_thread(),
+                                                       [&](std::shared_ptr<RewardedAd> ad, std::optional<AdError> e) {
+                                                           EXPECT_FALSE(ad);
+                                                           error = e;
+                                                           done = true;
+                                                       }));
+    auto banner = sdk().create_banner("", AdSize::banner(), AdPosition::top);
+    banner->on_load_failed = on_main_thread(engine.main_thread(), [this](AdError e) { events.push_back(e.message); });
+    sdk().load_banner(banner, AdRequest{});
+    ASSERT_TRUE(run_until([&] { return done && !events.empty(); }));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->code, HouseAdSdk::kNoUnit);
+    EXPECT_EQ(events, std::vector<std::string>{HouseAdSdk::kNoUnitError});
+    EXPECT_FALSE(engine.find_object(HouseAdSdk::kBannerName));
+}
+
 TEST_F(AdsTest, ShowReportsItsEventsInOrderOnTheMainThreadAndClosesByItself) {
     HouseAdSettings s = quick();
     s.paid_value = 1500;

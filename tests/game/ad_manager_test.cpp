@@ -8,6 +8,9 @@
 #include "game/ads/ad_manager.hpp"
 #include "game/ads/ad_operations.hpp"
 #include "game/battle/game_manager.hpp"
+#include "game/game.hpp"
+#include "game/scenes/scenes.hpp"
+#include "engine/ui.hpp"
 #include "support/game_fixture.hpp"
 
 namespace dawn::test {
@@ -359,6 +362,96 @@ TEST_F(AdManagerTest, CallbacksFromAnotherThreadReachTheGameOnTheMainThreadOnly)
                   "Rewarded ad impression ignored: no battle controller in this scene.",
                   "Rewarded ad paid 0 USD.", "Rewarded ad rewarded the user. Type: house reward, amount: 1.",
                   "Rewarded ad full screen content closed.", kLoading}));
+}
+
+// The real battle scene: the result panel's double-reward control, the battle controller and
+// the save file.
+class AdRewardTest : public ::testing::Test {
+protected:
+    static constexpr int kGiftBefore = 100;
+
+    void SetUp() override {
+        write_file(dir.file("Dawnrpg.json"), "{\"giftpoint\":100,\"language\":1,\"languagechosen\":1}");
+        Services s;
+        s.data_dir = dir.path;
+        s.assets_dir = DAWNRPG_ASSETS_DIR;
+        engine = std::make_unique<Engine>(std::move(s));
+        engine->log().set_stderr(false);
+        game::install(*engine);
+        auto owned = std::make_unique<ScriptedSdk>();
+        sdk = owned.get();
+        engine->services().ads = std::move(owned);
+        engine->load_scene_now(game::kBattleScene);
+        frame();
+        ASSERT_TRUE(sdk->ready);
+        sdk->ready();
+        frame();
+        ASSERT_EQ(sdk->loads.size(), 1u);
+    }
+    void frame() { engine->frame(1.f / 30); }
+    game::game_manager& gm() { return *engine->find<game::game_manager>(); }
+    // The run ends at the exit: the result counts up until its controls show.
+    void finish_run() {
+        gm().EndGameResult();
+        for (int i = 0; i < 600 && !gm().End_ok_button->active_self(); ++i) frame();
+        ASSERT_TRUE(gm().End_ok_button->active_self());
+        ASSERT_GT(gm().totalgold, 0);
+        ASSERT_EQ(engine->find<game::player_savedata>()->giftpoint, kGiftBefore + gm().totalgold);
+    }
+    int saved_giftpoint() const {
+        std::string text = read_file(dir.file("Dawnrpg.json"));
+        size_t at = text.find("\"giftpoint\":");
+        return at == std::string::npos ? -1 : std::stoi(text.substr(at + 12));
+    }
+    std::vector<std::string> lines_from(size_t from) const {
+        std::vector<std::string> out;
+        const auto& entries = engine->log().entries();
+        for (size_t i = from; i < entries.size(); ++i) out.push_back(entries[i].line);
+        return out;
+    }
+
+    TempDir dir;
+    std::unique_ptr<Engine> engine;
+    ScriptedSdk* sdk = nullptr;
+};
+
+TEST_F(AdRewardTest, TheDoubleRewardControlBeforeTheFirstLoadDoesNothingAndLogsNothing) {
+    finish_run();
+    size_t from = engine->log().entries().size();
+    ASSERT_TRUE(engine->ui().click("doublereward_button"));
+    frame();
+    EXPECT_TRUE(sdk->shown.empty());
+    EXPECT_EQ(lines_from(from), std::vector<std::string>{});
+    EXPECT_EQ(engine->scene_index(), game::kBattleScene);
+}
+
+TEST_F(AdRewardTest, TheImpressionGrantsTheRunsRewardAgainOnceSavesAndLoadsTheStartScene) {
+    auto ad = served("r1");
+    sdk->loads.back().done(ad, std::nullopt);
+    frame();
+    finish_run();
+    const int total = gm().totalgold;
+    ASSERT_TRUE(engine->ui().click("doublereward_button"));
+    ASSERT_EQ(sdk->shown, std::vector<std::shared_ptr<RewardedAd>>{ad});
+
+    size_t from = engine->log().entries().size();
+    ad->on_full_screen_opened();
+    ad->on_impression_recorded();
+    ad->on_impression_recorded();  // a second impression of the same run pays nothing
+    frame();
+    EXPECT_EQ(engine->find<game::player_savedata>()->giftpoint, kGiftBefore + 2 * total);
+    EXPECT_EQ(saved_giftpoint(), kGiftBefore + 2 * total);
+    EXPECT_EQ(lines_from(from),
+              (std::vector<std::string>{"Rewarded ad full screen content opened.",
+                                        "Rewarded ad recorded an impression.", "save",
+                                        "Rewarded ad recorded an impression.",
+                                        "Rewarded ad impression ignored: this run's reward was "
+                                        "already granted."}));
+    EXPECT_EQ(engine->scene_index(), game::kStartScene);
+    EXPECT_EQ(engine->time_scale(), 1.f);
+    // The battle scene is gone and with it the front: the ad's close reaches nobody.
+    EXPECT_EQ(sdk->destroyed.back(), ad);
+    EXPECT_FALSE(ad->on_full_screen_closed);
 }
 
 }  // namespace

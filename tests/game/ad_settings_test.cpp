@@ -29,8 +29,8 @@ TEST(Settings, BadFilesGiveAnErrorNamingTheFileAndTheFault) {
         const char* fault;
     };
     const Case cases[] = {
-        {"missing", [](const std::string&) {}, "missing"},
-        {"a directory", [](const std::string& p) { ::mkdir(p.c_str(), 0700); }, "not a regular file"},
+        {"missing", [](const std::string&) {}, "No such file"},
+        {"a directory", [](const std::string& p) { ::mkdir(p.c_str(), 0700); }, "is a directory"},
         // Opening a pipe for reading would wait for a writer for ever.
         {"a pipe", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }, "not a regular file"},
         {"too large",

@@ -206,7 +206,7 @@ TEST(MapFile, ReadsOnlyRegularFilesOfBoundedSize) {
     test::write_file(assets.file("maps/small.tmj"), kSmallMap);
     test::write_file(assets.file("maps/tiles.tsj"), kSmallTileset);
     test::write_file(assets.file("maps/huge.tmj"), "");
-    std::filesystem::resize_file(assets.file("maps/huge.tmj"), kMaxMapFileBytes + 1);
+    std::filesystem::resize_file(assets.file("maps/huge.tmj"), kAssetReadCap + 1);
     Services s;
     s.assets_dir = assets.path;
     Engine e(std::move(s));
@@ -217,14 +217,14 @@ TEST(MapFile, ReadsOnlyRegularFilesOfBoundedSize) {
         const char* file;
         const char* error;
     } cases[] = {
-        {"maps/none.tmj", "map maps/none.tmj cannot be found"},
-        {"maps/folder.tmj", "map maps/folder.tmj is not a regular file"},
-        {"maps/huge.tmj", "map maps/huge.tmj is larger than 16 MiB"},
+        {"maps/none.tmj", "map maps/none.tmj: No such file or directory"},
+        {"maps/folder.tmj", "map maps/folder.tmj: is a directory"},
+        {"maps/huge.tmj", "map maps/huge.tmj: larger than"},
     };
     for (const Case& c : cases) {
         MapParse p = load_map_file(e, c.file);
         EXPECT_FALSE(p.map) << c.file;
-        EXPECT_EQ(p.error, c.error);
+        EXPECT_EQ(p.error.rfind(c.error, 0), 0u) << p.error;
     }
 }
 

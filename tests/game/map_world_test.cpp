@@ -4,16 +4,21 @@
 
 #include <algorithm>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <set>
 
 #include "engine/engine.hpp"
 #include "engine/physics.hpp"
 #include "engine/widgets.hpp"
+#include "game/battle/game_manager.hpp"
 #include "game/map/map_data.hpp"
+#include "game/map/meetEmemyZone.hpp"
+#include "game/map/player_movement.hpp"
 #include "game/map/roadobject.hpp"
 #include "game/map/world_map.hpp"
 #include "support/probe.hpp"
+#include "support/run_binary.hpp"
 
 using namespace dawn;
 using namespace dawn::game;
@@ -165,7 +170,10 @@ protected:
             player->set_tag("Player");
             player->add<RigidBody2D>();
             player->add<Collider2D>().size = {0.8f, 0.8f};
-            world = build_world_map(e, player);
+            MapParse parsed = load_map_file(e, kWorldMapFile);
+            ASSERT_TRUE(parsed.map) << parsed.error;
+            world = build_map_objects(e, *parsed.map, "maps");
+            place_player(*player, world.start);
         });
         engine->load_scene_now(0);
     }
@@ -198,10 +206,7 @@ TEST_F(WorldMapScene, BuildsTheMapsObjectsAndPlacesThePlayer) {
         ASSERT_TRUE(r && r->tips) << h->name();
         EXPECT_FALSE(r->tips->active_self());
     }
-
-    MapParse parsed = load_map_file(*engine, kWorldMapFile);
-    ASSERT_TRUE(parsed.map);
-    EXPECT_EQ(player->position(), parsed.map->start);
+    EXPECT_EQ(player->position(), world.start);
 }
 
 TEST_F(WorldMapScene, WallsStopThePlayer) {
@@ -233,6 +238,32 @@ TEST_F(WorldMapScene, HintAreasShowTheirTipOnlyToThePlayerWhileInside) {
     stranger.get<RigidBody2D>()->move_to(away);
     walk({0, 0}, 0.1f);
     EXPECT_TRUE(tips.active_self()) << "an object not tagged Player leaving changes nothing";
+}
+
+}  // namespace
+
+namespace {
+
+// A damaged world map must not leave the battle scene without a map to walk.
+TEST(WorldMapFallback, ADamagedMapIsReportedAndTheTestMapStandsIn) {
+    test::TempDir assets;
+    std::filesystem::create_directories(assets.path + "/maps");
+    test::write_file(assets.file("maps/world.tmj"), "{\"width\": 4, \"height\": 3, \"tilewidth\": 32}");
+    Services s;
+    s.assets_dir = assets.path;
+    Engine e(std::move(s));
+    e.log().set_stderr(false);
+    WorldMap world;
+    e.register_scene(0, "battle", [&](Engine& e) {
+        auto& gm = e.create("game_manager").add<game_manager>();
+        auto& stick = e.create("joystick").add<Joystick>();
+        world = build_world_map(e, gm, stick);
+    });
+    e.load_scene_now(0);
+    EXPECT_FALSE(world.root);
+    EXPECT_EQ(e.log().count("map maps/world.tmj: the map: missing \"tileheight\"; the small test map stands in"), 1);
+    EXPECT_TRUE(e.find<meetEmemyZone>());
+    EXPECT_TRUE(e.find<player_movement>());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 // arrival pad.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <map>
@@ -24,7 +25,10 @@ namespace {
 using json = nlohmann::json;
 
 constexpr int kRegionWidth = 64, kRegionHeight = 40;
-constexpr int kMapWidth = 3 * kRegionWidth, kMapHeight = 3 * kRegionHeight;
+// Around the regions a border of their walls, half a screen wide, so the camera never shows
+// past the map's edge.
+constexpr int kMarginX = 16, kMarginY = 10;
+constexpr int kMapWidth = 3 * kRegionWidth + 2 * kMarginX, kMapHeight = 3 * kRegionHeight + 2 * kMarginY;
 
 // Lane rows, inside a region.
 struct Lane {
@@ -155,7 +159,7 @@ public:
     }
 
     void lay_out() {
-        // Ids of the portal pairs are known before the objects they join exist.
+        border();
         for (int r = 0; r < kRegions; ++r) region(r);
         link_pairs();
     }
@@ -311,11 +315,23 @@ private:
         if (boss) boss_of_region_[r_] = int(objects_.size()) - 1;
     }
 
+    // Every cell starts as the wall of the region nearest to it.
+    void border() {
+        for (int y = 0; y < kMapHeight; ++y)
+            for (int x = 0; x < kMapWidth; ++x) {
+                int gx = std::clamp((x - kMarginX) / kRegionWidth, 0, 2);
+                int gy = std::clamp((y - kMarginY) / kRegionHeight, 0, 2);
+                int r = 0;
+                while (kGridX[r] != gx || kGridY[r] != gy) ++r;
+                ground_[at(x, y)] = gid(region_tile(r, wall));
+            }
+    }
+
     void region(int r) {
         const RegionPlan& p = kPlan[r];
         r_ = r;
-        ox_ = kGridX[r] * kRegionWidth;
-        oy_ = kGridY[r] * kRegionHeight;
+        ox_ = kMarginX + kGridX[r] * kRegionWidth;
+        oy_ = kMarginY + kGridY[r] * kRegionHeight;
         const int W = kRegionWidth - 1, H = kRegionHeight - 1;
 
         fill(0, 0, W, H, [&](int x, int y) {

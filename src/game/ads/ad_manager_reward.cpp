@@ -17,6 +17,7 @@ void ad_manager::rewarded_impression() {
         return;
     }
     reward_granted_ = true;
+    battle->AfterWatch_AD_getReward();
 }
 
 }  // namespace dawn::game

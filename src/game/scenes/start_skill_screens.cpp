@@ -62,7 +62,7 @@ void build_skill_screens(StartScene& s, GameObject& panel, GameObject& upgrade_p
     Button& next = make_captioned(s, panel, "bag_next", {660, 860}, {140, 80}, "bag_next_text", 48);
     caption_of(next).get<Label>()->set_text(">");
     next.bind(c, "page", true);
-    Button& kind = make_captioned(s, panel, "bag_kind", {930, 860}, {320, 80}, "swipeUGUI", 32);
+    Button& kind = make_captioned(s, panel, "bag_kind", {930, 860}, {320, 80}, "swipeUGUI", 28);
     kind.bind(c, "switchbag_style");
     caption(kind, f.swipeUGUI);
     Label& selected = make_label(e, panel, "skill_text", {560, 985}, {1060, 130}, 30, "");

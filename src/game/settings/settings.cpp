@@ -1,36 +1,22 @@
 #include "game/settings/settings.hpp"
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.hpp"
+#include "engine/platform.hpp"
 
 namespace dawn::game {
-
-namespace fs = std::filesystem;
 
 std::optional<Settings> Settings::read(const std::string& path, std::string& error) {
     auto fail = [&](const std::string& what) {
         error = "settings " + path + ": " + what;
         return std::nullopt;
     };
-    std::error_code ec;
-    // Checked before opening: opening a pipe or a device could block or never end.
-    fs::file_status status = fs::status(path, ec);
-    if (ec || !fs::exists(status)) return fail("missing");
-    if (!fs::is_regular_file(status)) return fail("not a regular file");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return fail("cannot be read");
-    // Read at most one byte past the bound, whatever the file's size says by now.
-    std::string text(kMaxBytes + 1, '\0');
-    in.read(text.data(), std::streamsize(text.size()));
-    if (in.bad()) return fail("cannot be read");
-    text.resize(size_t(in.gcount()));
-    if (text.size() > kMaxBytes)
-        return fail("larger than " + std::to_string(kMaxBytes) + " bytes");
+    std::string why;
+    auto text = read_regular_file(path, kMaxBytes, why);
+    if (!text) return fail(why);
 
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
     if (!root.is_object()) return fail("not a JSON object");
     Settings settings;
     settings.source_ = path;

@@ -2,7 +2,7 @@
 // unit ids, the feedback address).
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,7 +16,7 @@ namespace dawn::game {
 
 class Settings {
 public:
-    static constexpr std::uintmax_t kMaxBytes = 16 * 1024;  // far above what the file holds
+    static constexpr std::size_t kMaxBytes = 16 * 1024;  // far above what the file holds
     static constexpr const char* kFileName = "settings.json";
 
     // Reads the file. None, with `error` naming the file and the fault, when it is missing,
