@@ -8,6 +8,7 @@
 #include <fstream>
 #include <random>
 
+#include "app/assets_dir.hpp"
 #include "app/frontend.hpp"
 #include "app/script.hpp"
 #include "app/script_file.hpp"
@@ -17,11 +18,14 @@
 #include "engine/house_ads.hpp"
 #include "engine/ui.hpp"
 #include "engine/widgets.hpp"
+#include "game/front/sound_synth.hpp"
 #include "game/game.hpp"
 
 namespace dawn::app {
 
 namespace {
+
+constexpr int kFramesPerSecond = 60;  // windowed frames, at most
 
 std::string default_data_dir() {
     // An empty XDG_DATA_HOME counts as unset (else the directory would hang off the root).
@@ -34,17 +38,13 @@ std::string default_data_dir() {
     return dir;
 }
 
-// Assets beside the binary when installed that way, else the source tree's.
 std::string find_assets_dir() {
-    if (const char* env = std::getenv("DAWNRPG_ASSETS")) return env;
-    char* base = SDL_GetBasePath();
-    if (base) {
-        std::filesystem::path p = std::filesystem::path(base) / "assets";
-        SDL_free(base);
-        std::error_code ec;
-        if (std::filesystem::exists(p / "skills.json", ec)) return p.string();
+    std::string base;
+    if (char* b = SDL_GetBasePath()) {
+        base = b;
+        SDL_free(b);
     }
-    return DAWNRPG_ASSETS_DIR;
+    return choose_assets_dir(base, std::getenv("DAWNRPG_ASSETS"), DAWNRPG_ASSETS_DIR);
 }
 
 }  // namespace
@@ -64,7 +64,9 @@ int run_game(const Options& options) {
     services.data_dir = options.data_dir.empty() ? default_data_dir() : options.data_dir;
     services.assets_dir = find_assets_dir();
     services.developer = options.developer;
-    services.audio = frontend->open_audio(options.headless);
+    // A window opens its audio device after the first frame is up (below): nothing sounds in
+    // the logo's first frames, and opening a device can take a while.
+    if (options.headless) services.audio = frontend->open_audio(true);
     // Headless runs record what they would open instead of starting a browser.
     if (!options.headless) services.urls = std::make_unique<SdlUrlOpener>();
     if (!make_directories(services.data_dir, error)) {
@@ -114,6 +116,9 @@ int run_game(const Options& options) {
         return 1;
     }
 
+    // A window shows the logo at once while the clips are made beside it; headless runs make
+    // them when the start scene asks, on the main thread, so every run plays the same.
+    if (!options.headless) game::synthesize_in_background();
     engine.load_scene_now(0);
     using clock = std::chrono::steady_clock;
     auto launch = clock::now();
@@ -124,13 +129,13 @@ int run_game(const Options& options) {
         if (!runner.run_due(driver_clock)) break;
         if (options.run_for && driver_clock >= *options.run_for - 1e-9) break;
         float dt;
+        auto frame_start = clock::now();
         if (options.headless) {
             dt = options.frame_time;
         } else {
             if (!frontend->pump_events(engine)) break;
-            auto now = clock::now();
-            dt = std::chrono::duration<float>(now - last).count();
-            last = now;
+            dt = std::chrono::duration<float>(frame_start - last).count();
+            last = frame_start;
         }
         engine.frame(dt);
         house_ads.advance(std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -139,8 +144,13 @@ int run_game(const Options& options) {
         if (options.headless) {
             driver_clock = static_cast<double>(frames) * options.frame_time;
         } else {
-            frontend->render(engine);
-            frontend->present();
+            // Drawn only when something drawn changed. The loop then sleeps to the next of 60
+            // frames a second, or until an event: a present that does not wait for the screen
+            // (SDL's software renderer, whatever it reports) never makes the loop spin.
+            frontend->show(engine);
+            if (frames == 1) engine.services().audio = frontend->open_audio(false);
+            auto next = frame_start + std::chrono::microseconds(1000000 / kFramesPerSecond);
+            frontend->wait_for_event(std::chrono::duration<double>(next - clock::now()).count());
             driver_clock = std::chrono::duration<double>(clock::now() - launch).count();
         }
     }

@@ -49,25 +49,42 @@ std::optional<FontFile> match(FcConfig* config, const char* family) {
     return out;
 }
 
-std::optional<FontFile> search() {
+struct Found {
+    std::optional<FontFile> main, japanese;
+};
+
+Found search() {
     // A private configuration, destroyed afterwards, leaves no fontconfig state behind.
     FcConfig* config = FcInitLoadConfigAndFonts();
-    if (!config) return std::nullopt;
-    std::optional<FontFile> found;
+    if (!config) return {};
+    Found found;
     for (const char* family : kFamilies)
-        if ((found = match(config, family))) break;
+        if ((found.main = match(config, family))) break;
+    // Fontconfig may answer the JP request with another face of the collection: only a face
+    // that names itself JP counts.
+    found.japanese = match(config, "Noto Sans CJK JP");
+    if (found.japanese && found.japanese->family.find("JP") == std::string::npos) found.japanese.reset();
     FcConfigDestroy(config);
+    return found;
+}
+
+const Found& fonts_found() {
+    static std::once_flag once;
+    static Found found;
+    std::call_once(once, [] { found = search(); });
     return found;
 }
 
 }  // namespace
 
 std::optional<FontFile> find_cjk_font(std::string& error) {
-    static std::once_flag once;
-    static std::optional<FontFile> found;
-    std::call_once(once, [] { found = search(); });
+    const auto& found = fonts_found().main;
     if (!found) error = kNotFound;
     return found;
+}
+
+std::optional<FontFile> find_japanese_font() {
+    return fonts_found().japanese;
 }
 
 std::unique_ptr<FontLibrary> FontLibrary::open(std::string& error) {
@@ -77,7 +94,7 @@ std::unique_ptr<FontLibrary> FontLibrary::open(std::string& error) {
         error = std::string("cannot initialise SDL_ttf: ") + TTF_GetError();
         return nullptr;
     }
-    auto library = std::unique_ptr<FontLibrary>(new FontLibrary(std::move(*file)));
+    auto library = std::unique_ptr<FontLibrary>(new FontLibrary(std::move(*file), find_japanese_font()));
     if (!library->at_size(32)) {
         error = "cannot open font " + library->file_.path + ": " + TTF_GetError();
         return nullptr;
@@ -90,17 +107,24 @@ FontLibrary::~FontLibrary() {
     TTF_Quit();
 }
 
-TTF_Font* FontLibrary::at_size(int pixels) {
+const FontFile& FontLibrary::file(int face) const {
+    return face == kFaceJapanese && japanese_ ? *japanese_ : file_;
+}
+
+TTF_Font* FontLibrary::at_size(int pixels, int face) {
     pixels = std::clamp(pixels, 1, 512);
-    if (auto it = sizes_.find(pixels); it != sizes_.end()) return it->second;
+    face = std::clamp(face, 0, kFaces - 1);
+    const int key = pixels * kFaces + face;
+    if (auto it = sizes_.find(key); it != sizes_.end()) return it->second;
     if (sizes_.size() >= kMaxOpenSizes) {
         // Rendered text keeps its textures, so closing every font costs only reopening.
         for (auto& [size, font] : sizes_) TTF_CloseFont(font);
         sizes_.clear();
     }
     // SDL_ttf's point size at its default 72 dpi is the em size in pixels.
-    TTF_Font* font = TTF_OpenFontIndex(file_.path.c_str(), pixels, file_.index);
-    if (font) sizes_.emplace(pixels, font);
+    const FontFile& f = file(face);
+    TTF_Font* font = TTF_OpenFontIndex(f.path.c_str(), pixels, f.index);
+    if (font) sizes_.emplace(key, font);
     return font;
 }
 

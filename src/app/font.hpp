@@ -1,4 +1,6 @@
-// The game's one typeface: a CJK font found through fontconfig, opened per pixel size.
+// The game's typeface: a CJK font found through fontconfig, opened per pixel size, in two
+// faces: Traditional Chinese forms and Japanese forms, so a character the two languages share
+// shows the glyph of the language on screen.
 #pragma once
 
 #include <SDL2/SDL_ttf.h>
@@ -16,9 +18,20 @@ struct FontFile {
     std::string family;
 };
 
+inline constexpr int kFaceTraditionalChinese = 0;
+inline constexpr int kFaceJapanese = 1;
+inline constexpr int kFaces = 2;
+// The face for a language index of the save record: Japanese forms for 2, else Traditional
+// Chinese (English draws its Latin letters from the same face).
+inline int face_for_language(int language) {
+    return language == 2 ? kFaceJapanese : kFaceTraditionalChinese;
+}
+
 // Noto Sans CJK TC, else JP, regular. Fontconfig runs once per process; later calls reuse
 // the answer. On failure `error` tells which package to install.
 std::optional<FontFile> find_cjk_font(std::string& error);
+// The Japanese face (Noto Sans CJK JP), or nullopt when only another face is installed.
+std::optional<FontFile> find_japanese_font();
 
 class FontLibrary {
   public:
@@ -28,14 +41,17 @@ class FontLibrary {
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    // The font at an em size in pixels (clamped to 1..512); null if it cannot be opened.
-    TTF_Font* at_size(int pixels);
-    const FontFile& file() const { return file_; }
+    // The font at an em size in pixels (clamped to 1..512) in a face (kFace...); null if it
+    // cannot be opened.
+    TTF_Font* at_size(int pixels, int face = kFaceTraditionalChinese);
+    const FontFile& file(int face = kFaceTraditionalChinese) const;
 
   private:
-    explicit FontLibrary(FontFile file) : file_(std::move(file)) {}
+    FontLibrary(FontFile file, std::optional<FontFile> japanese)
+        : file_(std::move(file)), japanese_(std::move(japanese)) {}
     FontFile file_;
-    std::unordered_map<int, TTF_Font*> sizes_;
+    std::optional<FontFile> japanese_;  // absent: the main face serves Japanese too
+    std::unordered_map<int, TTF_Font*> sizes_;  // by pixels * kFaces + face
 };
 
 }  // namespace dawn::app

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <future>
 #include <unordered_map>
 
 #include "app/font.hpp"
@@ -21,7 +23,6 @@ namespace {
 
 constexpr Uint32 kWindowSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
 constexpr float kPadDeadZone = 0.2f;
-constexpr std::uint64_t kFramesPerSecondCap = 60;
 
 // Software OpenGL looks accelerated to SDL but draws on the CPU, slower than SDL's own
 // software renderer.
@@ -38,6 +39,19 @@ bool is_software_gl(const char* renderer_name) {
     return false;
 }
 
+// Whether the machine has a GPU that a renderer could use, decided without creating a GL
+// context (which would load the whole GL stack): on Linux a DRI render node.
+bool has_gpu() {
+#ifdef __linux__
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
 }  // namespace
 
 Frontend::Offscreen::~Offscreen() {
@@ -48,12 +62,25 @@ Frontend::Offscreen::~Offscreen() {
 
 std::unique_ptr<Frontend> Frontend::create(const FrontendOptions& options, std::string& error) {
     auto frontend = std::unique_ptr<Frontend>(new Frontend());
-    frontend->fonts_ = FontLibrary::open(error);
-    if (!frontend->fonts_) return nullptr;
-    IMG_Init(IMG_INIT_PNG);
-    bool ok =
-        options.headless ? frontend->open_offscreen(error) : frontend->open_window(options, error);
+    if (options.headless) {
+        frontend->fonts_ = FontLibrary::open(error);
+        if (!frontend->fonts_) return nullptr;
+        IMG_Init(IMG_INIT_PNG);
+        if (!frontend->open_offscreen(error)) return nullptr;
+        return frontend;
+    }
+    // The fonts are found while SDL opens the display: both take a while at start-up.
+    std::string font_error;
+    auto fonts = std::async(std::launch::async, [&font_error] { return FontLibrary::open(font_error); });
+    bool ok = frontend->open_window(options, error);
+    frontend->fonts_ = fonts.get();
     if (!ok) return nullptr;
+    if (!frontend->fonts_) {
+        error = font_error;
+        return nullptr;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    frontend->window_drawer_ = std::make_unique<Renderer>(frontend->window_renderer_, *frontend->fonts_);
     return frontend;
 }
 
@@ -84,8 +111,9 @@ bool Frontend::open_offscreen(std::string& error) {
 // Which renderer draws the window: a GPU renderer when there is a real GPU, else SDL's
 // software renderer writing straight to the window's framebuffer (hint
 // SDL_HINT_FRAMEBUFFER_ACCELERATION "0"); software OpenGL would cost 2.4x the frame time.
-// The rule: a driver named by the user (SDL_RENDER_DRIVER) is obeyed. Otherwise an
-// accelerated, vsynced renderer is tried; it is replaced by the software renderer when it
+// The rule: a driver named by the user (SDL_RENDER_DRIVER) is obeyed. Without a DRI render
+// node the software renderer is taken at once. Otherwise an accelerated, vsynced renderer is
+// tried; it is replaced by the software renderer when it
 // cannot be created, calls itself "software", or is OpenGL whose GL_RENDERER names a
 // software rasteriser (llvmpipe, softpipe, swrast).
 bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
@@ -116,7 +144,8 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Hidden until its first frame is drawn (show()): it never appears empty.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     auto make_window = [&] {
         return SDL_CreateWindow("dawnrpg", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 std::max(options.window_w, 160), std::max(options.window_h, 90),
@@ -131,6 +160,10 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
     const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     if (wanted && *wanted) {
         window_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    } else if (!has_gpu()) {
+        // No GPU: straight to the software renderer, so no GL stack is ever loaded.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        window_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     } else {
         window_renderer_ =
             SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -154,11 +187,7 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
         error = std::string("cannot create a renderer: ") + SDL_GetError();
         return false;
     }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(window_renderer_, &info);
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_RenderSetLogicalSize(window_renderer_, kLogicalWidth, kLogicalHeight);
-    window_drawer_ = std::make_unique<Renderer>(window_renderer_, *fonts_);
     frame_ = SDL_CreateTexture(window_renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                kLogicalWidth, kLogicalHeight);  // none: draw straight to the window
     return true;
@@ -195,18 +224,36 @@ void Frontend::render(dawn::Engine& engine) {
 }
 
 void Frontend::present() {
-    if (!window_renderer_) return;
-    SDL_RenderPresent(window_renderer_);
-    if (vsync_) return;
-    // No vsync: hold the frame rate at 60 so a window does not spin a core.
-    std::uint64_t frequency = SDL_GetPerformanceFrequency();
-    std::uint64_t period = frequency / kFramesPerSecondCap;
-    std::uint64_t now = SDL_GetPerformanceCounter();
-    if (last_present_ != 0 && now - last_present_ < period) {
-        SDL_Delay(Uint32((period - (now - last_present_)) * 1000 / frequency));
-        now = SDL_GetPerformanceCounter();
+    if (window_renderer_) SDL_RenderPresent(window_renderer_);
+}
+
+bool Frontend::show(dawn::Engine& engine) {
+    Renderer& drawer = window_drawer_ ? *window_drawer_ : *offscreen_->drawer;
+    std::uint64_t hash = drawer.state_hash(engine);
+    if (shown_ && !redraw_ && hash == shown_hash_) return false;
+    render(engine);
+    if (window_ && !shown_) {
+        // The first picture is ready before the window maps; it goes up right after.
+        SDL_RenderFlush(window_renderer_);
+        SDL_ShowWindow(window_);
     }
-    last_present_ = now;
+    present();
+    shown_ = true;
+    redraw_ = false;
+    shown_hash_ = hash;
+    ++drawn_frames_;
+    return true;
+}
+
+void Frontend::wait_for_event(double seconds) {
+    if (seconds <= 0) return;
+    int ms = static_cast<int>(seconds * 1000);
+    if (!window_) {
+        if (ms > 0) SDL_Delay(Uint32(ms));
+        return;
+    }
+    // Wakes early when an event comes in; the event stays queued for pump_events.
+    SDL_WaitEventTimeout(nullptr, std::max(ms, 1));
 }
 
 bool Frontend::save_png(const std::string& path, std::string& error) {
@@ -273,6 +320,8 @@ bool Frontend::pump_events(dawn::Engine& engine) {
                 running = false;
                 break;
             case SDL_WINDOWEVENT:
+                // Shown, exposed, resized, restored: the window needs its picture again.
+                redraw_ = true;
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) release_all_keys(engine);
                 break;
@@ -363,8 +412,10 @@ bool Frontend::pump_events(dawn::Engine& engine) {
 }
 
 std::unique_ptr<dawn::AudioOutput> Frontend::open_audio(bool headless) {
-    if (!headless)
+    if (!headless) {
         if (auto mixer = open_mixer_audio()) return mixer;
+        std::fprintf(stderr, "dawnrpg: no audio device: sound is off\n");
+    }
     return std::make_unique<dawn::SilentAudioOutput>();
 }
 

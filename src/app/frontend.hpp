@@ -37,8 +37,16 @@ class Frontend {
 
     // Draws one frame into the 1920 x 1080 logical target.
     void render(dawn::Engine& engine);
-    // Windowed: shows the frame, paced by vsync or else capped at 60 fps. Headless: nothing.
+    // Windowed: shows the rendered frame. Headless: nothing.
     void present();
+    // Renders and presents only when what would be drawn differs from what was last shown
+    // (or the window asked for its picture again); true when it drew. A still screen costs
+    // one pass over the drawn state, no drawing. Headless it draws into the offscreen target.
+    bool show(dawn::Engine& engine);
+    // Frames that show() drew.
+    long long drawn_frames() const { return drawn_frames_; }
+    // Sleeps up to `seconds`, waking early when a window event arrives (left queued).
+    void wait_for_event(double seconds);
     // The last rendered frame as a 1920 x 1080 PNG. Windowed, the engine last rendered is
     // drawn again offscreen, so it must still exist.
     bool save_png(const std::string& path, std::string& error);
@@ -81,8 +89,10 @@ class Frontend {
     SDL_Texture* frame_ = nullptr;
     std::unique_ptr<Offscreen> offscreen_;  // headless target, or windowed screenshots
     dawn::Engine* last_engine_ = nullptr;
-    bool vsync_ = false;
-    std::uint64_t last_present_ = 0;
+    bool shown_ = false;   // a frame has been shown
+    bool redraw_ = false;  // the window needs its picture again, changed or not
+    std::uint64_t shown_hash_ = 0;
+    long long drawn_frames_ = 0;
     std::vector<SDL_GameController*> pads_;
     float pad_x_ = 0, pad_y_ = 0;
     bool video_ = false;

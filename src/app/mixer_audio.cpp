@@ -2,7 +2,11 @@
 
 #include <SDL2/SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
@@ -14,12 +18,39 @@ namespace dawn::app {
 
 namespace {
 
+// Standard error goes to /dev/null while it lives.
+class QuietStderr {
+  public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+  private:
+    int saved_ = -1;
+};
+
 // SDL2_mixer behind the engine's audio interface. Each clip is converted once to the
 // device's format and kept; voices are numbered apart from mixer channels, so a stale voice
 // never touches a sound that later took its channel.
 class MixerAudioOutput : public dawn::AudioOutput {
   public:
     static std::unique_ptr<MixerAudioOutput> open() {
+        // The sound libraries below SDL write their own lines while they look for a device
+        // (ALSA a screenful when there is none): the caller says in one line what came of it.
+        QuietStderr quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
         if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -85,7 +116,7 @@ class MixerAudioOutput : public dawn::AudioOutput {
     }
 
     Mix_Chunk* chunk_for(const dawn::ClipRef& clip) {
-        if (!clip || clip->samples.empty() || clip->sample_rate <= 0) return nullptr;
+        if (!clip || !clip->ready() || clip->samples.empty() || clip->sample_rate <= 0) return nullptr;
         if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
         SDL_AudioCVT cvt;
         if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip->sample_rate, format_, Uint8(channels_),

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/font.hpp"
 #include "engine/engine.hpp"
+#include "game/save/player_savedata.hpp"
 
 namespace dawn::app {
 
@@ -38,7 +40,7 @@ bool sorted_before(const T& a, const T& b) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts)
-    : renderer_(renderer), text_(renderer, fonts) {}
+    : renderer_(renderer), text_(renderer, fonts), tiles_(renderer) {}
 
 Renderer::~Renderer() {
     drop_sprites();
@@ -50,6 +52,7 @@ void Renderer::drop_sprites() {
         if (t.flipped) SDL_DestroyTexture(t.flipped);
     }
     sprites_.clear();
+    tiles_.clear();
 }
 
 void Renderer::draw(dawn::Engine& engine) {
@@ -57,9 +60,12 @@ void Renderer::draw(dawn::Engine& engine) {
     if (assets_dir_ != engine.services().assets_dir) {
         // Another assets folder: sprites of the same name may differ.
         drop_sprites();
+        sheets_.clear();
         assets_dir_ = engine.services().assets_dir;
     }
     collect(engine);
+    const auto* save = engine.find<dawn::game::player_savedata>();
+    face_ = face_for_language(save ? save->language : 0);
 
     dawn::Color bg = camera_ ? camera_->background : dawn::colors::black;
     set_draw_color({bg.r, bg.g, bg.b, 255});
@@ -73,6 +79,7 @@ void Renderer::draw(dawn::Engine& engine) {
 void Renderer::collect(dawn::Engine& engine) {
     camera_ = nullptr;
     world_.clear();
+    tile_layers_.clear();
     world_labels_.clear();
     canvases_.clear();
     const auto& objects = engine.objects();
@@ -88,13 +95,16 @@ void Renderer::collect(dawn::Engine& engine) {
         const auto* camera = o.get<dawn::Camera>();
         const auto* sprite = o.get<dawn::SpriteRenderer>();
         const auto* label = o.get<dawn::WorldLabel>();
-        if (!camera && !sprite && !label) continue;
+        const auto* tiles = o.get<dawn::TileLayer>();
+        if (!camera && !sprite && !label && !tiles) continue;
         if (under_canvas(o)) continue;
         if (camera && !camera_) camera_ = camera;
         if (sprite) world_.push_back({sprite->order, i, sprite});
+        if (tiles) tile_layers_.push_back({tiles->order, i, tiles});
         if (label) world_labels_.push_back(&o);
     }
     std::sort(world_.begin(), world_.end(), sorted_before<WorldItem>);
+    std::sort(tile_layers_.begin(), tile_layers_.end(), sorted_before<TileItem>);
     std::sort(canvases_.begin(), canvases_.end(), sorted_before<CanvasItem>);
 }
 
@@ -106,6 +116,8 @@ void Renderer::draw_world(const dawn::Camera& camera) {
         return dawn::Vec2{kLogicalWidth / 2.0f + (p.x - eye.x) * ppu,
                           kLogicalHeight / 2.0f - (p.y - eye.y) * ppu};
     };
+    for (const TileItem& item : tile_layers_)
+        tiles_.draw(*item.layer, eye, ppu, {float(kLogicalWidth), float(kLogicalHeight)}, assets_dir_, &engine_->log());
     for (const WorldItem& item : world_) {
         const dawn::SpriteRenderer& s = *item.sprite;
         const dawn::GameObject& o = s.object();
@@ -114,6 +126,7 @@ void Renderer::draw_world(const dawn::Camera& camera) {
         dawn::Vec2 c = to_screen(o.position());
         dawn::Rect r{c.x - size.x / 2, c.y - size.y / 2, size.x, size.y};
         bool flip = s.flip_x != (scale.x < 0);
+        if (!s.sheet.empty() && draw_sheet(s.sheet, o, s.color, r, flip)) continue;
         SDL_Texture* texture = s.sprite.empty() ? nullptr : sprite(s.sprite, flip);
         if (!texture) {
             fill_rect(r, s.color);
@@ -127,7 +140,7 @@ void Renderer::draw_world(const dawn::Camera& camera) {
     for (const dawn::GameObject* o : world_labels_) {
         const auto& label = *o->get<dawn::WorldLabel>();
         dawn::Vec2 c = to_screen(o->position());
-        TextStyle style{label.font_size, label.color, dawn::Align::centre, true, false};
+        TextStyle style{label.font_size, label.color, dawn::Align::centre, true, false, face_};
         text_.draw(label.text, style, dawn::Rect{c.x, c.y, 0, 0});
     }
 }
@@ -163,6 +176,10 @@ void Renderer::draw_image(const dawn::Image& image) {
     dawn::Rect r = image.rect();
     float fill = clamp01(image.fill_amount);
     if (fill <= 0) return;
+    if (!image.sheet.empty() && draw_sheet(image.sheet, image.object(), image.color, r, false, fill)) {
+        if (image.outline.a > 0) outline_rect(r, 2, image.outline);
+        return;
+    }
     SDL_Texture* texture = image.sprite.empty() ? nullptr : sprite(image.sprite);
     if (texture) {
         int tw = 0, th = 0;
@@ -180,6 +197,10 @@ void Renderer::draw_image(const dawn::Image& image) {
 
 void Renderer::draw_button(const dawn::Button& button) {
     dawn::Rect r = button.rect();
+    if (!button.sheet.empty() &&
+        draw_sheet(button.sheet, button.object(), dawn::colors::white, r, false, 1,
+                   &SheetRenderer::button_state(button, engine_->ui())))
+        return;
     float radius = std::min(16.0f, std::min(r.w, r.h) * 0.2f);
     fill_rounded(r, radius, button.interactable ? button.color : button.disabled_color);
 }
@@ -217,7 +238,7 @@ void Renderer::draw_joystick(const dawn::Joystick& stick) {
 }
 
 void Renderer::draw_label(const dawn::Label& label) {
-    TextStyle style{label.font_size, label.color, label.align, label.rich, label.wrap};
+    TextStyle style{label.font_size, label.color, label.align, label.rich, label.wrap, face_};
     text_.draw(label.text(), style, label.rect(), label.object().world_scale());
 }
 
@@ -276,6 +297,28 @@ void Renderer::fill_circle(dawn::Vec2 centre, float radius, dawn::Color c) {
     SDL_SetTextureColorMod(disc, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(disc, c.a);
     SDL_RenderCopyF(renderer_, disc, nullptr, &dst);
+}
+
+bool Renderer::draw_sheet(const std::string& name, const dawn::GameObject& object, dawn::Color tint,
+                          const dawn::Rect& r, bool flip, float fill, const std::string* state) {
+    const dawn::SpriteSheet* sheet = sheets_.sheet(*engine_, name);
+    if (!sheet) return false;
+    std::string_view image = sheet->image;
+    if (image.size() > 4 && image.substr(image.size() - 4) == ".png") image.remove_suffix(4);
+    SDL_Texture* texture = sprite(std::string(image), flip);
+    if (!texture) return false;
+    int frame = state ? SheetRenderer::frame_of_state(*sheet, *state, *engine_)
+                      : SheetRenderer::frame_of(*sheet, object, *engine_);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_FRect dst{r.x, r.y, r.w, r.h};
+    if (sheet->slice > 0) {
+        dst.w *= std::clamp(fill, 0.0f, 1.0f);
+        SheetRenderer::draw_sliced(renderer_, texture, *sheet, frame, dst);
+    } else {
+        SheetRenderer::draw(renderer_, texture, *sheet, frame, dst, flip, fill);
+    }
+    return true;
 }
 
 SDL_Texture* Renderer::sprite(const std::string& name, bool flipped) {

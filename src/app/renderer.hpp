@@ -4,11 +4,14 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "app/sheet_renderer.hpp"
 #include "app/text_renderer.hpp"
+#include "app/tile_layer_renderer.hpp"
 #include "engine/widgets.hpp"
 
 namespace dawn {
@@ -33,13 +36,23 @@ class Renderer {
     // active and not removed, in logical pixels.
     void draw(dawn::Engine& engine);
 
+    // A number that changes whenever what draw() would show changes (frame_hash.cpp).
+    std::uint64_t state_hash(dawn::Engine& engine);
+
     const TextRenderer& text() const { return text_; }
+    // Changes when an animated sprite steps to another frame.
+    std::uint64_t sheet_frames_signature(dawn::Engine& engine) { return sheets_.frames_signature(engine); }
 
   private:
     struct WorldItem {
         int order;
         size_t index;  // creation order breaks ties
         const dawn::SpriteRenderer* sprite;
+    };
+    struct TileItem {
+        int order;
+        size_t index;
+        const dawn::TileLayer* layer;
     };
     struct CanvasItem {
         int order;
@@ -68,6 +81,10 @@ class Renderer {
     SDL_Texture* sprite(const std::string& name, bool flipped = false);
     SDL_Texture* load_sprite(const std::string& name, bool flipped);
     void drop_sprites();
+    // Draws the object's sheet frame into `dst`; false when the sheet or its image is missing.
+    bool draw_sheet(const std::string& name, const dawn::GameObject& object, dawn::Color tint,
+                    const dawn::Rect& dst, bool flip = false, float fill = 1,
+                    const std::string* state = nullptr);
 
     struct SpriteTextures {
         SDL_Texture* normal = nullptr;
@@ -93,14 +110,18 @@ class Renderer {
 
     SDL_Renderer* renderer_;
     TextRenderer text_;
+    TileLayerRenderer tiles_;
     dawn::Engine* engine_ = nullptr;  // during draw()
+    int face_ = 0;                    // font face of the language on screen
     std::string assets_dir_;
     std::unordered_map<std::string, SpriteTextures> sprites_;
     Shapes shapes_;
+    SheetRenderer sheets_;
 
     // Scratch kept between frames so steady frames do not allocate.
     const dawn::Camera* camera_ = nullptr;
     std::vector<WorldItem> world_;
+    std::vector<TileItem> tile_layers_;
     std::vector<const dawn::GameObject*> world_labels_;
     std::vector<CanvasItem> canvases_;
 };

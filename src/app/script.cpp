@@ -62,7 +62,7 @@ Script parse_script(std::string_view text, std::string_view file_name, const Reg
         c.line = line_no;
         std::string_view at = next_word(rest);
         double t;
-        if (!parse_decimal(at, t) || t < 0) {
+        if (!parse_decimal(at, t) || t < 0 || !std::isfinite(t)) {
             fail("expected a time in seconds first, got \"" + std::string(at) + "\"");
             continue;
         }
@@ -127,7 +127,7 @@ Script parse_script(std::string_view text, std::string_view file_name, const Reg
                 // Points of the 1920 x 1080 logical screen; a drag also takes its seconds.
                 const int count = c.verb == Verb::tap ? 2 : 5;
                 double n[5] = {};
-                for (int i = 0; i < count && ok; ++i) ok = parse_decimal(next_word(rest), n[i]);
+                for (int i = 0; i < count && ok; ++i) ok = parse_decimal(next_word(rest), n[i]) && std::fabs(n[i]) <= FLT_MAX;
                 if (!ok || !rest.empty() || (c.verb == Verb::drag && !(n[4] >= 0))) {
                     fail(c.verb == Verb::tap ? "tap expects two numbers X Y"
                                              : "drag expects X0 Y0 X1 Y1 and a number of seconds");

@@ -164,7 +164,7 @@ class Wrapper {
 };
 
 constexpr std::uint8_t flags_of(const TextStyle& s) {
-    return std::uint8_t(static_cast<int>(s.align) | (s.rich ? 4 : 0) | (s.wrap ? 8 : 0));
+    return std::uint8_t(static_cast<int>(s.align) | (s.rich ? 4 : 0) | (s.wrap ? 8 : 0) | (s.face ? 16 : 0));
 }
 
 }  // namespace
@@ -272,7 +272,7 @@ int TextRenderer::measure(TTF_Font* font, std::string_view text) {
 }
 
 void TextRenderer::build(Entry& entry, const TextStyle& style) {
-    TTF_Font* font = fonts_.at_size(style.font_size);
+    TTF_Font* font = fonts_.at_size(style.font_size, style.face);
     if (!font) return;  // cached empty: one failure, not one per frame
     // Layout at full opacity; the label's alpha is applied when drawing.
     dawn::Color base = style.color;

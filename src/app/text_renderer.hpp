@@ -41,6 +41,7 @@ struct TextStyle {
     dawn::Align align = dawn::Align::centre;
     bool rich = true;
     bool wrap = true;
+    int face = 0;  // font face, kFace... of font.hpp
 };
 
 class TextRenderer {

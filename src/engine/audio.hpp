@@ -1,6 +1,7 @@
 // Audio clips and the output device interface; the front end plays them.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -10,11 +11,22 @@
 namespace dawn {
 
 // Mono 16-bit PCM. Clips are shared, never copied per play.
+//
+// A clip may be handed out while another thread still makes it: until ready() is true nothing
+// else of it may be read. Players drop a one-shot of a clip that is not ready and start a
+// loop once it is (AudioSource); outputs play nothing that is not ready.
 struct AudioClip {
     std::string name;
     int sample_rate = 44100;
     std::vector<std::int16_t> samples;
     float seconds() const { return sample_rate > 0 ? float(samples.size()) / float(sample_rate) : 0.f; }
+
+    bool ready() const { return ready_.load(std::memory_order_acquire); }
+    // The maker's side: false before handing the clip out, true once every field is written.
+    void set_ready(bool ready) { ready_.store(ready, std::memory_order_release); }
+
+private:
+    std::atomic<bool> ready_{true};
 };
 using ClipRef = std::shared_ptr<const AudioClip>;
 

@@ -1,5 +1,8 @@
 #include "engine/log.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace dawn {
 
 Log::~Log() {
@@ -8,7 +11,14 @@ Log::~Log() {
 
 bool Log::open_file(const std::string& path) {
     if (file_) std::fclose(file_);
-    file_ = std::fopen(path.c_str(), "a");
+    file_ = nullptr;
+    // Opened without waiting: a FIFO that nobody reads fails at once instead of holding the
+    // start; writes then block as usual, so no line is dropped.
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    if (int flags = ::fcntl(fd, F_GETFL); flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    file_ = ::fdopen(fd, "a");
+    if (!file_) ::close(fd);
     return file_ != nullptr;
 }
 

@@ -121,7 +121,11 @@ void RigidBody2D::set_velocity(Vec2 v) {
 
 void RigidBody2D::move_to(Vec2 p) {
     object().set_position(p);
-    if (body_) body_->SetTransform(to_b2(p), 0);
+    if (!body_) return;
+    body_->SetTransform(to_b2(p), 0);
+    // A resting body sleeps, and Box2D reports no contacts for a sleeping body: without this
+    // a teleported player would arrive on a sensor unheard.
+    body_->SetAwake(true);
 }
 
 void Collider2D::create_fixture() {

@@ -162,7 +162,14 @@ bool make_directories(const std::string& path, std::string& error) {
 std::unique_ptr<DirectoryLock> DirectoryLock::acquire(const std::string& dir, bool& busy, std::string& error) {
     busy = false;
     const std::string path = dir + "/" + kFileName;
-    Descriptor file{::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644)};
+    const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    Descriptor file{::open(path.c_str(), O_RDWR | O_CREAT | flags, 0644)};
+    if (file.fd < 0 && (errno == EROFS || errno == EACCES)) {
+        // A directory where nothing can be written: a lock file already there still serves,
+        // and without one no save can be written, so none can be torn.
+        file.fd = ::open(path.c_str(), O_RDONLY | flags);
+        if (file.fd < 0 && errno == ENOENT) return std::unique_ptr<DirectoryLock>(new DirectoryLock(-1));
+    }
     if (file.fd < 0) {
         error = path + ": " + system_error();
         return nullptr;
@@ -184,6 +191,8 @@ std::unique_ptr<DirectoryLock> DirectoryLock::acquire(const std::string& dir, bo
     return lock;
 }
 
-DirectoryLock::~DirectoryLock() { ::close(fd_); }
+DirectoryLock::~DirectoryLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
 
 }  // namespace dawn

@@ -80,7 +80,8 @@ bool make_directories(const std::string& path, std::string& error);
 class DirectoryLock {
 public:
     static constexpr const char* kFileName = "dawnrpg.lock";
-    // None when the lock is held elsewhere (`busy` set) or cannot be taken (`error` set).
+    // None when the lock is held elsewhere (`busy` set) or cannot be taken (`error` set). In a
+    // directory where nothing can be written the lock holds nothing (no save can be torn).
     static std::unique_ptr<DirectoryLock> acquire(const std::string& dir, bool& busy, std::string& error);
     ~DirectoryLock();
     DirectoryLock(const DirectoryLock&) = delete;

@@ -76,6 +76,9 @@ public:
     ClickResult click_named(std::string_view name);
     bool click(std::string_view name) { return click_named(name).outcome == ClickResult::Outcome::pressed; }
 
+    // The button a pointer went down on and still holds (drawn with its pressed look).
+    const Button* pressed() const { return pressed_.get(); }
+
     // Called by the engine once per frame before physics.
     void apply_input();
     void forget_removed();

@@ -93,30 +93,40 @@ Vec2 Joystick::handle_offset() const {
     return {axes_.x * size.x / 2 * handle_range, -axes_.y * size.y / 2 * handle_range};
 }
 
+namespace {
+
+// In double, NaN read as 0 and infinities as the largest float, so that no input squares to
+// infinity: anything longer than 1 becomes the unit vector of its direction. `length` is the
+// input's length.
+Vec2 at_most_unit(double x, double y, double& length) {
+    auto tame = [](double v) { return std::isnan(v) ? 0.0 : std::clamp(v, -double(FLT_MAX), double(FLT_MAX)); };
+    x = tame(x);
+    y = tame(y);
+    length = std::hypot(x, y);
+    if (length > 1) {
+        x /= length;
+        y /= length;
+    }
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+}  // namespace
+
 void Joystick::drag_to(Vec2 p) {
     Rect r = rect();
     Vec2 c = r.centre();
-    float rx = r.w / 2 * std::max(handle_range, 0.001f);
-    float ry = r.h / 2 * std::max(handle_range, 0.001f);
-    Vec2 a{(p.x - c.x) / rx, -(p.y - c.y) / ry};  // screen y down, axis up
-    float len = a.length();
-    if (len > 1) a = a * (1 / len);
+    double rx = r.w / 2 * std::max(handle_range, 0.001f);
+    double ry = r.h / 2 * std::max(handle_range, 0.001f);
+    double len;
+    Vec2 a = at_most_unit((double(p.x) - c.x) / rx, -(double(p.y) - c.y) / ry, len);  // screen y down, axis up
     if (len < dead_zone) a = {};
     axes_ = a;
     held_ = true;
 }
 
 void Joystick::hold(Vec2 a) {
-    // In double, NaN read as 0 and infinities as the largest float, so that no input squares
-    // to infinity: anything longer than 1 becomes the unit vector of its direction.
-    auto tame = [](float v) { return std::isnan(v) ? 0.0 : std::clamp(double(v), -double(FLT_MAX), double(FLT_MAX)); };
-    double x = tame(a.x), y = tame(a.y);
-    double len = std::hypot(x, y);
-    if (len > 1) {
-        x /= len;
-        y /= len;
-    }
-    axes_ = {static_cast<float>(x), static_cast<float>(y)};
+    double len;
+    axes_ = at_most_unit(a.x, a.y, len);
     held_ = axes_.x != 0 || axes_.y != 0;
 }
 
@@ -195,18 +205,25 @@ void AudioSource::set_volume(float v) {
 void AudioSource::play() {
     AudioOutput& out = engine().audio();
     if (voice_ >= 0) out.stop(voice_);
-    voice_ = clip ? out.play(clip, volume_, loop) : -1;
+    voice_ = -1;
+    waiting_ = clip && !clip->ready();
+    if (clip && !waiting_) voice_ = out.play(clip, volume_, loop);
+}
+
+void AudioSource::update() {
+    if (waiting_ && clip && clip->ready()) play();
 }
 
 void AudioSource::stop() {
     if (voice_ >= 0) engine().audio().stop(voice_);
     voice_ = -1;
+    waiting_ = false;
 }
 
-bool AudioSource::is_playing() const { return voice_ >= 0 && engine().audio().playing(voice_); }
+bool AudioSource::is_playing() const { return waiting_ || (voice_ >= 0 && engine().audio().playing(voice_)); }
 
 void AudioSource::play_one_shot(const ClipRef& c, float scale) {
-    if (!c) return;
+    if (!c || !c->ready()) return;
     AudioOutput& out = engine().audio();
     std::erase_if(shots_, [&](const Shot& s) { return !out.playing(s.voice); });
     int voice = out.play(c, std::clamp(volume_ * scale, 0.0f, 1.0f), false);

@@ -6,6 +6,7 @@
 // through the scene's Camera, in world units (y up).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,6 +59,7 @@ public:
     Vec2 size{100, 100};
     Color color = colors::white;
     std::string sprite;        // empty: a plain rectangle of `color`
+    std::string sheet;         // sprite sheet whose frame follows this object's Animator; wins over `sprite`
     float fill_amount = 1.0f;  // horizontal fill from the left, 0 to 1
     float corner = 0;          // corner radius in logical pixels
     Color outline = colors::clear;
@@ -80,6 +82,7 @@ public:
     bool interactable = true;
     Color color{70, 90, 140, 255};
     Color disabled_color{60, 60, 70, 255};
+    std::string sheet;  // UI skin sheet with states "normal", "pressed", "disabled"; empty: plain colour
     std::vector<Binding> bindings;                // invoked in order on a tap
     std::vector<std::function<void()>> listeners;  // engine-side reactions (click sounds)
 
@@ -211,12 +214,15 @@ public:
     void play();
     void stop();
     bool is_playing() const;
-    // Overlapping plays of short clips; each plays at volume x scale.
+    // Overlapping plays of short clips; each plays at volume x scale. A clip that is not
+    // ready yet is dropped: a late effect would sound out of place.
     void play_one_shot(const ClipRef& c, float scale = 1.0f);
 
     void start() override {
         if (play_on_awake) play();
     }
+    // A loop asked for before its clip was ready starts once it is.
+    void update() override;
     void on_disable() override { stop(); }
 
 private:
@@ -226,6 +232,7 @@ private:
     };
     float volume_ = 1.0f;
     int voice_ = -1;
+    bool waiting_ = false;  // play() came before the clip was ready
     std::vector<Shot> shots_;  // one-shots that may still be sounding
 };
 
@@ -242,8 +249,43 @@ public:
     Vec2 size{1, 1};  // world units
     Color color = colors::white;
     std::string sprite;
+    std::string sheet;  // sprite sheet whose frame follows this object's Animator; wins over `sprite`
     bool flip_x = false;
     int order = 0;
+};
+
+// A grid of tiles drawn in the world through the camera, below every sprite, centred on its
+// object. Tile ids follow the Tiled map editor: 0 is no tile; a tileset covers the ids from
+// its first id on, left to right and top to bottom in its image.
+class TileLayer : public Component {
+public:
+    struct Tileset {
+        uint32_t first_id = 1;
+        int columns = 1;                      // tiles in one row of the image
+        int count = 0;                        // tiles in the image
+        int tile_width = 0, tile_height = 0;  // one tile, in the image's pixels
+        std::string image;                    // path under the assets folder
+    };
+    int columns = 0, rows = 0;
+    Vec2 tile_size{1, 1};         // one tile, in world units
+    std::vector<uint32_t> tiles;  // row-major, top row first; columns x rows ids
+    std::vector<Tileset> tilesets;
+    int order = 0;  // among tile layers, lowest first
+
+    // The id at a cell, 0 outside the grid.
+    uint32_t at(int column, int row) const {
+        if (column < 0 || row < 0 || column >= columns || row >= rows) return 0;
+        size_t i = size_t(row) * size_t(columns) + size_t(column);
+        return i < tiles.size() ? tiles[i] : 0;
+    }
+    // The tileset holding the id, or none.
+    const Tileset* tileset_of(uint32_t id) const {
+        const Tileset* found = nullptr;
+        for (const Tileset& t : tilesets)
+            if (id >= t.first_id && id - t.first_id < uint32_t(t.count) && (!found || t.first_id > found->first_id))
+                found = &t;
+        return found;
+    }
 };
 
 // World text (names over figures, damage numbers in the world).

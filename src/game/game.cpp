@@ -4,6 +4,7 @@
 #include "game/battle/battle_operations.hpp"
 #include "game/ads/ad_operations.hpp"
 #include "game/front/audio_setup.hpp"
+#include "game/map/world_map_warp.hpp"
 #include "game/player/player_data_.hpp"
 #include "game/save/functionbattlescene.hpp"
 #include "game/save/player_savedata.hpp"
@@ -43,6 +44,7 @@ void register_operations(Registry& r) {
     register_battle_operations(r);
     register_start_operations(r);
     register_ad_operations(r);
+    register_map_operations(r);
 }
 
 void register_scenes(Engine& engine) {

@@ -1,13 +1,17 @@
 // Headless frames: the scene is drawn into a 1920 x 1080 surface, saved as PNG and read back.
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "app/frontend.hpp"
+#include "app/sheet_renderer.hpp"
 #include "app/text_renderer.hpp"
 #include "engine/engine.hpp"
+#include "engine/ui.hpp"
 #include "engine/widgets.hpp"
 
 namespace dawn::app {
@@ -35,8 +39,9 @@ struct Png {
 class RenderTest : public testing::Test {
   protected:
     void SetUp() override {
+        // One directory per process: other checkouts may run the same test at the same time.
         dir_ = fs::path(testing::TempDir()) /
-               ("dawn_render_" +
+               ("dawn_render_" + std::to_string(getpid()) + "_" +
                 std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "sprites");
@@ -208,6 +213,61 @@ TEST_F(RenderTest, SpritesLoadFromAssetsAndMissingOnesFallBackOnce) {
     EXPECT_EQ(reports, 1);
 }
 
+TEST_F(RenderTest, TileLayersDrawTheirCellsBelowSpritesAndSkipEmptyOnes) {
+    // Four 8-pixel tiles: red, green, blue on the left half only, white.
+    SurfacePtr sheet(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(sheet.get(), nullptr, SDL_MapRGBA(sheet->format, 0, 0, 0, 0));
+    const SDL_Rect red{0, 0, 8, 8}, green{8, 0, 8, 8}, blue_half{0, 8, 4, 8}, white{8, 8, 8, 8};
+    SDL_FillRect(sheet.get(), &red, SDL_MapRGBA(sheet->format, 255, 0, 0, 255));
+    SDL_FillRect(sheet.get(), &green, SDL_MapRGBA(sheet->format, 0, 255, 0, 255));
+    SDL_FillRect(sheet.get(), &blue_half, SDL_MapRGBA(sheet->format, 0, 0, 255, 255));
+    SDL_FillRect(sheet.get(), &white, SDL_MapRGBA(sheet->format, 255, 255, 255, 255));
+    fs::create_directories(dir_ / "maps");
+    ASSERT_EQ(IMG_SavePNG(sheet.get(), (dir_ / "maps" / "t.png").c_str()), 0);
+
+    engine_->create("camera").add<Camera>().background = kBackground;
+    auto layer = [&](const char* image, std::vector<uint32_t> tiles) -> TileLayer& {
+        auto& t = engine_->create("layer").add<TileLayer>();
+        t.columns = 3;
+        t.rows = 2;
+        t.tiles = std::move(tiles);
+        t.tilesets = {{.first_id = 1, .columns = 2, .count = 4, .tile_width = 8, .tile_height = 8, .image = image}};
+        return t;
+    };
+    // Three by two cells of 64 pixels centred on the camera: the top left one at (864, 476).
+    layer("maps/t.png", {1, 2, 0, 3, 1, 2});
+    layer("maps/none.png", {4, 4, 4, 4, 4, 4});
+    GameObject& figure = engine_->create("figure");
+    figure.set_position({0, -0.5f});
+    auto& sprite = figure.add<SpriteRenderer>();
+    sprite.color = {255, 0, 255, 255};
+    sprite.size = {0.5f, 0.5f};
+    sprite.order = -100;
+
+    frontend_->render(*engine_);
+    Png png = frame();
+    ASSERT_TRUE(png.surface);
+    const struct {
+        const char* what;
+        int x, y;
+        Color expected;
+    } probes[] = {
+        {"first cell", 864, 476, {255, 0, 0, 255}},
+        {"its last column", 927, 500, {255, 0, 0, 255}},
+        {"second cell", 928, 500, {0, 255, 0, 255}},
+        {"empty cell", 1020, 500, kBackground},
+        {"outside the grid", 860, 500, kBackground},
+        {"drawn half of a clear tile", 870, 560, {0, 0, 255, 255}},
+        {"clear half", 920, 560, kBackground},
+        {"sprite over the tiles whatever its order", 960, 572, {255, 0, 255, 255}},
+        {"last cell", 1050, 600, {0, 255, 0, 255}},
+    };
+    for (const auto& p : probes) EXPECT_EQ(png.at(p.x, p.y), p.expected) << p.what;
+    int reports = 0;
+    for (const auto& e : engine_->log().entries()) reports += e.line.find("maps/none.png") != std::string::npos;
+    EXPECT_EQ(reports, 1) << "a missing tileset image is reported once";
+}
+
 // Every character 10 px wide, so expected breaks can be worked out by hand.
 int ten_per_char(std::string_view s) {
     int n = 0;
@@ -272,6 +332,117 @@ TEST(RenderWrapRuns, KeepsColoursOfOneWordApart) {
     auto lines = wrap_runs({w("hel", red), w("lo world")}, 60, ten_per_char);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].runs, (std::vector<TextRun>{w("hel", red), w("lo")}));
+}
+
+namespace sheets {
+
+// A sheet of `frames` 4 x 4 frames in a row; `paint(frame, x, y)` gives each pixel.
+template <class Paint>
+void write_sheet(const fs::path& dir, const std::string& name, int size, int frames, int slice,
+                 const std::string& states, Paint paint) {
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, size * frames, size, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int f = 0; f < frames; ++f)
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                Color c = paint(f, x, y);
+                SDL_Rect px{f * size + x, y, 1, 1};
+                SDL_FillRect(s.get(), &px, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+            }
+    ASSERT_EQ(IMG_SavePNG(s.get(), (dir / "sprites" / (name + ".png")).c_str()), 0);
+    std::ofstream(dir / "sprites" / (name + ".json"))
+        << "{\"image\": \"" << name << ".png\", \"frame_width\": " << size << ", \"frame_height\": " << size
+        << ", \"columns\": " << frames << ", \"frames\": " << frames << ", \"slice\": " << slice
+        << ", \"states\": {" << states << "}}";
+}
+
+constexpr Color kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255},
+    kGrey{90, 90, 90, 255}, kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255};
+
+}  // namespace sheets
+
+// A figure's sheet frame follows its Animator, mirrors with the figure, and a frame change
+// changes the signature that tells a front end something drawn has moved.
+TEST_F(RenderTest, SheetFrameFollowsTheAnimatorAndMirrors) {
+    using namespace sheets;
+    write_sheet(dir_, "hero", 4, 2, 0,
+                R"("idle": {"frames": [0]}, "2_Attack_Normal": {"frames": [1], "loop": false})",
+                [](int f, int x, int) { return f == 1 ? kGreen : x < 2 ? kRed : kBlue; });
+    GameObject& cam = engine_->create("camera");
+    cam.add<Camera>().background = kBackground;
+    GameObject& figure = engine_->create("figure");
+    auto& sprite = figure.add<SpriteRenderer>();
+    sprite.size = {4, 4};  // 256 px around the screen centre
+    sprite.sheet = "hero";
+    Animator& anim = figure.add<Animator>();
+    anim.states = {{"idle", 1, true, "", ""}, {"2_Attack_Normal", 1, false, "", ""}};
+    anim.default_state = "idle";
+    engine_->frame(0.0f);
+
+    Png png = frame();
+    EXPECT_EQ(png.at(960 - 64, 540), kRed);
+    EXPECT_EQ(png.at(960 + 64, 540), kBlue);
+    sprite.flip_x = true;
+    png = frame();
+    EXPECT_EQ(png.at(960 - 64, 540), kBlue);
+    EXPECT_EQ(png.at(960 + 64, 540), kRed);
+
+    anim.play("2_Attack_Normal");
+    png = frame();
+    EXPECT_EQ(png.at(960 - 64, 540), kGreen);
+    EXPECT_EQ(png.at(960 + 64, 540), kGreen);
+}
+
+TEST_F(RenderTest, SheetSignatureChangesWhenAFrameSteps) {
+    using namespace sheets;
+    write_sheet(dir_, "blink", 4, 2, 0, R"("idle": {"frames": [0, 1], "frame_time": 0.5})",
+                [](int f, int, int) { return f ? kGreen : kRed; });
+    GameObject& ui = canvas();
+    image(ui, {300, 300}, {100, 100}, colors::white).sheet = "blink";
+    SheetRenderer sheets;
+    engine_->frame(0.1f);
+    auto first = sheets.frames_signature(*engine_);
+    engine_->frame(0.1f);
+    EXPECT_EQ(sheets.frames_signature(*engine_), first);  // same frame, nothing to redraw
+    EXPECT_EQ(frame().at(300, 300), kRed);
+    engine_->frame(0.2f);
+    engine_->frame(0.2f);  // 0.6 s in: the second frame
+    EXPECT_NE(sheets.frames_signature(*engine_), first);
+    EXPECT_EQ(frame().at(300, 300), kGreen);
+}
+
+// UI skins: nine-patch borders keep their pixel size on any box; a held button shows its
+// "pressed" look and one that is not interactable its "disabled" look.
+TEST_F(RenderTest, SkinSheetsKeepBordersAndShowPressedAndDisabledLooks) {
+    using namespace sheets;
+    write_sheet(dir_, "panel", 16, 1, 4, R"("normal": {"frames": [0]})", [](int, int x, int y) {
+        return x < 4 || y < 4 || x >= 12 || y >= 12 ? kWhite : kBlack;
+    });
+    write_sheet(dir_, "button", 12, 3, 3,
+                R"("normal": {"frames": [0]}, "disabled": {"frames": [1]}, "pressed": {"frames": [2]})",
+                [](int f, int, int) { return f == 2 ? kBlue : f ? kGrey : kGreen; });
+    GameObject& ui = canvas();
+    image(ui, {600, 400}, {400, 200}, colors::white).sheet = "panel";  // x 400-800, y 300-500
+    GameObject& b = engine_->create("button", &ui);
+    b.set_local_position({1400, 400});
+    auto& button = b.add<Button>();
+    button.sheet = "button";
+
+    Png png = frame();
+    const int border = int(4 * kSkinPixel);
+    EXPECT_EQ(png.at(400 + border - 1, 400), kWhite);
+    EXPECT_EQ(png.at(400 + border + 1, 400), kBlack);
+    EXPECT_EQ(png.at(600, 300 + border - 1), kWhite);
+    EXPECT_EQ(png.at(600, 400), kBlack);
+    EXPECT_EQ(png.at(800 - border + 1, 499), kWhite);
+    EXPECT_EQ(png.at(1400, 400), kGreen);
+
+    engine_->ui().pointer_down({1400, 400});  // held: the pressed look until released
+    EXPECT_EQ(frame().at(1400, 400), kBlue);
+    engine_->ui().pointer_up({1400, 400});
+    EXPECT_EQ(frame().at(1400, 400), kGreen);
+
+    button.interactable = false;
+    EXPECT_EQ(frame().at(1400, 400), kGrey);
 }
 
 }  // namespace

@@ -130,6 +130,12 @@ const Hostile kHostile[] = {
          EXPECT_EQ(read_file(d.file("Dawnrpg.json.damaged")), read_file(o.file("big"))) << "kept whole";
          EXPECT_LT(r.max_rss_kb, 200 * 1024) << "never read into memory";
      }},
+    {"a FIFO as log that nobody reads",
+     [](const TempDir& d, const TempDir& o) {
+         mkfifo(o.file("log").c_str(), 0644);
+         return headless(d, {"--run-for", "1", "--log", o.file("log")});
+     },
+     1, "cannot open the log file", {}},
     {"a frame time of 1e-300", [](const TempDir& d, const TempDir&) { return headless(d, {"--frame-time", "1e-300", "--run-for", "1"}); },
      2, "--frame-time is at least 0.0001 seconds", {}},
     {"a frame time of 1e-45", [](const TempDir& d, const TempDir&) { return headless(d, {"--frame-time", "1e-45", "--run-for", "1"}); },
@@ -140,6 +146,10 @@ const Hostile kHostile[] = {
      1, "line 1: joystick expects finite numbers", {}},
     {"joystick nan", [](const TempDir& d, const TempDir&) { return with_script(d, "0.5 joystick nan 0\n"); },
      1, "line 1: joystick expects two numbers", {}},
+    {"a time of 1e400", [](const TempDir& d, const TempDir&) { return with_script(d, "1e400 quit\n"); },
+     1, "line 1: expected a time in seconds first", {}},
+    {"drag to 1e400", [](const TempDir& d, const TempDir&) { return with_script(d, "0.5 drag 300 800 1e400 800 0.2\n"); },
+     1, "line 1: drag expects", {}},
     {"joystick 1e19", [](const TempDir& d, const TempDir&) { return with_script(d, "0.5 joystick 1e19 -1e19\n"); },
      0, "",
      [](const TempDir&, const TempDir&, const RunResult& r) { EXPECT_EQ(r.output.find("joystick"), std::string::npos); }},

@@ -7,22 +7,25 @@ using namespace dawn;
 using dawn::test::Journal;
 using dawn::test::Probe;
 
+// A player body at the origin and a sensor zone at (5, 0) that journals what it hears.
+void player_and_zone(Engine& e, Journal& j) {
+    GameObject& player = e.create("player");
+    player.set_tag("Player");
+    player.add<RigidBody2D>();
+    player.add<Collider2D>().size = {1, 1};
+    GameObject& zone = e.create("zone");
+    zone.set_tag("Zone");
+    zone.set_position({5, 0});
+    Collider2D& c = zone.add<Collider2D>();
+    c.size = {2, 2};
+    c.is_trigger = true;
+    zone.add<Probe>(j);
+}
+
 TEST(Physics, SensorReportsEnterAndExitWithTheOtherTag) {
     Journal j;  // outlives the engine
     Engine engine;
-    engine.register_scene(0, "map", [&](Engine& e) {
-        GameObject& player = e.create("player");
-        player.set_tag("Player");
-        player.add<RigidBody2D>();
-        player.add<Collider2D>().size = {1, 1};
-        GameObject& zone = e.create("zone");
-        zone.set_tag("Zone");
-        zone.set_position({5, 0});
-        Collider2D& c = zone.add<Collider2D>();
-        c.size = {2, 2};
-        c.is_trigger = true;
-        zone.add<Probe>(j);
-    });
+    engine.register_scene(0, "map", [&](Engine& e) { player_and_zone(e, j); });
     engine.load_scene_now(0);
     engine.frame(test::kFrame);
     j.take();
@@ -32,6 +35,23 @@ TEST(Physics, SensorReportsEnterAndExitWithTheOtherTag) {
     ASSERT_EQ(j.take(), (std::vector<std::string>{"zone.enter:Player"}));
     EXPECT_GT(engine.find_object("player")->position().x, 3.0f) << "the body moves its object";
     for (int i = 0; i < 120 && j.calls.empty(); ++i) engine.frame(test::kFrame);
+    EXPECT_EQ(j.take(), (std::vector<std::string>{"zone.exit:Player"}));
+}
+
+// A teleported body that had come to rest, and so slept, arrived on a sensor unheard.
+TEST(Physics, ARestingBodyMovedOntoASensorIsHeard) {
+    Journal j;
+    Engine engine;
+    engine.register_scene(0, "map", [&](Engine& e) { player_and_zone(e, j); });
+    engine.load_scene_now(0);
+    for (int i = 0; i < 120; ++i) engine.frame(test::kFrame);  // two seconds at rest: asleep
+    j.take();
+    auto* body = engine.find_object("player")->get<RigidBody2D>();
+    body->move_to({5, 0});
+    engine.frame(Time::kFixedStep);
+    EXPECT_EQ(j.take(), (std::vector<std::string>{"zone.enter:Player"}));
+    body->move_to({-5, 0});
+    engine.frame(Time::kFixedStep);
     EXPECT_EQ(j.take(), (std::vector<std::string>{"zone.exit:Player"}));
 }
 

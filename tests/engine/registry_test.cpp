@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/engine.hpp"
 #include "engine/ui.hpp"
 #include "engine/widgets.hpp"
@@ -62,6 +64,8 @@ TEST(Registry, ButtonsAndLookupsCallOperationsWithTheirArgumentKind) {
     EXPECT_FALSE(parse_arg(ArgKind::integer, "1.5", parsed, error));
     EXPECT_FALSE(parse_arg(ArgKind::boolean, "yes", parsed, error));
     EXPECT_EQ(error, "expects true or false, got \"yes\"");
+    for (const char* beyond : {"1e400", "-1e400", "1e39"}) EXPECT_FALSE(parse_arg(ArgKind::real, beyond, parsed, error)) << beyond;
+    EXPECT_TRUE(parse_arg(ArgKind::real, "3e38", parsed, error));
     r.invoke(*r.find("Target", "text"), *t, std::string("hello world"));
     EXPECT_EQ(t->got.back(), "text hello world");
 }
@@ -102,4 +106,15 @@ TEST(Ui, PointerTapAndJoystickDragAndKeys) {
     engine.ui().set_key_axes({-1, 0});
     engine.frame(1.f / 60);
     EXPECT_EQ(j->horizontal(), -1);
+
+    // A drag far outside still points the way it goes (no square overflows to infinity).
+    for (float far : {1e19f, 3e38f, std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(far);
+        j->drag_to({far, 800});
+        EXPECT_FLOAT_EQ(j->horizontal(), 1);
+        EXPECT_FLOAT_EQ(j->vertical(), 0);
+        j->drag_to({300, -far});
+        EXPECT_FLOAT_EQ(j->horizontal(), 0);
+        EXPECT_FLOAT_EQ(j->vertical(), 1);
+    }
 }

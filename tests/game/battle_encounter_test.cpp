@@ -225,7 +225,7 @@ TEST(MapEnemy, TouchStartsItsBattleOnceAndOnlyForThePlayer) {
     enemy->on_trigger_enter(w.mov().object());
     EXPECT_TRUE(gm.battle_ing);
     EXPECT_TRUE(enemy->istouched);
-    EXPECT_EQ(gm.enemyLv, 5);
+    EXPECT_EQ(gm.enemyLv, enemy->enemyLevel);
     EXPECT_EQ(gm.currentBoss.get(), enemy);
     EXPECT_GE(w.ed().enemyMaxhp, 4500);
     EXPECT_EQ(w.engine().log().count("touchedddd"), 1);

@@ -22,9 +22,19 @@
 
 namespace dawn::test {
 
+// The disk without the flush of every save (for tests that save thousands of times).
+class UnflushedFiles : public DiskFileSystem {
+public:
+    bool write_atomic(const std::string& path, const std::string& content, std::string&) override {
+        write_file(path, content);
+        return true;
+    }
+};
+
 struct StartWorld {
     TempDir dir;
     std::unique_ptr<Engine> engine;
+    bool fast_saves = false;
 
     std::string save_path() const { return dir.file("Dawnrpg.json"); }
     // A save file holding these members (the rest read as 0), written before the launch.
@@ -37,6 +47,7 @@ struct StartWorld {
         Services s;
         s.data_dir = dir.path;
         s.assets_dir = DAWNRPG_ASSETS_DIR;
+        if (fast_saves) s.files = std::make_unique<UnflushedFiles>();
         engine = std::make_unique<Engine>(std::move(s));
         engine->log().set_stderr(false);
         game::install(*engine);

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -215,7 +216,8 @@ private:
     void refresh_countdown();
     void lock_map();
     void show_class_figure();
-    GameObject* spawn_number(const Template& tpl, Vec2 offset, float shown);
+    // A floating text near the anchor; `shown` goes into its text when given.
+    GameObject* spawn_number(const Template& tpl, Vec2 offset, std::optional<float> shown);
     void activate_random_hit_effect();
     void restore_after_map_enemy();
 };

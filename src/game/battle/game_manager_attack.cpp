@@ -21,14 +21,14 @@ int cut(float v) { return cut_to_int(v); }
 float pct(float p) { return p / 100; }
 }  // namespace
 
-GameObject* game_manager::spawn_number(const Template& tpl, Vec2 offset, float shown) {
+GameObject* game_manager::spawn_number(const Template& tpl, Vec2 offset, std::optional<float> shown) {
     GameObject* anchor = dmg_parent_target.get();
     if (!tpl || !anchor) return nullptr;
     GameObject& o = engine().instantiate(tpl, object().position(), anchor->parent());
     o.set_local_position(anchor->local_position() + offset);
     o.set_local_scale({1, 1});
-    if (auto* d = o.get<animation_destroyme>())
-        if (Label* l = d->tA.get()) l->set_text(float_text(shown));
+    if (auto* d = o.get<animation_destroyme>(); d && shown)
+        if (Label* l = d->tA.get()) l->set_text(float_text(*shown));
     return &o;
 }
 
@@ -44,7 +44,7 @@ void game_manager::activate_random_hit_effect() {
 void game_manager::playerAttack() {
     if (enemydead || !pdata) return;
     player_data_& p = *pdata;
-    if (playercombo > 0) spawn_number(combotipsTemplate, {1.25f, -0.5f}, 0);
+    if (playercombo > 0) spawn_number(combotipsTemplate, {1.25f, -0.5f}, std::nullopt);
     battle_playeratk_count += 1;
     playercombo += 1;
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace dawn::game {
 namespace {
@@ -425,19 +426,71 @@ ClipRef synth_music(int track) {
     }
 }
 
-const std::vector<ClipRef>& effect_clips() {
-    static const std::vector<ClipRef> clips = [] {
-        std::vector<ClipRef> out;
-        for (int id = 0; id < kEffectCount; ++id) out.push_back(synth_effect(id));
-        return out;
-    }();
+namespace {
+
+// The clips shared by every scene. Made on the calling thread, or, once the game asks for
+// it, on a worker thread while the first frames run: then the clips are handed out at once
+// and become ready one by one (effects first, they are short).
+class SharedClips {
+public:
+    explicit SharedClips(bool background) {
+        sine_table();  // built before the worker may use it, so it also outlives the worker
+        for (int id = 0; id < kEffectCount; ++id) effects_.push_back(make(background));
+        for (auto& m : music_) m = make(background);
+        for (const auto& e : effects_) effect_refs_.push_back(e);
+        for (size_t t = 0; t < music_.size(); ++t) music_refs_[t] = music_[t];
+        if (background)
+            worker_ = std::thread([this] { fill(); });
+        else
+            fill();
+    }
+    ~SharedClips() {
+        if (worker_.joinable()) worker_.join();
+    }
+    SharedClips(const SharedClips&) = delete;
+    SharedClips& operator=(const SharedClips&) = delete;
+
+    const std::vector<ClipRef>& effects() const { return effect_refs_; }
+    const std::array<ClipRef, kMusicTracks>& music() const { return music_refs_; }
+
+private:
+    static std::shared_ptr<AudioClip> make(bool background) {
+        auto clip = std::make_shared<AudioClip>();
+        clip->set_ready(!background);
+        return clip;
+    }
+    static void take(AudioClip& into, const ClipRef& made) {
+        into.name = made->name;
+        into.sample_rate = made->sample_rate;
+        into.samples = made->samples;
+        into.set_ready(true);
+    }
+    void fill() {
+        for (int id = 0; id < kEffectCount; ++id) take(*effects_[size_t(id)], synth_effect(id));
+        for (int t = 0; t < kMusicTracks; ++t) take(*music_[size_t(t)], synth_music(t));
+    }
+
+    std::vector<std::shared_ptr<AudioClip>> effects_;
+    std::array<std::shared_ptr<AudioClip>, kMusicTracks> music_;
+    std::vector<ClipRef> effect_refs_;
+    std::array<ClipRef, kMusicTracks> music_refs_;
+    std::thread worker_;
+};
+
+const SharedClips& shared_clips(bool background = false) {
+    static const SharedClips clips(background);
     return clips;
 }
 
+}  // namespace
+
+void synthesize_in_background() { shared_clips(true); }
+
+const std::vector<ClipRef>& effect_clips() { return shared_clips().effects(); }
+
 const ClipRef& music_clip(int track) {
-    static const std::array<ClipRef, kMusicTracks> tracks{synth_music(0), synth_music(1)};
     static const ClipRef none;
-    return track >= 0 && track < kMusicTracks ? tracks[track] : none;
+    return track >= 0 && track < kMusicTracks ? shared_clips().music()[size_t(track)] : none;
 }
 
 }  // namespace dawn::game

@@ -18,8 +18,13 @@ dawn::ClipRef synth_effect(int id);
 // A loop that can repeat without a seam; none for a track outside 0-1.
 dawn::ClipRef synth_music(int track);
 
-// The same, built once per process and shared.
+// The same, built once per process and shared: at the first call, on the calling thread,
+// unless synthesize_in_background() came first.
 const std::vector<dawn::ClipRef>& effect_clips();
 const dawn::ClipRef& music_clip(int track);
+// Starts making the shared clips on a worker thread and returns at once, so the first frame
+// does not wait for them. Until a clip is made it is not ready (AudioClip::ready): an effect
+// asked for meanwhile is dropped and music starts when its loop is ready.
+void synthesize_in_background();
 
 }  // namespace dawn::game

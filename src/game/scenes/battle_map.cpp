@@ -115,6 +115,10 @@ void build_test_map(Engine& e, game_manager& gm, Joystick& stick) {
     onmap.portal.reset(&portal.object());
     world_label(e, foe.object(), "enemy_onmap_label", {-14, 7.3f}, "LV 5");
 
+    build_map_player(e, gm, stick);
+}
+
+player_movement& build_map_player(Engine& e, game_manager& gm, Joystick& stick) {
     player_movement& mov = build_player(e, gm);
     mov.joystick.reset(&stick);
 
@@ -124,6 +128,7 @@ void build_test_map(Engine& e, game_manager& gm, Joystick& stick) {
     follow.target.reset(&mov.object());
     follow.yOffset = 1;
     cam.set_position({0, 1});
+    return mov;
 }
 
 }  // namespace dawn::game

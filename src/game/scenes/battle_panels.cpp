@@ -120,6 +120,8 @@ void build_result_panel(Engine& e, player_data_& pd, game_manager& gm, const Tex
 void build_run_result_and_tips(Engine& e, player_data_& pd, game_manager& gm, const TextTable& texts) {
     GameObject& canvas = make_canvas(e, "runresult_canvas", 30);
     GameObject& result = make_panel(e, canvas, "endgame_panel", {1100, 820});
+    // Opaque: the battle's own result may still be open beneath it.
+    e.find_object("endgame_panel_box")->get<Image>()->color.a = 255;
     pd.resulttitleUGUI.reset(&make_label(e, result, "resulttitleUGUI", {960, 200}, {900, 90}, 60, ""));
     Label& rows = column(e, result, "End_text_L", {700, 470}, {360, 330}, Align::left);
     texts.localize(rows.object(), "end_rows");

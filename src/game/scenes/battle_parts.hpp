@@ -12,6 +12,7 @@ class functionbattlescene;
 class scenemanager;
 class TextTable;
 class enemy_data_;
+class player_movement;
 
 // The map screen's heads-up display: skill names, meters, the stats and tips buttons.
 void build_battle_hud(Engine& e, player_data_& pd, game_manager& gm, const TextTable& texts);
@@ -23,8 +24,11 @@ void build_result_panel(Engine& e, player_data_& pd, game_manager& gm, const Tex
 void build_run_result_and_tips(Engine& e, player_data_& pd, game_manager& gm, const TextTable& texts);
 // The battle view: figures, HP displays, log rows, time-scale controls, floating numbers.
 void build_battle_view(Engine& e, game_manager& gm, const TextTable& texts);
-// A small map: walls, one encounter zone, one map enemy, the player and the camera.
+// A small map: walls, one encounter zone, one map enemy, the player and the camera; it stands
+// in when the world map cannot be loaded.
 void build_test_map(Engine& e, game_manager& gm, Joystick& stick);
+// The map player with its six class characters at the origin, and the camera that follows it.
+player_movement& build_map_player(Engine& e, game_manager& gm, Joystick& stick);
 // Hidden unless F9 is pressed: presets and test controls, never on the normal screens.
 void build_developer_panel(Engine& e, functionbattlescene& presets, scenemanager& scenes, player_data_& pd);
 

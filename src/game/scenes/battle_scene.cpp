@@ -4,6 +4,7 @@
 #include "game/front/audio_setup.hpp"
 #include "game/player/player_data_.hpp"
 #include "game/save/functionbattlescene.hpp"
+#include "game/map/world_map.hpp"
 #include "game/save/scenemanager.hpp"
 #include "game/scenes/battle_parts.hpp"
 #include "game/scenes/scenes.hpp"
@@ -46,7 +47,7 @@ void build_battle_scene(Engine& e) {
     set_fixed_texts(pd, texts);
 
     build_battle_hud(e, pd, gm, texts);
-    build_test_map(e, gm, *gm.joystick_obj);
+    build_world_map(e, gm, *gm.joystick_obj);
     build_battle_view(e, gm, texts);
     build_stats_panel(e, pd, texts);
     build_result_panel(e, pd, gm, texts);

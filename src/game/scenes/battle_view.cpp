@@ -32,7 +32,7 @@ Animator& add_animator(GameObject& o, std::initializer_list<Animator::State> ext
 
 // A figure: a root with the animator and an inner body that the pose moves and tints.
 GameObject& make_figure(Engine& e, GameObject& parent, const std::string& name, Vec2 at, Vec2 size, Color color,
-                        float corner, float facing, std::initializer_list<Animator::State> states) {
+                        float corner, float facing, std::initializer_list<Animator::State> states, float eye_y = 0.22f) {
     GameObject& root = e.create(name, &parent);
     root.set_position(at);
     add_animator(root, states);
@@ -43,7 +43,7 @@ GameObject& make_figure(Engine& e, GameObject& parent, const std::string& name, 
     pose.tint = color;
     pose.facing = facing;
     // Eyes face the opponent.
-    const float ex = at.x + facing * size.x * 0.18f, ey = at.y - size.y * 0.22f;
+    const float ex = at.x + facing * size.x * 0.18f, ey = at.y - size.y * eye_y;
     make_image(e, body.object(), name + "_eye0", {ex - 16, ey}, {14, 18}, {20, 20, 30, 255});
     make_image(e, body.object(), name + "_eye1", {ex + 16, ey}, {14, 18}, {20, 20, 30, 255});
     root.set_active(false);
@@ -71,10 +71,14 @@ void build_class_figures(Engine& e, GameObject& layer, game_manager& gm) {
     ObjRef<GameObject>* fields[6] = {&gm.bpsoldier_, &gm.bphero_, &gm.bpknight_, &gm.bpmace_, &gm.bpwolf_, &gm.bpgoblin};
     for (int i = 0; i < 6; ++i) {
         const ClassLook& look = kClasses[i];
-        GameObject& f = make_figure(e, layer, look.field, kPlayerSpot, {150, 210}, look.body, 20, 1, {kAttack, kStun});
+        GameObject& f = make_figure(e, layer, look.field, kPlayerSpot, {150, 210}, look.body, 20, 1, {kAttack, kStun}, 0.7f);
         GameObject& body = *f.children().front();
-        make_image(e, body, std::string(look.field) + "_head", {kPlayerSpot.x, kPlayerSpot.y - 150}, {110, 100},
-                   {240, 205, 170, 255}).corner = 40;
+        Image& head = make_image(e, body, std::string(look.field) + "_head", {kPlayerSpot.x, kPlayerSpot.y - 150},
+                                 {110, 100}, {240, 205, 170, 255});
+        head.corner = 40;
+        // The eyes go onto the face, drawn after it.
+        for (const char* eye : {"_eye0", "_eye1"})
+            if (GameObject* o = e.find_object(std::string(look.field) + eye)) o->set_parent(&head.object());
         make_image(e, body, std::string(look.field) + "_weapon", {kPlayerSpot.x + 110, kPlayerSpot.y - 20},
                    look.weapon_size, look.weapon);
         fields[i]->reset(&f);
@@ -175,7 +179,8 @@ void build_hp(Engine& e, GameObject& page, const std::string& who, Vec2 at, Colo
 
 void build_battle_view(Engine& e, game_manager& gm, const TextTable& texts) {
     GameObject& world = make_canvas(e, "world_BattlePage_", 5);
-    make_image(e, world, "battle_sky", {960, 540}, {1920, 1080}, kSky);
+    // The battle covers the map: what lands on it goes no further.
+    make_image(e, world, "battle_sky", {960, 540}, {1920, 1080}, kSky).catch_input = true;
     make_image(e, world, "battle_floor", {960, 860}, {1920, 440}, kFloor);
     build_class_figures(e, world, gm);
     build_enemy_tables(e, world, gm);
@@ -189,8 +194,9 @@ void build_battle_view(Engine& e, game_manager& gm, const TextTable& texts) {
     gm.world_BattlePage_.reset(&world);
 
     GameObject& page = make_canvas(e, "battle_Page", 6);
-    build_hp(e, page, "player", {480, 110}, {80, 200, 110, 255}, gm.p_hp, gm.player_Hp_bar);
-    build_hp(e, page, "enemy", {1440, 110}, {220, 70, 70, 255}, gm.e_hp, gm.enemy_Hp_bar);
+    // Below the banner ad's strip.
+    build_hp(e, page, "player", {480, 180}, {80, 200, 110, 255}, gm.p_hp, gm.player_Hp_bar);
+    build_hp(e, page, "enemy", {1440, 180}, {220, 70, 70, 255}, gm.e_hp, gm.enemy_Hp_bar);
 
     make_image(e, page, "battle_log_box", {900, 905}, {1400, 270}, {12, 14, 26, 220}).corner = 16;
     for (size_t i = 0; i < 5; ++i) {

@@ -1,4 +1,3 @@
-#include "game/front/sound_synth.hpp"
 #include "game/save/scenemanager.hpp"
 #include "game/scenes/scenes.hpp"
 #include "game/scenes/ui_builders.hpp"
@@ -6,9 +5,6 @@
 namespace dawn::game {
 
 void build_logo_scene(Engine& e) {
-    // Synthesize every clip before the first frame, so the start scene does not stop for it.
-    effect_clips();
-    for (int track = 0; track < kMusicTracks; ++track) music_clip(track);
     e.create("scenemanager").add<scenemanager>().is_logoScene = true;
 
     GameObject& canvas = make_canvas(e, "logo_canvas");

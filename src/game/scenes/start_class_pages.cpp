@@ -69,13 +69,8 @@ void build_class_pages(StartScene& s, GameObject& panel) {
     f.classname_ugui.reset(&make_label(e, panel, "classname_ugui", {560, 745}, {600, 90}, 60, ""));
     Image& box = make_image(e, panel, "class_box", {1250, 420}, {760, 420}, kStartBox);
     box.corner = 20;
-    Label& left = make_label(e, panel, "L_ugui", {1110, 420}, {420, 380}, 38, "");
-    left.align = Align::right;
-    f.L_ugui.reset(&left);
-    Label& right = make_label(e, panel, "R_ugui", {1460, 420}, {220, 380}, 38, "");
-    right.align = Align::left;
-    right.color = {255, 225, 83, 255};
-    f.R_ugui.reset(&right);
+    make_columns(s, panel, {"L_ugui", "R_ugui", {1110, 420}, {1460, 420}, {420, 380}, {220, 380}, 38}, f.L_ugui,
+                 f.R_ugui);
     f.classdescription_ugui.reset(&make_label(e, panel, "classdescription_ugui", {1250, 720}, {820, 150}, 32, ""));
 
     Button& previous = make_captioned(s, panel, "class_previous", {150, 470}, {120, 160}, "class_previous_text", 70);

@@ -21,13 +21,8 @@ void build_stats_panel(StartScene& s, GameObject& panel) {
     p.playeruguir_JP = s.texts.get("playeruguir_JP");
     make_localized(s, panel, "stats_title", {960, 80}, {1400, 80}, 48, "statstitle");
     make_image(e, panel, "stats_box", {960, 530}, {1000, 800}, kStartBox).corner = 20;
-    Label& left = make_label(e, panel, "player_UGUI_L", {760, 530}, {440, 760}, 40, "");
-    left.align = Align::right;
-    p.player_UGUI_L.reset(&left);
-    Label& right = make_label(e, panel, "player_UGUI_R", {1180, 530}, {360, 760}, 40, "");
-    right.align = Align::left;
-    right.color = {255, 225, 83, 255};
-    p.player_UGUI_R.reset(&right);
+    make_columns(s, panel, {"player_UGUI_L", "player_UGUI_R", {760, 530}, {1180, 530}, {440, 760}, {360, 760}, 40},
+                 p.player_UGUI_L, p.player_UGUI_R);
     Button& close = make_captioned(s, panel, "stats_close", {960, 1010}, {360, 80}, "closeUGUI", 36);
     on_tap_show(close, panel, false);
     caption(close, s.front.closeUGUI);

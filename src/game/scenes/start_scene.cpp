@@ -1,5 +1,3 @@
-#include <nlohmann/json.hpp>
-
 #include "game/front/audio_setup.hpp"
 #include "game/front/classselection.hpp"
 #include "game/player/pdata_startscene.hpp"
@@ -7,6 +5,7 @@
 #include "game/scenes/scenes.hpp"
 #include "game/scenes/start_parts.hpp"
 #include "game/scenes/ui_builders.hpp"
+#include "game/settings/settings.hpp"
 #include "game/skills/skills_.hpp"
 #include "game/ui/localized_label.hpp"
 #include "game/ui/text_table.hpp"
@@ -38,6 +37,16 @@ Label& make_localized(StartScene& s, GameObject& parent, const std::string& name
     return l;
 }
 
+void make_columns(StartScene& s, GameObject& parent, const Columns& c, ObjRef<Label>& left, ObjRef<Label>& right) {
+    Label& l = make_label(s.e, parent, c.left_name, c.left_at, c.left_size, c.font, "");
+    l.align = Align::right;
+    left.reset(&l);
+    Label& r = make_label(s.e, parent, c.right_name, c.right_at, c.right_size, c.font, "");
+    r.align = Align::left;
+    r.color = {255, 225, 83, 255};
+    right.reset(&r);
+}
+
 void on_tap_show(Button& button, GameObject& target, bool show) {
     ObjRef<GameObject> ref(&target);
     button.listeners.push_back([ref, show] {
@@ -60,14 +69,12 @@ void set_front_texts(classselection& front, const TextTable& t) {
     front.top_JP = t.get("top_JP");
 }
 
-// The feedback form's address from assets/settings.json; empty when it has none.
+// The feedback form's address from the game's settings; empty when it has none.
 std::string feedback_address(Engine& e) {
-    auto text = e.files().read(e.services().assets_dir + "/settings.json");
-    auto root = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-    if (root.is_object() && root.contains("feedback_url") && root["feedback_url"].is_string())
-        return root["feedback_url"].get<std::string>();
-    e.log().log_error("settings " + e.services().assets_dir + "/settings.json have no feedback_url");
-    return {};
+    std::string error;
+    auto url = Settings::load(e).text("feedback_url", error);
+    if (!url) e.log().log_error(error);
+    return url.value_or("");
 }
 
 void build_home(StartScene& s, GameObject& canvas, GameObject& classes, GameObject& skills, GameObject& gacha,

@@ -15,7 +15,7 @@ namespace {
 // object (the grid sizes both), named NAME[i]; laid out once with every slot in place.
 template <class Slot, class Setup>
 void make_slot_grid(Engine& e, GameObject& parent, const std::string& grid_name, const std::string& name, Vec2 centre,
-                    Vec2 size, int columns, int count, int font, Setup setup) {
+                    Vec2 size, Vec2 spacing, int columns, int count, int font, Setup setup) {
     GameObject& holder = e.create(grid_name, &parent);
     holder.set_position(centre);
     flexibleGrid& grid = holder.add<flexibleGrid>();
@@ -23,7 +23,7 @@ void make_slot_grid(Engine& e, GameObject& parent, const std::string& grid_name,
     grid.fitType = flexibleGrid::FitType::FixedColumns;
     grid.columns = columns;
     grid.fitX = grid.fitY = true;
-    grid.spacing = {12, 12};
+    grid.spacing = spacing;
     for (int i = 0; i < count; ++i) {
         GameObject& o = e.create(name + "[" + std::to_string(i) + "]", &holder);
         Button& b = o.add<Button>();
@@ -46,7 +46,7 @@ void build_skill_screens(StartScene& s, GameObject& panel, GameObject& upgrade_p
 
     // The bag, left.
     make_localized(s, panel, "bag_title", {560, 70}, {900, 70}, 44, "bagtitle");
-    make_slot_grid<skillslot_>(e, panel, "skillslot_grid", "skillslot", {560, 470}, {1060, 630}, 2,
+    make_slot_grid<skillslot_>(e, panel, "skillslot_grid", "skillslot", {560, 460}, {1060, 600}, {12, 6}, 2,
                                skill_controller_startscene::kBagPage, 28,
                                [&](skillslot_& slot, Button& b, Label& l, int) {
                                    slot.skillname.reset(&l);
@@ -55,17 +55,17 @@ void build_skill_screens(StartScene& s, GameObject& panel, GameObject& upgrade_p
                                    s.groups.skills.emplace_back(&slot);
                                });
     s.groups.setSkillButton();
-    Button& previous = make_captioned(s, panel, "bag_previous", {180, 840}, {140, 80}, "bag_previous_text", 48);
+    Button& previous = make_captioned(s, panel, "bag_previous", {180, 860}, {140, 80}, "bag_previous_text", 48);
     caption_of(previous).get<Label>()->set_text("<");
     previous.bind(c, "page", false);
-    c.page_text.reset(&make_label(e, panel, "page_text", {420, 840}, {300, 80}, 40, ""));
-    Button& next = make_captioned(s, panel, "bag_next", {660, 840}, {140, 80}, "bag_next_text", 48);
+    c.page_text.reset(&make_label(e, panel, "page_text", {420, 860}, {300, 80}, 40, ""));
+    Button& next = make_captioned(s, panel, "bag_next", {660, 860}, {140, 80}, "bag_next_text", 48);
     caption_of(next).get<Label>()->set_text(">");
     next.bind(c, "page", true);
-    Button& kind = make_captioned(s, panel, "bag_kind", {930, 840}, {320, 80}, "swipeUGUI", 32);
+    Button& kind = make_captioned(s, panel, "bag_kind", {930, 860}, {320, 80}, "swipeUGUI", 28);
     kind.bind(c, "switchbag_style");
     caption(kind, f.swipeUGUI);
-    Label& selected = make_label(e, panel, "skill_text", {560, 970}, {1060, 140}, 30, "");
+    Label& selected = make_label(e, panel, "skill_text", {560, 985}, {1060, 130}, 30, "");
     c.skill_text.reset(&selected);
 
     // The equip slots, right.
@@ -73,18 +73,25 @@ void build_skill_screens(StartScene& s, GameObject& panel, GameObject& upgrade_p
     f.equitingUGUI.reset(&equipped);
     auto* record = e.find<player_savedata>();
     const int slots = record ? static_cast<int>(record->equit_skill.size()) : player_savedata::kDefaultSlots;
+    std::vector<ObjRef<Button>> slot_buttons;
     for (int i = 0; i < slots; ++i) {
         GameObject& o = e.create("playerskill_UGUI[" + std::to_string(i) + "]", &panel);
         o.set_position({1490, 205.f + 72 * static_cast<float>(i)});
         Button& b = o.add<Button>();
         b.size = {700, 62};
-        b.color = kStartBox;
+        b.color = i == 0 ? kStartButton : kStartBox;  // the current slot stands out
         Label& l = o.add<Label>();
         l.size = {680, 62};
         l.font_size = 30;
         b.bind(c, "changeSkillSlot", i);
         c.playerskill_UGUI.emplace_back(&l);
+        slot_buttons.emplace_back(&b);
     }
+    for (int i = 0; i < slots; ++i)
+        slot_buttons[i]->listeners.push_back([slot_buttons, i] {
+            for (int j = 0; j < static_cast<int>(slot_buttons.size()); ++j)
+                if (Button* b = slot_buttons[j].get()) b->color = j == i ? kStartButton : kStartBox;
+        });
     Label& current = make_label(e, panel, "current_equit", {1490, 705}, {700, 150}, 28, "");
     c.current_equit.reset(&current);
     Button& equit = make_captioned(s, panel, "equit", {1320, 850}, {320, 84}, "equitUGUI", 38);
@@ -110,8 +117,8 @@ void build_skill_screens(StartScene& s, GameObject& panel, GameObject& upgrade_p
     // The upgrade list.
     Label& title = make_label(e, upgrade_panel, "canupgradeTitleUGUI", {760, 70}, {1200, 70}, 44, "");
     f.canupgradeTitleUGUI.reset(&title);
-    make_slot_grid<upgradeskill_slot>(e, upgrade_panel, "upgradeskills_grid", "upgradeskills", {960, 500},
-                                      {1800, 640}, 4, skill_controller_startscene::kUpgradePage, 28,
+    make_slot_grid<upgradeskill_slot>(e, upgrade_panel, "upgradeskills_grid", "upgradeskills", {960, 480},
+                                      {1800, 600}, {16, 16}, 4, skill_controller_startscene::kUpgradePage, 28,
                                       [&](upgradeskill_slot& slot, Button& b, Label& l, int) {
                                           slot.UGUI_text.reset(&l);
                                           b.bind(slot, "clickme");

@@ -38,6 +38,7 @@ void skill_controller_startscene::checkgatcha_page() {
     // A reveal cut short by leaving the screen must not keep the draws disabled.
     stop_reveal();
     show(back_button, false);
+    refresh_balance(engine());
     enable_draws_by_balance();
 }
 

@@ -1,0 +1,136 @@
+// What a frame would show, reduced to one number: everything the renderer reads to draw,
+// gathered the way draw() gathers it. Equal numbers mean an equal picture, so a still screen
+// is neither drawn nor presented again.
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "app/renderer.hpp"
+#include "engine/engine.hpp"
+
+namespace dawn::app {
+
+namespace {
+
+// FNV-1a over the bytes of each value: cheap, allocation free, good enough to tell frames apart.
+class Hasher {
+  public:
+    void bytes(const void* data, size_t n) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < n; ++i) {
+            h_ ^= p[i];
+            h_ *= 1099511628211ull;
+        }
+    }
+    template <class T>
+    void value(const T& v) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        bytes(&v, sizeof v);
+    }
+    void text(std::string_view s) {
+        value(s.size());
+        bytes(s.data(), s.size());
+    }
+    void vec(dawn::Vec2 v) {
+        value(v.x);
+        value(v.y);
+    }
+    void color(dawn::Color c) {
+        value(c.r);
+        value(c.g);
+        value(c.b);
+        value(c.a);
+    }
+    std::uint64_t result() const { return h_; }
+
+  private:
+    std::uint64_t h_ = 1469598103934665603ull;
+};
+
+void hash_component(Hasher& h, const dawn::Component& c) {
+    if (auto* i = dynamic_cast<const dawn::Image*>(&c)) {
+        h.value('i');
+        h.vec(i->size);
+        h.color(i->color);
+        h.text(i->sprite);
+        h.value(i->fill_amount);
+        h.value(i->corner);
+        h.color(i->outline);
+    } else if (auto* b = dynamic_cast<const dawn::Button*>(&c)) {
+        h.value('b');
+        h.vec(b->size);
+        h.value(b->interactable);
+        h.color(b->color);
+        h.color(b->disabled_color);
+    } else if (auto* s = dynamic_cast<const dawn::Slider*>(&c)) {
+        h.value('s');
+        h.vec(s->size);
+        h.value(s->min);
+        h.value(s->max);
+        h.value(s->value);
+        h.color(s->fill);
+        h.color(s->back);
+    } else if (auto* bar = dynamic_cast<const dawn::Scrollbar*>(&c)) {
+        h.value('r');
+        h.vec(bar->size);
+        h.value(bar->value);
+        h.value(bar->bar_size);
+    } else if (auto* j = dynamic_cast<const dawn::Joystick*>(&c)) {
+        h.value('j');
+        h.vec(j->size);
+        h.vec(j->handle_offset());
+    } else if (auto* l = dynamic_cast<const dawn::Label*>(&c)) {
+        h.value('l');
+        h.vec(l->size);
+        h.value(l->font_size);
+        h.color(l->color);
+        h.value(l->align);
+        h.value(l->rich);
+        h.value(l->wrap);
+        h.text(l->text());
+    }
+}
+
+void hash_subtree(Hasher& h, const dawn::GameObject& o) {
+    if (o.removed() || !o.active_self()) return;
+    h.value(&o);
+    h.vec(o.position());
+    h.vec(o.world_scale());
+    for (const auto& c : o.components()) hash_component(h, *c);
+    h.value(o.children().size());
+    for (const dawn::GameObject* child : o.children()) hash_subtree(h, *child);
+}
+
+}  // namespace
+
+std::uint64_t Renderer::state_hash(dawn::Engine& engine) {
+    collect(engine);
+    Hasher h;
+    h.text(engine.services().assets_dir);
+    if (camera_) {
+        h.vec(camera_->object().position());
+        h.value(camera_->pixels_per_unit);
+        h.color(camera_->background);
+    }
+    for (const WorldItem& item : world_) {
+        const dawn::SpriteRenderer& s = *item.sprite;
+        h.value(&s);
+        h.vec(s.object().position());
+        h.vec(s.object().world_scale());
+        h.vec(s.size);
+        h.color(s.color);
+        h.text(s.sprite);
+        h.value(s.flip_x);
+    }
+    for (const dawn::GameObject* o : world_labels_) {
+        const auto& label = *o->get<dawn::WorldLabel>();
+        h.vec(o->position());
+        h.value(label.font_size);
+        h.color(label.color);
+        h.text(label.text);
+    }
+    for (const CanvasItem& c : canvases_) hash_subtree(h, *c.object);
+    return h.result();
+}
+
+}  // namespace dawn::app

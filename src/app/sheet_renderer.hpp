@@ -1,0 +1,58 @@
+// Draws frames of sprite sheets (assets/sprites/NAME.json + PNG): the frame that the object's
+// Animator selects, stretched, or cut into nine pieces for the UI skin so borders keep their
+// pixel size on any panel.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <string>
+
+#include "engine/sprite_sheet.hpp"
+
+namespace dawn {
+class Button;
+class Engine;
+class GameObject;
+class Ui;
+}  // namespace dawn
+
+namespace dawn::app {
+
+// Logical pixels per source pixel of a nine-patch border.
+inline constexpr float kSkinPixel = 4;
+
+class SheetRenderer {
+  public:
+    // The sheet named, or null when it is missing or bad (logged once).
+    const dawn::SpriteSheet* sheet(dawn::Engine& engine, const std::string& name);
+    void clear() { library_.clear(); }
+
+    // The frame `object` shows now: its Animator's state, else the sheet's default at game time.
+    static int frame_of(const dawn::SpriteSheet& sheet, const dawn::GameObject& object,
+                        const dawn::Engine& engine);
+    // A frame by name of state (UI skins: "normal", "disabled"), at game time.
+    static int frame_of_state(const dawn::SpriteSheet& sheet, const std::string& state,
+                              const dawn::Engine& engine);
+
+    // The skin state of a button: "disabled" when not interactable, "pressed" while a pointer
+    // holds it, else "normal".
+    static const std::string& button_state(const dawn::Button& button, const dawn::Ui& ui);
+
+    // Copies `frame` into `dst`. `texture` is the sheet's image, or its mirror image when
+    // `mirrored` (frames then sit mirrored in place). `fill` keeps the left part, 0 to 1.
+    static void draw(SDL_Renderer* renderer, SDL_Texture* texture, const dawn::SpriteSheet& sheet,
+                     int frame, const SDL_FRect& dst, bool mirrored = false, float fill = 1);
+    // Nine pieces: corners unscaled at kSkinPixel, edges stretched along, centre both ways.
+    static void draw_sliced(SDL_Renderer* renderer, SDL_Texture* texture,
+                            const dawn::SpriteSheet& sheet, int frame, const SDL_FRect& dst);
+
+    // A hash of the frame every visible sheet object shows: it changes when an animation
+    // steps, so a front end that draws only on change sees animated sprites move.
+    std::uint64_t frames_signature(dawn::Engine& engine);
+
+  private:
+    dawn::SheetLibrary library_;
+};
+
+}  // namespace dawn::app

@@ -1,0 +1,104 @@
+#include "app/tile_layer_renderer.hpp"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log.hpp"
+
+namespace dawn::app {
+
+namespace {
+
+// Whether every pixel of the tile at (x, y) of an ARGB8888 surface is opaque.
+bool opaque_tile(const SDL_Surface& s, int x0, int y0, int w, int h) {
+    for (int y = y0; y < std::min(y0 + h, s.h); ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+        for (int x = x0; x < std::min(x0 + w, s.w); ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void TileLayerRenderer::clear() {
+    for (auto& [path, sheet] : sheets_) {
+        if (sheet.blended) SDL_DestroyTexture(sheet.blended);
+        if (sheet.opaque) SDL_DestroyTexture(sheet.opaque);
+    }
+    sheets_.clear();
+}
+
+TileLayerRenderer::Sheet* TileLayerRenderer::sheet(const dawn::TileLayer::Tileset& tileset,
+                                                   const std::string& assets_dir, dawn::Log* log) {
+    std::string path = assets_dir + "/" + tileset.image;
+    auto it = sheets_.find(path);
+    if (it != sheets_.end()) return it->second.blended ? &it->second : nullptr;
+    Sheet& sheet = sheets_[path];
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SDL_Surface* s = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    if (s) {
+        sheet.blended = SDL_CreateTextureFromSurface(renderer_, s);
+        sheet.opaque = SDL_CreateTextureFromSurface(renderer_, s);
+        sheet.columns = std::max(1, tileset.columns);
+        for (int i = 0; i < tileset.count; ++i)
+            sheet.tile_opaque.push_back(opaque_tile(*s, (i % sheet.columns) * tileset.tile_width,
+                                                    (i / sheet.columns) * tileset.tile_height,
+                                                    tileset.tile_width, tileset.tile_height));
+        SDL_FreeSurface(s);
+    }
+    if (!sheet.blended || !sheet.opaque) {
+        if (log) log->log_error("tileset image " + path + " cannot be loaded: its tiles are not drawn");
+        if (sheet.blended) SDL_DestroyTexture(sheet.blended);
+        if (sheet.opaque) SDL_DestroyTexture(sheet.opaque);
+        sheet.blended = sheet.opaque = nullptr;
+        return nullptr;
+    }
+    // Pixel art: scaled tiles keep hard edges.
+    for (SDL_Texture* t : {sheet.blended, sheet.opaque}) SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(sheet.blended, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(sheet.opaque, SDL_BLENDMODE_NONE);
+    return &sheet;
+}
+
+void TileLayerRenderer::draw(const dawn::TileLayer& layer, dawn::Vec2 eye, float ppu, dawn::Vec2 screen,
+                             const std::string& assets_dir, dawn::Log* log) {
+    if (layer.columns <= 0 || layer.rows <= 0 || layer.tilesets.empty()) return;
+    const dawn::GameObject& o = layer.object();
+    dawn::Vec2 scale = o.world_scale();
+    float cw = layer.tile_size.x * std::fabs(scale.x) * ppu, ch = layer.tile_size.y * std::fabs(scale.y) * ppu;
+    if (!(cw > 0) || !(ch > 0)) return;
+    // The grid's top left corner on the screen.
+    dawn::Vec2 centre = o.position();
+    float left = screen.x / 2 + (centre.x - eye.x) * ppu - cw * float(layer.columns) / 2;
+    float top = screen.y / 2 - (centre.y - eye.y) * ppu - ch * float(layer.rows) / 2;
+    int c0 = std::max(0, int(std::floor(-left / cw))), c1 = std::min(layer.columns - 1, int(std::floor((screen.x - left) / cw)));
+    int r0 = std::max(0, int(std::floor(-top / ch))), r1 = std::min(layer.rows - 1, int(std::floor((screen.y - top) / ch)));
+    if (c0 > c1 || r0 > r1) return;
+
+    scratch_.clear();
+    for (const auto& t : layer.tilesets) scratch_.push_back(sheet(t, assets_dir, log));
+    for (int r = r0; r <= r1; ++r) {
+        int y = int(std::lround(top + float(r) * ch)), y_next = int(std::lround(top + float(r + 1) * ch));
+        for (int c = c0; c <= c1; ++c) {
+            uint32_t id = layer.at(c, r);
+            if (id == 0) continue;
+            const dawn::TileLayer::Tileset* t = layer.tileset_of(id);
+            if (!t) continue;
+            Sheet* s = scratch_[size_t(t - layer.tilesets.data())];
+            if (!s) continue;
+            int index = int(id - t->first_id);
+            SDL_Rect src{(index % s->columns) * t->tile_width, (index / s->columns) * t->tile_height, t->tile_width,
+                         t->tile_height};
+            int x = int(std::lround(left + float(c) * cw)), x_next = int(std::lround(left + float(c + 1) * cw));
+            SDL_Rect dst{x, y, x_next - x, y_next - y};
+            bool opaque = size_t(index) < s->tile_opaque.size() && s->tile_opaque[size_t(index)];
+            SDL_RenderCopy(renderer_, opaque ? s->opaque : s->blended, &src, &dst);
+        }
+    }
+}
+
+}  // namespace dawn::app

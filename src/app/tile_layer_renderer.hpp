@@ -1,0 +1,50 @@
+// Draws the world's tile layers: one texture per tileset image, only the cells the camera
+// sees, each at whole-pixel edges so neighbouring tiles meet without seams.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/widgets.hpp"
+
+namespace dawn {
+class Log;
+}
+
+namespace dawn::app {
+
+class TileLayerRenderer {
+  public:
+    explicit TileLayerRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~TileLayerRenderer() { clear(); }
+    TileLayerRenderer(const TileLayerRenderer&) = delete;
+    TileLayerRenderer& operator=(const TileLayerRenderer&) = delete;
+
+    // Draws the layer as seen by a camera at `eye` with `ppu` logical pixels per world unit
+    // on a screen of `screen` logical pixels. Images load from `assets_dir` on first use; a
+    // missing one is reported to `log` once and its tiles are left out.
+    void draw(const dawn::TileLayer& layer, dawn::Vec2 eye, float ppu, dawn::Vec2 screen,
+              const std::string& assets_dir, dawn::Log* log);
+    // Drops every texture (another assets folder).
+    void clear();
+
+  private:
+    // A tileset image, once with blending for tiles that have clear pixels and once without
+    // for the opaque ones (the software renderer's blended copy is several times slower).
+    struct Sheet {
+        SDL_Texture* blended = nullptr;
+        SDL_Texture* opaque = nullptr;
+        int columns = 0;
+        std::vector<bool> tile_opaque;  // by tile index
+    };
+    Sheet* sheet(const dawn::TileLayer::Tileset& tileset, const std::string& assets_dir, dawn::Log* log);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<std::string, Sheet> sheets_;  // by image path; a failed load has no texture
+    std::vector<Sheet*> scratch_;                     // the layer's sheets, kept between frames
+};
+
+}  // namespace dawn::app

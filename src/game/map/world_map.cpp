@@ -1,0 +1,197 @@
+#include "game/map/world_map.hpp"
+
+#include "engine/format.hpp"
+#include "engine/physics.hpp"
+#include "engine/widgets.hpp"
+#include "game/battle/enemy_onmap.hpp"
+#include "game/map/camera_follow.hpp"
+#include "game/map/meetEmemyZone.hpp"
+#include "game/map/player_movement.hpp"
+#include "game/map/roadobject.hpp"
+#include "game/map/tppoint.hpp"
+#include "game/map/world_map_warp.hpp"
+#include "game/scenes/battle_parts.hpp"
+#include "game/scenes/ui_builders.hpp"
+#include "game/ui/localized_label.hpp"
+
+namespace dawn::game {
+
+namespace {
+
+// Drawing order of the map's tile layers; objects' tiles go above the layers.
+constexpr int kMarkerOrder = 100;
+constexpr int kTipsCanvasOrder = 5;
+constexpr Vec2 kTipsCentre{960, 835};
+constexpr Color kTipsPanel{16, 20, 34, 225};
+constexpr Color kTipsOutline{236, 200, 120, 255};
+constexpr float kLevelLabelGap = 0.45f;  // world units between a map enemy and its level
+
+std::string folder_of(const std::string& file) {
+    auto slash = file.rfind('/');
+    return slash == std::string::npos ? std::string() : file.substr(0, slash);
+}
+
+std::string under(const std::string& folder, const std::string& name) {
+    return folder.empty() ? name : folder + "/" + name;
+}
+
+// A trigger area (or a wall) on its own object.
+GameObject& area_object(Engine& e, GameObject& root, const MapObject& o) {
+    GameObject& obj = e.create(o.name.empty() ? "map_object[" + std::to_string(o.id) + "]" : o.name, &root);
+    obj.set_position(o.area.centre);
+    Collider2D& c = obj.add<Collider2D>();
+    c.size = o.area.size;
+    c.is_trigger = true;
+    return obj;
+}
+
+TileLayer& tile_layer(GameObject& obj, const MapData& map, const std::string& folder, int columns, int rows) {
+    TileLayer& t = obj.add<TileLayer>();
+    t.columns = columns;
+    t.rows = rows;
+    t.tilesets = map.tilesets;
+    for (TileLayer::Tileset& s : t.tilesets) s.image = under(folder, s.image);
+    return t;
+}
+
+// The tile that shows an object, stretched over its area.
+void marker(GameObject& obj, const MapData& map, const std::string& folder, const MapObject& o) {
+    if (o.tile == 0) return;
+    TileLayer& t = tile_layer(obj, map, folder, 1, 1);
+    t.tile_size = o.area.size;
+    t.tiles = {o.tile};
+    t.order = kMarkerOrder;
+}
+
+// The tip of a hint area: a panel at the bottom of the screen, hidden until the player is
+// inside, in the save record's language.
+GameObject& tips_panel(Engine& e, GameObject& canvas, const MapHint& h) {
+    std::string name = (h.name.empty() ? "hint[" + std::to_string(h.id) + "]" : h.name) + "_tips";
+    // Between the stick and the buttons, clear of the bottom row of controls.
+    Image& panel = make_image(e, canvas, name, kTipsCentre, {1000, 180}, kTipsPanel);
+    panel.corner = 18;
+    panel.outline = kTipsOutline;
+    Label& text = make_label(e, panel.object(), name + "_text", kTipsCentre, {940, 164}, 32, "");
+    auto& l = text.object().add<localized_label>();
+    l.text_TC = h.tips_TC;
+    l.text_EN = h.tips_EN;
+    l.text_JP = h.tips_JP;
+    panel.object().set_active(false);
+    return panel.object();
+}
+
+// The level over a map enemy.
+void level_label(Engine& e, GameObject& enemy, const MapEnemy& en) {
+    GameObject& o = e.create(enemy.name() + "_label", &enemy);
+    o.set_local_position({0, en.area.size.y / 2 + kLevelLabelGap});
+    WorldLabel& l = o.add<WorldLabel>();
+    l.text = "LV " + int_text(en.enemyLevel);
+    l.font_size = en.is_boss ? 34 : 28;
+    l.color = en.is_boss ? Color{255, 214, 90, 255} : colors::white;
+}
+
+}  // namespace
+
+MapParse load_map_file(Engine& e, const std::string& file) {
+    const std::string assets = e.services().assets_dir;
+    std::string error;
+    auto text = e.files().read(under(assets, file), kAssetReadCap, error);
+    MapParse out;
+    if (!text) {
+        out.error = "map " + file + ": " + error;
+        return out;
+    }
+    std::string folder = folder_of(file);
+    out = parse_map(*text, [&](const std::string& name) {
+        std::string ignored;
+        return e.files().read(under(assets, under(folder, name)), kAssetReadCap, ignored);
+    });
+    if (!out.map) out.error = "map " + file + ": " + out.error;
+    return out;
+}
+
+WorldMap build_map_objects(Engine& e, const MapData& map, const std::string& folder) {
+    WorldMap out;
+    GameObject& root = e.create("world_map");
+    root.add<world_map_warp>();
+    out.root = &root;
+    out.start = map.start;
+
+    // The drawn layers, bottom first, centred on the map.
+    Vec2 centre{float(map.width) / 2, float(map.height) / 2};
+    for (size_t i = 0; i < map.layers.size(); ++i) {
+        GameObject& obj = e.create("map_layer_" + map.layers[i].name, &root);
+        obj.set_position(centre);
+        TileLayer& t = tile_layer(obj, map, folder, map.width, map.height);
+        t.tiles = map.layers[i].tiles;
+        t.order = int(i);
+    }
+
+    // Walls: one object, one static box per merged rectangle.
+    GameObject& walls = e.create("map_walls", &root);
+    for (const MapArea& w : map.walls) {
+        Collider2D& c = walls.add<Collider2D>();
+        c.size = w.size;
+        c.offset = w.centre;
+    }
+
+    auto keep = [&](std::vector<GameObject*>& list, const MapObject& o) -> GameObject& {
+        GameObject& obj = area_object(e, root, o);
+        list.push_back(&obj);
+        out.by_id[o.id] = &obj;
+        marker(obj, map, folder, o);
+        if (!o.visible) obj.set_active(false);
+        return obj;
+    };
+    for (const MapZone& z : map.zones) keep(out.zones, z).add<meetEmemyZone>().enemyLevel = z.enemyLevel;
+    for (const MapPoint& p : map.points) keep(out.points, p).add<tppoint>().pointstate = p.pointstate;
+    for (const MapEnemy& en : map.enemies) {
+        GameObject& obj = keep(out.enemies, en);
+        enemy_onmap& m = obj.add<enemy_onmap>();
+        m.enemyLevel = en.enemyLevel;
+        m.is_boss = en.is_boss;
+        m.extraplus = en.extraplus;
+        m.e_hp = en.e_hp;
+        m.e_atk = en.e_atk;
+        m.e_def = en.e_def;
+        m.e_spd = en.e_spd;
+        m.e_exp = en.e_exp;
+        level_label(e, obj, en);
+    }
+    // References, once every object exists (the reader has checked that they resolve).
+    for (size_t i = 0; i < map.points.size(); ++i)
+        if (map.points[i].target) out.points[i]->get<tppoint>()->target.reset(out.by_id[map.points[i].target]);
+    for (size_t i = 0; i < map.enemies.size(); ++i)
+        if (map.enemies[i].portal) out.enemies[i]->get<enemy_onmap>()->portal.reset(out.by_id[map.enemies[i].portal]);
+
+    if (!map.hints.empty()) {
+        GameObject& canvas = make_canvas(e, "map_tips_canvas", kTipsCanvasOrder);
+        for (const MapHint& h : map.hints)
+            keep(out.hints, h).add<roadobject>().tips.reset(&tips_panel(e, canvas, h));
+    }
+    return out;
+}
+
+void place_player(GameObject& player, Vec2 at) {
+    if (auto* body = player.get<RigidBody2D>())
+        body->move_to(at);
+    else
+        player.set_position(at);
+}
+
+WorldMap build_world_map(Engine& e, game_manager& gm, Joystick& stick) {
+    MapParse parsed = load_map_file(e, kWorldMapFile);
+    if (!parsed.map) {
+        e.log().log_error(parsed.error + "; the small test map stands in");
+        build_test_map(e, gm, stick);
+        return {};
+    }
+    WorldMap world = build_map_objects(e, *parsed.map, folder_of(kWorldMapFile));
+    player_movement& mov = build_map_player(e, gm, stick);
+    place_player(mov.object(), world.start);
+    // The camera starts where it would settle, instead of swinging in from the origin.
+    if (auto* follow = e.find<camera_follow>()) follow->object().set_position(world.start + Vec2{0, follow->yOffset});
+    return world;
+}
+
+}  // namespace dawn::game

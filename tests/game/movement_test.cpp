@@ -1,0 +1,144 @@
+// The map player, the camera and the encounter zone.
+#include <gtest/gtest.h>
+
+#include "engine/ui.hpp"
+#include "game/map/camera_follow.hpp"
+#include "game/map/meetEmemyZone.hpp"
+#include "support/battle_fixture.hpp"
+
+using namespace dawn;
+using namespace dawn::test;
+
+namespace {
+
+bool running(BattleWorld& w) { return w.mov().player_rig->get_bool("Run"); }
+
+TEST(Movement, DeflectionBecomesVelocityFacingAndRun) {
+    struct Case {
+        const char* what;
+        Vec2 stick;
+        Vec2 velocity;
+        bool run;
+        float scale_x;  // 1: the scene's facing, -1: mirrored
+    };
+    const Case cases[] = {
+        {"centred", {0, 0}, {0, 0}, false, 1},
+        {"inside the dead zone: slow, idle", {0.05f, 0.05f}, {0.5f, 0.5f}, false, 1},
+        {"right mirrors the character", {1, 0}, {10, 0}, true, -1},
+        {"straight up keeps the last facing", {0, 1}, {0, 10}, true, -1},
+        {"left restores the scene's facing", {-1, 0}, {-10, 0}, true, 1},
+    };
+    BattleWorld w;
+    for (const Case& c : cases) {
+        w.engine().ui().set_scripted_axes(c.stick);
+        w.run(0.05f);
+        const Vec2 v = w.mov().rig->velocity();
+        EXPECT_NEAR(v.x, c.velocity.x, 1e-3f) << c.what;
+        EXPECT_NEAR(v.y, c.velocity.y, 1e-3f) << c.what;
+        EXPECT_EQ(running(w), c.run) << c.what;
+        EXPECT_EQ(w.gm().arlet_count, c.run) << c.what << ": only a real deflection fills the meter";
+        EXPECT_EQ(w.mov().object().local_scale().x, c.scale_x) << c.what;
+    }
+}
+
+TEST(Movement, CooldownCountsGameTime) {
+    BattleWorld w;
+    w.engine().set_time_scale(2);
+    w.engine().ui().set_scripted_axes({0, 1});
+    w.mov().movecooldown(0.5f);
+    w.run(0.2f);  // 0.4 s of game time
+    EXPECT_FALSE(w.mov().canMov);
+    EXPECT_EQ(w.mov().rig->velocity().y, 0);
+    w.run(0.1f);
+    EXPECT_TRUE(w.mov().canMov) << "0.5 s of game time is 0.25 s at double speed";
+    EXPECT_NEAR(w.mov().rig->velocity().y, 10, 1e-3f);
+    w.engine().set_time_scale(1);
+}
+
+TEST(Movement, TheClassCharacterShowsBeforeTheFirstFrame) {
+    BattleWorld w(game::characterclass::wolf);
+    for (const char* c : {"soldier", "hero", "knight", "mace", "goblin"}) EXPECT_FALSE(w.object(c)->active_self()) << c;
+    EXPECT_TRUE(w.object("wolf")->active_self());
+    EXPECT_EQ(w.mov().player_rig.get(), w.mov().a_wolf.get());
+    w.engine().ui().set_scripted_axes({1, 0});
+    w.run(0.05f);
+    EXPECT_TRUE(w.mov().a_wolf->get_bool("Run"));
+    EXPECT_TRUE(w.mov().canMov) << "the player can walk from the first frame";
+}
+
+TEST(Movement, ResetAnimStopsTheRun) {
+    BattleWorld w;
+    w.engine().ui().set_scripted_axes({1, 0});
+    w.run(0.05f);
+    w.mov().reset_anim();
+    EXPECT_FALSE(running(w));
+}
+
+TEST(Camera, ConvergesOnThePlayerAlongAnArc) {
+    BattleWorld w;
+    auto* cam = w.engine().find<game::camera_follow>();
+    w.engine().ui().set_scripted_axes({0, 1});
+    w.run(0.8f);
+    w.engine().ui().set_scripted_axes({0, 0});
+    bool left_the_plane = false;
+    for (int i = 0; i < 30; ++i) {
+        w.frame();
+        left_the_plane |= std::fabs(cam->z + 10) > 1e-3f;
+    }
+    EXPECT_TRUE(left_the_plane) << "while catching up the path is an arc around the origin";
+    w.run(8);
+    const Vec2 p = w.mov().object().position();
+    EXPECT_NEAR(cam->object().position().x, p.x, 0.01f);
+    EXPECT_NEAR(cam->object().position().y, p.y + cam->yOffset, 0.01f);
+    EXPECT_NEAR(cam->z, -10, 0.01f);
+}
+
+TEST(Camera, SlerpClampsAndIsLinearForParallelVectors) {
+    const game::CameraPoint a{0, 0, -10}, b{0, 0, -20};
+    EXPECT_FLOAT_EQ(game::slerp(a, b, 0.5f).z, -15);
+    EXPECT_FLOAT_EQ(game::slerp(a, b, 3).z, -20);
+    const auto half = game::slerp({10, 0, 0}, {0, 10, 0}, 0.5f);
+    EXPECT_NEAR(half.x, 7.0711f, 1e-3f);
+    EXPECT_NEAR(half.y, 7.0711f, 1e-3f);
+}
+
+TEST(Zone, EnteringSetsTheLevelAndBannerLeavingKeepsTheLevel) {
+    BattleWorld w;
+    auto* zone = w.engine().find<game::meetEmemyZone>();
+    zone->enemyLevel = 7.9f;
+    auto& gm = w.gm();
+    gm.bossfight = true;
+    GameObject& stranger = w.engine().create("stranger");
+    zone->on_trigger_enter(stranger);
+    EXPECT_FALSE(gm.arlet_zone) << "only the player counts";
+    zone->on_trigger_enter(w.mov().object());
+    EXPECT_TRUE(gm.arlet_zone);
+    EXPECT_EQ(gm.enemyLv, 7);
+    EXPECT_FALSE(gm.bossfight);
+    EXPECT_TRUE(w.shown("meet_enemy_GO"));
+    EXPECT_EQ(w.text("meet_enemy_GO_lv"), "LV 7.9");
+    zone->on_trigger_exit(w.mov().object());
+    EXPECT_FALSE(gm.arlet_zone);
+    EXPECT_FALSE(w.shown("meet_enemy_GO"));
+    EXPECT_EQ(gm.enemyLv, 7);
+}
+
+TEST(Zone, WalkingInFillsTheMeterAndStartsABattle) {
+    BattleWorld w;
+    w.engine().ui().set_scripted_axes({1, 0});  // the zone begins 4 units to the right
+    w.run(0.6f);
+    EXPECT_TRUE(w.gm().arlet_zone);
+    // Pace up and down inside it until a check starts a battle.
+    float dir = -0.3f;
+    bool met = false;
+    for (int second = 0; second < 40 && !met; ++second, dir = -dir) {
+        w.engine().ui().set_scripted_axes({0, dir});
+        met = w.run_until([&] { return w.gm().battle_ing; }, 1);
+    }
+    EXPECT_TRUE(met);
+    EXPECT_EQ(w.gm().enemyLv, 1);
+    EXPECT_TRUE(w.shown("battle_Page"));
+    EXPECT_EQ(w.mov().rig->velocity().x, 0);
+}
+
+}  // namespace

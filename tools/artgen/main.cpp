@@ -1,0 +1,95 @@
+// artgen: draws every sprite sheet of the game from the pixel data in this folder.
+//   artgen OUT_SPRITES_DIR [ICON_DIR] [--contact FILE [GROUP]]
+// writes NAME.png + NAME.json per sheet and index.json (sheet -> states) into
+// OUT_SPRITES_DIR, and dawnrpg.png at 32, 64, 128 and 256 pixels into ICON_DIR/SIZExSIZE/.
+// --contact writes every frame (of one group or sheet, if given) scaled up on a grey ground, to look at.
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "sheets.hpp"
+
+namespace {
+
+using namespace artgen;
+
+bool write_contact(const std::vector<Sheet>& sheets, const std::string& group, const std::string& path) {
+    auto chosen = [&](const Sheet& s) { return group.empty() || s.group == group || s.name == group; };
+    int count = 0;
+    for (const Sheet& s : sheets) count += chosen(s);
+    const int scale = count == 1 ? 8 : 3, gap = 4;
+    int w = 0, h = 0;
+    for (const Sheet& s : sheets) {
+        if (!chosen(s)) continue;
+        w = std::max(w, int(s.frames.size()) * (s.frames[0].w() * scale + gap));
+        h += s.frames[0].h() * scale + gap;
+    }
+    Image out(std::max(w, 1), std::max(h, 1));
+    for (int y = 0; y < out.h(); ++y)
+        for (int x = 0; x < out.w(); ++x) out.set(x, y, ((x / 8 + y / 8) % 2) ? hex(0x7A8088) : hex(0x6A7078));
+    int y = 0;
+    for (const Sheet& s : sheets) {
+        if (!chosen(s)) continue;
+        int x = 0;
+        for (const Image& f : s.frames) {
+            out.draw(f.scaled(scale), x, y);
+            x += f.w() * scale + gap;
+        }
+        y += s.frames[0].h() * scale + gap;
+    }
+    return write_png(out, path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: artgen OUT_SPRITES_DIR [ICON_DIR]\n");
+        return 2;
+    }
+    const std::string dir = argv[1];
+    std::filesystem::create_directories(dir);
+    std::vector<Sheet> sheets;
+    class_sheets(sheets);
+    enemy_sheets(sheets);
+    boss_sheets(sheets);
+    effect_sheets(sheets);
+    ui_sheets(sheets);
+
+    nlohmann::ordered_json index = nlohmann::ordered_json::object();
+    for (const Sheet& s : sheets) {
+        if (!write_sheet(s, dir)) return 1;
+        nlohmann::ordered_json entry;
+        entry["group"] = s.group;
+        entry["note"] = s.note;
+        entry["frame"] = {s.frames[0].w(), s.frames[0].h()};
+        nlohmann::ordered_json states = nlohmann::ordered_json::object();
+        for (const State& st : s.states) states[st.name] = std::round(double(st.frames.size()) * st.frame_time * 1000) / 1000;
+        entry["seconds"] = states;
+        index[s.name] = entry;
+    }
+    std::ofstream(dir + "/index.json", std::ios::binary | std::ios::trunc) << index.dump(1) << "\n";
+    if (!write_png(icon_image(64), dir + "/icon.png")) return 1;
+    std::string contact, contact_group;
+    for (int i = 2; i < argc; ++i)
+        if (std::string(argv[i]) == "--contact" && i + 1 < argc) {
+            contact = argv[i + 1];
+            if (i + 2 < argc) contact_group = argv[i + 2];
+            argc = i;
+            break;
+        }
+    if (!contact.empty() && !write_contact(sheets, contact_group, contact)) return 1;
+    if (argc >= 3) {
+        for (int size : {32, 64, 128, 256}) {
+            std::string d = std::string(argv[2]) + "/" + std::to_string(size) + "x" + std::to_string(size);
+            std::filesystem::create_directories(d);
+            if (!write_png(icon_image(size), d + "/dawnrpg.png")) return 1;
+        }
+    }
+    std::printf("artgen: %zu sheets in %s\n", sheets.size(), dir.c_str());
+    return 0;
+}

@@ -1,0 +1,504 @@
+// The world map's layout. Nine regions of 64 x 40 tiles sit in a 3 x 3 grid; each is walled
+// in and split by two hedges into three lanes that the route winds through:
+//
+//   lane A (rows 2-12)   start or arrival pad, hints | zones x 14-51 | to lane B
+//   lane B (rows 15-24)  to lane C | zones x 8-41 (a river with a bridge) | map enemy | hints
+//   lane C (rows 27-37)  hints | zones x 8-45 | hint | corridor: boss, its portal (or the exit)
+//
+// Lane A leads into lane B through a gap at the right, or by a teleport pair; lane B into
+// lane C through a gap at the left. Zone levels rise along the route through all sixteen
+// enemy tables; the boss of each region reveals a portal paired with the next region's
+// arrival pad.
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <map>
+
+#include "mapgen.hpp"
+
+namespace mapgen {
+
+namespace {
+
+using json = nlohmann::json;
+
+constexpr int kRegionWidth = 64, kRegionHeight = 40;
+// Around the regions a border of their walls, half a screen wide, so the camera never shows
+// past the map's edge.
+constexpr int kMarginX = 16, kMarginY = 10;
+constexpr int kMapWidth = 3 * kRegionWidth + 2 * kMarginX, kMapHeight = 3 * kRegionHeight + 2 * kMarginY;
+
+// Lane rows, inside a region.
+struct Lane {
+    int top, bottom, path;  // first and last row, first of the two path rows
+};
+constexpr Lane kLaneA{2, 12, 7}, kLaneB{15, 24, 19}, kLaneC{27, 37, 32};
+
+struct Name {
+    const char* tc;
+    const char* en;
+    const char* jp;
+};
+
+struct RegionPlan {
+    Name name;
+    std::vector<int> zones;  // levels along the route
+    int boss;                // 0: the region holds the exit
+    int elite;               // level of the map enemy in lane B
+    bool teleport_ab;        // lane A to lane B by a teleport pair
+    bool river;
+};
+
+const RegionPlan kPlan[kRegions] = {
+    {{"草地", "Grassland", "草原"}, {1, 5, 10, 20}, 25, 10, true, true},
+    {{"花之原野", "Meadow", "花の野原"}, {30}, 40, 30, false, true},
+    {{"幽暗森林", "Forest", "深い森"}, {40}, 50, 40, false, true},
+    {{"灼熱沙漠", "Desert", "灼熱の砂漠"}, {80, 100, 125}, 150, 100, true, false},
+    {{"冰雪高原", "Snowfield", "雪原"}, {150}, 180, 150, false, true},
+    {{"火山", "Volcano", "火山"}, {175}, 200, 175, false, false},
+    {{"沼澤", "Swamp", "沼地"}, {200}, 499, 200, true, true},
+    {{"古代遺跡", "Ruins", "古代遺跡"}, {600, 700}, 999, 700, false, false},
+    {{"魔王城", "Castle", "魔王城"}, {800, 900}, 0, 900, false, false},
+};
+
+// Where each region sits in the 3 x 3 grid: the route snakes through it.
+constexpr int kGridX[kRegions] = {0, 1, 2, 2, 1, 0, 0, 1, 2};
+constexpr int kGridY[kRegions] = {0, 0, 0, 1, 1, 1, 2, 2, 2};
+
+// The hints of the first region, which teach the game.
+struct Tip {
+    const char* key;
+    Name text;
+};
+const Tip kWalkTip{"hint_walk",
+                   {"拖動左下角的搖桿（或使用方向鍵／WASD）來移動。",
+                    "Drag the joystick at the bottom left (or use the arrow keys / WASD) to walk.",
+                    "左下のジョイスティックをドラッグ（または矢印キー／WASD）して歩こう。"}};
+const Tip kZoneTip{"hint_zone",
+                   {"前方的草叢是遇敵區域，橫幅會顯示敵人等級。在區域內行走時警戒計量會上升，隨時可能開始戰鬥。",
+                    "The tall grass ahead is an encounter zone; the banner shows its enemy level. While you walk "
+                    "inside, the alert meter fills and a battle may start at any moment.",
+                    "この先の草むらはエンカウントゾーン。バナーに敵のレベルが出る。中を歩くと警戒メーターが溜まり、"
+                    "いつ戦闘が始まってもおかしくない。"}};
+const Tip kBattleTip{"hint_battle",
+                     {"戰鬥會自動進行：速度條決定下一次由誰攻擊。獲勝可獲得經驗並升級，裝備的技能會自動發揮效果。",
+                      "Battles fight themselves: the speed gauges decide who strikes next. Win to gain experience "
+                      "and level up; your equipped skills work on their own.",
+                      "戦闘は自動で進む。スピードゲージが次に攻撃する側を決める。勝てば経験値を得てレベルアップ、"
+                      "装備スキルも自動で効果を発揮する。"}};
+const Tip kTeleportTip{"hint_teleport",
+                       {"發光的傳送陣會把你送到另一端。離開後再踏上一次即可返回。",
+                        "The glowing pad is a teleporter: step on it to travel to its twin. Step off and on again "
+                        "to come back.",
+                        "光る魔法陣はテレポーター。乗ると対になる場所へ移動する。一度降りてもう一度乗れば戻れる。"}};
+const Tip kEnemyTip{"hint_enemy",
+                    {"站在地圖上的敵人一碰到就會開戰。戰敗會消耗一次探索次數；離開後再靠近即可再次挑戰。",
+                     "Enemies standing on the map fight as soon as you touch them. A lost battle costs one "
+                     "exploration; step away and back to fight again.",
+                     "マップ上に立つ敵は触れるとすぐ戦闘になる。負けると探索回数が1減る。離れてから近づけば"
+                     "再挑戦できる。"}};
+const Tip kSettleTip{"hint_settle",
+                     {"探索次數用完時冒險結束。隨時可按提早結算按鈕結束冒險，領取技能點數。",
+                      "When your explorations run out, the run ends. Tap the settle button at any time to end the "
+                      "run early and collect your skill points.",
+                      "探索回数がなくなると冒険は終わる。早期精算ボタンでいつでも冒険を終え、スキルポイントを"
+                      "受け取れる。"}};
+const Tip kBossTip{"hint_boss",
+                   {"頭目守護著前進的道路。擊敗它，後方就會開啟通往下一個區域的傳送門。",
+                    "A boss guards the way on. Defeat it and a portal to the next region opens behind it.",
+                    "ボスが先への道を守っている。倒すと、その奥に次の地域へのポータルが開く。"}};
+const Tip kExitTip{"hint_exit",
+                   {"前方的金色大門將結束這次冒險。剩餘的每次探索次數都會增加通關獎勵。",
+                    "The golden gate ahead ends the run. Every exploration you have left adds to the clear bonus.",
+                    "この先の金の門で冒険は終わる。残った探索回数ごとにクリアボーナスが増える。"}};
+
+std::string join_levels(const std::vector<int>& levels, const char* comma, const char* last) {
+    std::string out;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        if (i > 0) out += i + 1 == levels.size() ? last : comma;
+        out += std::to_string(levels[i]);
+    }
+    return out;
+}
+
+// The hint on arrival in a region: its name, its levels and what waits at the end.
+Name arrival_text(const RegionPlan& p, std::string store[3]) {
+    std::string tc = join_levels(p.zones, "、", "、"), en = join_levels(p.zones, ", ", " and "),
+                jp = join_levels(p.zones, "・", "・");
+    if (p.boss) {
+        std::string b = std::to_string(p.boss);
+        store[0] = std::string(p.name.tc) + "。這裡的敵人等級為 " + tc + "，盡頭有等級 " + b +
+                   " 的頭目把守。腳下的傳送陣可以返回。";
+        store[1] = std::string(p.name.en) + ". Enemies here are level " + en + "; a level " + b +
+                   " boss guards the far end. The pad you stand on leads back.";
+        store[2] = std::string(p.name.jp) + "。ここの敵はレベル " + jp + "。奥ではレベル " + b +
+                   " のボスが待ち構える。足元の魔法陣で戻れる。";
+    } else {
+        store[0] = std::string(p.name.tc) + "。這裡的敵人等級為 " + tc + "。盡頭的金色大門就是出口。腳下的傳送陣可以返回。";
+        store[1] = std::string(p.name.en) + ". Enemies here are level " + en +
+                   ". The golden gate at the far end is the way out. The pad you stand on leads back.";
+        store[2] = std::string(p.name.jp) + "。ここの敵はレベル " + jp + "。奥の金の門が出口だ。足元の魔法陣で戻れる。";
+    }
+    return {store[0].c_str(), store[1].c_str(), store[2].c_str()};
+}
+
+uint32_t hash(int x, int y, int salt) {
+    uint32_t h = uint32_t(x) * 2654435761u ^ uint32_t(y) * 2246822519u ^ uint32_t(salt) * 3266489917u;
+    h = (h ^ (h >> 15)) * 2246822519u;
+    return h ^ (h >> 13);
+}
+
+class World {
+public:
+    World() {
+        ground_.assign(size_t(kMapWidth) * kMapHeight, 0);
+        deco_ = collision_ = ground_;
+        reserved_.assign(ground_.size(), false);
+    }
+
+    void lay_out() {
+        border();
+        for (int r = 0; r < kRegions; ++r) region(r);
+        link_pairs();
+    }
+
+    json to_json(const std::string& tileset_file, std::vector<std::pair<std::string, const std::vector<uint32_t>*>>& data) const {
+        json layers = json::array();
+        auto tile_layer = [&](int id, const char* name, const std::vector<uint32_t>& cells, bool visible) {
+            std::string key = std::string("@@") + name + "@@";
+            data.push_back({key, &cells});
+            layers.push_back({{"id", id}, {"name", name}, {"type", "tilelayer"}, {"x", 0}, {"y", 0},
+                              {"width", kMapWidth}, {"height", kMapHeight}, {"opacity", visible ? 1.0 : 0.5},
+                              {"visible", visible}, {"data", key}});
+        };
+        tile_layer(1, "ground", ground_, true);
+        tile_layer(2, "deco", deco_, true);
+        tile_layer(3, "collision", collision_, false);
+        json objects = json::array();
+        for (const Obj& o : objects_) objects.push_back(o.to_json());
+        layers.push_back({{"id", 4}, {"name", "objects"}, {"type", "objectgroup"}, {"x", 0}, {"y", 0},
+                          {"opacity", 1.0}, {"visible", true}, {"draworder", "topdown"}, {"objects", objects}});
+        return {{"type", "map"},
+                {"version", "1.10"},
+                {"tiledversion", "1.10.2"},
+                {"orientation", "orthogonal"},
+                {"renderorder", "right-down"},
+                {"infinite", false},
+                {"compressionlevel", -1},
+                {"width", kMapWidth},
+                {"height", kMapHeight},
+                {"tilewidth", kTilePixels},
+                {"tileheight", kTilePixels},
+                {"nextlayerid", 5},
+                {"nextobjectid", int(objects_.size()) + 1},
+                {"tilesets", json::array({{{"firstgid", 1}, {"source", tileset_file}}})},
+                {"layers", layers}};
+    }
+
+private:
+    struct Obj {
+        int id = 0;
+        std::string name, type;
+        int x = 0, y = 0, w = 1, h = 1;  // tiles, top left
+        int tile = -1;                   // tile index shown, -1 for none
+        json properties = json::array();
+        json to_json() const {
+            json j = {{"id", id},
+                      {"name", name},
+                      {"type", type},
+                      {"x", x * kTilePixels},
+                      {"y", (tile >= 0 ? y + h : y) * kTilePixels},  // tile objects stand on their bottom
+                      {"width", w * kTilePixels},
+                      {"height", h * kTilePixels},
+                      {"rotation", 0},
+                      {"visible", true}};
+            if (tile >= 0) j["gid"] = tile + 1;
+            if (type == "player_start") {
+                j["point"] = true;
+                j["width"] = 0;
+                j["height"] = 0;
+                j["x"] = x * kTilePixels + kTilePixels / 2;
+                j["y"] = y * kTilePixels + kTilePixels / 2;
+            }
+            if (!properties.empty()) j["properties"] = properties;
+            return j;
+        }
+        Obj& prop(const char* name, const char* type, json value) {
+            properties.push_back({{"name", name}, {"type", type}, {"value", std::move(value)}});
+            return *this;
+        }
+    };
+
+    size_t at(int x, int y) const { return size_t(y) * kMapWidth + size_t(x); }
+    static uint32_t gid(int tile) { return uint32_t(tile + 1); }
+
+    Obj& add(std::string type, std::string name, int x, int y, int w, int h, int tile = -1) {
+        Obj o;
+        o.id = int(objects_.size()) + 1;
+        o.type = std::move(type);
+        o.name = std::move(name);
+        o.x = x;
+        o.y = y;
+        o.w = w;
+        o.h = h;
+        o.tile = tile;
+        objects_.push_back(std::move(o));
+        return objects_.back();
+    }
+
+    // Region-local cells.
+    void fill(int x0, int y0, int x1, int y1, const std::function<void(int, int)>& f) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) f(ox_ + x, oy_ + y);
+    }
+    void set_wall(int x0, int y0, int x1, int y1) {
+        fill(x0, y0, x1, y1, [&](int x, int y) {
+            ground_[at(x, y)] = gid(region_tile(r_, wall));
+            collision_[at(x, y)] = gid(region_tile(r_, wall));
+        });
+    }
+    void set_path(int x0, int y0, int x1, int y1) {
+        fill(x0, y0, x1, y1, [&](int x, int y) {
+            if (ground_[at(x, y)] != gid(water)) ground_[at(x, y)] = gid(region_tile(r_, path));
+            collision_[at(x, y)] = 0;
+            if (ground_[at(x, y)] == gid(water)) ground_[at(x, y)] = gid(bridge);
+        });
+        reserve(x0, y0 - 1, x1, y1 + 1);
+    }
+    void reserve(int x0, int y0, int x1, int y1) {
+        fill(x0, y0, x1, y1, [&](int x, int y) { reserved_[at(x, y)] = true; });
+    }
+    void mark_zone(int x0, int y0, int x1, int y1) {
+        fill(x0, y0, x1, y1, [&](int x, int y) {
+            uint32_t g = ground_[at(x, y)];
+            if (g == gid(region_tile(r_, ground)) || g == gid(region_tile(r_, ground_b)))
+                ground_[at(x, y)] = gid(region_tile(r_, zone_ground));
+        });
+    }
+
+    void zone(int level, char lane, int x0, int x1, const Lane& l) {
+        mark_zone(x0, l.top, x1, l.bottom);
+        add("meetEmemyZone", "zone_lv" + std::to_string(level) + "_" + lane, ox_ + x0, oy_ + l.top, x1 - x0 + 1,
+            l.bottom - l.top + 1)
+            .prop("enemyLevel", "float", level);
+    }
+
+    void hint(const std::string& name, const Name& text, int x0, int y0, int x1, int y1, int sign_x, int sign_y) {
+        add("roadobject", name, ox_ + x0, oy_ + y0, x1 - x0 + 1, y1 - y0 + 1)
+            .prop("tips_TC", "string", text.tc)
+            .prop("tips_EN", "string", text.en)
+            .prop("tips_JP", "string", text.jp);
+        deco_[at(ox_ + sign_x, oy_ + sign_y)] = gid(sign);
+        reserve(sign_x - 1, sign_y - 1, sign_x + 1, sign_y + 1);
+    }
+
+    Obj& pad(const std::string& name, int x, int y, int tile = teleport_pad) {
+        reserve(x - 1, y - 1, x + 2, y + 2);
+        return add("tppoint", name, ox_ + x, oy_ + y, 2, 2, tile).prop("pointstate", "string", "tp");
+    }
+
+    void enemy(const std::string& name, int level, bool boss, int x, int y) {
+        int hp = boss ? 10 * level : 5 * level, atk = boss ? level / 4 : level / 10, def = atk;
+        int spd = boss ? level / 10 : 0, exp = boss ? 100 * level : 50 * level;
+        reserve(x - 1, y - 1, x + 2, y + 2);
+        Obj& o = add("enemy_onmap", name, ox_ + x, oy_ + y, 2, 2, boss ? boss_mark : enemy_mark);
+        o.prop("enemyLevel", "int", level)
+            .prop("is_boss", "bool", boss)
+            .prop("extraplus", "bool", true)
+            .prop("e_hp", "int", hp)
+            .prop("e_atk", "int", atk)
+            .prop("e_def", "int", def)
+            .prop("e_spd", "int", spd)
+            .prop("e_exp", "int", exp);
+        if (boss) boss_of_region_[r_] = int(objects_.size()) - 1;
+    }
+
+    // Every cell starts as the wall of the region nearest to it.
+    void border() {
+        for (int y = 0; y < kMapHeight; ++y)
+            for (int x = 0; x < kMapWidth; ++x) {
+                int gx = std::clamp((x - kMarginX) / kRegionWidth, 0, 2);
+                int gy = std::clamp((y - kMarginY) / kRegionHeight, 0, 2);
+                int r = 0;
+                while (kGridX[r] != gx || kGridY[r] != gy) ++r;
+                ground_[at(x, y)] = gid(region_tile(r, wall));
+            }
+    }
+
+    void region(int r) {
+        const RegionPlan& p = kPlan[r];
+        r_ = r;
+        ox_ = kMarginX + kGridX[r] * kRegionWidth;
+        oy_ = kMarginY + kGridY[r] * kRegionHeight;
+        const int W = kRegionWidth - 1, H = kRegionHeight - 1;
+
+        fill(0, 0, W, H, [&](int x, int y) {
+            bool b = hash(x, y, 7) % 100 < 18;
+            ground_[at(x, y)] = gid(region_tile(r, b ? ground_b : ground));
+        });
+        set_wall(0, 0, W, 1);
+        set_wall(0, H - 1, W, H);
+        set_wall(0, 0, 1, H);
+        set_wall(W - 1, 0, W, H);
+        // The hedges between the lanes, with their gaps.
+        set_wall(2, 13, p.teleport_ab ? W - 2 : 55, 14);
+        set_wall(8, 25, W - 2, 26);
+        // The boss corridor at the end of lane C.
+        set_wall(52, kLaneC.top, W - 2, kLaneC.path - 1);
+        set_wall(52, kLaneC.path + 2, W - 2, kLaneC.bottom);
+        if (p.river) {
+            fill(24, kLaneB.top, 26, kLaneB.bottom, [&](int x, int y) {
+                ground_[at(x, y)] = gid(water);
+                collision_[at(x, y)] = gid(water);
+            });
+            reserve(22, kLaneB.top, 28, kLaneB.bottom);
+        }
+
+        // The route.
+        set_path(2, kLaneA.path, 59, kLaneA.path + 1);
+        if (!p.teleport_ab) set_path(58, kLaneA.path, 59, kLaneB.path + 1);
+        set_path(4, kLaneB.path, 59, kLaneB.path + 1);
+        set_path(4, kLaneB.path, 5, kLaneC.path + 1);
+        set_path(4, kLaneC.path, W - 2, kLaneC.path + 1);
+        reserve(2, kLaneA.top, 13, kLaneA.bottom);
+        reserve(52, kLaneA.top, W - 2, kLaneA.bottom);
+        reserve(54, kLaneB.top, W - 2, kLaneB.bottom);
+        reserve(2, kLaneB.top, 7, kLaneC.bottom);
+
+        // Zones along the route.
+        const auto& z = p.zones;
+        if (z.size() == 4) {
+            zone(z[0], 'A', 14, 31, kLaneA);
+            zone(z[1], 'A', 34, 51, kLaneA);
+            zone(z[2], 'B', 8, 41, kLaneB);
+            zone(z[3], 'C', 8, 45, kLaneC);
+        } else {
+            size_t n = z.size();
+            zone(z[0], 'A', 14, 51, kLaneA);
+            zone(z[n >= 2 ? 1 : 0], 'B', 8, 41, kLaneB);
+            zone(z[n - 1], 'C', 8, 45, kLaneC);
+        }
+
+        // Start or arrival.
+        std::string region_name = p.name.en;
+        for (char& c : region_name) c = char(std::tolower(static_cast<unsigned char>(c)));
+        if (r == 0) {
+            add("player_start", "player_start", ox_ + 4, oy_ + kLaneA.path, 1, 1);
+            hint(kWalkTip.key, kWalkTip.text, 2, kLaneA.top, 7, kLaneA.bottom, 6, kLaneA.path - 2);
+            hint(kZoneTip.key, kZoneTip.text, 10, kLaneA.top, 13, kLaneA.bottom, 12, kLaneA.path - 2);
+            hint(kBattleTip.key, kBattleTip.text, 32, kLaneA.top, 33, kLaneA.bottom, 33, kLaneA.path - 2);
+            hint(kEnemyTip.key, kEnemyTip.text, 47, kLaneB.top, 52, kLaneB.bottom, 50, kLaneB.path - 2);
+            hint(kSettleTip.key, kSettleTip.text, 2, kLaneC.top, 7, kLaneC.bottom, 7, kLaneC.path - 2);
+        } else {
+            arrival_pad_[r] = int(objects_.size());
+            pad("return_" + region_name, 3, kLaneA.path);
+            std::string store[3];
+            hint("hint_" + region_name, arrival_text(p, store), 2, kLaneA.top, 8, kLaneA.bottom, 7, kLaneA.path - 2);
+        }
+        if (p.teleport_ab) {
+            if (r == 0) hint(kTeleportTip.key, kTeleportTip.text, 52, kLaneA.top, 56, kLaneA.bottom, 55, kLaneA.path - 2);
+            int a = int(objects_.size());
+            pad("teleport_" + region_name + "_A", 58, kLaneA.path);
+            pad("teleport_" + region_name + "_B", 58, kLaneB.path);
+            objects_[size_t(a)].prop("target", "object", a + 2);
+            objects_[size_t(a) + 1].prop("target", "object", a + 1);
+        }
+
+        // The map enemy, the boss and its portal, or the exit.
+        enemy("enemy_lv" + std::to_string(p.elite), p.elite, false, 43, kLaneB.path);
+        if (p.boss) {
+            if (r == 0) hint(kBossTip.key, kBossTip.text, 46, kLaneC.top, 51, kLaneC.bottom, 49, kLaneC.path - 2);
+            enemy("boss_lv" + std::to_string(p.boss), p.boss, true, 53, kLaneC.path);
+            portal_of_region_[r] = int(objects_.size());
+            pad("portal_lv" + std::to_string(p.boss), 58, kLaneC.path, portal_gate);
+        } else {
+            hint(kExitTip.key, kExitTip.text, 46, kLaneC.top, 51, kLaneC.bottom, 49, kLaneC.path - 2);
+            reserve(57, kLaneC.path - 1, 60, kLaneC.path + 2);
+            add("tppoint", "gameclear", ox_ + 58, oy_ + kLaneC.path, 2, 2, exit_gate)
+                .prop("pointstate", "string", "gameclear");
+        }
+
+        scatter(r);
+    }
+
+    // Obstacles (solid) and small decorations (not) on free ground.
+    void scatter(int r) {
+        fill(2, 2, kRegionWidth - 3, kRegionHeight - 3, [&](int x, int y) {
+            size_t i = at(x, y);
+            if (reserved_[i] || collision_[i] || deco_[i]) return;
+            uint32_t roll = hash(x, y, 11 + r) % 100;
+            if (roll < 7) {
+                deco_[i] = gid(region_tile(r, obstacle));
+                collision_[i] = gid(region_tile(r, obstacle));
+            } else if (roll < 10) {
+                deco_[i] = gid(r < 3 ? flowers : stone);
+            }
+        });
+    }
+
+    void link_pairs() {
+        for (int r = 0; r + 1 < kRegions; ++r) {
+            Obj& portal = objects_[size_t(portal_of_region_[r])];
+            Obj& back = objects_[size_t(arrival_pad_[r + 1])];
+            portal.prop("target", "object", back.id);
+            back.prop("target", "object", portal.id);
+            objects_[size_t(boss_of_region_[r])].prop("portal", "object", portal.id);
+        }
+    }
+
+    std::vector<uint32_t> ground_, deco_, collision_;
+    std::vector<bool> reserved_;  // kept free of obstacles
+    std::vector<Obj> objects_;
+    int r_ = 0, ox_ = 0, oy_ = 0;
+    int portal_of_region_[kRegions] = {};
+    int arrival_pad_[kRegions] = {};
+    int boss_of_region_[kRegions] = {};
+};
+
+// A tile layer's ids, one map row per line.
+std::string rows_text(const std::vector<uint32_t>& cells) {
+    std::string out = "[";
+    for (int y = 0; y < kMapHeight; ++y) {
+        out += "\n    ";
+        for (int x = 0; x < kMapWidth; ++x) {
+            out += std::to_string(cells[size_t(y) * kMapWidth + size_t(x)]);
+            if (x + 1 < kMapWidth || y + 1 < kMapHeight) out += ",";
+        }
+    }
+    return out + "]";
+}
+
+}  // namespace
+
+std::string world_map_json(const std::string& tileset_file) {
+    World world;
+    world.lay_out();
+    std::vector<std::pair<std::string, const std::vector<uint32_t>*>> data;
+    std::string text = world.to_json(tileset_file, data).dump(1, ' ', false);
+    for (const auto& [key, cells] : data) {
+        std::string placeholder = "\"" + key + "\"";
+        text.replace(text.find(placeholder), placeholder.size(), rows_text(*cells));
+    }
+    return text + "\n";
+}
+
+std::string tileset_json(const std::string& image_file, int image_width, int image_height) {
+    json t = {{"type", "tileset"},
+              {"version", "1.10"},
+              {"tiledversion", "1.10.2"},
+              {"name", "world_tiles"},
+              {"image", image_file},
+              {"imagewidth", image_width},
+              {"imageheight", image_height},
+              {"tilewidth", kTilePixels},
+              {"tileheight", kTilePixels},
+              {"tilecount", kTileCount},
+              {"columns", kTilesetColumns},
+              {"margin", 0},
+              {"spacing", 0}};
+    return t.dump(1) + "\n";
+}
+
+}  // namespace mapgen
