@@ -44,6 +44,9 @@ Engine::~Engine() {
         for (auto& c : (*it)->components_) c->on_destroy();
     }
     by_type_.clear();
+    fixed_list_.clear();
+    update_list_.clear();
+    late_list_.clear();
     order_.clear();
     while (!owned_.empty()) owned_.pop_back();
     ui_.reset();
@@ -164,6 +167,9 @@ GameObject* Engine::find_object(std::string_view name) const {
 
 void Engine::on_attached(Component& c, std::type_index type) {
     by_type_[type].push_back(&c);
+    if (c.phases_ & Component::kFixedPhase) fixed_list_.push_back(&c);
+    if (c.phases_ & Component::kUpdatePhase) update_list_.push_back(&c);
+    if (c.phases_ & Component::kLatePhase) late_list_.push_back(&c);
     GameObject& o = c.object();
     if (o.live_ && o.active_in_hierarchy() && !o.removed()) enable(c);
 }
@@ -239,16 +245,15 @@ void Engine::run_pending_starts() {
 }
 
 template <class F>
-void Engine::each_active_component(F&& f) {
-    size_t count = order_.size();
+void Engine::each_active_component(const std::vector<Component*>& list, F&& f) {
+    // Components attached during the pass wait for the next one.
+    size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        GameObject* o = order_[i];
-        if (o->removed() || !o->active_in_hierarchy()) continue;
-        size_t n = o->components_.size();
-        for (size_t k = 0; k < n; ++k) {
-            Component* c = o->components_[k].get();
-            if (c->started_ && c->enabled_ && !o->removed()) f(*c);
-        }
+        Component* c = list[i];
+        if (!c->started_ || !c->enabled_) continue;
+        GameObject& o = c->object();
+        if (o.removed() || !o.active_in_hierarchy()) continue;
+        f(*c);
     }
 }
 
@@ -260,7 +265,7 @@ void Engine::physics_steps() {
             time_.physics_accumulator = 0;  // drop what a slow frame cannot catch up
             break;
         }
-        each_active_component([](Component& c) { c.fixed_update(); });
+        each_active_component(fixed_list_, [](Component& c) { c.fixed_update(); });
         physics_->step(Time::kFixedStep);
         time_.physics_accumulator -= Time::kFixedStep;
         ++steps;
@@ -276,6 +281,9 @@ void Engine::unlink(GameObject& o) {
         auto it = by_type_.find(typeid(*c));
         if (it != by_type_.end()) std::erase(it->second, c.get());
         std::erase(pending_start_, c.get());
+        if (c->phases_ & Component::kFixedPhase) std::erase(fixed_list_, c.get());
+        if (c->phases_ & Component::kUpdatePhase) std::erase(update_list_, c.get());
+        if (c->phases_ & Component::kLatePhase) std::erase(late_list_, c.get());
     }
 }
 
@@ -317,9 +325,9 @@ void Engine::frame(float real_seconds) {
     ui_->apply_input();
     physics_steps();
     run_pending_starts();
-    each_active_component([](Component& c) { c.update(); });
+    each_active_component(update_list_, [](Component& c) { c.update(); });
     sequences_.resume_due();
-    each_active_component([](Component& c) { c.late_update(); });
+    each_active_component(late_list_, [](Component& c) { c.late_update(); });
     sweep_removed();
     // The frame boundary: a scene load asked for during the frame takes place now, so the
     // next frame runs entirely in the new scene.

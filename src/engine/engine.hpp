@@ -161,7 +161,7 @@ private:
     void switch_scene(int index);
     void unlink(GameObject& object);
     template <class F>
-    void each_active_component(F&& f);
+    void each_active_component(const std::vector<Component*>& list, F&& f);
 
     Services services_;
     Time time_;
@@ -185,6 +185,8 @@ private:
     std::vector<GameObject*> order_;                  // live objects, creation order
     std::unordered_map<std::type_index, std::vector<Component*>> by_type_;
     std::vector<Component*> pending_start_;
+    // Components that override fixed_update, update or late_update, in attachment order.
+    std::vector<Component*> fixed_list_, update_list_, late_list_;
     bool has_removed_ = false;
     int building_ = 0;                          // nesting of scene/template builds
     std::vector<GameObject*> built_;            // objects created during the current build

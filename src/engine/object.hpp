@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -61,7 +62,9 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    static constexpr unsigned char kFixedPhase = 1, kUpdatePhase = 2, kLatePhase = 4;
     GameObject* object_ = nullptr;
+    unsigned char phases_ = 0;  // the per-frame calls it overrides
     bool awoken_ = false;
     bool started_ = false;
     bool enabled_ = false;  // on_enable called and on_disable not yet
@@ -109,6 +112,12 @@ public:
     T& add(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
+        // Which per-frame calls the type overrides: the frame visits only those components.
+        using Base = void (Component::*)();
+        ref.phases_ = static_cast<unsigned char>(
+            (std::is_same_v<decltype(&T::fixed_update), Base> ? 0 : Component::kFixedPhase) |
+            (std::is_same_v<decltype(&T::update), Base> ? 0 : Component::kUpdatePhase) |
+            (std::is_same_v<decltype(&T::late_update), Base> ? 0 : Component::kLatePhase));
         attach(std::move(owned), typeid(T));
         return ref;
     }

@@ -245,3 +245,25 @@ TEST(MapEnemy, DoesNothingWhileABattleRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BattleOperations, ControlsAndScriptsReachEveryOperation) {
+    BattleWorld w;
+    const Registry& r = w.engine().operations();
+    for (const char* op : {"StartBattle", "meetEnemy", "changeEnemylvl", "resetSpeed", "playerTurn", "playerclickButton",
+                           "setTimeScale", "setDefaultTimeScale", "playerAttack", "enemyTurn", "playerHP_change",
+                           "Hp_reset", "reset_battle_word_Data", "add_battleData", "Enemy_dead", "Player_dead",
+                           "closeallenemy", "closeboss", "End_battle", "decreasce_Explore", "endgameresult",
+                           "EndGameResult", "half_EndGameResult", "Watch_AD_doubleReward", "AfterWatch_AD_getReward",
+                           "Get_result_backHome", "calltransition_anim", "getreward", "checkSkill"})
+        EXPECT_NE(r.find("game_manager", op), nullptr) << op;
+    for (const char* op : {"reset_anim", "movecooldown"}) EXPECT_NE(r.find("player_movement", op), nullptr) << op;
+    // Through the registry as a control would: the argument reaches the rule.
+    r.invoke(*r.find("game_manager", "changeEnemylvl"), w.gm(), 25);
+    EXPECT_EQ(w.gm().enemyLv, 25);
+    r.invoke(*r.find("game_manager", "calltransition_anim"), w.gm(), {});
+    EXPECT_EQ(w.gm().transition_anim->current(), "transition_active");
+}
+
+}  // namespace

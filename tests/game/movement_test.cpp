@@ -125,8 +125,8 @@ TEST(Zone, EnteringSetsTheLevelAndBannerLeavingKeepsTheLevel) {
 
 TEST(Zone, WalkingInFillsTheMeterAndStartsABattle) {
     BattleWorld w;
-    w.engine().ui().set_scripted_axes({1, 0});  // the zone begins 4 units to the right
-    w.run(0.6f);
+    w.engine().ui().set_scripted_axes({1, 0});  // the first zone begins 9.5 units to the right
+    w.run(1.2f);
     EXPECT_TRUE(w.gm().arlet_zone);
     // Pace up and down inside it until a check starts a battle.
     float dir = -0.3f;

@@ -1,0 +1,116 @@
+// The battle's logic: one frame of a running battle with six active skills, the log and the
+// floating numbers showing; and a whole seeded battle from StartBattle to the run's result.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/engine.hpp"
+#include "engine/platform.hpp"
+#include "game/battle/enemy_data_.hpp"
+#include "game/battle/game_manager.hpp"
+#include "game/game.hpp"
+#include "game/player/player_data_.hpp"
+#include "game/save/player_savedata.hpp"
+#include "game/scenes/scenes.hpp"
+#include "game/scenes/ui_builders.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using dawn::game::game_manager;
+
+// The disk for reading the assets; saves stay in memory, so the timing is the game's own.
+class MemorySaves : public dawn::DiskFileSystem {
+public:
+    bool write_atomic(const std::string& path, const std::string& content, std::string&) override {
+        saved[path] = content;
+        return true;
+    }
+    std::map<std::string, std::string> saved;
+};
+
+// A headless engine in the battle scene; the kept save record holds six active skills.
+struct BattleBench {
+    std::string dir;
+    std::unique_ptr<dawn::Engine> engine;
+
+    explicit BattleBench(std::uint64_t seed) {
+        dir = (fs::temp_directory_path() / ("dawn_battle_bench_" + std::to_string(::getpid()))).string();
+        fs::create_directories(dir);
+        dawn::Services s;
+        s.data_dir = dir;
+        s.assets_dir = DAWNRPG_ASSETS_DIR;
+        s.files = std::make_unique<MemorySaves>();
+        engine = std::make_unique<dawn::Engine>(std::move(s));
+        engine->log().set_stderr(false);
+        engine->log().set_memory(false);
+        dawn::game::register_operations(engine->operations());
+        engine->register_scene(0, "save", [](dawn::Engine& e) { dawn::game::build_catalogue_and_save(e); });
+        engine->register_scene(1, "start", [](dawn::Engine&) {});
+        engine->register_scene(dawn::game::kBattleScene, "battle", &dawn::game::build_battle_scene);
+        engine->load_scene_now(0);
+        // Overflowing blood, burn the boats, battle maniac, thorns, starburst, assassin's talent.
+        dawn::game::player_savedata::instance->equit_skill = {9001, 9004, 9016, 9037, 9046, 9052};
+        engine->random().seed(seed);
+        engine->load_scene_now(dawn::game::kBattleScene);
+        engine->frame(1.0f / 60);
+    }
+    ~BattleBench() {
+        engine.reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    game_manager& gm() { return *engine->find<game_manager>(); }
+};
+
+void BM_BattleFrameSixActiveSkills(benchmark::State& state) {
+    BattleBench b(3);
+    auto& gm = b.gm();
+    gm.StartBattle(false);
+    auto* pd = b.engine->find<dawn::game::player_data_>();
+    auto* ed = b.engine->find<dawn::game::enemy_data_>();
+    // Neither side falls for millions of frames (overflowing blood adds 5 % of the HP).
+    pd->playerMaxhp = pd->playerCurHp = 1e6f;
+    ed->enemyMaxhp = ed->enemyCurHp = 1e10f;
+    for (int i = 0; i < 240; ++i) b.engine->frame(1.0f / 60);  // the log and the numbers are up
+    for (auto _ : state) b.engine->frame(1.0f / 60);
+    int numbers = 0;
+    for (dawn::GameObject* o : b.engine->objects()) numbers += o->name() == "floating_number";
+    state.counters["log_lines"] = static_cast<double>(gm.battlecontentlist.size());
+    state.counters["numbers_alive"] = numbers;
+    state.counters["objects"] = static_cast<double>(b.engine->object_count());
+}
+BENCHMARK(BM_BattleFrameSixActiveSkills)->Unit(benchmark::kMicrosecond);
+
+void BM_WholeSeededBattleToTheResult(benchmark::State& state) {
+    double game_seconds = 0, wall_seconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto b = std::make_unique<BattleBench>(11);
+        auto& gm = b->gm();
+        gm.enemyLv = 1;
+        const double start_game = b->engine->time().game_time;
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        gm.StartBattle(false);
+        // The battle, the victory and the count of experience; then the run's result.
+        while (!gm.enemydead && !gm.playerDead) b->engine->frame(1.0f / 60);
+        for (int i = 0; i < 300; ++i) b->engine->frame(1.0f / 60);
+        gm.half_EndGameResult();
+        while (!gm.End_ok_button->active_self()) b->engine->frame(1.0f / 60);
+        wall_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        game_seconds += b->engine->time().game_time - start_game;
+        state.PauseTiming();
+        b.reset();
+        state.ResumeTiming();
+    }
+    state.counters["game_seconds"] = game_seconds / static_cast<double>(state.iterations());
+    state.counters["x_real_time"] = game_seconds / wall_seconds;
+}
+BENCHMARK(BM_WholeSeededBattleToTheResult)->Unit(benchmark::kMillisecond);
+
+}  // namespace
