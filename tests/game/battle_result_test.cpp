@@ -187,9 +187,13 @@ void fight(BattleWorld& w, game::enemy_onmap& enemy, bool win) {
 TEST(BattleEnd, AWonMapEnemyIsGoneAndItsPortalShows) {
     BattleWorld w;
     auto* enemy = w.engine().find<game::enemy_onmap>();
+    GameObject& portal = w.engine().create("a_portal");
+    portal.set_active(false);
+    enemy->portal.reset(&portal);
+    ObjRef<GameObject> beaten(&enemy->object());
     fight(w, *enemy, true);
-    EXPECT_EQ(w.object("enemy_onmap"), nullptr);
-    EXPECT_TRUE(w.shown("portal"));
+    EXPECT_FALSE(beaten) << "gone for the rest of the run";
+    EXPECT_TRUE(portal.active_self());
     EXPECT_FALSE(w.gm().currentBoss);
     EXPECT_EQ(w.gm().wintime, 1);
     EXPECT_TRUE(w.shown("battleresult_panel"));
@@ -271,7 +275,7 @@ TEST(BattleEnd, NoBattleStartsInsideTheDefeatsCleanUp) {
     enemy->on_trigger_enter(w.mov().object());
     EXPECT_TRUE(gm.battle_ing);
     EXPECT_EQ(gm.currentBoss.get(), enemy);
-    EXPECT_TRUE(w.shown("enemies_LV5[0]") || w.shown("enemies_LV5[1]"));
+    EXPECT_TRUE(enemy->istouched);
 }
 
 TEST(BattleEnd, FiveCopiesOfWeighingTheOddsStillWin) {
