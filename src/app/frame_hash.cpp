@@ -53,6 +53,7 @@ void hash_component(Hasher& h, const dawn::Component& c) {
         h.vec(i->size);
         h.color(i->color);
         h.text(i->sprite);
+        h.text(i->sheet);
         h.value(i->fill_amount);
         h.value(i->corner);
         h.color(i->outline);
@@ -62,6 +63,7 @@ void hash_component(Hasher& h, const dawn::Component& c) {
         h.value(b->interactable);
         h.color(b->color);
         h.color(b->disabled_color);
+        h.text(b->sheet);
     } else if (auto* s = dynamic_cast<const dawn::Slider*>(&c)) {
         h.value('s');
         h.vec(s->size);
@@ -120,7 +122,21 @@ std::uint64_t Renderer::state_hash(dawn::Engine& engine) {
         h.vec(s.size);
         h.color(s.color);
         h.text(s.sprite);
+        h.text(s.sheet);
         h.value(s.flip_x);
+    }
+    // A layer's ids are set when the map is built and not changed after, so its place and
+    // size stand for it.
+    for (const TileItem& item : tile_layers_) {
+        const dawn::TileLayer& t = *item.layer;
+        h.value(&t);
+        h.vec(t.object().position());
+        h.vec(t.object().world_scale());
+        h.vec(t.tile_size);
+        h.value(t.columns);
+        h.value(t.rows);
+        h.value(t.order);
+        h.value(t.tiles.size());
     }
     for (const dawn::GameObject* o : world_labels_) {
         const auto& label = *o->get<dawn::WorldLabel>();
@@ -130,6 +146,9 @@ std::uint64_t Renderer::state_hash(dawn::Engine& engine) {
         h.text(label.text);
     }
     for (const CanvasItem& c : canvases_) hash_subtree(h, *c.object);
+    // Animated sheets step by themselves, and the language picks the font face.
+    h.value(sheets_.frames_signature(engine));
+    h.value(face_of(engine));
     return h.result();
 }
 

@@ -64,8 +64,7 @@ void Renderer::draw(dawn::Engine& engine) {
         assets_dir_ = engine.services().assets_dir;
     }
     collect(engine);
-    const auto* save = engine.find<dawn::game::player_savedata>();
-    face_ = face_for_language(save ? save->language : 0);
+    face_ = face_of(engine);
 
     dawn::Color bg = camera_ ? camera_->background : dawn::colors::black;
     set_draw_color({bg.r, bg.g, bg.b, 255});
@@ -74,6 +73,11 @@ void Renderer::draw(dawn::Engine& engine) {
     if (camera_) draw_world(*camera_);
     for (const CanvasItem& c : canvases_) draw_subtree(*c.object);
     engine_ = nullptr;
+}
+
+int Renderer::face_of(dawn::Engine& engine) {
+    const auto* save = engine.find<dawn::game::player_savedata>();
+    return face_for_language(save ? save->language : 0);
 }
 
 void Renderer::collect(dawn::Engine& engine) {

@@ -61,6 +61,8 @@ class Renderer {
     };
 
     void collect(dawn::Engine& engine);
+    // The font face of the language the save record holds (Traditional Chinese without one).
+    static int face_of(dawn::Engine& engine);
     void draw_world(const dawn::Camera& camera);
     void draw_subtree(const dawn::GameObject& object);
     void draw_component(const dawn::Component& component);

@@ -40,10 +40,12 @@ public:
     // that what the jobs hand to the main thread is there for its next frame.
     void settle() {
         std::unique_lock lock(mutex_);
-        wake_.notify_all();
-        idle_.wait(lock, [this] {
+        auto idle = [this] {
             return stopping_ || (!busy_ && (jobs_.empty() || jobs_.begin()->first > clock_->now()));
-        });
+        };
+        if (idle()) return;  // most frames: nothing to wake the thread for
+        wake_.notify_all();
+        idle_.wait(lock, idle);
     }
 
 private:

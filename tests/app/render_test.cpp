@@ -408,6 +408,14 @@ TEST_F(RenderTest, SheetSignatureChangesWhenAFrameSteps) {
     engine_->frame(0.2f);  // 0.6 s in: the second frame
     EXPECT_NE(sheets.frames_signature(*engine_), first);
     EXPECT_EQ(frame().at(300, 300), kGreen);
+
+    // Drawing only on change still shows the animation step by step, and nothing between.
+    EXPECT_TRUE(frontend_->show(*engine_));
+    engine_->frame(0.1f);
+    EXPECT_FALSE(frontend_->show(*engine_));
+    engine_->frame(0.25f);
+    engine_->frame(0.1f);  // 1.05 s in: the first frame again
+    EXPECT_TRUE(frontend_->show(*engine_));
 }
 
 // UI skins: nine-patch borders keep their pixel size on any box; a held button shows its

@@ -19,6 +19,7 @@ struct StillScreen {
     Label* label = nullptr;
     Image* image = nullptr;
     Slider* slider = nullptr;
+    TileLayer* tiles = nullptr;  // a map marker, hidden (a portal before its boss falls)
 
     StillScreen() {
         std::string error;
@@ -42,6 +43,12 @@ struct StillScreen {
             GameObject& j = e.create("stick", &canvas);
             j.set_position({300, 800});
             j.add<Joystick>();
+            e.create("camera").add<Camera>();
+            GameObject& marker = e.create("marker");
+            tiles = &marker.add<TileLayer>();
+            tiles->columns = tiles->rows = 1;
+            tiles->tiles = {1};
+            marker.set_active(false);
         });
         engine->load_scene_now(0);
     }
@@ -68,6 +75,7 @@ TEST(StillScreen, IsDrawnOnceAndAgainOnlyWhenSomethingDrawnChanges) {
         {"a slider's value", [&] { s.slider->value = 0.5f; }},
         {"the stick's handle", [&] { s.engine->ui().set_scripted_axes({1, 0}); }},
         {"an object hidden", [&] { s.label->object().set_active(false); }},
+        {"a tile layer shown", [&] { s.tiles->object().set_active(true); }},
         {"a new object", [&] { s.engine->create("more", s.engine->find_object("canvas")).add<Image>(); }},
     };
     for (const auto& [what, change] : changes) {

@@ -353,8 +353,14 @@ TEST_F(AdManagerTest, CallbacksFromAnotherThreadReachTheGameOnTheMainThreadOnly)
         ad->on_full_screen_closed();
         done = true;
     });
-    while (!done) frame();
+    // The main thread reads what the handlers write, as the game does every frame.
+    size_t seen = 0;
+    while (!done) {
+        frame();
+        seen += log_size() + (ads()._rewardedAd ? 1 : 0);
+    }
     sdk_thread.join();
+    EXPECT_GT(seen, 0u);
     frame();
     EXPECT_EQ(lines(from),
               (std::vector<std::string>{

@@ -15,7 +15,7 @@ using dawn::test::BattleWorld;
 namespace {
 
 struct MapWalk {
-    BattleWorld w;
+    BattleWorld w{game::characterclass::soldier, {}, 1, 1, game::BattleMap::world};
     GameObject& player() { return w.mov().object(); }
     GameObject& at(const std::string& name) {
         GameObject* o = w.object(name);

@@ -21,7 +21,8 @@ struct BattleWorld {
     std::vector<std::string> lines;  // every line the log received, in order
 
     explicit BattleWorld(game::characterclass cls = game::characterclass::soldier, std::vector<int> skills = {},
-                         int language = 1, std::uint64_t seed = 1) {
+                         int language = 1, std::uint64_t seed = 1,
+                         game::BattleMap map = game::BattleMap::test) {
         world.catalogue.clear();
         world.slots = 6;
         world.launch();
@@ -34,7 +35,8 @@ struct BattleWorld {
         engine().random().seed(seed);
         engine().register_scene(game::kLogoScene, "logo", [](Engine&) {});
         engine().register_scene(game::kStartScene, "start", [](Engine&) {});
-        engine().register_scene(game::kBattleScene, "battle", &game::build_battle_scene);
+        engine().register_scene(game::kBattleScene, "battle",
+                                [map](Engine& e) { game::build_battle_scene_on(e, map); });
         engine().load_scene_now(game::kBattleScene);
         gm().line_observer = [this](const std::string& l) { lines.push_back(l); };
         frame();

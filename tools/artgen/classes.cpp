@@ -157,7 +157,7 @@ const std::vector<std::string> kGoblin = {
 
 const Weapon kSpear{{" m ", "mmm", "mmm", "mmm", " m ", " k ", " w ", " w ", " w ", " w ", " w ",
                      " w ", " w ", " w ", " w ", " w ", " w ", " w "},
-                    1, 11};
+                    1, 14};
 const Weapon kKatana{{" m", "mm", "mm", "mm", "mm", "mm", "mm", "mm", "mm", "mm", "ggg", " d", " d", " d"},
                      1, 12};
 const Weapon kSword{{" m ", "mmm", "mmm", "mmm", "mmm", "mmm", "mmm", "mmm", "mmm", "ggggg", "  d ", "  d ", "  G "},
@@ -352,6 +352,13 @@ void class_sheets(std::vector<Sheet>& out) {
                     {"death", death, 0.2, false},
                     {"3_Death", death, 0.2, false},
                     {"4_Death", death, 0.2, false}};
+        // Portrait: one still frame, so it serves as a plain sprite too (the class pages).
+        Sheet portrait;
+        portrait.name = std::string("class_") + art.name;
+        portrait.group = "class";
+        portrait.note = std::string("still of the ") + art.name + " for the class pages; one frame, usable as `sprite`";
+        portrait.states = {{"idle", {portrait.add(b.frames[0])}, 1.0, true}};
+        out.push_back(std::move(portrait));
         out.push_back(std::move(b));
 
         // Map character.

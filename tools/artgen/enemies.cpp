@@ -170,7 +170,7 @@ std::vector<Family> families() {
                      g.triangle(8, 10, 1, 6, 1, 20, 'm');
                      g.triangle(8, 10, 15, 6, 15, 20, 'm');
                  }, true});
-    f.push_back({200, "demon_knight", 48, with({{'a', 0x2E2A3A}, {'c', 0x4A4458}, {'d', 0xA8242A}}), [](Grid& g, float b, int phase) {
+    f.push_back({200, "demon knight", 48, with({{'a', 0x2E2A3A}, {'c', 0x4A4458}, {'d', 0xA8242A}}), [](Grid& g, float b, int phase) {
                      int y = int(b);
                      g.rect(17, 19 + y, 16, 16, 'a');
                      g.ellipse(24, 13 + b, 7, 7, 'c');
@@ -185,7 +185,7 @@ std::vector<Family> families() {
                      g.line(9, 30, 9, 4 + (phase % 2), 3, 'R');
                      g.rect(5, 29, 9, 2, 'c');
                  }, true});
-    f.push_back({600, "elder_dragon", 56, with({{'a', 0x2F7A4A}, {'c', 0x1E4E32}, {'d', 0xF2C94A}, {'e', 0xE8E2B0}}), [](Grid& g, float b, int phase) {
+    f.push_back({600, "elder dragon", 56, with({{'a', 0x2F7A4A}, {'c', 0x1E4E32}, {'d', 0xF2C94A}, {'e', 0xE8E2B0}}), [](Grid& g, float b, int phase) {
                      float flap = phase % 2 ? -6 : 2;
                      g.triangle(30, 22 + b, 54, 4 + flap, 46, 34 + b, 'c');
                      g.triangle(34, 24 + b, 52, 14 + flap, 50, 36 + b, 'a');
@@ -201,7 +201,7 @@ std::vector<Family> families() {
                      g.rect(37, 44, 5, 10, 'c');
                      g.line(44, 42 + b, 55, 50, 4, 'a');
                  }, true});
-    f.push_back({700, "void_eye", 56, with({{'a', 0x3A1E5A}, {'c', 0x22123A}, {'d', 0xF4EEF8}}), [](Grid& g, float b, int phase) {
+    f.push_back({700, "void eye", 56, with({{'a', 0x3A1E5A}, {'c', 0x22123A}, {'d', 0xF4EEF8}}), [](Grid& g, float b, int phase) {
                      float y = b * 2;
                      for (int i = 0; i < 5; ++i) {
                          float a = 1.0f + float(i) * 0.28f + (phase % 2) * 0.08f;
@@ -266,15 +266,25 @@ Image enemy_frame(const Palette& palette, int size, const std::function<void(Gri
     Image figure = colour(g, palette);
     if (!aura) return figure;
     Image out(size, size);
-    const Rgba glow = hex(0xFF5A3C, 70), spark = hex(0xFFD84A, 170);
+    // A glow two pixels deep around the figure, brighter at its edge, with sparks that move.
+    auto distance = [&](int x, int y) {
+        for (int d = 1; d <= 2; ++d)
+            for (int dy = -d; dy <= d; ++dy)
+                for (int dx = -d; dx <= d; ++dx) {
+                    int sx = x + dx, sy = y + dy;
+                    if (std::abs(dx) + std::abs(dy) <= d && sx >= 0 && sy >= 0 && sx < size && sy < size &&
+                        figure.at(sx, sy).a)
+                        return d;
+                }
+        return 0;
+    };
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            // A soft ring around the figure: near it, but not on it.
-            bool near = false;
-            for (int d = 1; d <= 2 && !near; ++d)
-                near = figure.at(std::max(x - d, 0), y).a || figure.at(std::min(x + d, size - 1), y).a ||
-                       figure.at(x, std::max(y - d, 0)).a || figure.at(x, std::min(y + d, size - 1)).a;
-            if (near && !figure.at(x, y).a) out.set(x, y, ((x * 7 + y * 3 + phase * 5) % 17 == 0) ? spark : glow);
+            if (figure.at(x, y).a) continue;
+            int d = distance(x, y);
+            if (!d) continue;
+            bool spark = (x * 7 + y * 3 + phase * 5) % 23 == 0;
+            out.set(x, y, spark ? hex(0xFFF4B0, 230) : d == 1 ? hex(0xFFB040, 150) : hex(0xFF7A30, 60));
         }
     out.draw(figure, 0, 0);
     return out;

@@ -44,6 +44,58 @@ bool write_contact(const std::vector<Sheet>& sheets, const std::string& group, c
     return write_png(out, path);
 }
 
+const char* kReadmeHead = R"(# Sprites
+
+Drawn by `tools/artgen` from pixel data in its sources (grids, shapes and palettes of our
+own); do not edit these files by hand: change the generator and run
+`cmake --build --preset release --target artgen-run`. One look throughout: three-tone
+materials (lit top, shaded bottom and right) and one dark outline.
+
+Each sheet is `NAME.png` (equal frames in a grid) with `NAME.json`: `frame_width`,
+`frame_height`, `columns`, `frames`, `default` (the state shown when the animator plays
+nothing the sheet has), optional `slice` (nine-patch border, UI skin) and `states`: state
+name -> `frames` (indices), `frame_time` (game seconds per frame), `loop` (false holds the
+last frame), optional `param` (an Animator bool that shows the state while true: the map's
+"Run"). `index.json` lists every sheet with the seconds each state lasts.
+
+## Attaching a sheet to a figure
+
+    figure.add<SpriteRenderer>().sheet = "class_soldier_battle";   // world figures
+    image.sheet = "ui_panel";                                       // Image on a canvas
+    button.sheet = "ui_button";                                     // Button skin
+
+The frame follows the Animator on the same object: a state whose `param` bool is true
+(`set_bool("Run", true)`), else the state the animator plays (at its state time), else the
+sheet's default state looping on the game clock. Give the animator's state the seconds listed
+below so the state ends when its frames do. A missing sheet falls back to the plain sprite or
+colour (logged once). Art pixels: draw every figure at one scale (8 screen pixels per art
+pixel suits the battle view: a 40-pixel class frame is 320 pixels) so that stronger enemies,
+drawn in bigger frames, look bigger. Battle figures of the classes face right, map
+characters, enemies and bosses face left (the map movement mirrors the character when it
+walks right). The icon is `icon.png` here and `packaging/icons/` at install sizes.
+
+## Sheets
+
+| sheet | frame | states (seconds) | what |
+|---|---|---|---|
+)";
+
+bool write_readme(const std::vector<Sheet>& sheets, const std::string& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << kReadmeHead;
+    for (const Sheet& s : sheets) {
+        out << "| `" << s.name << "` | " << s.frames[0].w() << " x " << s.frames[0].h() << " | ";
+        for (size_t i = 0; i < s.states.size(); ++i) {
+            const State& st = s.states[i];
+            char seconds[32];
+            std::snprintf(seconds, sizeof seconds, "%g", std::round(double(st.frames.size()) * st.frame_time * 1000) / 1000);
+            out << (i ? ", " : "") << "\"" << st.name << "\" " << seconds << (st.loop ? " loop" : "");
+        }
+        out << " | " << s.note << (s.slice ? " (slice " + std::to_string(s.slice) + ")" : "") << " |\n";
+    }
+    return bool(out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,6 +125,7 @@ int main(int argc, char** argv) {
         index[s.name] = entry;
     }
     std::ofstream(dir + "/index.json", std::ios::binary | std::ios::trunc) << index.dump(1) << "\n";
+    if (!write_readme(sheets, dir + "/README.md")) return 1;
     if (!write_png(icon_image(64), dir + "/icon.png")) return 1;
     std::string contact, contact_group;
     for (int i = 2; i < argc; ++i)

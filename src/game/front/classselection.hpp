@@ -21,8 +21,7 @@ class classselection : public Behaviour {
 public:
     // --- class pages
     float language = 0;  // copy of the record's language
-    std::vector<std::string> sprite_;  // class pictures by characterclass
-    std::vector<Color> sprite_color;   // each picture's colour (its fill while it has no file)
+    std::vector<std::string> sprite_;  // class pictures (sprite sheets) by characterclass
     int currentcharacter = 0;          // the page shown
     std::string Lcharacterdata_TC, Lcharacterdata_EN, Lcharacterdata_JP;
     std::vector<std::string> currentcharacterdata_TC, currentcharacterdata_EN, currentcharacterdata_JP;

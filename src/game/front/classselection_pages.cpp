@@ -69,10 +69,7 @@ void classselection::setpaneldata() {
     // A locked class can be looked at but not played.
     if (Button* start = startbutton.get()) start->interactable = owned;
     if (lang >= 0) write_page_texts(lang);
-    if (Image* image = characterimage.get()) {
-        if (entry(sprite_, p)) image->sprite = sprite_[p];
-        if (p >= 0 && p < static_cast<int>(sprite_color.size())) image->color = sprite_color[p];
-    }
+    if (Image* image = characterimage.get(); image && entry(sprite_, p)) image->sheet = sprite_[p];
     record->playerclass = static_cast<characterclass>(p);
 }
 

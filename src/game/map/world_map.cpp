@@ -20,7 +20,7 @@ namespace {
 
 // Drawing order of the map's tile layers; objects' tiles go above the layers.
 constexpr int kMarkerOrder = 100;
-constexpr int kTipsCanvasOrder = 5;
+constexpr int kTipsCanvasOrder = 4;  // over the map screen's controls, under the battle view
 constexpr Vec2 kTipsCentre{960, 835};
 constexpr Color kTipsPanel{16, 20, 34, 225};
 constexpr Color kTipsOutline{236, 200, 120, 255};

@@ -29,7 +29,9 @@ void set_fixed_texts(player_data_& pd, const TextTable& t) {
 }
 }  // namespace
 
-void build_battle_scene(Engine& e) {
+void build_battle_scene(Engine& e) { build_battle_scene_on(e, BattleMap::world); }
+
+void build_battle_scene_on(Engine& e, BattleMap map) {
     // The catalogue and the save record come before the player, who reads both when created.
     build_catalogue_and_save(e);
     functionbattlescene& presets = e.create("functionbattlescene").add<functionbattlescene>();
@@ -47,7 +49,11 @@ void build_battle_scene(Engine& e) {
     set_fixed_texts(pd, texts);
 
     build_battle_hud(e, pd, gm, texts);
-    build_world_map(e, gm, *gm.joystick_obj);
+    if (map == BattleMap::world) {
+        build_world_map(e, gm, *gm.joystick_obj);
+    } else {
+        build_test_map(e, gm, *gm.joystick_obj);
+    }
     build_battle_view(e, gm, texts);
     build_stats_panel(e, pd, texts);
     build_result_panel(e, pd, gm, texts);

@@ -11,16 +11,7 @@ namespace dawn::game {
 
 namespace {
 
-Color parse_colour(const std::string& hex) {
-    Color c{128, 128, 128, 255};
-    if (hex.size() == 7 && hex[0] == '#') {
-        unsigned v = static_cast<unsigned>(std::stoul(hex.substr(1), nullptr, 16));
-        c = {static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v), 255};
-    }
-    return c;
-}
-
-// Prices, pictures and picture colours from assets/classes.json.
+// Prices and pictures from assets/classes.json.
 void load_class_data(Engine& e, classselection& front) {
     const std::string path = e.services().assets_dir + "/classes.json";
     auto text = e.files().read(path);
@@ -33,8 +24,6 @@ void load_class_data(Engine& e, classselection& front) {
         front.cost.push_back(v.is_number() ? cut_to_int(v.get<double>()) : 0);
     for (const auto& v : root.value("sprite", nlohmann::json::array()))
         front.sprite_.push_back(v.is_string() ? v.get<std::string>() : "");
-    for (const auto& v : root.value("color", nlohmann::json::array()))
-        front.sprite_color.push_back(parse_colour(v.is_string() ? v.get<std::string>() : ""));
 }
 
 // The growth column of each class, from the class table itself.
@@ -63,8 +52,8 @@ void build_class_pages(StartScene& s, GameObject& panel) {
         }
 
     f.top_ugui.reset(&make_label(e, panel, "top_ugui", {960, 100}, {1200, 90}, 60, ""));
-    Image& picture = make_image(e, panel, "characterimage", {560, 470}, {420, 420}, {128, 128, 128, 255});
-    picture.corner = 40;
+    make_image(e, panel, "characterframe", {560, 470}, {460, 460}, kStartBox).corner = 40;
+    Image& picture = make_image(e, panel, "characterimage", {560, 470}, {400, 400}, colors::white);
     f.characterimage.reset(&picture);
     f.classname_ugui.reset(&make_label(e, panel, "classname_ugui", {560, 745}, {600, 90}, 60, ""));
     Image& box = make_image(e, panel, "class_box", {1250, 420}, {760, 420}, kStartBox);
