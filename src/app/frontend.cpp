@@ -206,6 +206,10 @@ size_t Frontend::text_cache_misses() const {
     return n;
 }
 
+TextLayout Frontend::label_layout(const dawn::Label& label) {
+    return (window_drawer_ ? *window_drawer_ : *offscreen_->drawer).label_layout(label);
+}
+
 void Frontend::render(dawn::Engine& engine) {
     last_engine_ = &engine;
     if (window_drawer_) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/text_renderer.hpp"
 #include "engine/audio.hpp"
 
 namespace dawn {
@@ -20,6 +21,7 @@ namespace dawn::app {
 
 class FontLibrary;
 class Renderer;
+using TextLayout = TextRenderer::Layout;
 
 struct FrontendOptions {
     bool headless = false;
@@ -62,6 +64,9 @@ class Frontend {
     bool headless() const { return !window_; }
     // Name of the SDL renderer in use ("software", "opengl"...).
     std::string renderer_name() const;
+    // How a label's text is laid out in its box by the renderer that draws the frame, in the
+    // language of the last frame rendered.
+    TextLayout label_layout(const dawn::Label& label);
     // Text textures made so far (cache misses): unchanged between steady frames.
     size_t text_cache_misses() const;
 
