@@ -14,8 +14,6 @@ constexpr const char* kFamilies[] = {"Noto Sans CJK TC", "Noto Sans CJK JP"};
 constexpr const char* kNotFound =
     "no CJK font found: install the Debian package fonts-noto-cjk "
     "(fontconfig found no \"Noto Sans CJK\")";
-// Sizes kept open at once; animations that scale text could otherwise open many.
-constexpr size_t kMaxOpenSizes = 48;
 
 // Fontconfig always answers with its best substitute, so the match must prove itself: a file
 // that exists and a family name that says CJK.
@@ -103,7 +101,8 @@ std::unique_ptr<FontLibrary> FontLibrary::open(std::string& error) {
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [size, font] : sizes_) TTF_CloseFont(font);
+    for (TTF_Font* font : fonts_)
+        if (font) TTF_CloseFont(font);
     TTF_Quit();
 }
 
@@ -112,19 +111,21 @@ const FontFile& FontLibrary::file(int face) const {
 }
 
 TTF_Font* FontLibrary::at_size(int pixels, int face) {
+    // SDL_ttf's point size at its default 72 dpi is the em size in pixels.
     pixels = std::clamp(pixels, 1, 512);
     face = std::clamp(face, 0, kFaces - 1);
-    const int key = pixels * kFaces + face;
-    if (auto it = sizes_.find(key); it != sizes_.end()) return it->second;
-    if (sizes_.size() >= kMaxOpenSizes) {
-        // Rendered text keeps its textures, so closing every font costs only reopening.
-        for (auto& [size, font] : sizes_) TTF_CloseFont(font);
-        sizes_.clear();
+    TTF_Font*& font = fonts_[face];
+    if (!font) {
+        const FontFile& f = file(face);
+        font = TTF_OpenFontIndex(f.path.c_str(), pixels, f.index);
+        sizes_[face] = pixels;
+        return font;
     }
-    // SDL_ttf's point size at its default 72 dpi is the em size in pixels.
-    const FontFile& f = file(face);
-    TTF_Font* font = TTF_OpenFontIndex(f.path.c_str(), pixels, f.index);
-    if (font) sizes_.emplace(key, font);
+    // A new size drops the font's glyph cache; texts are cached as textures above this.
+    if (pixels != sizes_[face]) {
+        if (TTF_SetFontSize(font, pixels) != 0) return nullptr;
+        sizes_[face] = pixels;
+    }
     return font;
 }
 

@@ -1,6 +1,6 @@
-// The game's typeface: a CJK font found through fontconfig, opened per pixel size, in two
-// faces: Traditional Chinese forms and Japanese forms, so a character the two languages share
-// shows the glyph of the language on screen.
+// The game's typeface: a CJK font found through fontconfig, in two faces: Traditional Chinese
+// forms and Japanese forms, so a character the two languages share shows the glyph of the
+// language on screen. Each face is opened once and set to each pixel size as it is needed.
 #pragma once
 
 #include <SDL2/SDL_ttf.h>
@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 namespace dawn::app {
 
@@ -42,7 +41,8 @@ class FontLibrary {
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     // The font at an em size in pixels (clamped to 1..512) in a face (kFace...); null if it
-    // cannot be opened.
+    // cannot be opened. One open font serves every size of its face (each open font of the
+    // CJK collection holds megabytes): the pointer keeps its size until the next call.
     TTF_Font* at_size(int pixels, int face = kFaceTraditionalChinese);
     const FontFile& file(int face = kFaceTraditionalChinese) const;
 
@@ -51,7 +51,8 @@ class FontLibrary {
         : file_(std::move(file)), japanese_(std::move(japanese)) {}
     FontFile file_;
     std::optional<FontFile> japanese_;  // absent: the main face serves Japanese too
-    std::unordered_map<int, TTF_Font*> sizes_;  // by pixels * kFaces + face
+    TTF_Font* fonts_[kFaces] = {};  // by face, opened on first use
+    int sizes_[kFaces] = {};         // the pixel size each is set to
 };
 
 }  // namespace dawn::app

@@ -130,12 +130,16 @@ void Ui::pointer_up(Vec2 p) {
 
 ClickResult Ui::click_named(std::string_view name) {
     using Outcome = ClickResult::Outcome;
+    // The first shown control of that name, else the first hidden one (to say it is hidden).
     const GameObject* found = nullptr;
-    for (const GameObject* o : engine_.objects())
-        if (!o->removed() && o->name() == name && control_of(*o).control) {
+    for (const GameObject* o : engine_.objects()) {
+        if (o->removed() || o->name() != name || !control_of(*o).control) continue;
+        if (!found) found = o;
+        if (o->active_in_hierarchy()) {
             found = o;
             break;
         }
+    }
     if (!found) return {Outcome::no_control, {}};
     ControlInfo c = control_of(*found);
     if (!found->active_in_hierarchy() || !under_canvas(*found)) return {Outcome::hidden, {}};

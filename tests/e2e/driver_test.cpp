@@ -108,3 +108,11 @@ TEST(Driver, AWindowWithoutADisplayEndsWithAClearMessage) {
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_EQ(r.output, "dawnrpg: cannot open a window: no display (use --headless)\n");
 }
+
+TEST(Driver, ScriptedKeysGoThroughTheKeyboardsHandling) {
+    TempDir dir;
+    write_file(dir.file("s.txt"), "0.2 key F11\n0.5 key Escape\n0.6 texts " + dir.file("t.txt") + "\n");
+    auto r = run_dawnrpg({"--headless", "--data-dir", dir.path, "--run-for", "30", "--script", dir.file("s.txt")});
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_EQ(read_file(dir.file("t.txt")), "") << "Escape ended the run before the next command";
+}

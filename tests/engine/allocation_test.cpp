@@ -10,6 +10,10 @@
 #include "engine/ui.hpp"
 #include "engine/widgets.hpp"
 
+// The replaced operators below pair malloc with free; once GCC 12 inlines them into the
+// library's new/delete pairs it takes them for a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 std::atomic<bool> counting{false};
 std::atomic<long> allocations{0};
