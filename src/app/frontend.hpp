@@ -58,6 +58,9 @@ class Frontend {
     // A key by SDL name, from the keyboard or a script: Escape asks to quit (false), F11 or
     // Alt+Enter toggles fullscreen, the rest goes to the game's key handling.
     bool key(dawn::Engine& engine, std::string_view name, bool down, bool alt = false);
+    // The window lost (false) or gained its focus: game time pauses and the sound is muted,
+    // both resumed as they were on return; held keys are released on loss.
+    void focus(dawn::Engine& engine, bool focused);
     // The audio device (SDL2_mixer), or a silent output when headless or none opens.
     std::unique_ptr<dawn::AudioOutput> open_audio(bool headless);
 
