@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "engine/physics.hpp"
 #include "engine/platform.hpp"
 #include "game/battle/enemy_data_.hpp"
 #include "game/battle/game_manager.hpp"
@@ -83,6 +84,7 @@ void BM_BattleFrameSixActiveSkills(benchmark::State& state) {
     state.counters["log_lines"] = static_cast<double>(gm.battlecontentlist.size());
     state.counters["numbers_alive"] = numbers;
     state.counters["objects"] = static_cast<double>(b.engine->object_count());
+    state.counters["bodies"] = static_cast<double>(b.engine->physics().body_count());
 }
 BENCHMARK(BM_BattleFrameSixActiveSkills)->Unit(benchmark::kMicrosecond);
 

@@ -125,8 +125,11 @@ TEST(Zone, EnteringSetsTheLevelAndBannerLeavingKeepsTheLevel) {
 
 TEST(Zone, WalkingInFillsTheMeterAndStartsABattle) {
     BattleWorld w;
-    w.engine().ui().set_scripted_axes({1, 0});  // the first zone begins 9.5 units to the right
-    w.run(1.2f);
+    // Into the middle of the first zone: the arrival counts as an entry.
+    auto* zone = w.engine().find<game::meetEmemyZone>();
+    ASSERT_NE(zone, nullptr);
+    w.mov().rig->move_to(zone->object().position());
+    w.run(0.1f);
     EXPECT_TRUE(w.gm().arlet_zone);
     // Pace up and down inside it until a check starts a battle.
     float dir = -0.3f;
@@ -136,7 +139,7 @@ TEST(Zone, WalkingInFillsTheMeterAndStartsABattle) {
         met = w.run_until([&] { return w.gm().battle_ing; }, 1);
     }
     EXPECT_TRUE(met);
-    EXPECT_EQ(w.gm().enemyLv, 1);
+    EXPECT_EQ(w.gm().enemyLv, static_cast<int>(zone->enemyLevel));
     EXPECT_TRUE(w.shown("battle_Page"));
     EXPECT_EQ(w.mov().rig->velocity().x, 0);
 }
