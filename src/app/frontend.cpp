@@ -206,6 +206,10 @@ size_t Frontend::text_cache_misses() const {
     return n;
 }
 
+TextLayout Frontend::label_layout(const dawn::Label& label) {
+    return (window_drawer_ ? *window_drawer_ : *offscreen_->drawer).label_layout(label);
+}
+
 void Frontend::render(dawn::Engine& engine) {
     last_engine_ = &engine;
     if (window_drawer_) {
@@ -279,6 +283,12 @@ void Frontend::toggle_fullscreen() {
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+void Frontend::focus(dawn::Engine& engine, bool focused) {
+    if (!focused) release_all_keys(engine);
+    engine.time().paused = !focused;
+    pause_mixer_audio(!focused);
+}
+
 bool Frontend::key(dawn::Engine& engine, std::string_view name, bool down, bool alt) {
     char buffer[64] = {};
     name.copy(buffer, std::min(name.size(), sizeof buffer - 1));
@@ -323,7 +333,8 @@ bool Frontend::pump_events(dawn::Engine& engine) {
                 // Shown, exposed, resized, restored: the window needs its picture again.
                 redraw_ = true;
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) release_all_keys(engine);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focus(engine, false);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus(engine, true);
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:

@@ -258,6 +258,11 @@ void Renderer::draw_label(const dawn::Label& label) {
     text_.draw(label.text(), style, label.rect(), label.object().world_scale());
 }
 
+TextRenderer::Layout Renderer::label_layout(const dawn::Label& label) {
+    TextStyle style{label.font_size, label.color, label.align, label.rich, label.wrap, face_};
+    return text_.layout(label.text(), style, label.rect(), label.object().world_scale());
+}
+
 void Renderer::fill_rect(const dawn::Rect& r, dawn::Color c) {
     if (c.a == 0 || r.w <= 0 || r.h <= 0) return;
     set_draw_color(c);

@@ -40,6 +40,8 @@ class Renderer {
     std::uint64_t state_hash(dawn::Engine& engine);
 
     const TextRenderer& text() const { return text_; }
+    // How a label's text is laid out in its box, in the language of the last frame drawn.
+    TextRenderer::Layout label_layout(const dawn::Label& label);
     // Changes when an animated sprite steps to another frame.
     std::uint64_t sheet_frames_signature(dawn::Engine& engine) { return sheets_.frames_signature(engine); }
 

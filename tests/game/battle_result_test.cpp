@@ -186,14 +186,16 @@ void fight(BattleWorld& w, game::enemy_onmap& enemy, bool win) {
 
 TEST(BattleEnd, AWonMapEnemyIsGoneAndItsPortalShows) {
     BattleWorld w;
-    auto* enemy = w.engine().find<game::enemy_onmap>();
-    GameObject& portal = w.engine().create("a_portal");
-    portal.set_active(false);
-    enemy->portal.reset(&portal);
-    ObjRef<GameObject> beaten(&enemy->object());
+    game::enemy_onmap* enemy = nullptr;  // the first with a portal
+    for (auto* e : w.engine().find_all<game::enemy_onmap>())
+        if (!enemy && e->portal) enemy = e;
+    ASSERT_TRUE(enemy);
+    const std::string name = enemy->object().name();
+    GameObject* portal = enemy->portal.get();
+    EXPECT_FALSE(portal->active_in_hierarchy());
     fight(w, *enemy, true);
-    EXPECT_FALSE(beaten) << "gone for the rest of the run";
-    EXPECT_TRUE(portal.active_self());
+    EXPECT_EQ(w.object(name), nullptr);
+    EXPECT_TRUE(portal->active_in_hierarchy());
     EXPECT_FALSE(w.gm().currentBoss);
     EXPECT_EQ(w.gm().wintime, 1);
     EXPECT_TRUE(w.shown("battleresult_panel"));
@@ -275,7 +277,10 @@ TEST(BattleEnd, NoBattleStartsInsideTheDefeatsCleanUp) {
     enemy->on_trigger_enter(w.mov().object());
     EXPECT_TRUE(gm.battle_ing);
     EXPECT_EQ(gm.currentBoss.get(), enemy);
-    EXPECT_TRUE(enemy->istouched);
+    bool figure = false;  // one of the enemy's level table
+    for (int i = 0; i < 4; ++i)
+        figure = figure || w.shown("enemies_LV" + std::to_string(enemy->enemyLevel) + "[" + std::to_string(i) + "]");
+    EXPECT_TRUE(figure);
 }
 
 TEST(BattleEnd, FiveCopiesOfWeighingTheOddsStillWin) {

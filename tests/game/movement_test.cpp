@@ -125,7 +125,7 @@ TEST(Zone, EnteringSetsTheLevelAndBannerLeavingKeepsTheLevel) {
 
 TEST(Zone, WalkingInFillsTheMeterAndStartsABattle) {
     BattleWorld w;
-    // Into the middle of a zone, a little way off so that the arrival counts as an entry.
+    // Into the middle of the first zone: the arrival counts as an entry.
     auto* zone = w.engine().find<game::meetEmemyZone>();
     ASSERT_NE(zone, nullptr);
     w.mov().rig->move_to(zone->object().position());
