@@ -8,6 +8,10 @@ namespace {
 constexpr float kSnap = 0.5f;  // closer than half a pixel: arrived
 }
 
+void eased_follow::on_enable() {
+    if (const GameObject* t = target.get()) object().set_local_position(t->local_position());
+}
+
 void eased_follow::update() {
     const GameObject* t = target.get();
     if (!t) return;

@@ -12,6 +12,8 @@ public:
     ObjRef<GameObject> target;
     float rate = 8;  // per second: the part of the way left covered each second, as a decay rate
 
+    // Shown again (a new battle): at the value at once, not easing from the last battle's.
+    void on_enable() override;
     void update() override;
 };
 
