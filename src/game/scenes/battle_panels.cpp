@@ -90,6 +90,8 @@ void build_result_panel(Engine& e, player_data_& pd, game_manager& gm, const Tex
     bar.set_position({960, 720});
     Slider& slider = bar.add<Slider>();
     slider.size = {800, 34};
+    slider.back_sheet = "ui_bar_back";
+    slider.fill_sheet = "ui_bar_exp";
     pd.expbar.reset(&slider);
     pd.get_Exp_UGUI.reset(&make_label(e, exp, "get_Exp_UGUI", {960, 670}, {600, 50}, 34, ""));
     pd.next_Exp_UGUI.reset(&make_label(e, exp, "next_Exp_UGUI", {960, 780}, {600, 50}, 30, ""));

@@ -20,7 +20,7 @@ void build_stats_panel(StartScene& s, GameObject& panel) {
     p.playeruguir_EN = s.texts.get("playeruguir_EN");
     p.playeruguir_JP = s.texts.get("playeruguir_JP");
     make_localized(s, panel, "stats_title", {960, 80}, {1400, 80}, 48, "statstitle");
-    make_image(e, panel, "stats_box", {960, 530}, {1000, 800}, kStartBox).corner = 20;
+    make_box(e, panel, "stats_box", {960, 530}, {1000, 800});
     make_columns(s, panel, {"player_UGUI_L", "player_UGUI_R", {760, 530}, {1180, 530}, {440, 760}, {360, 760}, 40},
                  p.player_UGUI_L, p.player_UGUI_R);
     Button& close = make_captioned(s, panel, "stats_close", {960, 1010}, {360, 80}, "closeUGUI", 36);
@@ -84,7 +84,7 @@ void build_language_panel(StartScene& s) {
     GameObject& panel = e.create("languagepanel", &canvas);
     panel.set_position({960, 540});
     make_image(e, panel, "languagepanel_shade", {960, 540}, {1920, 1080}, {10, 12, 24, 235}).catch_input = true;
-    make_image(e, panel, "languagepanel_box", {960, 540}, {1300, 620}, kStartBox).corner = 28;
+    make_box(e, panel, "languagepanel_box", {960, 540}, {1300, 620});
     make_localized(s, panel, "languagepanel_text", {960, 340}, {1200, 130}, 44, "languagepanel");
     for (int i = 0; i < 3; ++i) {
         Button& b = make_captioned(s, panel, "languagepanel_" + std::to_string(i), {560.f + 400 * i, 540}, {340, 110},
