@@ -15,6 +15,7 @@
 #include "app/key_input.hpp"
 #include "app/renderer.hpp"
 #include "engine/engine.hpp"
+#include "game/scenes/scenes.hpp"
 #include "engine/ui.hpp"
 
 namespace dawn::app {
@@ -206,6 +207,10 @@ size_t Frontend::text_cache_misses() const {
     return n;
 }
 
+TextLayout Frontend::label_layout(const dawn::Label& label) {
+    return (window_drawer_ ? *window_drawer_ : *offscreen_->drawer).label_layout(label);
+}
+
 void Frontend::render(dawn::Engine& engine) {
     last_engine_ = &engine;
     if (window_drawer_) {
@@ -279,11 +284,21 @@ void Frontend::toggle_fullscreen() {
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+void Frontend::focus(dawn::Engine& engine, bool focused) {
+    if (!focused) release_all_keys(engine);
+    engine.time().paused = !focused;
+    pause_mixer_audio(!focused);
+}
+
 bool Frontend::key(dawn::Engine& engine, std::string_view name, bool down, bool alt) {
     char buffer[64] = {};
     name.copy(buffer, std::min(name.size(), sizeof buffer - 1));
     SDL_Keycode code = SDL_GetKeyFromName(buffer);
-    if (down && code == SDLK_ESCAPE) return false;
+    if (down && code == SDLK_ESCAPE) {
+        // Back out of the topmost panel; with none open only the start scene's menu quits.
+        if (engine.ui().focus().back()) return true;
+        return engine.scene_index() != game::kStartScene;
+    }
     if (down && (code == SDLK_F11 || (code == SDLK_RETURN && alt))) {
         if (window_) toggle_fullscreen();
         return true;
@@ -323,7 +338,8 @@ bool Frontend::pump_events(dawn::Engine& engine) {
                 // Shown, exposed, resized, restored: the window needs its picture again.
                 redraw_ = true;
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) release_all_keys(engine);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focus(engine, false);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus(engine, true);
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
@@ -397,6 +413,12 @@ bool Frontend::pump_events(dawn::Engine& engine) {
                         break;
                     case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
                         key = "Down";
+                        break;
+                    case SDL_CONTROLLER_BUTTON_A:  // confirms, as Enter
+                        key = "Return";
+                        break;
+                    case SDL_CONTROLLER_BUTTON_B:  // backs out of a panel, never quits
+                        if (e.type == SDL_CONTROLLERBUTTONDOWN) engine.ui().focus().back();
                         break;
                     default:
                         break;

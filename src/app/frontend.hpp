@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/text_renderer.hpp"
 #include "engine/audio.hpp"
 
 namespace dawn {
@@ -20,6 +21,7 @@ namespace dawn::app {
 
 class FontLibrary;
 class Renderer;
+using TextLayout = TextRenderer::Layout;
 
 struct FrontendOptions {
     bool headless = false;
@@ -51,17 +53,24 @@ class Frontend {
     // drawn again offscreen, so it must still exist.
     bool save_png(const std::string& path, std::string& error);
     // Windowed: SDL events into engine.ui() and the key axes; false when the window is closed
-    // or Escape is pressed. Headless: always true.
+    // or Escape asks to quit. Headless: always true.
     bool pump_events(dawn::Engine& engine);
-    // A key by SDL name, from the keyboard or a script: Escape asks to quit (false), F11 or
+    // A key by SDL name, from the keyboard or a script: Escape presses the topmost panel's
+    // close or back button, and with none asks to quit (false) only on the start scene; F11 or
     // Alt+Enter toggles fullscreen, the rest goes to the game's key handling.
     bool key(dawn::Engine& engine, std::string_view name, bool down, bool alt = false);
+    // The window lost (false) or gained its focus: game time pauses and the sound is muted,
+    // both resumed as they were on return; held keys are released on loss.
+    void focus(dawn::Engine& engine, bool focused);
     // The audio device (SDL2_mixer), or a silent output when headless or none opens.
     std::unique_ptr<dawn::AudioOutput> open_audio(bool headless);
 
     bool headless() const { return !window_; }
     // Name of the SDL renderer in use ("software", "opengl"...).
     std::string renderer_name() const;
+    // How a label's text is laid out in its box by the renderer that draws the frame, in the
+    // language of the last frame rendered.
+    TextLayout label_layout(const dawn::Label& label);
     // Text textures made so far (cache misses): unchanged between steady frames.
     size_t text_cache_misses() const;
 

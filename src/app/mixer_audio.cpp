@@ -148,4 +148,14 @@ class MixerAudioOutput : public dawn::AudioOutput {
 
 std::unique_ptr<dawn::AudioOutput> open_mixer_audio() { return MixerAudioOutput::open(); }
 
+void pause_mixer_audio(bool paused) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&frequency, &format, &channels)) return;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
 }  // namespace dawn::app

@@ -7,6 +7,7 @@
 
 #include "app/font.hpp"
 #include "engine/engine.hpp"
+#include "engine/ui.hpp"
 #include "game/save/player_savedata.hpp"
 
 namespace dawn::app {
@@ -17,6 +18,7 @@ constexpr dawn::Color kJoystickBack{255, 255, 255, 56};
 constexpr dawn::Color kJoystickHandle{255, 255, 255, 150};
 constexpr dawn::Color kScrollTrack{255, 255, 255, 40};
 constexpr dawn::Color kScrollHandle{210, 210, 220, 200};
+constexpr dawn::Color kFocusOutline{255, 214, 64, 255};
 
 bool under_canvas(const dawn::GameObject& o) {
     for (const dawn::GameObject* p = &o; p; p = p->parent())
@@ -201,6 +203,9 @@ void Renderer::draw_image(const dawn::Image& image) {
 
 void Renderer::draw_button(const dawn::Button& button) {
     dawn::Rect r = button.rect();
+    // The control that Enter would press wears a bright frame around it.
+    if (&button == engine_->ui().focus().last_focused())
+        outline_rect({r.x - 8, r.y - 8, r.w + 16, r.h + 16}, 5, kFocusOutline);
     if (!button.sheet.empty() &&
         draw_sheet(button.sheet, button.object(), dawn::colors::white, r, false, 1,
                    &SheetRenderer::button_state(button, engine_->ui())))
@@ -211,39 +216,56 @@ void Renderer::draw_button(const dawn::Button& button) {
 
 void Renderer::draw_slider(const dawn::Slider& slider) {
     dawn::Rect r = slider.rect();
-    fill_rect(r, slider.back);
+    if (!draw_skin(slider.back_sheet, slider.object(), r)) fill_rect(r, slider.back);
     float span = slider.max - slider.min;
     float t = span != 0 ? clamp01((slider.value - slider.min) / span) : 0.0f;
-    if (t > 0) fill_rect({r.x, r.y, r.w * t, r.h}, slider.fill);
+    dawn::Rect filled{r.x, r.y, r.w * t, r.h};
+    if (t > 0 && !draw_skin(slider.fill_sheet, slider.object(), filled)) fill_rect(filled, slider.fill);
+}
+
+bool Renderer::draw_skin(const std::string& sheet, const dawn::GameObject& object, const dawn::Rect& r) {
+    static const std::string normal = "normal";
+    return !sheet.empty() && draw_sheet(sheet, object, dawn::colors::white, r, false, 1, &normal);
 }
 
 void Renderer::draw_scrollbar(const dawn::Scrollbar& bar) {
     dawn::Rect r = bar.rect();
-    fill_rect(r, kScrollTrack);
+    if (!draw_skin(bar.back_sheet, bar.object(), r)) fill_rect(r, kScrollTrack);
     float size = clamp01(bar.bar_size), value = clamp01(bar.value);
+    dawn::Rect handle;
     if (r.h >= r.w) {
         // Vertical bars run bottom to top: value 0 puts the handle at the bottom.
         float h = r.h * size;
-        fill_rect({r.x, r.y + (r.h - h) * (1 - value), r.w, h}, kScrollHandle);
+        handle = {r.x, r.y + (r.h - h) * (1 - value), r.w, h};
     } else {
         float w = r.w * size;
-        fill_rect({r.x + (r.w - w) * value, r.y, w, r.h}, kScrollHandle);
+        handle = {r.x + (r.w - w) * value, r.y, w, r.h};
     }
+    if (size > 0 && !draw_skin(bar.handle_sheet, bar.object(), handle)) fill_rect(handle, kScrollHandle);
 }
 
 void Renderer::draw_joystick(const dawn::Joystick& stick) {
     dawn::Rect r = stick.rect();
     dawn::Vec2 c = r.centre();
     float radius = std::min(r.w, r.h) / 2;
-    fill_circle(c, radius, kJoystickBack);
+    if (!draw_skin(stick.back_sheet, stick.object(), {c.x - radius, c.y - radius, 2 * radius, 2 * radius}))
+        fill_circle(c, radius, kJoystickBack);
     dawn::Vec2 scale = stick.object().world_scale();
     dawn::Vec2 offset = stick.handle_offset() * dawn::Vec2{std::fabs(scale.x), std::fabs(scale.y)};
-    fill_circle(c + offset, radius * 0.42f, kJoystickHandle);
+    const float knob = radius * (stick.handle_sheet.empty() ? 0.42f : 0.5f);  // the art's handle is half the base
+    const dawn::Vec2 k = c + offset;
+    if (!draw_skin(stick.handle_sheet, stick.object(), {k.x - knob, k.y - knob, 2 * knob, 2 * knob}))
+        fill_circle(k, knob, kJoystickHandle);
 }
 
 void Renderer::draw_label(const dawn::Label& label) {
     TextStyle style{label.font_size, label.color, label.align, label.rich, label.wrap, face_};
     text_.draw(label.text(), style, label.rect(), label.object().world_scale());
+}
+
+TextRenderer::Layout Renderer::label_layout(const dawn::Label& label) {
+    TextStyle style{label.font_size, label.color, label.align, label.rich, label.wrap, face_};
+    return text_.layout(label.text(), style, label.rect(), label.object().world_scale());
 }
 
 void Renderer::fill_rect(const dawn::Rect& r, dawn::Color c) {

@@ -40,6 +40,8 @@ class Renderer {
     std::uint64_t state_hash(dawn::Engine& engine);
 
     const TextRenderer& text() const { return text_; }
+    // How a label's text is laid out in its box, in the language of the last frame drawn.
+    TextRenderer::Layout label_layout(const dawn::Label& label);
     // Changes when an animated sprite steps to another frame.
     std::uint64_t sheet_frames_signature(dawn::Engine& engine) { return sheets_.frames_signature(engine); }
 
@@ -84,6 +86,8 @@ class Renderer {
     SDL_Texture* load_sprite(const std::string& name, bool flipped);
     void drop_sprites();
     // Draws the object's sheet frame into `dst`; false when the sheet or its image is missing.
+    // A static skin (its "normal" state) over `r`; false when there is none to draw.
+    bool draw_skin(const std::string& sheet, const dawn::GameObject& object, const dawn::Rect& r);
     bool draw_sheet(const std::string& name, const dawn::GameObject& object, dawn::Color tint,
                     const dawn::Rect& dst, bool flip = false, float fill = 1,
                     const std::string* state = nullptr);

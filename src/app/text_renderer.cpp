@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/font.hpp"
+#include "app/text_fit.hpp"
 
 namespace dawn::app {
 
@@ -198,6 +199,7 @@ size_t TextRenderer::KeyHash::operator()(const Key& k) const {
     mix(size_t(k.font_size));
     mix(k.rgb);
     mix(size_t(k.width));
+    mix(size_t(k.height));
     mix(k.flags);
     return h;
 }
@@ -218,33 +220,49 @@ void TextRenderer::clear() {
     lru_.clear();
 }
 
-void TextRenderer::draw(std::string_view text, const TextStyle& style, const dawn::Rect& rect,
-                        dawn::Vec2 scale) {
+TextRenderer::Entry* TextRenderer::find(std::string_view text, const TextStyle& style,
+                                         const dawn::Rect& rect, dawn::Vec2 scale) {
     float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
-    if (text.empty() || style.color.a == 0 || sx <= 0 || sy <= 0) return;
+    if (text.empty() || sx <= 0 || sy <= 0) return nullptr;
     const dawn::Color& c = style.color;
     Key key{text, style.font_size, std::uint32_t(c.r << 16 | c.g << 8 | c.b),
-            style.wrap ? int(std::lround(rect.w / sx)) : 0, flags_of(style)};
+            std::max(0, int(std::lround(rect.w / sx))), std::max(0, int(std::lround(rect.h / sy))),
+            flags_of(style)};
 
-    Entry* entry;
     if (auto it = index_.find(key); it != index_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second);
-        entry = &lru_.front();
-    } else {
-        ++misses_;
-        if (lru_.size() >= capacity_) {
-            Entry& old = lru_.back();
-            for (Piece& p : old.pieces) SDL_DestroyTexture(p.texture);
-            index_.erase(old.key);
-            lru_.pop_back();
-        }
-        entry = &lru_.emplace_front();
-        entry->text = text;
-        entry->key = key;
-        entry->key.text = entry->text;
-        build(*entry, style);
-        index_.emplace(entry->key, lru_.begin());
+        return &lru_.front();
     }
+    ++misses_;
+    if (lru_.size() >= capacity_) {
+        Entry& old = lru_.back();
+        for (Piece& p : old.pieces) SDL_DestroyTexture(p.texture);
+        index_.erase(old.key);
+        lru_.pop_back();
+    }
+    Entry* entry = &lru_.emplace_front();
+    entry->text = text;
+    entry->key = key;
+    entry->key.text = entry->text;
+    build(*entry, style);
+    index_.emplace(entry->key, lru_.begin());
+    return entry;
+}
+
+TextRenderer::Layout TextRenderer::layout(std::string_view text, const TextStyle& style,
+                                          const dawn::Rect& rect, dawn::Vec2 scale) {
+    Entry* entry = find(text, style, rect, scale);
+    if (!entry) return {};
+    return {entry->font_size, entry->w, entry->fit_h, entry->key.width, entry->key.height, entry->fits};
+}
+
+void TextRenderer::draw(std::string_view text, const TextStyle& style, const dawn::Rect& rect,
+                        dawn::Vec2 scale) {
+    if (style.color.a == 0) return;
+    Entry* entry = find(text, style, rect, scale);
+    if (!entry) return;
+    float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
+    const dawn::Color& c = style.color;
 
     float bw = float(entry->w) * sx, bh = float(entry->h) * sy;
     float x = rect.x;
@@ -256,12 +274,23 @@ void TextRenderer::draw(std::string_view text, const TextStyle& style, const daw
         x = std::round(x);
         y = std::round(y);
     }
+    // The last resort for a text too long even at the smallest size: cut at its box.
+    SDL_Rect clip_before{};
+    bool clipped_before = false;
+    if (!entry->fits) {
+        clipped_before = SDL_RenderIsClipEnabled(renderer_);
+        SDL_RenderGetClipRect(renderer_, &clip_before);
+        SDL_Rect box{int(std::floor(rect.x)), int(std::floor(rect.y)), int(std::ceil(rect.w)),
+                     int(std::ceil(rect.h))};
+        SDL_RenderSetClipRect(renderer_, &box);
+    }
     for (const Piece& p : entry->pieces) {
         SDL_SetTextureAlphaMod(p.texture, Uint8(p.alpha * c.a / 255));
         SDL_FRect dst{x + float(p.dst.x) * sx, y + float(p.dst.y) * sy, float(p.dst.w) * sx,
                       float(p.dst.h) * sy};
         SDL_RenderCopyF(renderer_, p.texture, nullptr, &dst);
     }
+    if (!entry->fits) SDL_RenderSetClipRect(renderer_, clipped_before ? &clip_before : nullptr);
 }
 
 int TextRenderer::measure(TTF_Font* font, std::string_view text) {
@@ -272,17 +301,30 @@ int TextRenderer::measure(TTF_Font* font, std::string_view text) {
 }
 
 void TextRenderer::build(Entry& entry, const TextStyle& style) {
-    TTF_Font* font = fonts_.at_size(style.font_size, style.face);
-    if (!font) return;  // cached empty: one failure, not one per frame
     // Layout at full opacity; the label's alpha is applied when drawing.
     dawn::Color base = style.color;
     base.a = 255;
     auto runs = style.rich ? parse_rich_text(entry.text, base) : plain_text_runs(entry.text, base);
-    MeasureText measure_text = [&](std::string_view t) { return measure(font, t); };
-    auto lines = wrap_runs(runs, entry.key.width, measure_text);
-
+    SizedMeasure sized{
+        [&](int size) -> MeasureText {
+            TTF_Font* font = fonts_.at_size(size, style.face);
+            if (!font) return {};
+            return [this, font](std::string_view t) { return measure(font, t); };
+        },
+        [&](int size) {
+            TTF_Font* font = fonts_.at_size(size, style.face);
+            return font ? TTF_FontLineSkip(font) : 0;
+        }};
+    FittedText fitted = fit_text(runs, entry.key.width, entry.key.height, style.wrap,
+                                 style.font_size, sized);
+    TTF_Font* font = fonts_.at_size(fitted.font_size, style.face);
+    if (!font || fitted.font_size == 0) return;  // cached empty: one failure, not one per frame
+    const auto& lines = fitted.lines;
+    entry.font_size = fitted.font_size;
+    entry.fits = fitted.fits;
+    entry.w = fitted.w;
+    entry.fit_h = fitted.h;
     int skip = TTF_FontLineSkip(font);
-    for (const TextLine& line : lines) entry.w = std::max(entry.w, line.width);
     entry.h = int(lines.size()) * skip;
     for (size_t i = 0; i < lines.size(); ++i) {
         const TextLine& line = lines[i];

@@ -1,5 +1,6 @@
-// Labels on screen: runs laid out in lines (word wrap, CJK breaks), aligned in a rectangle,
-// rendered once with SDL_ttf and kept as textures in an LRU cache, so steady frames reuse them.
+// Labels on screen: runs laid out in lines (word wrap, CJK breaks), shrunk to fit their box,
+// aligned in it, rendered once with SDL_ttf and kept as textures in an LRU cache, so steady
+// frames reuse them and the fitted size is worked out once per text, style and box.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -59,6 +60,17 @@ class TextRenderer {
     void draw(std::string_view text, const TextStyle& style, const dawn::Rect& rect,
               dawn::Vec2 scale = {1, 1});
 
+    // How the text is laid out in `rect`, from the same cache as draw(): the size it is drawn
+    // at, its block and the box, unscaled.
+    struct Layout {
+        int font_size = 0;
+        int w = 0, h = 0;
+        int box_w = 0, box_h = 0;
+        bool fits = true;  // false: clipped to its box
+    };
+    Layout layout(std::string_view text, const TextStyle& style, const dawn::Rect& rect,
+                  dawn::Vec2 scale = {1, 1});
+
     size_t cached() const { return lru_.size(); }
     size_t misses() const { return misses_; }
     void clear();
@@ -68,7 +80,8 @@ class TextRenderer {
         std::string_view text;  // points into the owning entry's `text`
         int font_size;
         std::uint32_t rgb;
-        int width;           // layout width when wrapping, else 0
+        int width;           // the box, unscaled; 0 unbounded
+        int height;
         std::uint8_t flags;  // align, rich, wrap
         bool operator==(const Key&) const = default;
     };
@@ -85,9 +98,14 @@ class TextRenderer {
         Key key;
         std::vector<Piece> pieces;
         int w = 0, h = 0;
+        int font_size = 0;  // after fitting
+        int fit_h = 0;      // the height compared with the box
+        bool fits = true;
     };
     using Lru = std::list<Entry>;
 
+    // The cached entry, built on a miss; null for nothing drawable.
+    Entry* find(std::string_view text, const TextStyle& style, const dawn::Rect& rect, dawn::Vec2 scale);
     void build(Entry& entry, const TextStyle& style);
     int measure(TTF_Font* font, std::string_view text);
 

@@ -315,7 +315,7 @@ void Engine::sweep_removed() {
 void Engine::frame(float real_seconds) {
     float real = std::clamp(real_seconds, 0.0f, Time::kMaxFrameTime);
     time_.unscaled_frame_time = real;
-    time_.frame_time = real * time_.time_scale;
+    time_.frame_time = time_.paused ? 0.0f : real * time_.time_scale;
     time_.real_time += real;
     time_.game_time += time_.frame_time;
     ++time_.frame;

@@ -9,6 +9,9 @@ struct Time {
     static constexpr float kMaxFrameTime = 0.25f;  // real seconds one frame may count at most
 
     float time_scale = 1.0f;        // global; survives scene loads
+    // Stops game time (the window lost its focus) without touching the game's own time scale,
+    // so resuming brings back exactly the scale the game had set.
+    bool paused = false;
     float frame_time = 0.0f;        // scaled time of the current frame
     float unscaled_frame_time = 0;  // real time of the current frame
     double game_time = 0;           // sum of scaled frame times

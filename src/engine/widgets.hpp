@@ -85,6 +85,7 @@ public:
     std::string sheet;  // UI skin sheet with states "normal", "pressed", "disabled"; empty: plain colour
     std::vector<Binding> bindings;                // invoked in order on a tap
     std::vector<std::function<void()>> listeners;  // engine-side reactions (click sounds)
+    bool cancel = false;  // a close or back button: Escape and the pad's B press it
 
     void bind(Component& target, std::string operation, OpArg arg = {});
     // A player's tap: nothing happens when the button is hidden or not interactable.
@@ -102,6 +103,7 @@ public:
     float min = 0, max = 1, value = 0;
     Color fill{90, 200, 120, 255};
     Color back{40, 40, 50, 255};
+    std::string back_sheet, fill_sheet;  // skins of the track and the filled part, or plain colours
     // A pointer at the point: the value across the bar from left (min) to right (max).
     void drag_to(Vec2 screen_point);
     Rect rect() const { return screen_rect(object(), size); }
@@ -114,6 +116,7 @@ public:
     bool interactable = false;
     float value = 0;  // 0 to 1
     float bar_size = 1;  // visible part, 0 to 1
+    std::string back_sheet, handle_sheet;  // skins of the track and the handle, or plain colours
     // A pointer at the point: 0 at the bottom (or left) to 1 at the top (or right).
     void drag_to(Vec2 screen_point);
     Rect rect() const { return screen_rect(object(), size); }
@@ -154,6 +157,7 @@ public:
     Vec2 size{300, 300};
     float handle_range = 1.0f;
     float dead_zone = 0.0f;
+    std::string back_sheet, handle_sheet;  // pictures of the base and the handle, or plain discs
 
     float horizontal() const { return axes_.x; }
     float vertical() const { return axes_.y; }

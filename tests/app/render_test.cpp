@@ -194,6 +194,54 @@ TEST_F(RenderTest, SteadyFramesMakeNoNewTextTextures) {
     EXPECT_EQ(frontend_->text_cache_misses(), first + 1);
 }
 
+TEST_F(RenderTest, TextTooLongForItsBoxShrinksAndOnlyPastTheFloorIsClipped) {
+    GameObject& ui = canvas();
+    struct Case {
+        const char* text;
+        Vec2 at, box;
+        int font_size;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"A fairly long line of English text", {960, 300}, {400, 60}, 48, true},
+        {"0123456789012345678901234567890123456789012345678901234567890123456789", {960, 700}, {200, 40}, 32,
+         false},
+    };
+    std::vector<Label*> labels;
+    for (const Case& c : cases) {
+        GameObject& o = engine_->create("label", &ui);
+        o.set_local_position(c.at);
+        Label& l = o.add<Label>();
+        l.size = c.box;
+        l.font_size = c.font_size;
+        l.wrap = false;
+        l.set_text(c.text);
+        labels.push_back(&l);
+    }
+    Png png = frame();
+    ASSERT_TRUE(png.surface);
+    for (size_t i = 0; i < labels.size(); ++i) {
+        SCOPED_TRACE(cases[i].text);
+        TextLayout t = frontend_->label_layout(*labels[i]);
+        EXPECT_LT(t.font_size, cases[i].font_size);
+        EXPECT_EQ(t.fits, cases[i].fits);
+        Rect r = labels[i]->rect();
+        int inside = 0, outside = 0;
+        for (int y = int(r.y) - 20; y < int(r.y + r.h) + 20; ++y)
+            for (int x = 0; x < 1920; ++x) {
+                Color c = png.at(x, y);
+                if (c.r < 128) continue;
+                bool in = x >= int(r.x) - 1 && x <= int(r.x + r.w) + 1 && y >= int(r.y) - 1 && y <= int(r.y + r.h) + 1;
+                ++(in ? inside : outside);
+            }
+        EXPECT_GT(inside, 200);
+        EXPECT_EQ(outside, 0) << "text drawn outside its box";
+    }
+    size_t misses = frontend_->text_cache_misses();
+    frontend_->render(*engine_);
+    EXPECT_EQ(frontend_->text_cache_misses(), misses) << "the fitted size is kept with the text";
+}
+
 TEST_F(RenderTest, SpritesLoadFromAssetsAndMissingOnesFallBackOnce) {
     SurfacePtr dot(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888));
     SDL_FillRect(dot.get(), nullptr, SDL_MapRGBA(dot->format, 255, 0, 255, 255));

@@ -1,5 +1,7 @@
 #include "game/map/world_map.hpp"
 
+#include <algorithm>
+
 #include "engine/format.hpp"
 #include "engine/physics.hpp"
 #include "engine/widgets.hpp"
@@ -11,6 +13,7 @@
 #include "game/map/tppoint.hpp"
 #include "game/map/world_map_warp.hpp"
 #include "game/scenes/battle_parts.hpp"
+#include "game/scenes/sheet_figures.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/ui/localized_label.hpp"
 
@@ -80,10 +83,22 @@ GameObject& tips_panel(Engine& e, GameObject& canvas, const MapHint& h) {
     return panel.object();
 }
 
+// The enemy's figure from its sheet, in place of the map's marker tile; its height in world
+// units (the area's when it has no sheet).
+float enemy_figure(Engine& e, GameObject& enemy, const MapEnemy& en) {
+    const SpriteSheet* sheet = find_sheet(e, enemy_sheet_name(en.enemyLevel, en.is_boss));
+    if (!sheet) return en.area.size.y;
+    if (TileLayer* tile = enemy.get<TileLayer>()) tile->tiles.assign(tile->tiles.size(), 0);
+    SpriteRenderer& figure = enemy.add<SpriteRenderer>();
+    figure.order = kMarkerOrder;
+    wear_sheet(e, figure, enemy_sheet_name(en.enemyLevel, en.is_boss), kMapArtPixel);
+    return figure.size.y;
+}
+
 // The level over a map enemy.
-void level_label(Engine& e, GameObject& enemy, const MapEnemy& en) {
+void level_label(Engine& e, GameObject& enemy, const MapEnemy& en, float height) {
     GameObject& o = e.create(enemy.name() + "_label", &enemy);
-    o.set_local_position({0, en.area.size.y / 2 + kLevelLabelGap});
+    o.set_local_position({0, height / 2 + kLevelLabelGap});
     WorldLabel& l = o.add<WorldLabel>();
     l.text = "LV " + int_text(en.enemyLevel);
     l.font_size = en.is_boss ? 34 : 28;
@@ -156,7 +171,7 @@ WorldMap build_map_objects(Engine& e, const MapData& map, const std::string& fol
         m.e_def = en.e_def;
         m.e_spd = en.e_spd;
         m.e_exp = en.e_exp;
-        level_label(e, obj, en);
+        level_label(e, obj, en, std::max(en.area.size.y, enemy_figure(e, obj, en)));
     }
     // References, once every object exists (the reader has checked that they resolve).
     for (size_t i = 0; i < map.points.size(); ++i)

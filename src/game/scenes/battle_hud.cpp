@@ -39,6 +39,8 @@ void build_battle_hud(Engine& e, player_data_& pd, game_manager& gm, const TextT
     Scrollbar& bar = meter.add<Scrollbar>();
     bar.size = {260, 26};
     bar.bar_size = 0;
+    bar.back_sheet = "ui_bar_back";
+    bar.handle_sheet = "ui_bar_alert";
     gm.arlet_Zone.reset(&bar);
     Label& chance = make_label(e, canvas, "battlechanceUGUI", {1570, 140}, {340, 50}, 30, "");
     chance.rich = false;
@@ -61,6 +63,8 @@ void build_battle_hud(Engine& e, player_data_& pd, game_manager& gm, const TextT
     stick.set_position({260, 820});
     Joystick& joystick = stick.add<Joystick>();
     joystick.size = {320, 320};
+    joystick.back_sheet = "ui_joystick_back";
+    joystick.handle_sheet = "ui_joystick_handle";
     gm.joystick_obj.reset(&joystick);
     gm.joystick_A.reset(&stick);
     gm.joystick_B.reset(&make_image(e, canvas, "joystick_B", {260, 1010}, {200, 8}, {200, 210, 230, 160}).object());

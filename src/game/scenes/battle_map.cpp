@@ -4,17 +4,16 @@
 
 #include "engine/physics.hpp"
 #include "game/battle/enemy_onmap.hpp"
-#include "game/battle/figure_pose.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/map/camera_follow.hpp"
 #include "game/map/meetEmemyZone.hpp"
 #include "game/map/player_movement.hpp"
 #include "game/scenes/battle_parts.hpp"
+#include "game/scenes/sheet_figures.hpp"
 
 namespace dawn::game {
 
 namespace {
-constexpr float kPixelsPerUnit = 64;
 constexpr float kRunSpeed = 10;  // 30 units (one screen) in about three seconds
 
 SpriteRenderer& sprite(Engine& e, GameObject* parent, const std::string& name, Vec2 at, Vec2 size, Color c, int order) {
@@ -42,17 +41,17 @@ void world_label(Engine& e, GameObject& parent, const std::string& name, Vec2 at
 
 struct Character {
     const char* name;
-    Color color;
+    const char* sheet;  // faces left, as the movement expects at its unmirrored scale
     ObjRef<GameObject> player_movement::*shown;
     ObjRef<Animator> player_movement::*animator;
 };
 const Character kCharacters[6] = {
-    {"soldier", {70, 120, 210, 255}, &player_movement::soldier, &player_movement::a_soldier},
-    {"hero", {170, 40, 60, 255}, &player_movement::hero, &player_movement::a_hero},
-    {"knight", {150, 150, 165, 255}, &player_movement::knight, &player_movement::a_knight},
-    {"mace", {120, 70, 160, 255}, &player_movement::mace, &player_movement::a_mace},
-    {"wolf", {110, 90, 70, 255}, &player_movement::wolf, &player_movement::a_wolf},
-    {"goblin", {80, 160, 70, 255}, &player_movement::goblin, &player_movement::a_goblin},
+    {"soldier", "class_soldier_map", &player_movement::soldier, &player_movement::a_soldier},
+    {"hero", "class_akuma_map", &player_movement::hero, &player_movement::a_hero},
+    {"knight", "class_knight_map", &player_movement::knight, &player_movement::a_knight},
+    {"mace", "class_mace_map", &player_movement::mace, &player_movement::a_mace},
+    {"wolf", "class_wolf_map", &player_movement::wolf, &player_movement::a_wolf},
+    {"goblin", "class_goblin_map", &player_movement::goblin, &player_movement::a_goblin},
 };
 
 player_movement& build_player(Engine& e, game_manager& gm) {
@@ -73,13 +72,10 @@ player_movement& build_player(Engine& e, game_manager& gm) {
         Animator& a = o.add<Animator>();
         a.states.push_back({"idle", 1, true, "", ""});
         a.default_state = "idle";
-        SpriteRenderer& body = sprite(e, &o, std::string(ch.name) + "_body", {0, 0.1f}, {0.9f, 1.3f}, ch.color, 10);
-        sprite(e, &body.object(), std::string(ch.name) + "_head", {0, 0.85f}, {0.7f, 0.6f}, {240, 205, 170, 255}, 11);
-        sprite(e, &body.object(), std::string(ch.name) + "_eye", {0.18f, 0.9f}, {0.12f, 0.14f}, {20, 20, 30, 255}, 12);
-        auto& pose = o.add<figure_pose>();
-        pose.body.reset(&body.object());
-        pose.tint = ch.color;
-        pose.unit = {1 / kPixelsPerUnit, -1 / kPixelsPerUnit};
+        // The sheet follows the animator: its bool "Run" shows the run.
+        SpriteRenderer& body = o.add<SpriteRenderer>();
+        body.order = 10;
+        if (const SpriteSheet* sheet = wear_sheet(e, body, ch.sheet, kMapArtPixel)) match_state_lengths(a, *sheet);
         o.set_active(false);  // the class's character shows before the first frame
         (mov.*ch.shown).reset(&o);
         (mov.*ch.animator).reset(&a);
@@ -112,6 +108,7 @@ void build_test_map(Engine& e, game_manager& gm, Joystick& stick) {
     touch.is_trigger = true;
     enemy_onmap& onmap = foe.object().add<enemy_onmap>();
     onmap.enemyLevel = 5;
+    wear_sheet(e, foe, enemy_sheet_name(onmap.enemyLevel, false), kMapArtPixel);
     onmap.portal.reset(&portal.object());
     world_label(e, foe.object(), "enemy_onmap_label", {-14, 7.3f}, "LV 5");
 
@@ -123,7 +120,7 @@ player_movement& build_map_player(Engine& e, game_manager& gm, Joystick& stick) 
     mov.joystick.reset(&stick);
 
     GameObject& cam = e.create("map_camera");
-    cam.add<Camera>().pixels_per_unit = kPixelsPerUnit;
+    cam.add<Camera>().pixels_per_unit = kMapPixelsPerUnit;
     camera_follow& follow = cam.add<camera_follow>();
     follow.target.reset(&mov.object());
     follow.yOffset = 1;

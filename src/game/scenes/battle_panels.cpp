@@ -55,6 +55,7 @@ void build_stats_panel(Engine& e, player_data_& pd, const TextTable& texts) {
     pd.player_UGUI_L.reset(&column(e, panel, "player_UGUI_L", {800, 520}, {440, 560}, Align::left));
     pd.player_UGUI_R.reset(&column(e, panel, "player_UGUI_R", {1120, 520}, {300, 560}, Align::right));
     Button& close = make_text_button(e, panel, "stats_close", {960, 860}, {260, 80}, texts, "close");
+    close.cancel = true;
     close.bind(*panel.get<animation_closeme>(), "closeMe");
     panel.set_active(false);
 
@@ -89,6 +90,8 @@ void build_result_panel(Engine& e, player_data_& pd, game_manager& gm, const Tex
     bar.set_position({960, 720});
     Slider& slider = bar.add<Slider>();
     slider.size = {800, 34};
+    slider.back_sheet = "ui_bar_back";
+    slider.fill_sheet = "ui_bar_exp";
     pd.expbar.reset(&slider);
     pd.get_Exp_UGUI.reset(&make_label(e, exp, "get_Exp_UGUI", {960, 670}, {600, 50}, 34, ""));
     pd.next_Exp_UGUI.reset(&make_label(e, exp, "next_Exp_UGUI", {960, 780}, {600, 50}, 30, ""));
@@ -162,6 +165,7 @@ void build_run_result_and_tips(Engine& e, player_data_& pd, game_manager& gm, co
     pd.endgamerewardUGUI.reset(caption_of(yes).get<Label>());
     caption_of(yes).set_name("endgamerewardUGUI");
     Button& no = make_button(e, settle, "endgame_back", {960, 610}, {760, 90}, "");
+    no.cancel = true;
     no.color = {70, 90, 140, 255};
     no.bind(*settle.get<animation_closeme>(), "closeMe");
     pd.egrbackUGUI.reset(caption_of(no).get<Label>());
@@ -184,6 +188,7 @@ void build_run_result_and_tips(Engine& e, player_data_& pd, game_manager& gm, co
         refs[i]->reset(&tip);
     }
     Button& close = make_text_button(e, window, "tips_close", {960, 860}, {260, 80}, texts, "close");
+    close.cancel = true;
     close.bind(*window.get<animation_closeme>(), "closeMe");
     window.set_active(false);
     if (GameObject* open = e.find_object("tips_button")) {

@@ -6,9 +6,11 @@
 #include "game/battle/figure_pose.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/scenes/battle_parts.hpp"
+#include "game/scenes/sheet_figures.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/ui/animation_closeme.hpp"
 #include "game/ui/animation_destroyme.hpp"
+#include "game/ui/eased_follow.hpp"
 #include "game/ui/text_table.hpp"
 
 namespace dawn::game {
@@ -16,8 +18,10 @@ namespace dawn::game {
 namespace {
 constexpr Color kSky{30, 34, 62, 255};
 constexpr Color kFloor{52, 46, 74, 255};
-constexpr Vec2 kPlayerSpot{560, 600}, kEnemySpot{1360, 590};
+constexpr float kPlayerX = 560, kEnemyX = 1360;  // where the two sides stand
 constexpr float kNumberScale = 90;  // logical pixels per unit of the floating numbers' offsets
+constexpr float kArtPixel = 7;      // screen pixels per art pixel of every figure and effect: a boss clears the HP texts
+constexpr float kGround = 720;      // where the figures' feet stand, above the log
 
 std::string indexed(const std::string& name, size_t i) { return name + "[" + std::to_string(i) + "]"; }
 
@@ -30,22 +34,18 @@ Animator& add_animator(GameObject& o, std::initializer_list<Animator::State> ext
     return a;
 }
 
-// A figure: a root with the animator and an inner body that the pose moves and tints.
-GameObject& make_figure(Engine& e, GameObject& parent, const std::string& name, Vec2 at, Vec2 size, Color color,
-                        float corner, float facing, std::initializer_list<Animator::State> states, float eye_y = 0.22f) {
+// A figure drawn from its sheet, its feet on the ground: the root carries the animator and the
+// sheet's image, so the frame follows the state played; the pose lunges, shakes and sinks it.
+GameObject& make_sheet_figure(Engine& e, GameObject& parent, const std::string& name, float x, const std::string& sheet,
+                              float facing, std::initializer_list<Animator::State> states) {
     GameObject& root = e.create(name, &parent);
-    root.set_position(at);
-    add_animator(root, states);
-    Image& body = make_image(e, root, name + "_body", at, size, color);
-    body.corner = corner;
+    Animator& a = add_animator(root, states);
+    Image& picture = root.add<Image>();
+    if (const SpriteSheet* drawn = wear_sheet(e, picture, sheet, kArtPixel)) match_state_lengths(a, *drawn);
+    root.set_position({x, kGround - picture.size.y / 2});
     auto& pose = root.add<figure_pose>();
-    pose.body.reset(&body.object());
-    pose.tint = color;
+    pose.body.reset(&root);
     pose.facing = facing;
-    // Eyes face the opponent.
-    const float ex = at.x + facing * size.x * 0.18f, ey = at.y - size.y * eye_y;
-    make_image(e, body.object(), name + "_eye0", {ex - 16, ey}, {14, 18}, {20, 20, 30, 255});
-    make_image(e, body.object(), name + "_eye1", {ex + 16, ey}, {14, 18}, {20, 20, 30, 255});
     root.set_active(false);
     return root;
 }
@@ -53,54 +53,39 @@ GameObject& make_figure(Engine& e, GameObject& parent, const std::string& name, 
 const Animator::State kAttack{"2_Attack_Normal", 0.3f, false, "", "idle"};
 const Animator::State kStun{"3_Debuff_Stun", 0.3f, false, "", "idle"};
 
-struct ClassLook {
+// The six classes' battle figures, facing right, in the order of `characterclass`.
+struct ClassFigure {
     const char* field;
-    Color body, weapon;
-    Vec2 weapon_size;
+    const char* sheet;
 };
-const ClassLook kClasses[6] = {
-    {"bpsoldier_", {70, 120, 210, 255}, {210, 210, 220, 255}, {16, 150}},
-    {"bphero_", {170, 40, 60, 255}, {40, 10, 20, 255}, {22, 170}},
-    {"bpknight_", {150, 150, 165, 255}, {240, 200, 70, 255}, {90, 110}},
-    {"bpmace_", {120, 70, 160, 255}, {200, 140, 60, 255}, {40, 80}},
-    {"bpwolf_", {110, 90, 70, 255}, {235, 235, 235, 255}, {60, 16}},
-    {"bpgoblin", {80, 160, 70, 255}, {150, 100, 50, 255}, {14, 90}},
+const ClassFigure kClasses[6] = {
+    {"bpsoldier_", "class_soldier_battle"}, {"bphero_", "class_akuma_battle"}, {"bpknight_", "class_knight_battle"},
+    {"bpmace_", "class_mace_battle"},       {"bpwolf_", "class_wolf_battle"},  {"bpgoblin", "class_goblin_battle"},
 };
 
 void build_class_figures(Engine& e, GameObject& layer, game_manager& gm) {
     ObjRef<GameObject>* fields[6] = {&gm.bpsoldier_, &gm.bphero_, &gm.bpknight_, &gm.bpmace_, &gm.bpwolf_, &gm.bpgoblin};
-    for (int i = 0; i < 6; ++i) {
-        const ClassLook& look = kClasses[i];
-        GameObject& f = make_figure(e, layer, look.field, kPlayerSpot, {150, 210}, look.body, 20, 1, {kAttack, kStun}, 0.7f);
-        GameObject& body = *f.children().front();
-        Image& head = make_image(e, body, std::string(look.field) + "_head", {kPlayerSpot.x, kPlayerSpot.y - 150},
-                                 {110, 100}, {240, 205, 170, 255});
-        head.corner = 40;
-        // The eyes go onto the face, drawn after it.
-        for (const char* eye : {"_eye0", "_eye1"})
-            if (GameObject* o = e.find_object(std::string(look.field) + eye)) o->set_parent(&head.object());
-        make_image(e, body, std::string(look.field) + "_weapon", {kPlayerSpot.x + 110, kPlayerSpot.y - 20},
-                   look.weapon_size, look.weapon);
-        fields[i]->reset(&f);
-    }
+    for (int i = 0; i < 6; ++i)
+        fields[i]->reset(&make_sheet_figure(e, layer, kClasses[i].field, kPlayerX, kClasses[i].sheet, 1,
+                                            {kAttack, kStun}));
 }
 
-// Sixteen level tables of two figures each: hue by table, size by level, shape by figure.
+// The level under an enemy's feet.
+void level_under(Engine& e, GameObject& figure, const std::string& text) {
+    make_label(e, figure, figure.name() + "_lv", {figure.position().x, kGround + 26}, {360, 44}, 32, text);
+}
+
+// Sixteen level tables of two figures each, drawn from the table's sheet: the second of a
+// table stands a step further back.
 void build_enemy_tables(Engine& e, GameObject& layer, game_manager& gm) {
     const int levels[16] = {1, 5, 10, 20, 30, 40, 80, 100, 125, 150, 175, 200, 600, 700, 800, 900};
-    for (int t = 0; t < 16; ++t) {
-        auto* table = gm.level_table(levels[t]);
+    for (int lv : levels) {
+        auto* table = gm.level_table(lv);
         for (size_t k = 0; k < 2; ++k) {
-            const unsigned char r = static_cast<unsigned char>(60 + (t * 53) % 190);
-            const unsigned char g = static_cast<unsigned char>(60 + (t * 97 + 80) % 190);
-            const unsigned char b = static_cast<unsigned char>(60 + (t * 31 + 140) % 190);
-            const Color c = k == 0 ? Color{r, g, b, 255} : Color{g, b, r, 255};
-            const float size = 140 + static_cast<float>(t) * 6;
-            const std::string name = indexed("enemies_LV" + std::to_string(levels[t]), k);
-            GameObject& f = make_figure(e, layer, name, kEnemySpot, {size * (k == 0 ? 1.2f : 0.9f), size},
-                                        c, k == 0 ? size / 2 : 12, -1, {kAttack});
-            make_label(e, *f.children().front(), name + "_lv", {kEnemySpot.x, kEnemySpot.y + size / 2 + 30}, {300, 44},
-                       30, "LV " + std::to_string(levels[t]));
+            const std::string name = indexed("enemies_LV" + std::to_string(lv), k);
+            GameObject& f = make_sheet_figure(e, layer, name, kEnemyX + 60 * static_cast<float>(k),
+                                              enemy_sheet_name(lv, false), -1, {kAttack});
+            level_under(e, f, "LV " + std::to_string(lv));
             table->push_back(ObjRef<GameObject>(&f));
         }
     }
@@ -108,31 +93,25 @@ void build_enemy_tables(Engine& e, GameObject& layer, game_manager& gm) {
 
 void build_bosses(Engine& e, GameObject& layer, game_manager& gm) {
     const int levels[8] = {25, 40, 50, 150, 180, 200, 499, 999};
-    for (int i = 0; i < 8; ++i) {
-        const int lv = levels[i];
-        const Color c{static_cast<unsigned char>(120 + i * 15), static_cast<unsigned char>(40 + i * 10), 50, 255};
-        const std::string name = "boss_LV" + std::to_string(lv);
-        GameObject& f = make_figure(e, layer, name, kEnemySpot, {280, 300}, c, 30, -1,
-                                    {{game_manager::boss_attack_state(lv), 0.3f, false, "", "idle"},
-                                     {game_manager::boss_death_state(lv), 0.6f, false, "", ""}});
-        GameObject& body = *f.children().front();
-        make_image(e, body, name + "_crown", {kEnemySpot.x, kEnemySpot.y - 185}, {180, 50}, {250, 205, 60, 255});
-        make_label(e, body, name + "_lv", {kEnemySpot.x, kEnemySpot.y + 190}, {340, 44}, 32,
-                   "<color=#FFD060>BOSS</color> LV " + std::to_string(lv));
+    for (int lv : levels) {
+        GameObject& f = make_sheet_figure(e, layer, "boss_LV" + std::to_string(lv), kEnemyX,
+                                          enemy_sheet_name(lv, true), -1,
+                                          {{game_manager::boss_attack_state(lv), 0.3f, false, "", "idle"},
+                                           {game_manager::boss_death_state(lv), 0.6f, false, "", ""}});
+        level_under(e, f, "<color=#FFD060>BOSS</color> LV " + std::to_string(lv));
         gm.boss_figure(lv)->reset(&f);
     }
 }
 
 // A short effect: shown, it plays once and hides itself.
-GameObject& make_effect(Engine& e, GameObject& parent, const std::string& name, Vec2 at, Vec2 size, Color color,
-                        float corner, float seconds) {
-    Image& img = make_image(e, parent, name, at, size, color);
-    img.corner = corner;
+GameObject& make_effect(Engine& e, GameObject& parent, const std::string& name, Vec2 at, const std::string& sheet) {
+    Image& img = make_image(e, parent, name, at, {0, 0}, colors::white);
     GameObject& o = img.object();
     o.add<animation_closeme>();
     Animator& a = o.add<Animator>();
-    a.states.push_back({"play", seconds, false, "animation_closeme.closeMe", ""});
+    a.states.push_back({"play", 0.3f, false, "animation_closeme.closeMe", ""});
     a.default_state = "play";
+    if (const SpriteSheet* drawn = wear_sheet(e, img, sheet, kArtPixel)) match_state_lengths(a, *drawn);
     o.set_active(false);
     return o;
 }
@@ -168,10 +147,17 @@ void build_hp(Engine& e, GameObject& page, const std::string& who, Vec2 at, Colo
               ObjRef<GameObject>& bar) {
     const float travel = game_manager::kBarTravel;
     Image& frame = make_image(e, page, who + "_Hp_frame", at, {travel, 34}, {20, 20, 28, 255});
-    bar.reset(&make_image(e, frame.object(), who + "_Hp_bar", at, {travel, 34}, fill).object());
+    frame.sheet = "ui_bar_back";
+    // The rules slide the bar object to the HP's place; the fill that shows eases after it.
+    GameObject& target = e.create(who + "_Hp_bar", &frame.object());
+    target.set_position(at);
+    bar.reset(&target);
+    Image& shown = make_image(e, frame.object(), who + "_Hp_fill", at, {travel, 34}, fill);
+    shown.sheet = "ui_bar_hp";
+    shown.color = colors::white;
+    shown.object().add<eased_follow>().target.reset(&target);
     // What slides out of the frame goes under a cover of the background's colour.
     make_image(e, page, who + "_Hp_cover", {at.x - travel, at.y}, {travel, 34}, kSky);
-    make_image(e, page, who + "_Hp_edge", at, {travel + 8, 42}, colors::clear).outline = {230, 230, 240, 255};
     Label& l = make_label(e, page, who == "player" ? "p_hp" : "e_hp", {at.x, at.y + 48}, {456, 48}, 34, "");
     text.reset(&l);
 }
@@ -186,10 +172,10 @@ void build_battle_view(Engine& e, game_manager& gm, const TextTable& texts) {
     build_enemy_tables(e, world, gm);
     build_bosses(e, world, gm);
     for (size_t i = 0; i < 3; ++i) {
-        const Vec2 at{kEnemySpot.x - 40 + 40 * static_cast<float>(i), kEnemySpot.y - 40 + 30 * static_cast<float>(i)};
-        gm.attackEff.emplace_back(&make_effect(e, world, indexed("attackEff", i), at, {220, 26}, {255, 240, 150, 230}, 12, 0.25f));
+        const Vec2 at{kEnemyX - 60 + 60 * static_cast<float>(i), kGround - 200 + 50 * static_cast<float>(i)};
+        gm.attackEff.emplace_back(&make_effect(e, world, indexed("attackEff", i), at, "fx_hit"));
     }
-    gm.explosionEff.reset(&make_effect(e, world, "explosionEff", kEnemySpot, {360, 360}, {255, 140, 40, 200}, 180, 0.6f));
+    gm.explosionEff.reset(&make_effect(e, world, "explosionEff", {kEnemyX, kGround - 200}, "fx_explosion"));
     world.set_active(false);
     gm.world_BattlePage_.reset(&world);
 
@@ -236,15 +222,22 @@ void build_battle_view(Engine& e, game_manager& gm, const TextTable& texts) {
 
     // The portals' screen transition, over everything.
     GameObject& cover = make_canvas(e, "transition_canvas", 90);
-    Image& fade = make_image(e, cover, "transition", {960, 540}, {1920, 1080}, {0, 0, 0, 0});
+    // Blocks that close over the screen and open again, stretched from the sheet's small frame.
+    Image& fade = make_image(e, cover, "transition", {960, 540}, {1920, 1080}, colors::white);
     Animator& a = fade.object().add<Animator>();
     a.states.push_back({"none", 1, true, "", ""});
     a.states.push_back({"transition_active", 0.6f, false, "", "none"});
     a.default_state = "none";
-    auto& pose = fade.object().add<figure_pose>();
-    pose.style = figure_pose::Style::fade;
-    pose.body.reset(&fade.object());
-    pose.tint = colors::black;
+    if (const SpriteSheet* drawn = find_sheet(e, "fx_transition")) {
+        fade.sheet = "fx_transition";
+        match_state_lengths(a, *drawn);
+    } else {
+        fade.color = colors::clear;
+        auto& pose = fade.object().add<figure_pose>();
+        pose.style = figure_pose::Style::fade;
+        pose.body.reset(&fade.object());
+        pose.tint = colors::black;
+    }
     gm.transition_anim.reset(&a);
 }
 

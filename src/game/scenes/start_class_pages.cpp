@@ -52,12 +52,11 @@ void build_class_pages(StartScene& s, GameObject& panel) {
         }
 
     f.top_ugui.reset(&make_label(e, panel, "top_ugui", {960, 100}, {1200, 90}, 60, ""));
-    make_image(e, panel, "characterframe", {560, 470}, {460, 460}, kStartBox).corner = 40;
+    make_box(e, panel, "characterframe", {560, 470}, {460, 460});
     Image& picture = make_image(e, panel, "characterimage", {560, 470}, {400, 400}, colors::white);
     f.characterimage.reset(&picture);
     f.classname_ugui.reset(&make_label(e, panel, "classname_ugui", {560, 745}, {600, 90}, 60, ""));
-    Image& box = make_image(e, panel, "class_box", {1250, 420}, {760, 420}, kStartBox);
-    box.corner = 20;
+    make_box(e, panel, "class_box", {1250, 420}, {760, 420});
     make_columns(s, panel, {"L_ugui", "R_ugui", {1110, 420}, {1460, 420}, {420, 380}, {220, 380}, 38}, f.L_ugui,
                  f.R_ugui);
     f.classdescription_ugui.reset(&make_label(e, panel, "classdescription_ugui", {1250, 720}, {820, 150}, 32, ""));
@@ -71,6 +70,7 @@ void build_class_pages(StartScene& s, GameObject& panel) {
 
     Button& buy = make_captioned(s, panel, "buybutton", {1250, 860}, {460, 120}, "buyUGUI", 44);
     buy.color = kStartAccent;
+    buy.sheet.clear();  // the accent colour marks the purchase
     Label& caption = *caption_of(buy).get<Label>();
     caption.object().set_position({1250, 838});
     caption.size = {440, 60};
@@ -80,10 +80,12 @@ void build_class_pages(StartScene& s, GameObject& panel) {
     f.buybutton.reset(&buy);
 
     Button& back = make_captioned(s, panel, "class_back", {300, 1000}, {340, 100}, "backbtUGUI", 40);
+    back.cancel = true;
     on_tap_show(back, panel, false);
     f.backbtUGUI.reset(caption_of(back).get<Label>());
     Button& start = make_captioned(s, panel, "startbutton", {1620, 1000}, {420, 100}, "startUGUI", 44);
     start.color = kStartAccent;
+    start.sheet.clear();
     f.startUGUI.reset(caption_of(start).get<Label>());
     f.startbutton.reset(&start);
 }

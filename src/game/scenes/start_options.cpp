@@ -20,10 +20,11 @@ void build_stats_panel(StartScene& s, GameObject& panel) {
     p.playeruguir_EN = s.texts.get("playeruguir_EN");
     p.playeruguir_JP = s.texts.get("playeruguir_JP");
     make_localized(s, panel, "stats_title", {960, 80}, {1400, 80}, 48, "statstitle");
-    make_image(e, panel, "stats_box", {960, 530}, {1000, 800}, kStartBox).corner = 20;
+    make_box(e, panel, "stats_box", {960, 530}, {1000, 800});
     make_columns(s, panel, {"player_UGUI_L", "player_UGUI_R", {760, 530}, {1180, 530}, {440, 760}, {360, 760}, 40},
                  p.player_UGUI_L, p.player_UGUI_R);
     Button& close = make_captioned(s, panel, "stats_close", {960, 1010}, {360, 80}, "closeUGUI", 36);
+    close.cancel = true;
     on_tap_show(close, panel, false);
     caption(close, s.front.closeUGUI);
 }
@@ -71,6 +72,7 @@ void build_options(StartScene& s, GameObject& panel) {
     form.bind(f, "gotofaqwebsite");
     caption(form, f.GotowebsiteUGUI);
     Button& back = make_captioned(s, panel, "options_return", {960, 1000}, {360, 84}, "return2UGUI", 36);
+    back.cancel = true;
     on_tap_show(back, panel, false);
     caption(back, f.return2UGUI);
 }
@@ -82,7 +84,7 @@ void build_language_panel(StartScene& s) {
     GameObject& panel = e.create("languagepanel", &canvas);
     panel.set_position({960, 540});
     make_image(e, panel, "languagepanel_shade", {960, 540}, {1920, 1080}, {10, 12, 24, 235}).catch_input = true;
-    make_image(e, panel, "languagepanel_box", {960, 540}, {1300, 620}, kStartBox).corner = 28;
+    make_box(e, panel, "languagepanel_box", {960, 540}, {1300, 620});
     make_localized(s, panel, "languagepanel_text", {960, 340}, {1200, 130}, 44, "languagepanel");
     for (int i = 0; i < 3; ++i) {
         Button& b = make_captioned(s, panel, "languagepanel_" + std::to_string(i), {560.f + 400 * i, 540}, {340, 110},
@@ -93,6 +95,7 @@ void build_language_panel(StartScene& s) {
         on_tap_show(b, panel, false);
     }
     Button& keep = make_captioned(s, panel, "languagepanel_keep", {960, 720}, {520, 90}, "languagepanel_keep_text", 34);
+    keep.cancel = true;
     s.texts.localize(caption_of(keep), "keeplanguage");
     keep.bind(f, "chosenlanguae");
     on_tap_show(keep, panel, false);

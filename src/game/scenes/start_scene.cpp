@@ -106,7 +106,7 @@ void build_home(StartScene& s, GameObject& canvas, GameObject& classes, GameObje
 // The balance, over every panel, top right.
 void build_balance(StartScene& s) {
     GameObject& top = make_canvas(s.e, "balance_canvas", 2);
-    make_image(s.e, top, "balance_box", {1690, 45}, {440, 70}, kStartBox).corner = 14;
+    make_box(s.e, top, "balance_box", {1690, 45}, {440, 70});
     Label& caption = make_label(s.e, top, "skillpointUGUI_title", {1580, 45}, {260, 60}, 30, "");
     caption.align = Align::right;
     s.front.skillpointUGUI.reset(&caption);

@@ -26,6 +26,12 @@ Image& make_image(Engine& e, GameObject& parent, const std::string& name, Vec2 c
     return i;
 }
 
+Image& make_box(Engine& e, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size) {
+    Image& i = make_image(e, parent, name, centre, size, colors::white);
+    i.sheet = kPanelSkin;
+    return i;
+}
+
 Label& make_label(Engine& e, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size, int font_size,
                   const std::string& text) {
     GameObject& o = e.create(name, &parent);
@@ -43,6 +49,7 @@ Button& make_button(Engine& e, GameObject& parent, const std::string& name, Vec2
     o.set_position(centre);
     Button& b = o.add<Button>();
     b.size = size;
+    b.sheet = kButtonSkin;
     make_label(e, o, name + "_text", centre, size, static_cast<int>(size.y * 0.45f), caption);
     return b;
 }

@@ -12,11 +12,17 @@ namespace dawn::game {
 // when it is created, and every later reader finds both.
 void build_catalogue_and_save(Engine& e);
 
+// The UI skin: buttons (normal, pressed and disabled looks) and boxes, as nine-patch sheets.
+inline constexpr const char* kButtonSkin = "ui_button";
+inline constexpr const char* kPanelSkin = "ui_panel";
+
 GameObject& make_canvas(Engine& e, const std::string& name, int order = 0);
 Image& make_image(Engine& e, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size, Color color);
 Label& make_label(Engine& e, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size, int font_size,
                   const std::string& text);
-// A button with its caption as a child label named NAME + "_text".
+// A box in the panel skin.
+Image& make_box(Engine& e, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size);
+// A button in the button skin, with its caption as a child label named NAME + "_text".
 Button& make_button(Engine& e, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size,
                     const std::string& caption);
 // The caption object of a button that make_button made.

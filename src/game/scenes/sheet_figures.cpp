@@ -1,0 +1,42 @@
+#include "game/scenes/sheet_figures.hpp"
+
+#include <map>
+
+namespace dawn::game {
+
+const SpriteSheet* find_sheet(Engine& e, const std::string& name) {
+    static std::map<std::string, SheetLibrary> libraries;  // by assets folder
+    const std::string& assets = e.services().assets_dir;
+    return libraries[assets].get(assets, name, e.files(), e.log());
+}
+
+namespace {
+template <class Visual>
+const SpriteSheet* wear(Engine& e, Visual& visual, const std::string& name, float unit) {
+    const SpriteSheet* sheet = find_sheet(e, name);
+    if (!sheet) return nullptr;
+    visual.sheet = name;
+    visual.color = colors::white;
+    visual.size = Vec2{float(sheet->frame_width), float(sheet->frame_height)} * unit;
+    return sheet;
+}
+}  // namespace
+
+const SpriteSheet* wear_sheet(Engine& e, SpriteRenderer& sprite, const std::string& sheet, float unit) {
+    return wear(e, sprite, sheet, unit);
+}
+
+const SpriteSheet* wear_sheet(Engine& e, Image& image, const std::string& sheet, float unit) {
+    return wear(e, image, sheet, unit);
+}
+
+void match_state_lengths(Animator& animator, const SpriteSheet& sheet) {
+    for (Animator::State& s : animator.states)
+        if (const SheetState* drawn = sheet.state(s.name)) s.seconds = drawn->seconds();
+}
+
+std::string enemy_sheet_name(int level, bool boss) {
+    return (boss ? "boss_lv" : "enemy_lv") + std::to_string(level);
+}
+
+}  // namespace dawn::game

@@ -1,0 +1,161 @@
+// Every label of every screen, in every language, fits its box: each scene is built through
+// the real front end, each of its panels and screens opened in turn, and each active label's
+// laid-out text compared with its box.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/frontend.hpp"
+#include "app/text_fit.hpp"
+#include "engine/engine.hpp"
+#include "engine/widgets.hpp"
+#include "game/game.hpp"
+#include "game/scenes/scenes.hpp"
+#include "support/probe.hpp"
+#include "support/run_binary.hpp"
+
+namespace dawn::app {
+namespace {
+
+using dawn::test::kFrame;
+
+// Pieces a character wide each: every glyph is `size` pixels wide, lines `size` apart.
+SizedMeasure monospace() {
+    return {[](int size) -> MeasureText {
+                return [size](std::string_view t) {
+                    int n = 0;
+                    for (unsigned char c : t) n += (c & 0xC0) != 0x80;
+                    return n * size;
+                };
+            },
+            [](int size) { return size; }};
+}
+
+TEST(TextFit, WrapsThenShrinksThenClipsAtTheFloor) {
+    struct Case {
+        const char* text;
+        int box_w, box_h;
+        bool wrap;
+        int size;
+        int want_size;
+        size_t want_lines;
+        bool want_fits;
+    };
+    const Case cases[] = {
+        {"short", 200, 40, true, 20, 20, 1, true},               // fits as it is
+        {"two words", 100, 40, true, 20, 20, 2, true},            // wraps at the space
+        {"two words", 100, 25, true, 20, 14, 2, false},           // two lines too tall at the floor
+        {"經驗值加成", 60, 40, true, 20, 20, 2, true},            // breaks inside CJK
+        {"no wrap here", 200, 40, false, 20, 16, 1, true},        // one line, shrunk to its width
+        {"abcdefghijklmnopqrstuvwxyz", 100, 30, false, 40, 20, 1, false},  // floor reached: clipped
+        {"unbounded", 0, 0, true, 30, 30, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        FittedText f = fit_text(plain_text_runs(c.text, colors::white), c.box_w, c.box_h, c.wrap, c.size, monospace());
+        EXPECT_EQ(f.font_size, c.want_size);
+        EXPECT_EQ(f.lines.size(), c.want_lines);
+        EXPECT_EQ(f.fits, c.want_fits);
+        if (f.fits) {
+            EXPECT_LE(f.w, c.box_w ? c.box_w : f.w);
+            EXPECT_LE(f.h, c.box_h ? c.box_h : f.h);
+        }
+    }
+}
+
+bool holds_text(const GameObject& o) {
+    if (o.get<Label>()) return true;
+    for (const GameObject* c : o.children())
+        if (holds_text(*c)) return true;
+    return false;
+}
+
+// Walks one scene in one language: as built, then with each closed panel or screen that holds
+// text opened alone (its parents with it), and lists every label that overflows its box.
+class SceneWalk {
+  public:
+    SceneWalk(Frontend& frontend, int scene, int language) : frontend_(frontend), scene_(scene), language_(language) {
+        // Every class bought, two of every skill in the bag and four equipped, so the bag,
+        // the upgrade list and the battle's skill list show their longest names.
+        std::string save = "{\"language\":" + std::to_string(language) +
+                           ",\"languagechosen\":1,\"giftpoint\":100000,\"akuma\":1,\"knight\":1,\"mace\":1,"
+                           "\"wolf\":1,\"goblin\":1,\"equit_skill0\":9028,\"equit_skill1\":9016,\"equit_skill2\":9029,"
+                           "\"equit_skill3\":9001";
+        for (int i = 1; i < 200; ++i)
+            save += ",\"skill_" + std::to_string(i) + "\":2,\"ac_skill_" + std::to_string(i) + "\":2";
+        dawn::test::write_file(dir_.file("Dawnrpg.json"), save + "}");
+        Services s;
+        s.data_dir = dir_.path;
+        s.assets_dir = DAWNRPG_ASSETS_DIR;
+        engine_ = std::make_unique<Engine>(std::move(s));
+        engine_->log().set_stderr(false);
+        game::install(*engine_);
+    }
+
+    void run(std::vector<std::string>& out) {
+        load();
+        check("as built", out);
+        std::vector<std::string> closed;
+        for (const GameObject* o : engine_->objects())
+            if (!o->active_self() && holds_text(*o)) closed.push_back(o->name());
+        for (const std::string& name : closed) {
+            if (engine_->scene_index() != scene_) load();
+            GameObject* screen = engine_->find_object(name);
+            if (!screen) continue;
+            std::vector<std::pair<ObjRef<GameObject>, bool>> was;
+            for (GameObject* p = screen; p; p = p->parent()) {
+                was.emplace_back(ObjRef<GameObject>(p), p->active_self());
+                p->set_active(true);
+            }
+            engine_->frame(kFrame);
+            if (engine_->scene_index() == scene_) check(name, out);
+            for (auto it = was.rbegin(); it != was.rend(); ++it)
+                if (GameObject* p = it->first.get()) p->set_active(it->second);
+            engine_->frame(kFrame);
+        }
+    }
+
+  private:
+    void load() {
+        engine_->load_scene_now(scene_);
+        for (int i = 0; i < 3; ++i) engine_->frame(kFrame);
+    }
+    void check(const std::string& screen, std::vector<std::string>& out) {
+        frontend_.render(*engine_);  // the language's face, as a frame on screen
+        for (Label* label : engine_->find_all<Label>()) {
+            if (!label->object().active_in_hierarchy() || label->text().empty()) continue;
+            TextLayout t = frontend_.label_layout(*label);
+            if (t.fits) continue;
+            std::ostringstream line;
+            line << "scene " << scene_ << " language " << language_ << " screen " << screen << ": "
+                 << label->object().name() << " \"" << label->text() << "\" needs " << t.w << "x" << t.h
+                 << " at size " << t.font_size << " (asked " << label->font_size << ") in a box of " << t.box_w
+                 << "x" << t.box_h;
+            if (std::find(out.begin(), out.end(), line.str()) == out.end()) out.push_back(line.str());
+        }
+    }
+
+    Frontend& frontend_;
+    int scene_, language_;
+    dawn::test::TempDir dir_;
+    std::unique_ptr<Engine> engine_;
+};
+
+TEST(LabelFit, EveryLabelOfEveryScreenFitsInEveryLanguage) {
+    std::string error;
+    auto frontend = Frontend::create({.headless = true}, error);
+    ASSERT_TRUE(frontend) << error;
+    std::vector<std::string> overflows;
+    for (int scene : {game::kLogoScene, game::kStartScene, game::kBattleScene})
+        for (int language : {0, 1, 2}) SceneWalk(*frontend, scene, language).run(overflows);
+    std::string list;
+    for (const std::string& o : overflows) list += o + "\n";
+    EXPECT_TRUE(overflows.empty()) << overflows.size() << " labels overflow:\n" << list;
+}
+
+}  // namespace
+}  // namespace dawn::app

@@ -1,0 +1,102 @@
+// The scenes' figures show the frames of the state their animator plays, and HP bars ease
+// toward the value the rules set.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/sprite_sheet.hpp"
+#include "engine/ui.hpp"
+#include "game/scenes/sheet_figures.hpp"
+#include "game/ui/eased_follow.hpp"
+#include "support/battle_fixture.hpp"
+
+using namespace dawn;
+using namespace dawn::test;
+
+namespace {
+
+bool shows_state(Engine& e, const GameObject& o, const std::string& state) {
+    const Image* image = o.get<Image>();
+    const SpriteRenderer* sprite = o.get<SpriteRenderer>();
+    const std::string& name = image ? image->sheet : sprite->sheet;
+    const SpriteSheet* sheet = game::find_sheet(e, name);
+    if (!sheet || !sheet->state(state)) return false;
+    const int frame = sheet_frame(*sheet, o.get<Animator>(), e.time().game_time);
+    const auto& frames = sheet->state(state)->frames;
+    return std::find(frames.begin(), frames.end(), frame) != frames.end();
+}
+
+TEST(SheetFigures, FramesFollowTheStatesTheGamePlays) {
+    BattleWorld w(game::characterclass::knight);
+    Engine& e = w.engine();
+    GameObject& knight = *w.object("bpknight_");
+    EXPECT_EQ(knight.get<Image>()->sheet, "class_knight_battle");
+    Animator& rig = *knight.get<Animator>();
+    w.gm().world_BattlePage_->set_active(true);
+    knight.set_active(true);
+    for (const char* state : {"2_Attack_Normal", "3_Debuff_Stun"}) {
+        rig.play(state);
+        w.frame();
+        EXPECT_TRUE(shows_state(e, knight, state)) << state;
+        w.run(0.5f);
+        EXPECT_TRUE(shows_state(e, knight, "idle")) << "after " << state;
+    }
+
+    // A boss plays its own attack and death states, with frames of those names.
+    for (int lv : {25, 50, 999}) {
+        GameObject& boss = *w.object("boss_LV" + std::to_string(lv));
+        Animator& a = *boss.get<Animator>();
+        for (const char* state : {game::game_manager::boss_attack_state(lv), game::game_manager::boss_death_state(lv)}) {
+            a.play(state);
+            w.frame();
+            EXPECT_TRUE(shows_state(e, boss, state)) << lv << " " << state;
+        }
+    }
+
+    // The map character runs while its animator's "Run" is true.
+    GameObject& map_knight = *w.object("knight");
+    w.engine().ui().set_scripted_axes({1, 0});
+    w.run(0.2f);
+    EXPECT_TRUE(shows_state(e, map_knight, "Run"));
+    w.engine().ui().set_scripted_axes({0, 0});
+    w.run(0.2f);
+    EXPECT_TRUE(shows_state(e, map_knight, "idle"));
+}
+
+TEST(SheetFigures, StrongerEnemiesAreDrawnBigger) {
+    BattleWorld w;
+    const float small = w.object("enemies_LV1[0]")->get<Image>()->size.y;
+    const float big = w.object("enemies_LV900[0]")->get<Image>()->size.y;
+    const float boss = w.object("boss_LV999")->get<Image>()->size.y;
+    EXPECT_LT(small, big);
+    EXPECT_LT(big, boss);
+}
+
+TEST(SheetFigures, HpBarsEaseInGameTimeAndSettleOnTheValue) {
+    float first_step[2] = {};
+    const float scales[2] = {1, 4};
+    for (int i = 0; i < 2; ++i) {
+        const float scale = scales[i];
+        BattleWorld w;
+        w.engine().time().time_scale = scale;
+        auto& gm = w.gm();
+        GameObject& fill = *w.object("player_Hp_fill");
+        gm.battle_Page->set_active(true);
+        w.pd().playerCurHp = w.pd().playerMaxhp / 4;
+        gm.playerHP_change();
+        const float to = gm.player_Hp_bar->local_position().x;
+        EXPECT_FLOAT_EQ(to, -0.75f * game::game_manager::kBarTravel) << "the rules' bar moves at once";
+        w.frame();
+        const float after_one = fill.local_position().x;
+        EXPECT_LT(after_one, 0) << scale;
+        EXPECT_GT(after_one, to) << "the shown fill eases, at scale " << scale;
+        first_step[i] = -after_one;
+        w.run(2.0f / scale);
+        EXPECT_EQ(fill.local_position().x, to) << "settled exactly, at scale " << scale;
+        w.frame();
+        EXPECT_EQ(fill.local_position().x, to) << "and stays still";
+    }
+    EXPECT_GT(first_step[1], first_step[0]) << "a faster game eases faster";
+}
+
+}  // namespace
