@@ -39,6 +39,7 @@ public:
 struct BattleBench {
     std::string dir;
     std::unique_ptr<dawn::Engine> engine;
+    double first_frame_seconds = 0;
 
     explicit BattleBench(std::uint64_t seed) {
         dir = (fs::temp_directory_path() / ("dawn_battle_bench_" + std::to_string(::getpid()))).string();
@@ -59,7 +60,12 @@ struct BattleBench {
         dawn::game::player_savedata::instance->equit_skill = {9001, 9004, 9016, 9037, 9046, 9052};
         engine->random().seed(seed);
         engine->load_scene_now(dawn::game::kBattleScene);
-        engine->frame(1.0f / 60);
+        // The scene's first frame runs the starts and the first physics step, which pairs the
+        // map's hundreds of new fixtures in Box2D's broad phase: a cost of the load, paid
+        // before any battle can begin, so it is timed apart.
+        const auto t0 = std::chrono::steady_clock::now();
+        engine->frame(dawn::Time::kFixedStep);
+        first_frame_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
     ~BattleBench() {
         engine.reset();
@@ -101,13 +107,14 @@ BENCHMARK(BM_BattleFrameSixActiveSkills)->Unit(benchmark::kMicrosecond);
 
 void BM_WholeSeededBattleToTheResult(benchmark::State& state) {
     if (!on_world_map(state, BattleBench(11))) return;
-    double game_seconds = 0, wall_seconds = 0;
+    double game_seconds = 0, wall_seconds = 0, first_frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto b = std::make_unique<BattleBench>(11);
         auto& gm = b->gm();
         gm.enemyLv = 1;
         const double start_game = b->engine->time().game_time;
+        first_frames += b->first_frame_seconds;
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
         gm.StartBattle(false);
@@ -124,6 +131,7 @@ void BM_WholeSeededBattleToTheResult(benchmark::State& state) {
     }
     state.counters["game_seconds"] = game_seconds / static_cast<double>(state.iterations());
     state.counters["x_real_time"] = game_seconds / wall_seconds;
+    state.counters["scene_first_frame_us"] = first_frames * 1e6 / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_WholeSeededBattleToTheResult)->Unit(benchmark::kMillisecond);
 
