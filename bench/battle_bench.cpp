@@ -85,6 +85,7 @@ void BM_BattleFrameSixActiveSkills(benchmark::State& state) {
     state.counters["numbers_alive"] = numbers;
     state.counters["objects"] = static_cast<double>(b.engine->object_count());
     state.counters["bodies"] = static_cast<double>(b.engine->physics().body_count());
+    state.counters["contacts"] = static_cast<double>(b.engine->physics().contact_count());
 }
 BENCHMARK(BM_BattleFrameSixActiveSkills)->Unit(benchmark::kMicrosecond);
 

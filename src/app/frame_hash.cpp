@@ -7,6 +7,7 @@
 
 #include "app/renderer.hpp"
 #include "engine/engine.hpp"
+#include "engine/ui.hpp"
 
 namespace dawn::app {
 
@@ -149,6 +150,7 @@ std::uint64_t Renderer::state_hash(dawn::Engine& engine) {
     // Animated sheets step by themselves, and the language picks the font face.
     h.value(sheets_.frames_signature(engine));
     h.value(face_of(engine));
+    h.value(engine.ui().focus().last_focused());
     return h.result();
 }
 

@@ -15,6 +15,7 @@
 #include "app/key_input.hpp"
 #include "app/renderer.hpp"
 #include "engine/engine.hpp"
+#include "game/scenes/scenes.hpp"
 #include "engine/ui.hpp"
 
 namespace dawn::app {
@@ -293,7 +294,11 @@ bool Frontend::key(dawn::Engine& engine, std::string_view name, bool down, bool 
     char buffer[64] = {};
     name.copy(buffer, std::min(name.size(), sizeof buffer - 1));
     SDL_Keycode code = SDL_GetKeyFromName(buffer);
-    if (down && code == SDLK_ESCAPE) return false;
+    if (down && code == SDLK_ESCAPE) {
+        // Back out of the topmost panel; with none open only the start scene's menu quits.
+        if (engine.ui().focus().back()) return true;
+        return engine.scene_index() != game::kStartScene;
+    }
     if (down && (code == SDLK_F11 || (code == SDLK_RETURN && alt))) {
         if (window_) toggle_fullscreen();
         return true;
@@ -408,6 +413,12 @@ bool Frontend::pump_events(dawn::Engine& engine) {
                         break;
                     case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
                         key = "Down";
+                        break;
+                    case SDL_CONTROLLER_BUTTON_A:  // confirms, as Enter
+                        key = "Return";
+                        break;
+                    case SDL_CONTROLLER_BUTTON_B:  // backs out of a panel, never quits
+                        if (e.type == SDL_CONTROLLERBUTTONDOWN) engine.ui().focus().back();
                         break;
                     default:
                         break;

@@ -53,9 +53,10 @@ class Frontend {
     // drawn again offscreen, so it must still exist.
     bool save_png(const std::string& path, std::string& error);
     // Windowed: SDL events into engine.ui() and the key axes; false when the window is closed
-    // or Escape is pressed. Headless: always true.
+    // or Escape asks to quit. Headless: always true.
     bool pump_events(dawn::Engine& engine);
-    // A key by SDL name, from the keyboard or a script: Escape asks to quit (false), F11 or
+    // A key by SDL name, from the keyboard or a script: Escape presses the topmost panel's
+    // close or back button, and with none asks to quit (false) only on the start scene; F11 or
     // Alt+Enter toggles fullscreen, the rest goes to the game's key handling.
     bool key(dawn::Engine& engine, std::string_view name, bool down, bool alt = false);
     // The window lost (false) or gained its focus: game time pauses and the sound is muted,

@@ -47,8 +47,18 @@ bool is_known_key(std::string_view key_name) {
 }
 
 void key_event(dawn::Engine& engine, std::string_view key_name, bool down) {
-    if (down) engine.ui().key_down(key_name);  // shortcuts such as the developer panel's
-    if (const AxisKey* k = axis_key(keycode(key_name))) engine.ui().hold_direction(k->direction, k->slot, down);
+    SDL_Keycode code = keycode(key_name);
+    dawn::KeyFocus& focus = engine.ui().focus();
+    if (down) {
+        engine.ui().key_down(key_name);  // shortcuts such as the developer panel's
+        if (code == SDLK_RETURN || code == SDLK_KP_ENTER || code == SDLK_SPACE) focus.confirm();
+        if (code == SDLK_TAB) focus.step(true);
+    }
+    if (const AxisKey* k = axis_key(code)) {
+        engine.ui().hold_direction(k->direction, k->slot, down);
+        // On a menu the arrows move the focus; where a joystick is reachable they walk it.
+        if (down && k->slot == 0 && !focus.joystick_reachable()) focus.move(k->direction);
+    }
 }
 
 void pad_axes(dawn::Engine& engine, dawn::Vec2 axes) { engine.ui().set_pad_axes(axes); }

@@ -16,7 +16,8 @@ namespace dawn::app {
 bool is_known_key(std::string_view key_name);
 
 // A key went down or up. Arrows and W/A/S/D, held in any combination, set the key axes
-// (x right, y up; opposite keys cancel). Other known keys are accepted and change nothing.
+// (x right, y up; opposite keys cancel). Enter and Space press the focused control, Tab moves
+// the focus on, and the arrows move it while no joystick is reachable (a menu, a panel).
 void key_event(dawn::Engine& engine, std::string_view key_name, bool down);
 
 // The gamepad's left stick, -1 to 1 with y up, after its dead zone. Held axis keys win.

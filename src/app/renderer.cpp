@@ -7,6 +7,7 @@
 
 #include "app/font.hpp"
 #include "engine/engine.hpp"
+#include "engine/ui.hpp"
 #include "game/save/player_savedata.hpp"
 
 namespace dawn::app {
@@ -17,6 +18,7 @@ constexpr dawn::Color kJoystickBack{255, 255, 255, 56};
 constexpr dawn::Color kJoystickHandle{255, 255, 255, 150};
 constexpr dawn::Color kScrollTrack{255, 255, 255, 40};
 constexpr dawn::Color kScrollHandle{210, 210, 220, 200};
+constexpr dawn::Color kFocusOutline{255, 214, 64, 255};
 
 bool under_canvas(const dawn::GameObject& o) {
     for (const dawn::GameObject* p = &o; p; p = p->parent())
@@ -201,6 +203,9 @@ void Renderer::draw_image(const dawn::Image& image) {
 
 void Renderer::draw_button(const dawn::Button& button) {
     dawn::Rect r = button.rect();
+    // The control that Enter would press wears a bright frame around it.
+    if (&button == engine_->ui().focus().last_focused())
+        outline_rect({r.x - 8, r.y - 8, r.w + 16, r.h + 16}, 5, kFocusOutline);
     if (!button.sheet.empty() &&
         draw_sheet(button.sheet, button.object(), dawn::colors::white, r, false, 1,
                    &SheetRenderer::button_state(button, engine_->ui())))

@@ -35,11 +35,32 @@ Physics::~Physics() {
 }
 
 size_t Physics::body_count() const { return static_cast<size_t>(world_->GetBodyCount()); }
+size_t Physics::contact_count() const { return static_cast<size_t>(world_->GetContactCount()); }
 
 namespace {
 b2Vec2 to_b2(Vec2 v) { return {v.x, v.y}; }
 Vec2 from_b2(b2Vec2 v) { return {v.x, v.y}; }
 }  // namespace
+
+b2Body* Physics::static_body(GameObject& object) {
+    b2Body*& body = static_bodies_[&object];
+    if (!body) {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position = to_b2(object.position());
+        def.userData.pointer = reinterpret_cast<uintptr_t>(&object);
+        body = world_->CreateBody(&def);
+    }
+    return body;
+}
+
+void Physics::release_static_body(b2Fixture* fixture) {
+    b2Body* body = fixture->GetBody();
+    body->DestroyFixture(fixture);
+    if (body->GetFixtureList()) return;
+    static_bodies_.erase(reinterpret_cast<const GameObject*>(body->GetUserData().pointer));
+    world_->DestroyBody(body);
+}
 
 void Physics::step(float seconds) {
     for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
@@ -103,7 +124,7 @@ void RigidBody2D::on_enable() { create_body(); }
 void RigidBody2D::on_disable() {
     if (!body_) return;
     for (auto& c : object().components())
-        if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->fixture_ && !col->own_body_)
+        if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->fixture_ && !col->on_static_body_)
             col->fixture_ = nullptr;  // goes with the body
     engine().physics().world().DestroyBody(body_);
     body_ = nullptr;
@@ -137,12 +158,8 @@ void Collider2D::create_fixture() {
     } else if (rb && rb->is_active()) {
         return;  // the body creates its fixtures when it is enabled
     } else {
-        b2BodyDef def;
-        def.type = b2_staticBody;
-        def.position = to_b2(object().position());
-        def.userData.pointer = reinterpret_cast<uintptr_t>(&object());
-        own_body_ = engine().physics().world().CreateBody(&def);
-        body = own_body_;
+        body = engine().physics().static_body(object());
+        on_static_body_ = true;
     }
     b2FixtureDef fd;
     b2PolygonShape box;
@@ -165,19 +182,18 @@ void Collider2D::create_fixture() {
 }
 
 void Collider2D::destroy_fixture() {
-    if (own_body_) {
-        engine().physics().world().DestroyBody(own_body_);
-        own_body_ = nullptr;
-    } else if (fixture_) {
+    if (fixture_ && on_static_body_)
+        engine().physics().release_static_body(fixture_);
+    else if (fixture_)
         fixture_->GetBody()->DestroyFixture(fixture_);
-    }
     fixture_ = nullptr;
+    on_static_body_ = false;
 }
 
 void Collider2D::on_enable() { create_fixture(); }
 void Collider2D::on_disable() { destroy_fixture(); }
 Collider2D::~Collider2D() {
-    if (fixture_ || own_body_) destroy_fixture();
+    if (fixture_) destroy_fixture();
 }
 
 }  // namespace dawn

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math.hpp"
@@ -45,7 +46,8 @@ private:
 };
 
 // A box or circle shape; a sensor reports overlaps instead of colliding. Without a
-// RigidBody2D on its object the collider is a static body that follows the object.
+// RigidBody2D on its object the collider sits on the object's static body, which follows the
+// object: all such colliders of one object (a map's walls) share that one body.
 class Collider2D : public Component {
 public:
     enum class Shape { box, circle };
@@ -65,7 +67,7 @@ private:
     void create_fixture();
     void destroy_fixture();
     b2Fixture* fixture_ = nullptr;
-    b2Body* own_body_ = nullptr;  // static body when the object has no RigidBody2D
+    bool on_static_body_ = false;  // on its object's shared static body (no RigidBody2D)
 };
 
 class Physics {
@@ -78,6 +80,7 @@ public:
     void step(float seconds);
     b2World& world() { return *world_; }
     size_t body_count() const;
+    size_t contact_count() const;
 
 private:
     friend class Collider2D;
@@ -88,10 +91,15 @@ private:
         bool begin;
     };
     void dispatch();
+    // The static body of an object's colliders without a RigidBody2D, made on first use and
+    // destroyed with its last fixture.
+    b2Body* static_body(GameObject& object);
+    void release_static_body(b2Fixture* fixture);
     Engine& engine_;
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Listener> listener_;
     std::vector<Contact> contacts_;
+    std::unordered_map<const GameObject*, b2Body*> static_bodies_;
 };
 
 }  // namespace dawn

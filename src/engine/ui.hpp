@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/focus.hpp"
 #include "engine/math.hpp"
 #include "engine/objref.hpp"
 
@@ -46,7 +47,13 @@ struct ClickResult {
 
 class Ui {
 public:
-    explicit Ui(Engine& engine) : engine_(engine) {}
+    explicit Ui(Engine& engine) : engine_(engine), focus_(*this) {}
+    Ui(const Ui&) = delete;
+    Ui& operator=(const Ui&) = delete;
+
+    // Which control Enter and the pad's A press; Tab, the arrows and the d-pad move it.
+    KeyFocus& focus() { return focus_; }
+    const KeyFocus& focus() const { return focus_; }
 
     void pointer_down(Vec2 p);
     void pointer_move(Vec2 p);
@@ -88,6 +95,7 @@ private:
     void each_drawn(F&& f) const;
 
     Engine& engine_;
+    KeyFocus focus_;
     ObjRef<Joystick> dragging_;
     ObjRef<Component> dragging_bar_;  // an interactable slider or scrollbar
     ObjRef<Button> pressed_;

@@ -85,6 +85,7 @@ public:
     std::string sheet;  // UI skin sheet with states "normal", "pressed", "disabled"; empty: plain colour
     std::vector<Binding> bindings;                // invoked in order on a tap
     std::vector<std::function<void()>> listeners;  // engine-side reactions (click sounds)
+    bool cancel = false;  // a close or back button: Escape and the pad's B press it
 
     void bind(Component& target, std::string operation, OpArg arg = {});
     // A player's tap: nothing happens when the button is hidden or not interactable.

@@ -79,8 +79,15 @@ bool holds_text(const GameObject& o) {
 class SceneWalk {
   public:
     SceneWalk(Frontend& frontend, int scene, int language) : frontend_(frontend), scene_(scene), language_(language) {
-        dawn::test::write_file(dir_.file("Dawnrpg.json"),
-                               "{\"language\":" + std::to_string(language) + ",\"languagechosen\":1,\"gold\":100000}");
+        // Every class bought, two of every skill in the bag and four equipped, so the bag,
+        // the upgrade list and the battle's skill list show their longest names.
+        std::string save = "{\"language\":" + std::to_string(language) +
+                           ",\"languagechosen\":1,\"giftpoint\":100000,\"akuma\":1,\"knight\":1,\"mace\":1,"
+                           "\"wolf\":1,\"goblin\":1,\"equit_skill0\":9028,\"equit_skill1\":9016,\"equit_skill2\":9029,"
+                           "\"equit_skill3\":9001";
+        for (int i = 1; i < 200; ++i)
+            save += ",\"skill_" + std::to_string(i) + "\":2,\"ac_skill_" + std::to_string(i) + "\":2";
+        dawn::test::write_file(dir_.file("Dawnrpg.json"), save + "}");
         Services s;
         s.data_dir = dir_.path;
         s.assets_dir = DAWNRPG_ASSETS_DIR;

@@ -111,8 +111,16 @@ TEST(Driver, AWindowWithoutADisplayEndsWithAClearMessage) {
 
 TEST(Driver, ScriptedKeysGoThroughTheKeyboardsHandling) {
     TempDir dir;
-    write_file(dir.file("s.txt"), "0.2 key F11\n0.5 key Escape\n0.6 texts " + dir.file("t.txt") + "\n");
+    write_file(dir.file("Dawnrpg.json"), "{\"language\":1,\"languagechosen\":1}");
+    // Escape backs out of a panel and quits only from the start scene's menu: on the logo it
+    // does nothing, on the start scene's open options it closes them, then it quits.
+    write_file(dir.file("s.txt"), "0.2 key F11\n0.5 key Escape\n0.6 texts " + dir.file("logo.txt") +
+                                      "\n4 click menu_options\n4.05 texts " + dir.file("open.txt") + "\n4.1 key Escape\n4.2 texts " + dir.file("closed.txt") +
+                                      "\n4.3 key Escape\n4.4 texts " + dir.file("t.txt") + "\n");
     auto r = run_dawnrpg({"--headless", "--data-dir", dir.path, "--run-for", "30", "--script", dir.file("s.txt")});
     EXPECT_EQ(r.exit_code, 0) << r.output;
-    EXPECT_EQ(read_file(dir.file("t.txt")), "") << "Escape ended the run before the next command";
+    EXPECT_NE(read_file(dir.file("logo.txt")), "") << "Escape on the logo goes on";
+    EXPECT_NE(read_file(dir.file("open.txt")).find("return2UGUI"), std::string::npos) << "the options open";
+    EXPECT_EQ(read_file(dir.file("closed.txt")).find("return2UGUI"), std::string::npos) << "Escape closed them";
+    EXPECT_EQ(read_file(dir.file("t.txt")), "") << "Escape on the menu ended the run before the next command";
 }

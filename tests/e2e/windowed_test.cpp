@@ -29,15 +29,15 @@ TEST(Windowed, OpensDrawsAndExitsUnderXvfb) {
 
 // Real input under Xvfb: mouse clicks on the class page's entry and on its start control
 // (the window is the whole 1280 x 720 screen, the logical 1920 x 1080 scaled by 2/3) start
-// the battle, Escape ends the run.
+// the battle; Escape there, with no panel open, leaves the battle going.
 TEST(Windowed, RealMouseAndKeysReachTheGame) {
     if (run_command({"sh", "-c", "command -v xvfb-run && command -v xdotool"}).exit_code != 0)
         GTEST_SKIP() << "xvfb-run or xdotool is not installed";
     TempDir dir;
     write_file(dir.file("Dawnrpg.json"), "{\"languagechosen\":1,\"language\":1}");
-    write_file(dir.file("s.txt"), "5.5 texts " + dir.file("texts.txt") + "\n");
+    write_file(dir.file("s.txt"), "5.5 texts " + dir.file("texts.txt") + "\n8 texts " + dir.file("after.txt") + "\n");
     std::string game = "env ASAN_OPTIONS=detect_leaks=0 '" + dawnrpg_path() + "' --data-dir '" + dir.path +
-                       "' --run-for 30 --script '" + dir.file("s.txt") + "'";
+                       "' --run-for 9 --script '" + dir.file("s.txt") + "'";
     auto r = run_command({"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", "sh", "-c",
                           game + " & pid=$!; sleep 3.5; xdotool mousemove 640 280 click 1; sleep 0.7;"
                                  " xdotool mousemove 1080 666 click 1; sleep 1.8;"
@@ -46,7 +46,6 @@ TEST(Windowed, RealMouseAndKeysReachTheGame) {
     ASSERT_EQ(r.exit_code, 0) << r.output;
     std::string texts = read_file(dir.file("texts.txt"));
     EXPECT_NE(texts.find("stats_button_text\t"), std::string::npos) << "the click started the battle: " << texts;
-    auto waited = r.output.find("waited ");
-    ASSERT_NE(waited, std::string::npos) << r.output;
-    EXPECT_LT(std::stoi(r.output.substr(waited + 7)), 5000) << "Escape ended the run long before --run-for: " << r.output;
+    EXPECT_NE(read_file(dir.file("after.txt")).find("stats_button_text\t"), std::string::npos)
+        << "Escape on the map neither quit nor left the battle: " << r.output;
 }

@@ -7,12 +7,17 @@ using namespace dawn;
 using dawn::test::Journal;
 using dawn::test::Probe;
 
+// A dynamic body at the origin with a unit box.
+GameObject& moving_box(Engine& e, const char* name) {
+    GameObject& o = e.create(name);
+    o.add<RigidBody2D>();
+    o.add<Collider2D>().size = {1, 1};
+    return o;
+}
+
 // A player body at the origin and a sensor zone at (5, 0) that journals what it hears.
 void player_and_zone(Engine& e, Journal& j) {
-    GameObject& player = e.create("player");
-    player.set_tag("Player");
-    player.add<RigidBody2D>();
-    player.add<Collider2D>().size = {1, 1};
+    moving_box(e, "player").set_tag("Player");
     GameObject& zone = e.create("zone");
     zone.set_tag("Zone");
     zone.set_position({5, 0});
@@ -58,9 +63,7 @@ TEST(Physics, ARestingBodyMovedOntoASensorIsHeard) {
 TEST(Physics, WallsStopBodiesAndStepsFollowTheTimeScale) {
     Engine engine;
     engine.register_scene(0, "map", [](Engine& e) {
-        GameObject& player = e.create("player");
-        player.add<RigidBody2D>();
-        player.add<Collider2D>().size = {1, 1};
+        moving_box(e, "player");
         GameObject& wall = e.create("wall");
         wall.set_position({3, 0});
         wall.add<Collider2D>().size = {1, 10};
@@ -86,4 +89,37 @@ TEST(Physics, WallsStopBodiesAndStepsFollowTheTimeScale) {
     engine.set_time_scale(2);
     for (int i = 0; i < 100; ++i) engine.frame(0.01f);
     EXPECT_NEAR(c.steps, 100, 1);
+}
+
+// A map's walls are hundreds of colliders on one object: one static body holds them all (a
+// body each made every step walk them), and it goes with the last of them.
+TEST(Physics, CollidersOfOneObjectShareOneStaticBodyThatGoesWithTheLast) {
+    Engine engine;
+    engine.register_scene(0, "map", [](Engine& e) {
+        moving_box(e, "player");
+        GameObject& walls = e.create("walls");
+        for (float x : {-3.0f, 3.0f}) {
+            Collider2D& c = walls.add<Collider2D>();
+            c.size = {1, 10};
+            c.offset = {x, 0};
+        }
+    });
+    engine.load_scene_now(0);
+    GameObject* p = engine.find_object("player");
+    GameObject* walls = engine.find_object("walls");
+    auto walk = [&](float vx) {
+        for (int i = 0; i < 60; ++i) {
+            p->get<RigidBody2D>()->set_velocity({vx, 0});
+            engine.frame(test::kFrame);
+        }
+        return p->position().x;
+    };
+    EXPECT_EQ(engine.physics().body_count(), 2u);
+    EXPECT_NEAR(walk(5), 2, 0.02f) << "the wall at offset 3 stops the player";
+    walls->set_active(false);
+    EXPECT_EQ(engine.physics().body_count(), 1u) << "no empty body is left behind";
+    EXPECT_GT(walk(5), 4) << "hidden walls stop nothing";
+    walls->set_active(true);
+    EXPECT_EQ(engine.physics().body_count(), 2u);
+    EXPECT_NEAR(walk(-5), 4, 0.02f) << "shown again, the walls stop the player from the other side";
 }

@@ -57,6 +57,7 @@ void build_stats_panel(Engine& e, player_data_& pd, const TextTable& texts) {
     pd.player_UGUI_L.reset(&column(e, panel, "player_UGUI_L", {800, 520}, {440, 560}, Align::left));
     pd.player_UGUI_R.reset(&column(e, panel, "player_UGUI_R", {1120, 520}, {300, 560}, Align::right));
     Button& close = make_text_button(e, panel, "stats_close", {960, 860}, {260, 80}, texts, "close");
+    close.cancel = true;
     close.bind(*panel.get<animation_closeme>(), "closeMe");
     panel.set_active(false);
 
@@ -170,6 +171,7 @@ void build_run_result_and_tips(Engine& e, player_data_& pd, game_manager& gm, co
     pd.endgamerewardUGUI.reset(caption_of(yes).get<Label>());
     caption_of(yes).set_name("endgamerewardUGUI");
     Button& no = make_button(e, settle, "endgame_back", {960, 610}, {760, 90}, "");
+    no.cancel = true;
     no.color = {70, 90, 140, 255};
     no.bind(*settle.get<animation_closeme>(), "closeMe");
     pd.egrbackUGUI.reset(caption_of(no).get<Label>());
@@ -192,6 +194,7 @@ void build_run_result_and_tips(Engine& e, player_data_& pd, game_manager& gm, co
         refs[i]->reset(&tip);
     }
     Button& close = make_text_button(e, window, "tips_close", {960, 860}, {260, 80}, texts, "close");
+    close.cancel = true;
     close.bind(*window.get<animation_closeme>(), "closeMe");
     window.set_active(false);
     if (GameObject* open = e.find_object("tips_button")) {

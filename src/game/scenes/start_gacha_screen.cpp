@@ -73,12 +73,14 @@ void build_gacha_screen(StartScene& s, GameObject& panel, GameObject& skill_pane
 
     // Back from the results to the choice of a draw.
     Button& back = make_captioned(s, panel, "back_button", {960, 910}, {420, 90}, "backUGUI", 38);
+    back.cancel = true;
     for (GameObject* o : slots) on_tap_show(back, *o, false);
     back.bind(c, "checkgatcha_page");
     f.backUGUI.reset(caption_of(back).get<Label>());
     c.back_button.reset(&back.object());
     back.object().set_active(false);
     Button& leave = make_captioned(s, panel, "gacha_close", {1700, 1010}, {300, 80}, "gachaclose", 34);
+    leave.cancel = true;
     on_tap_show(leave, panel, false);
     s.texts.localize(caption_of(leave), "gachaclose");
 }

@@ -24,6 +24,7 @@ void build_stats_panel(StartScene& s, GameObject& panel) {
     make_columns(s, panel, {"player_UGUI_L", "player_UGUI_R", {760, 530}, {1180, 530}, {440, 760}, {360, 760}, 40},
                  p.player_UGUI_L, p.player_UGUI_R);
     Button& close = make_captioned(s, panel, "stats_close", {960, 1010}, {360, 80}, "closeUGUI", 36);
+    close.cancel = true;
     on_tap_show(close, panel, false);
     caption(close, s.front.closeUGUI);
 }
@@ -71,6 +72,7 @@ void build_options(StartScene& s, GameObject& panel) {
     form.bind(f, "gotofaqwebsite");
     caption(form, f.GotowebsiteUGUI);
     Button& back = make_captioned(s, panel, "options_return", {960, 1000}, {360, 84}, "return2UGUI", 36);
+    back.cancel = true;
     on_tap_show(back, panel, false);
     caption(back, f.return2UGUI);
 }
@@ -93,6 +95,7 @@ void build_language_panel(StartScene& s) {
         on_tap_show(b, panel, false);
     }
     Button& keep = make_captioned(s, panel, "languagepanel_keep", {960, 720}, {520, 90}, "languagepanel_keep_text", 34);
+    keep.cancel = true;
     s.texts.localize(caption_of(keep), "keeplanguage");
     keep.bind(f, "chosenlanguae");
     on_tap_show(keep, panel, false);

@@ -111,6 +111,7 @@ void build_skill_screens(StartScene& s, GameObject& panel, GameObject& upgrade_p
     open_upgrade.bind(c, "setUpgradeSkill");
     caption(open_upgrade, f.ugradeskillUGUI);
     Button& back = make_captioned(s, panel, "skill_return", {1660, 990}, {320, 84}, "returnUGUI", 36);
+    back.cancel = true;
     on_tap_show(back, panel, false);
     caption(back, f.returnUGUI);
 
@@ -136,6 +137,7 @@ void build_skill_screens(StartScene& s, GameObject& panel, GameObject& upgrade_p
     caption_of(up_next).get<Label>()->set_text(">");
     up_next.bind(c, "UP_nextpage", true);
     Button& up_back = make_captioned(s, upgrade_panel, "upgrade_back", {960, 1000}, {420, 84}, "backbuttonUGUI", 36);
+    up_back.cancel = true;
     on_tap_show(up_back, upgrade_panel, false);
     // Back on the bag, which the upgrades may have changed.
     up_back.bind(c, "setBag");

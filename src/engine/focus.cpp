@@ -1,0 +1,95 @@
+#include "engine/focus.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/ui.hpp"
+#include "engine/widgets.hpp"
+
+namespace dawn {
+
+const std::vector<Button*>& KeyFocus::reachable() const {
+    scratch_.clear();
+    for (const ControlInfo& c : ui_.controls()) {
+        auto* b = dynamic_cast<Button*>(c.control);
+        if (b && c.interactable && ui_.hit_at(c.rect.centre()).control == b) scratch_.push_back(b);
+    }
+    return scratch_;
+}
+
+Button* KeyFocus::focused() const {
+    Button* b = focused_.get();
+    if (!b) return nullptr;
+    const auto& r = reachable();
+    return std::find(r.begin(), r.end(), b) != r.end() ? b : nullptr;
+}
+
+void KeyFocus::step(bool forward) {
+    Button* current = focused();
+    const auto& r = reachable();
+    if (r.empty()) return;
+    auto it = std::find(r.begin(), r.end(), current);
+    if (it == r.end()) {
+        focused_.reset(forward ? r.front() : r.back());
+        return;
+    }
+    size_t i = size_t(it - r.begin());
+    size_t n = r.size();
+    focused_.reset(r[forward ? (i + 1) % n : (i + n - 1) % n]);
+}
+
+void KeyFocus::move(Direction d) {
+    Button* current = focused();
+    const auto& r = reachable();
+    if (r.empty()) return;
+    if (!current) {
+        focused_.reset(r.front());
+        return;
+    }
+    Vec2 from = current->rect().centre();
+    Vec2 way = d == Direction::left ? Vec2{-1, 0} : d == Direction::right ? Vec2{1, 0}
+             : d == Direction::up   ? Vec2{0, -1} : Vec2{0, 1};  // screen y grows downwards
+    Button* best = nullptr;
+    float best_cost = std::numeric_limits<float>::max();
+    for (Button* b : r) {
+        if (b == current) continue;
+        Vec2 delta = b->rect().centre() - from;
+        float along = delta.x * way.x + delta.y * way.y;
+        if (along <= 0.5f) continue;
+        float across = std::fabs(delta.x * way.y - delta.y * way.x);
+        float cost = along + 2 * across;  // straight ahead wins over a nearer one off to the side
+        if (cost < best_cost) {
+            best_cost = cost;
+            best = b;
+        }
+    }
+    if (best) focused_.reset(best);
+}
+
+bool KeyFocus::press(Button& b) {
+    Vec2 centre = b.rect().centre();
+    ui_.pointer_down(centre);
+    ui_.pointer_up(centre);
+    return true;
+}
+
+bool KeyFocus::confirm() {
+    Button* b = focused();
+    return b && press(*b);
+}
+
+bool KeyFocus::back() {
+    const auto& r = reachable();
+    for (auto it = r.rbegin(); it != r.rend(); ++it)
+        if ((*it)->cancel) return press(**it);
+    return false;
+}
+
+bool KeyFocus::joystick_reachable() const {
+    for (const ControlInfo& c : ui_.controls())
+        if (dynamic_cast<Joystick*>(c.control) && ui_.hit_at(c.rect.centre()).control == c.control) return true;
+    return false;
+}
+
+}  // namespace dawn
