@@ -1,5 +1,6 @@
 // The battle's logic: one frame of a running battle with six active skills, the log and the
-// floating numbers showing; and a whole seeded battle from StartBattle to the run's result.
+// floating numbers showing; and a whole seeded battle from StartBattle to the run's result;
+// both in the battle scene on the world map.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -68,8 +69,17 @@ struct BattleBench {
     game_manager& gm() { return *engine->find<game_manager>(); }
 };
 
+// The figures are the real battle scene's: a world map that failed to load (the small test
+// map standing in) would make them look better than the game is.
+bool on_world_map(benchmark::State& state, const BattleBench& b) {
+    if (b.engine->find_object("world_map")) return true;
+    state.SkipWithError("the world map is not in the battle scene");
+    return false;
+}
+
 void BM_BattleFrameSixActiveSkills(benchmark::State& state) {
     BattleBench b(3);
+    if (!on_world_map(state, b)) return;
     auto& gm = b.gm();
     gm.StartBattle(false);
     auto* pd = b.engine->find<dawn::game::player_data_>();
@@ -90,6 +100,7 @@ void BM_BattleFrameSixActiveSkills(benchmark::State& state) {
 BENCHMARK(BM_BattleFrameSixActiveSkills)->Unit(benchmark::kMicrosecond);
 
 void BM_WholeSeededBattleToTheResult(benchmark::State& state) {
+    if (!on_world_map(state, BattleBench(11))) return;
     double game_seconds = 0, wall_seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -2,6 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
+
 #include "engine/engine.hpp"
 
 namespace dawn {
@@ -63,16 +65,22 @@ void Physics::release_static_body(b2Fixture* fixture) {
 }
 
 void Physics::step(float seconds) {
-    for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
-        auto* o = reinterpret_cast<GameObject*>(b->GetUserData().pointer);
-        if (!o || b->GetType() == b2_dynamicBody) continue;
-        b2Vec2 p = to_b2(o->position());
-        if (p != b->GetPosition()) b->SetTransform(p, 0);
+    // Only an awake dynamic or kinematic body moves or begins a contact; static bodies moved
+    // meanwhile catch up with their objects at the next step that runs.
+    bool awake = std::any_of(rigid_bodies_.begin(), rigid_bodies_.end(),
+                             [](b2Body* b) { return b->GetType() != b2_staticBody && b->IsAwake(); });
+    if (awake) {
+        for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
+            auto* o = reinterpret_cast<GameObject*>(b->GetUserData().pointer);
+            if (!o || b->GetType() == b2_dynamicBody) continue;
+            b2Vec2 p = to_b2(o->position());
+            if (p != b->GetPosition()) b->SetTransform(p, 0);
+        }
+        world_->Step(seconds, 8, 3);
     }
-    world_->Step(seconds, 8, 3);
-    for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
+    for (b2Body* b : rigid_bodies_) {
         auto* o = reinterpret_cast<GameObject*>(b->GetUserData().pointer);
-        if (o && b->GetType() == b2_dynamicBody) o->set_position(from_b2(b->GetPosition()));
+        if (b->GetType() == b2_dynamicBody) o->set_position(from_b2(b->GetPosition()));
     }
     dispatch();
 }
@@ -111,6 +119,7 @@ void RigidBody2D::create_body() {
     def.fixedRotation = fixed_rotation;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&object());
     body_ = engine().physics().world().CreateBody(&def);
+    engine().physics().rigid_bodies_.push_back(body_);
     // Colliders that came first move onto this body.
     for (auto& c : object().components())
         if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->fixture_) {
@@ -126,6 +135,7 @@ void RigidBody2D::on_disable() {
     for (auto& c : object().components())
         if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->fixture_ && !col->on_static_body_)
             col->fixture_ = nullptr;  // goes with the body
+    std::erase(engine().physics().rigid_bodies_, body_);
     engine().physics().world().DestroyBody(body_);
     body_ = nullptr;
 }

@@ -76,7 +76,9 @@ public:
     ~Physics();
 
     // One fixed step: bodies without dynamics take their objects' positions, Box2D steps,
-    // dynamic objects take their bodies' positions, then trigger callbacks run.
+    // dynamic objects take their bodies' positions, then trigger callbacks run. While every
+    // RigidBody2D's body is asleep or static nothing can move or touch, and Box2D is not
+    // stepped (a sleeping world costs nothing, however many walls and sensors it has).
     void step(float seconds);
     b2World& world() { return *world_; }
     size_t body_count() const;
@@ -100,6 +102,7 @@ private:
     std::unique_ptr<Listener> listener_;
     std::vector<Contact> contacts_;
     std::unordered_map<const GameObject*, b2Body*> static_bodies_;
+    std::vector<b2Body*> rigid_bodies_;  // the bodies of RigidBody2D components
 };
 
 }  // namespace dawn

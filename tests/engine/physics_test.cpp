@@ -60,6 +60,28 @@ TEST(Physics, ARestingBodyMovedOntoASensorIsHeard) {
     EXPECT_EQ(j.take(), (std::vector<std::string>{"zone.exit:Player"}));
 }
 
+// While every body sleeps the world is not stepped: a sensor moved meanwhile is where its
+// object is once a body wakes, not where it was.
+TEST(Physics, ASensorMovedWhileEverythingSleptIsFoundWhereItsObjectIs) {
+    Journal j;
+    Engine engine;
+    engine.register_scene(0, "map", [&](Engine& e) { player_and_zone(e, j); });
+    engine.load_scene_now(0);
+    for (int i = 0; i < 120; ++i) engine.frame(test::kFrame);  // asleep
+    engine.find_object("zone")->set_position({-5, 0});
+    for (int i = 0; i < 10; ++i) engine.frame(test::kFrame);
+    j.take();
+    GameObject* player = engine.find_object("player");
+    player->get<RigidBody2D>()->set_velocity({10, 0});
+    for (int i = 0; i < 60; ++i) engine.frame(test::kFrame);
+    EXPECT_GT(player->position().x, 8);
+    EXPECT_EQ(j.take(), std::vector<std::string>{}) << "nothing is left where the zone was";
+    player->get<RigidBody2D>()->set_velocity({-10, 0});
+    for (int i = 0; i < 120 && j.calls.empty(); ++i) engine.frame(test::kFrame);
+    EXPECT_EQ(j.take(), (std::vector<std::string>{"zone.enter:Player"}));
+    EXPECT_LT(player->position().x, -3);
+}
+
 TEST(Physics, WallsStopBodiesAndStepsFollowTheTimeScale) {
     Engine engine;
     engine.register_scene(0, "map", [](Engine& e) {
