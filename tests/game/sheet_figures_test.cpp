@@ -72,6 +72,27 @@ TEST(SheetFigures, StrongerEnemiesAreDrawnBigger) {
     EXPECT_LT(big, boss);
 }
 
+TEST(SheetFigures, ACritFlashesAtTheFiguresScale) {
+    BattleWorld w;
+    Engine& e = w.engine();
+    auto& gm = w.gm();
+    gm.battle_Page->set_active(true);
+    GameObject* anchor = gm.dmg_parent_target.get();
+    GameObject& number = e.instantiate(gm.critdamageTemplate, anchor->position(), anchor->parent());
+    number.set_local_scale({1, 1});
+    GameObject* burst = nullptr;
+    for (GameObject* c : number.children())
+        if (c->name() == "burst") burst = c;
+    ASSERT_NE(burst, nullptr);
+    const SpriteSheet* flash = game::find_sheet(e, burst->get<Image>()->sheet);
+    const SpriteSheet* figure = game::find_sheet(e, "class_soldier_battle");
+    ASSERT_TRUE(flash && figure);
+    const float flash_pixel = burst->get<Image>()->rect().w / float(flash->frame_width);
+    const float figure_pixel = w.object("bpsoldier_")->get<Image>()->rect().w / float(figure->frame_width);
+    EXPECT_FLOAT_EQ(flash_pixel, figure_pixel);
+    EXPECT_TRUE(shows_state(e, *burst, "play"));
+}
+
 TEST(SheetFigures, HpBarsEaseInGameTimeAndSettleOnTheValue) {
     float first_step[2] = {};
     const float scales[2] = {1, 4};

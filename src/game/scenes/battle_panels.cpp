@@ -4,6 +4,7 @@
 #include "game/save/functionbattlescene.hpp"
 #include "game/save/scenemanager.hpp"
 #include "game/scenes/battle_parts.hpp"
+#include "game/scenes/sheet_figures.hpp"
 #include "game/scenes/scenes.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/ui/animation_closeme.hpp"
@@ -18,6 +19,7 @@ constexpr Color kShade{0, 0, 0, 150};
 constexpr Color kPanel{22, 28, 48, 240};
 constexpr Color kButton{200, 120, 40, 255};
 constexpr int kClickSound = 0;
+constexpr float kTipArtPixel = 3;  // screen pixels per art pixel of the level-up's light
 
 // A closable panel: a shade over the screen, a framed box, and a close control that hides it.
 GameObject& make_panel(Engine& e, GameObject& canvas, const std::string& name, Vec2 size) {
@@ -112,6 +114,10 @@ void build_result_panel(Engine& e, player_data_& pd, game_manager& gm, const Tex
         label.size = {600, 70};
         label.font_size = 48;
         texts.localize(tip, "levelup");
+        // Columns of light rise on both sides of the words.
+        for (float side : {-1.0f, 1.0f})
+            if (Image* light = add_burst(engine, tip, "uplevelTips_light", "fx_levelup", {}, kTipArtPixel))
+                light->object().set_local_position({side * 340, -30});
         auto& life = tip.add<animation_destroyme>();
         life.isLevelup_Item = true;
         life.tA.reset(&label);

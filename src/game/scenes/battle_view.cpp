@@ -116,14 +116,19 @@ GameObject& make_effect(Engine& e, GameObject& parent, const std::string& name, 
     return o;
 }
 
-// A floating text: rises, fades and removes itself at the end of its animation.
-Template floating_text(Color color, int font, std::string fixed_text) {
+// A floating text: rises, fades and removes itself at the end of its animation; a burst (an
+// effect sheet) may flash once where it appears, behind it.
+Template floating_text(Color color, int font, std::string fixed_text, std::string burst = "") {
     Template t;
-    t.build = [color, font, fixed_text](Engine& e, GameObject* parent) -> GameObject& {
+    t.build = [color, font, fixed_text, burst](Engine& e, GameObject* parent) -> GameObject& {
         GameObject& root = e.create("floating_number", parent);
         Animator& a = root.add<Animator>();
         a.states.push_back({"float", 0.7f, false, "animation_destroyme.destroyme", ""});
         a.default_state = "float";
+        if (Image* flash = burst.empty() ? nullptr : add_burst(e, root, "burst", burst, {}, kArtPixel)) {
+            flash->object().set_local_position({0, 0});
+            flash->object().set_local_scale({1 / kNumberScale, -1 / kNumberScale});
+        }
         GameObject& text = e.create("tA", &root);
         text.set_local_scale({1 / kNumberScale, -1 / kNumberScale});
         Label& l = text.add<Label>();
@@ -215,7 +220,7 @@ void build_battle_view(Engine& e, game_manager& gm, const TextTable& texts) {
     anchor.set_local_position({0, 0});
     gm.dmg_parent_target.reset(&anchor);
     gm.damageTemplate = floating_text({255, 245, 230, 255}, 60, "");
-    gm.critdamageTemplate = floating_text({255, 170, 40, 255}, 84, "");
+    gm.critdamageTemplate = floating_text({255, 170, 40, 255}, 84, "", "fx_crit");
     gm.combotipsTemplate = floating_text({120, 230, 255, 255}, 40, "COMBO!");
     page.set_active(false);
     gm.battle_Page.reset(&page);

@@ -35,6 +35,21 @@ void match_state_lengths(Animator& animator, const SpriteSheet& sheet) {
         if (const SheetState* drawn = sheet.state(s.name)) s.seconds = drawn->seconds();
 }
 
+Image* add_burst(Engine& e, GameObject& parent, const std::string& name, const std::string& sheet, Vec2 centre,
+                 float unit) {
+    const SpriteSheet* drawn = find_sheet(e, sheet);
+    const SheetState* play = drawn ? drawn->state("play") : nullptr;
+    if (!play) return nullptr;
+    GameObject& o = e.create(name, &parent);
+    o.set_position(centre);
+    Image& image = o.add<Image>();
+    wear_sheet(e, image, sheet, unit);
+    Animator& a = o.add<Animator>();
+    a.states.push_back({"play", play->seconds(), false, "", ""});
+    a.default_state = "play";
+    return &image;
+}
+
 std::string enemy_sheet_name(int level, bool boss) {
     return (boss ? "boss_lv" : "enemy_lv") + std::to_string(level);
 }
