@@ -26,7 +26,7 @@ void build_gacha_screen(StartScene& s, GameObject& panel, GameObject& skill_pane
     auto& c = *skill_panel.get<skill_controller_startscene>();
     c.reveal_host.reset(&panel.add<gatcha_system>());
 
-    f.gachatitleUGUI.reset(&make_label(e, panel, "gachatitleUGUI", {760, 70}, {1200, 80}, 56, ""));
+    f.gachatitleUGUI.reset(&make_label(e, panel, "gachatitleUGUI", {960, 70}, {1000, 80}, 56, ""));
     const char* suffix[3] = {"_TC", "_EN", "_JP"};
     ObjRef<GameObject>* first[3] = {&f.gacha1_TC, &f.gacha1_EN, &f.gacha1_JP};
     ObjRef<GameObject>* second[3] = {&f.gacha2_TC, &f.gacha2_EN, &f.gacha2_JP};
