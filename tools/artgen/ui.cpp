@@ -104,6 +104,7 @@ void ui_sheets(std::vector<Sheet>& out) {
     }
     out.push_back(single("ui_bar_back", "bar background, nine-patch", box(12, 8, hex(0x141024), hex(0x141024), hex(0x141024), hex(0x4A4060)), 3));
     out.push_back(single("ui_bar_hp", "HP bar fill, nine-patch", box(12, 8, hex(0xD83A3A), hex(0xFF8A7A), hex(0x9A2028), hex(0xD83A3A)), 3));
+    out.push_back(single("ui_bar_hp_player", "the player's HP bar fill, nine-patch", box(12, 8, hex(0x3FAF4A), hex(0x8FE07A), hex(0x237A30), hex(0x3FAF4A)), 3));
     out.push_back(single("ui_bar_exp", "experience bar fill, nine-patch", box(12, 8, hex(0xE8B33C), hex(0xFFE68A), hex(0xB07A1E), hex(0xE8B33C)), 3));
     out.push_back(single("ui_bar_alert", "encounter meter fill, nine-patch", box(12, 8, hex(0xE86A2A), hex(0xFFB47A), hex(0xA8421E), hex(0xE86A2A)), 3));
     {

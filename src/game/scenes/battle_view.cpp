@@ -158,7 +158,7 @@ void build_hp(Engine& e, GameObject& page, const std::string& who, Vec2 at, Colo
     target.set_position(at);
     bar.reset(&target);
     Image& shown = make_image(e, frame.object(), who + "_Hp_fill", at, {travel, 34}, fill);
-    shown.sheet = "ui_bar_hp";
+    shown.sheet = who == "player" ? "ui_bar_hp_player" : "ui_bar_hp";  // green for us, red for them
     shown.color = colors::white;
     shown.object().add<eased_follow>().target.reset(&target);
     // What slides out of the frame goes under a cover of the background's colour.
