@@ -148,7 +148,7 @@ std::uint64_t Renderer::state_hash(dawn::Engine& engine) {
     }
     for (const CanvasItem& c : canvases_) hash_subtree(h, *c.object);
     // Animated sheets step by themselves, and the language picks the font face.
-    h.value(sheets_.frames_signature(engine));
+    h.value(sheets_.frames_signature(engine, [this](const dawn::SpriteRenderer& s) { return on_screen(s); }));
     h.value(face_of(engine));
     h.value(engine.ui().focus().last_focused());
     return h.result();

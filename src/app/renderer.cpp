@@ -114,6 +114,24 @@ void Renderer::collect(dawn::Engine& engine) {
     std::sort(canvases_.begin(), canvases_.end(), sorted_before<CanvasItem>);
 }
 
+dawn::Rect Renderer::screen_rect_of(const dawn::SpriteRenderer& s, const dawn::Camera& camera) const {
+    // World units, y up, the camera at the screen centre.
+    dawn::Vec2 eye = camera.object().position();
+    float ppu = camera.pixels_per_unit;
+    const dawn::GameObject& o = s.object();
+    dawn::Vec2 scale = o.world_scale();
+    dawn::Vec2 size{s.size.x * std::fabs(scale.x) * ppu, s.size.y * std::fabs(scale.y) * ppu};
+    dawn::Vec2 c{kLogicalWidth / 2.0f + (o.position().x - eye.x) * ppu,
+                 kLogicalHeight / 2.0f - (o.position().y - eye.y) * ppu};
+    return {c.x - size.x / 2, c.y - size.y / 2, size.x, size.y};
+}
+
+bool Renderer::on_screen(const dawn::SpriteRenderer& s) const {
+    if (!camera_) return false;
+    dawn::Rect r = screen_rect_of(s, *camera_);
+    return r.x < kLogicalWidth && r.y < kLogicalHeight && r.x + r.w > 0 && r.y + r.h > 0;
+}
+
 void Renderer::draw_world(const dawn::Camera& camera) {
     dawn::Vec2 eye = camera.object().position();
     float ppu = camera.pixels_per_unit;
@@ -127,11 +145,8 @@ void Renderer::draw_world(const dawn::Camera& camera) {
     for (const WorldItem& item : world_) {
         const dawn::SpriteRenderer& s = *item.sprite;
         const dawn::GameObject& o = s.object();
-        dawn::Vec2 scale = o.world_scale();
-        dawn::Vec2 size{s.size.x * std::fabs(scale.x) * ppu, s.size.y * std::fabs(scale.y) * ppu};
-        dawn::Vec2 c = to_screen(o.position());
-        dawn::Rect r{c.x - size.x / 2, c.y - size.y / 2, size.x, size.y};
-        bool flip = s.flip_x != (scale.x < 0);
+        dawn::Rect r = screen_rect_of(s, camera);
+        bool flip = s.flip_x != (o.world_scale().x < 0);
         if (!s.sheet.empty() && draw_sheet(s.sheet, o, s.color, r, flip)) continue;
         SDL_Texture* texture = s.sprite.empty() ? nullptr : sprite(s.sprite, flip);
         if (!texture) {

@@ -66,6 +66,10 @@ class Renderer {
     // The font face of the language the save record holds (Traditional Chinese without one).
     static int face_of(dawn::Engine& engine);
     void draw_world(const dawn::Camera& camera);
+    // Where a world sprite lands on the logical screen, through the camera.
+    dawn::Rect screen_rect_of(const dawn::SpriteRenderer& sprite, const dawn::Camera& camera) const;
+    // Whether any of it is on the logical screen (no camera: none of it is drawn).
+    bool on_screen(const dawn::SpriteRenderer& sprite) const;
     void draw_subtree(const dawn::GameObject& object);
     void draw_component(const dawn::Component& component);
     void draw_image(const dawn::Image& image);

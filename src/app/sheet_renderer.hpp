@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/sprite_sheet.hpp"
@@ -14,6 +15,7 @@ namespace dawn {
 class Button;
 class Engine;
 class GameObject;
+class SpriteRenderer;
 class Ui;
 }  // namespace dawn
 
@@ -48,8 +50,11 @@ class SheetRenderer {
                             const dawn::SpriteSheet& sheet, int frame, const SDL_FRect& dst);
 
     // A hash of the frame every visible sheet object shows: it changes when an animation
-    // steps, so a front end that draws only on change sees animated sprites move.
-    std::uint64_t frames_signature(dawn::Engine& engine);
+    // steps, so a front end that draws only on change sees animated sprites move. World
+    // sprites count only when `on_screen` says so (all of them without it): one stepping off
+    // camera changes no picture.
+    std::uint64_t frames_signature(dawn::Engine& engine,
+                                   const std::function<bool(const dawn::SpriteRenderer&)>& on_screen = {});
 
   private:
     dawn::SheetLibrary library_;

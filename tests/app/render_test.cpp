@@ -466,6 +466,27 @@ TEST_F(RenderTest, SheetSignatureChangesWhenAFrameSteps) {
     EXPECT_TRUE(frontend_->show(*engine_));
 }
 
+// A map full of animated figures redrew at every step of figures far off camera: only world
+// sprites on screen count toward what a still screen shows.
+TEST_F(RenderTest, AnAnimatedSpriteOffCameraLeavesAStillScreenStill) {
+    using namespace sheets;
+    write_sheet(dir_, "blink", 4, 2, 0, R"("idle": {"frames": [0, 1], "frame_time": 0.5})",
+                [](int f, int, int) { return f ? kGreen : kRed; });
+    engine_->create("camera").add<Camera>();
+    GameObject& far = engine_->create("far");
+    far.set_position({100, 0});  // 6400 px right of the camera
+    far.add<SpriteRenderer>().sheet = "blink";
+    engine_->frame(0.1f);
+    EXPECT_TRUE(frontend_->show(*engine_));
+    for (int i = 0; i < 3; ++i) engine_->frame(0.2f);  // 0.7 s: the far figure shows its second frame
+    EXPECT_FALSE(frontend_->show(*engine_)) << "nothing on screen changed";
+
+    far.set_position({0, 0});  // in view: its steps are drawn
+    EXPECT_TRUE(frontend_->show(*engine_));
+    for (int i = 0; i < 2; ++i) engine_->frame(0.2f);  // 1.1 s: back to its first frame
+    EXPECT_TRUE(frontend_->show(*engine_));
+}
+
 // UI skins: nine-patch borders keep their pixel size on any box; a held button shows its
 // "pressed" look and one that is not interactable its "disabled" look.
 TEST_F(RenderTest, SkinSheetsKeepBordersAndShowPressedAndDisabledLooks) {
