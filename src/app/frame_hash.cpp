@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "app/draw_kind.hpp"
 #include "app/renderer.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui.hpp"
@@ -48,66 +49,107 @@ class Hasher {
     std::uint64_t h_ = 1469598103934665603ull;
 };
 
-void hash_component(Hasher& h, const dawn::Component& c) {
-    if (auto* i = dynamic_cast<const dawn::Image*>(&c)) {
-        h.value('i');
-        h.vec(i->size);
-        h.color(i->color);
-        h.text(i->sprite);
-        h.text(i->sheet);
-        h.value(i->fill_amount);
-        h.value(i->corner);
-        h.color(i->outline);
-    } else if (auto* b = dynamic_cast<const dawn::Button*>(&c)) {
-        h.value('b');
-        h.vec(b->size);
-        h.value(b->interactable);
-        h.color(b->color);
-        h.color(b->disabled_color);
-        h.text(b->sheet);
-    } else if (auto* s = dynamic_cast<const dawn::Slider*>(&c)) {
-        h.value('s');
-        h.vec(s->size);
-        h.value(s->min);
-        h.value(s->max);
-        h.value(s->value);
-        h.color(s->fill);
-        h.color(s->back);
-    } else if (auto* bar = dynamic_cast<const dawn::Scrollbar*>(&c)) {
-        h.value('r');
-        h.vec(bar->size);
-        h.value(bar->value);
-        h.value(bar->bar_size);
-    } else if (auto* j = dynamic_cast<const dawn::Joystick*>(&c)) {
-        h.value('j');
-        h.vec(j->size);
-        h.vec(j->handle_offset());
-    } else if (auto* l = dynamic_cast<const dawn::Label*>(&c)) {
-        h.value('l');
-        h.vec(l->size);
-        h.value(l->font_size);
-        h.color(l->color);
-        h.value(l->align);
-        h.value(l->rich);
-        h.value(l->wrap);
-        h.text(l->text());
+// The frame a sheet shows now: animations step by themselves, with nothing else changing.
+struct SheetFrames {
+    SheetRenderer& sheets;
+    dawn::Engine& engine;
+
+    std::uint64_t of(const std::string& name, const dawn::GameObject& o) const {
+        const dawn::SpriteSheet* sheet = name.empty() ? nullptr : sheets.sheet(engine, name);
+        return sheet ? std::uint64_t(SheetRenderer::frame_of(*sheet, o, engine)) : 0;
+    }
+    std::uint64_t of(const dawn::Button& b) const {
+        const dawn::SpriteSheet* sheet = b.sheet.empty() ? nullptr : sheets.sheet(engine, b.sheet);
+        return sheet ? std::uint64_t(SheetRenderer::frame_of_state(
+                           *sheet, SheetRenderer::button_state(b, engine.ui()), engine))
+                     : 0;
+    }
+};
+
+void hash_component(Hasher& h, const dawn::Component& c, const SheetFrames& frames) {
+    switch (draw_kind(c)) {
+        case DrawKind::image: {
+            const auto& i = static_cast<const dawn::Image&>(c);
+            h.value('i');
+            h.vec(i.size);
+            h.color(i.color);
+            h.text(i.sprite);
+            h.text(i.sheet);
+            h.value(frames.of(i.sheet, i.object()));
+            h.value(i.fill_amount);
+            h.value(i.corner);
+            h.color(i.outline);
+            break;
+        }
+        case DrawKind::button: {
+            const auto& b = static_cast<const dawn::Button&>(c);
+            h.value('b');
+            h.vec(b.size);
+            h.value(b.interactable);
+            h.color(b.color);
+            h.color(b.disabled_color);
+            h.text(b.sheet);
+            h.value(frames.of(b));
+            break;
+        }
+        case DrawKind::slider: {
+            const auto& s = static_cast<const dawn::Slider&>(c);
+            h.value('s');
+            h.vec(s.size);
+            h.value(s.min);
+            h.value(s.max);
+            h.value(s.value);
+            h.color(s.fill);
+            h.color(s.back);
+            break;
+        }
+        case DrawKind::scrollbar: {
+            const auto& bar = static_cast<const dawn::Scrollbar&>(c);
+            h.value('r');
+            h.vec(bar.size);
+            h.value(bar.value);
+            h.value(bar.bar_size);
+            break;
+        }
+        case DrawKind::joystick: {
+            const auto& j = static_cast<const dawn::Joystick&>(c);
+            h.value('j');
+            h.vec(j.size);
+            h.vec(j.handle_offset());
+            break;
+        }
+        case DrawKind::label: {
+            const auto& l = static_cast<const dawn::Label&>(c);
+            h.value('l');
+            h.vec(l.size);
+            h.value(l.font_size);
+            h.color(l.color);
+            h.value(l.align);
+            h.value(l.rich);
+            h.value(l.wrap);
+            h.text(l.text());
+            break;
+        }
+        default:
+            break;
     }
 }
 
-void hash_subtree(Hasher& h, const dawn::GameObject& o) {
+void hash_subtree(Hasher& h, const dawn::GameObject& o, const SheetFrames& frames) {
     if (o.removed() || !o.active_self()) return;
     h.value(&o);
     h.vec(o.position());
     h.vec(o.world_scale());
-    for (const auto& c : o.components()) hash_component(h, *c);
+    for (const auto& c : o.components()) hash_component(h, *c, frames);
     h.value(o.children().size());
-    for (const dawn::GameObject* child : o.children()) hash_subtree(h, *child);
+    for (const dawn::GameObject* child : o.children()) hash_subtree(h, *child, frames);
 }
 
 }  // namespace
 
 std::uint64_t Renderer::state_hash(dawn::Engine& engine) {
     collect(engine);
+    const SheetFrames frames{sheets_, engine};
     Hasher h;
     h.text(engine.services().assets_dir);
     if (camera_) {
@@ -125,6 +167,8 @@ std::uint64_t Renderer::state_hash(dawn::Engine& engine) {
         h.text(s.sprite);
         h.text(s.sheet);
         h.value(s.flip_x);
+        // A figure off camera may step its animation without changing the picture.
+        if (on_screen(s)) h.value(frames.of(s.sheet, s.object()));
     }
     // A layer's ids are set when the map is built and not changed after, so its place and
     // size stand for it.
@@ -139,16 +183,15 @@ std::uint64_t Renderer::state_hash(dawn::Engine& engine) {
         h.value(t.order);
         h.value(t.tiles.size());
     }
-    for (const dawn::GameObject* o : world_labels_) {
-        const auto& label = *o->get<dawn::WorldLabel>();
-        h.vec(o->position());
+    for (const dawn::WorldLabel* l : world_labels_) {
+        const auto& label = *l;
+        h.vec(l->object().position());
         h.value(label.font_size);
         h.color(label.color);
         h.text(label.text);
     }
-    for (const CanvasItem& c : canvases_) hash_subtree(h, *c.object);
-    // Animated sheets step by themselves, and the language picks the font face.
-    h.value(sheets_.frames_signature(engine, [this](const dawn::SpriteRenderer& s) { return on_screen(s); }));
+    for (const CanvasItem& c : canvases_) hash_subtree(h, *c.object, frames);
+    // The language picks the font face.
     h.value(face_of(engine));
     h.value(engine.ui().focus().last_focused());
     return h.result();

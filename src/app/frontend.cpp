@@ -189,8 +189,15 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
         return false;
     }
     SDL_RenderSetLogicalSize(window_renderer_, kLogicalWidth, kLogicalHeight);
-    frame_ = SDL_CreateTexture(window_renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                               kLogicalWidth, kLogicalHeight);  // none: draw straight to the window
+    // The frame is drawn at the logical size and scaled onto the window in one copy. In the
+    // window's own pixel format and without blending, the software renderer scales it straight
+    // into the window; in another format, or blended, it first copies the frame into temporary
+    // surfaces, on every present (3.7 MB allocated anew for a 1280 x 720 window).
+    Uint32 format = SDL_GetWindowPixelFormat(window_);
+    if (SDL_BYTESPERPIXEL(format) != 4 || SDL_ISPIXELFORMAT_INDEXED(format)) format = SDL_PIXELFORMAT_ARGB8888;
+    frame_ = SDL_CreateTexture(window_renderer_, format, SDL_TEXTUREACCESS_TARGET, kLogicalWidth,
+                               kLogicalHeight);  // none: draw straight to the window
+    if (frame_) SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
     return true;
 }
 

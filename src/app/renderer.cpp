@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/draw_kind.hpp"
 #include "app/font.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui.hpp"
@@ -22,7 +23,7 @@ constexpr dawn::Color kFocusOutline{255, 214, 64, 255};
 
 bool under_canvas(const dawn::GameObject& o) {
     for (const dawn::GameObject* p = &o; p; p = p->parent())
-        if (p->get<dawn::Canvas>()) return true;
+        if (first_of<dawn::Canvas>(*p, DrawKind::canvas)) return true;
     return false;
 }
 
@@ -92,22 +93,45 @@ void Renderer::collect(dawn::Engine& engine) {
     for (size_t i = 0; i < objects.size(); ++i) {
         const dawn::GameObject& o = *objects[i];
         if (!visible(o)) continue;
-        if (const auto* canvas = o.get<dawn::Canvas>()) {
+        // The first component of each kind, as GameObject::get would find it.
+        const dawn::Canvas* canvas = nullptr;
+        const dawn::Camera* camera = nullptr;
+        const dawn::SpriteRenderer* sprite = nullptr;
+        const dawn::WorldLabel* label = nullptr;
+        const dawn::TileLayer* tiles = nullptr;
+        for (const auto& c : o.components()) {
+            switch (draw_kind(*c)) {
+                case DrawKind::canvas:
+                    if (!canvas) canvas = static_cast<const dawn::Canvas*>(c.get());
+                    break;
+                case DrawKind::camera:
+                    if (!camera) camera = static_cast<const dawn::Camera*>(c.get());
+                    break;
+                case DrawKind::sprite:
+                    if (!sprite) sprite = static_cast<const dawn::SpriteRenderer*>(c.get());
+                    break;
+                case DrawKind::world_label:
+                    if (!label) label = static_cast<const dawn::WorldLabel*>(c.get());
+                    break;
+                case DrawKind::tile_layer:
+                    if (!tiles) tiles = static_cast<const dawn::TileLayer*>(c.get());
+                    break;
+                default:
+                    break;
+            }
+        }
+        if (canvas) {
             // A canvas inside another draws as part of its parent's tree.
             if (!o.parent() || !under_canvas(*o.parent()))
                 canvases_.push_back({canvas->order, i, &o});
             continue;
         }
-        const auto* camera = o.get<dawn::Camera>();
-        const auto* sprite = o.get<dawn::SpriteRenderer>();
-        const auto* label = o.get<dawn::WorldLabel>();
-        const auto* tiles = o.get<dawn::TileLayer>();
         if (!camera && !sprite && !label && !tiles) continue;
         if (under_canvas(o)) continue;
         if (camera && !camera_) camera_ = camera;
         if (sprite) world_.push_back({sprite->order, i, sprite});
         if (tiles) tile_layers_.push_back({tiles->order, i, tiles});
-        if (label) world_labels_.push_back(&o);
+        if (label) world_labels_.push_back(label);
     }
     std::sort(world_.begin(), world_.end(), sorted_before<WorldItem>);
     std::sort(tile_layers_.begin(), tile_layers_.end(), sorted_before<TileItem>);
@@ -158,9 +182,9 @@ void Renderer::draw_world(const dawn::Camera& camera) {
         SDL_FRect dst{r.x, r.y, r.w, r.h};
         SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
     }
-    for (const dawn::GameObject* o : world_labels_) {
-        const auto& label = *o->get<dawn::WorldLabel>();
-        dawn::Vec2 c = to_screen(o->position());
+    for (const dawn::WorldLabel* l : world_labels_) {
+        const auto& label = *l;
+        dawn::Vec2 c = to_screen(l->object().position());
         TextStyle style{label.font_size, label.color, dawn::Align::centre, true, false, face_};
         text_.draw(label.text, style, dawn::Rect{c.x, c.y, 0, 0});
     }
@@ -171,8 +195,8 @@ void Renderer::draw_subtree(const dawn::GameObject& object) {
     // Labels go over the other visuals of their object, whatever the order they were added.
     const dawn::Label* label = nullptr;
     for (const auto& c : object.components()) {
-        if (auto* l = dynamic_cast<const dawn::Label*>(c.get()))
-            label = l;
+        if (draw_kind(*c) == DrawKind::label)
+            label = static_cast<const dawn::Label*>(c.get());
         else
             draw_component(*c);
     }
@@ -181,16 +205,20 @@ void Renderer::draw_subtree(const dawn::GameObject& object) {
 }
 
 void Renderer::draw_component(const dawn::Component& c) {
-    if (auto* image = dynamic_cast<const dawn::Image*>(&c))
-        draw_image(*image);
-    else if (auto* button = dynamic_cast<const dawn::Button*>(&c))
-        draw_button(*button);
-    else if (auto* slider = dynamic_cast<const dawn::Slider*>(&c))
-        draw_slider(*slider);
-    else if (auto* bar = dynamic_cast<const dawn::Scrollbar*>(&c))
-        draw_scrollbar(*bar);
-    else if (auto* stick = dynamic_cast<const dawn::Joystick*>(&c))
-        draw_joystick(*stick);
+    switch (draw_kind(c)) {
+        case DrawKind::image:
+            return draw_image(static_cast<const dawn::Image&>(c));
+        case DrawKind::button:
+            return draw_button(static_cast<const dawn::Button&>(c));
+        case DrawKind::slider:
+            return draw_slider(static_cast<const dawn::Slider&>(c));
+        case DrawKind::scrollbar:
+            return draw_scrollbar(static_cast<const dawn::Scrollbar&>(c));
+        case DrawKind::joystick:
+            return draw_joystick(static_cast<const dawn::Joystick&>(c));
+        default:
+            return;
+    }
 }
 
 void Renderer::draw_image(const dawn::Image& image) {
@@ -346,10 +374,15 @@ bool Renderer::draw_sheet(const std::string& name, const dawn::GameObject& objec
     if (!sheet) return false;
     std::string_view image = sheet->image;
     if (image.size() > 4 && image.substr(image.size() - 4) == ".png") image.remove_suffix(4);
-    SDL_Texture* texture = sprite(std::string(image), flip);
+    const std::string key(image);
+    SDL_Texture* texture = sprite(key, flip);
     if (!texture) return false;
     int frame = state ? SheetRenderer::frame_of_state(*sheet, *state, *engine_)
                       : SheetRenderer::frame_of(*sheet, object, *engine_);
+    // A frame with no pixel showing (the screen transition between its runs) costs nothing:
+    // stretched over the screen, the software renderer's blended copy of it takes 9 ms and a
+    // temporary surface of the screen's size.
+    if (tint.a == 0 || !sprites_[key].coverage.any(sheet->frame_rect(frame))) return true;
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     SDL_FRect dst{r.x, r.y, r.w, r.h};
@@ -366,7 +399,7 @@ SDL_Texture* Renderer::sprite(const std::string& name, bool flipped) {
     auto it = sprites_.find(name);
     if (it == sprites_.end()) {
         it = sprites_.emplace(name, SpriteTextures{}).first;
-        it->second.normal = load_sprite(name, false);
+        it->second.normal = load_sprite(name, false, &it->second.coverage);
     }
     SpriteTextures& t = it->second;
     if (!flipped || !t.normal) return t.normal;
@@ -379,13 +412,34 @@ SDL_Texture* Renderer::sprite(const std::string& name, bool flipped) {
 
 // A mirrored copy is made once: the software renderer's flipped copy makes a new surface on
 // every draw.
-SDL_Texture* Renderer::load_sprite(const std::string& name, bool flipped) {
+bool Renderer::Coverage::any(const dawn::Rect& r) const {
+    if (bits.empty()) return true;
+    const int x0 = std::max(0, int(r.x)), y0 = std::max(0, int(r.y));
+    const int x1 = std::min(width, int(r.x + r.w)), y1 = std::min(height, int(r.y + r.h));
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (bits[size_t(y) * size_t(width) + size_t(x)]) return true;
+    return false;
+}
+
+SDL_Texture* Renderer::load_sprite(const std::string& name, bool flipped, Coverage* coverage) {
     std::string path = assets_dir_ + "/sprites/" + name + ".png";
     SDL_Surface* loaded = IMG_Load(path.c_str());
     SDL_Surface* surface =
         loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     SDL_FreeSurface(loaded);
     SDL_Texture* texture = nullptr;
+    if (surface && coverage) {
+        coverage->width = surface->w;
+        coverage->height = surface->h;
+        coverage->bits.assign(size_t(surface->w) * size_t(surface->h), false);
+        for (int y = 0; y < surface->h; ++y) {
+            auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                        y * surface->pitch);
+            for (int x = 0; x < surface->w; ++x)
+                if (row[x] >> 24) coverage->bits[size_t(y) * size_t(surface->w) + size_t(x)] = true;
+        }
+    }
     if (surface) {
         if (flipped) {
             for (int y = 0; y < surface->h; ++y) {

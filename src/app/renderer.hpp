@@ -84,10 +84,17 @@ class Renderer {
     void fill_rounded(const dawn::Rect& r, float radius, dawn::Color c);
     void fill_circle(dawn::Vec2 centre, float radius, dawn::Color c);
     void outline_rect(const dawn::Rect& r, float thickness, dawn::Color c);
+    // Which pixels of a sprite image show anything (alpha above 0), one bit each.
+    struct Coverage {
+        int width = 0, height = 0;
+        std::vector<bool> bits;
+        // Whether any pixel of `r` (in image pixels) shows; an unknown image counts as shown.
+        bool any(const dawn::Rect& r) const;
+    };
     // The sprite's texture (or its mirror image), loaded on first use; null when it is
     // missing, which is logged once.
     SDL_Texture* sprite(const std::string& name, bool flipped = false);
-    SDL_Texture* load_sprite(const std::string& name, bool flipped);
+    SDL_Texture* load_sprite(const std::string& name, bool flipped, Coverage* coverage = nullptr);
     void drop_sprites();
     // Draws the object's sheet frame into `dst`; false when the sheet or its image is missing.
     // A static skin (its "normal" state) over `r`; false when there is none to draw.
@@ -100,6 +107,7 @@ class Renderer {
         SDL_Texture* normal = nullptr;
         SDL_Texture* flipped = nullptr;
         bool flip_tried = false;
+        Coverage coverage;  // of the normal image
     };
     // Round shapes are white disc textures made once per size and drawn unscaled: the
     // software renderer's blended triangles and scaled copies allocate on every draw.
@@ -132,7 +140,7 @@ class Renderer {
     const dawn::Camera* camera_ = nullptr;
     std::vector<WorldItem> world_;
     std::vector<TileItem> tile_layers_;
-    std::vector<const dawn::GameObject*> world_labels_;
+    std::vector<const dawn::WorldLabel*> world_labels_;
     std::vector<CanvasItem> canvases_;
 };
 
