@@ -42,9 +42,11 @@ class QuietStderr {
     int saved_ = -1;
 };
 
-// SDL2_mixer behind the engine's audio interface. Each clip is converted once to the
-// device's format and kept; voices are numbered apart from mixer channels, so a stale voice
-// never touches a sound that later took its channel.
+// SDL2_mixer behind the engine's audio interface. The mixer runs in the clips' own format
+// (16-bit mono at 44.1 kHz: every clip is synthesized so and none is panned), so a chunk plays
+// the clip's samples where they are; SDL spreads the mix over the device's channels. A clip of
+// another format is converted once and the copy kept. Voices are numbered apart from mixer
+// channels, so a stale voice never touches a sound that later took its channel.
 class MixerAudioOutput : public dawn::AudioOutput {
   public:
     static std::unique_ptr<MixerAudioOutput> open() {
@@ -52,7 +54,8 @@ class MixerAudioOutput : public dawn::AudioOutput {
         // (ALSA a screenful when there is none): the caller says in one line what came of it.
         QuietStderr quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        // No change allowed: the mix stays in this format whatever the device takes.
+        if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return nullptr;
         }
@@ -96,9 +99,10 @@ class MixerAudioOutput : public dawn::AudioOutput {
 
   private:
     static constexpr int kChannels = 32;
+    static constexpr int kRate = 44100;
     struct Converted {
         dawn::ClipRef clip;  // held, so its address is never reused for another clip
-        std::vector<Uint8> pcm;
+        std::vector<Uint8> pcm;  // empty when the chunk plays the clip's own samples
         Mix_Chunk* chunk = nullptr;
     };
 
@@ -118,13 +122,20 @@ class MixerAudioOutput : public dawn::AudioOutput {
     Mix_Chunk* chunk_for(const dawn::ClipRef& clip) {
         if (!clip || !clip->ready() || clip->samples.empty() || clip->sample_rate <= 0) return nullptr;
         if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
+        Converted c;
+        c.clip = clip;
+        int bytes = int(clip->samples.size() * sizeof(std::int16_t));
+        if (format_ == AUDIO_S16SYS && channels_ == 1 && frequency_ == clip->sample_rate) {
+            // Read only: the mixer never writes to a chunk's samples.
+            auto* samples = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(clip->samples.data()));
+            c.chunk = Mix_QuickLoad_RAW(samples, Uint32(bytes));
+            if (!c.chunk) return nullptr;
+            return chunks_.emplace(clip.get(), std::move(c)).first->second.chunk;
+        }
         SDL_AudioCVT cvt;
         if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip->sample_rate, format_, Uint8(channels_),
                               frequency_) < 0)
             return nullptr;
-        Converted c;
-        c.clip = clip;
-        int bytes = int(clip->samples.size() * sizeof(std::int16_t));
         c.pcm.resize(size_t(bytes) * size_t(std::max(cvt.len_mult, 1)));
         std::memcpy(c.pcm.data(), clip->samples.data(), size_t(bytes));
         cvt.buf = c.pcm.data();
@@ -136,9 +147,9 @@ class MixerAudioOutput : public dawn::AudioOutput {
         return chunks_.emplace(clip.get(), std::move(c)).first->second.chunk;
     }
 
-    int frequency_ = MIX_DEFAULT_FREQUENCY;
-    Uint16 format_ = MIX_DEFAULT_FORMAT;
-    int channels_ = 2;
+    int frequency_ = kRate;
+    Uint16 format_ = AUDIO_S16SYS;
+    int channels_ = 1;
     std::vector<int> channel_voice_;  // the voice each channel last played
     int next_voice_ = 0;
     std::unordered_map<const dawn::AudioClip*, Converted> chunks_;
