@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -26,6 +30,15 @@ namespace dawn::app {
 namespace {
 
 constexpr int kFramesPerSecond = 60;  // windowed frames, at most
+
+// Hands the pages a scene load freed (the last scene's objects, the map's parse) back to the
+// system: glibc keeps freed memory of every thread's arena until asked, so a window would hold
+// the high-water mark of every scene it ever showed.
+void release_free_memory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 std::string default_data_dir() {
     // An empty XDG_DATA_HOME counts as unset (else the directory would hang off the root).
@@ -137,7 +150,9 @@ int run_game(const Options& options) {
             dt = std::chrono::duration<float>(frame_start - last).count();
             last = frame_start;
         }
+        const int scene = engine.scene_index();
         engine.frame(dt);
+        if (!options.headless && engine.scene_index() != scene) release_free_memory();
         house_ads.advance(std::chrono::duration_cast<std::chrono::nanoseconds>(
             std::chrono::duration<float>(dt)));
         ++frames;
