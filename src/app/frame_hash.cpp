@@ -149,7 +149,15 @@ void hash_subtree(Hasher& h, const dawn::GameObject& o, const SheetFrames& frame
 
 std::uint64_t Renderer::state_hash(dawn::Engine& engine) {
     collect(engine);
+    Hasher h;
+    h.value(stable_hash(engine, figures_now_));
+    for (const Figure& f : figures_now_) h.value(f.frame);
+    return h.result();
+}
+
+std::uint64_t Renderer::stable_hash(dawn::Engine& engine, std::vector<Figure>& figures) {
     const SheetFrames frames{sheets_, engine};
+    figures.clear();
     Hasher h;
     h.text(engine.services().assets_dir);
     if (camera_) {
@@ -168,7 +176,8 @@ std::uint64_t Renderer::state_hash(dawn::Engine& engine) {
         h.text(s.sheet);
         h.value(s.flip_x);
         // A figure off camera may step its animation without changing the picture.
-        if (on_screen(s)) h.value(frames.of(s.sheet, s.object()));
+        if (!s.sheet.empty() && on_screen(s))
+            figures.push_back({&s, frames.of(s.sheet, s.object()), screen_rect_of(s, *camera_)});
     }
     // A layer's ids are set when the map is built and not changed after, so its place and
     // size stand for it.

@@ -222,7 +222,8 @@ void Frontend::render(dawn::Engine& engine) {
     last_engine_ = &engine;
     if (window_drawer_) {
         if (frame_) SDL_SetRenderTarget(window_renderer_, frame_);
-        window_drawer_->draw(engine);
+        // The frame texture keeps the last frame, so a step of the figures redraws only them.
+        window_drawer_->draw_changes(engine, frame_ && shown_ && !redraw_);
         if (frame_) {
             SDL_SetRenderTarget(window_renderer_, nullptr);
             SDL_SetRenderDrawColor(window_renderer_, 0, 0, 0, 255);
@@ -340,6 +341,10 @@ bool Frontend::pump_events(dawn::Engine& engine) {
         switch (e.type) {
             case SDL_QUIT:
                 running = false;
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                redraw_ = true;  // the frame texture may have lost its picture
                 break;
             case SDL_WINDOWEVENT:
                 // Shown, exposed, resized, restored: the window needs its picture again.

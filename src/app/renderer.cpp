@@ -7,6 +7,7 @@
 
 #include "app/draw_kind.hpp"
 #include "app/font.hpp"
+#include "app/screen_rect.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui.hpp"
 #include "game/save/player_savedata.hpp"
@@ -58,7 +59,9 @@ void Renderer::drop_sprites() {
     tiles_.clear();
 }
 
-void Renderer::draw(dawn::Engine& engine) {
+void Renderer::draw(dawn::Engine& engine) { draw_changes(engine, false); }
+
+void Renderer::draw_changes(dawn::Engine& engine, bool target_kept) {
     engine_ = &engine;
     if (assets_dir_ != engine.services().assets_dir) {
         // Another assets folder: sprites of the same name may differ.
@@ -68,14 +71,26 @@ void Renderer::draw(dawn::Engine& engine) {
     }
     collect(engine);
     face_ = face_of(engine);
+    const std::uint64_t stable = stable_hash(engine, figures_now_);
+    std::optional<SDL_Rect> area = target_kept && drawn_ ? changed_area(stable) : std::nullopt;
+    if (!area)
+        draw_collected();
+    else if (area->w > 0 && area->h > 0)
+        draw_area(*area);
+    drawn_ = true;
+    drawn_stable_ = stable;
+    drawn_figures_ = figures_now_;
+    last_area_ = area;
+    engine_ = nullptr;
+}
 
+void Renderer::draw_collected() {
     dawn::Color bg = camera_ ? camera_->background : dawn::colors::black;
     set_draw_color({bg.r, bg.g, bg.b, 255});
     SDL_RenderClear(renderer_);
 
     if (camera_) draw_world(*camera_);
     for (const CanvasItem& c : canvases_) draw_subtree(*c.object);
-    engine_ = nullptr;
 }
 
 int Renderer::face_of(dawn::Engine& engine) {
@@ -156,7 +171,7 @@ bool Renderer::on_screen(const dawn::SpriteRenderer& s) const {
     return r.x < kLogicalWidth && r.y < kLogicalHeight && r.x + r.w > 0 && r.y + r.h > 0;
 }
 
-void Renderer::draw_world(const dawn::Camera& camera) {
+void Renderer::draw_world(const dawn::Camera& camera, const dawn::Rect* within) {
     dawn::Vec2 eye = camera.object().position();
     float ppu = camera.pixels_per_unit;
     // World units, y up, the camera at the screen centre.
@@ -165,11 +180,13 @@ void Renderer::draw_world(const dawn::Camera& camera) {
                           kLogicalHeight / 2.0f - (p.y - eye.y) * ppu};
     };
     for (const TileItem& item : tile_layers_)
-        tiles_.draw(*item.layer, eye, ppu, {float(kLogicalWidth), float(kLogicalHeight)}, assets_dir_, &engine_->log());
+        tiles_.draw(*item.layer, eye, ppu, {float(kLogicalWidth), float(kLogicalHeight)}, assets_dir_, &engine_->log(),
+                    within);
     for (const WorldItem& item : world_) {
         const dawn::SpriteRenderer& s = *item.sprite;
         const dawn::GameObject& o = s.object();
         dawn::Rect r = screen_rect_of(s, camera);
+        if (within && !overlaps(r, *within)) continue;
         bool flip = s.flip_x != (o.world_scale().x < 0);
         if (!s.sheet.empty() && draw_sheet(s.sheet, o, s.color, r, flip)) continue;
         SDL_Texture* texture = s.sprite.empty() ? nullptr : sprite(s.sprite, flip);
@@ -368,31 +385,47 @@ void Renderer::fill_circle(dawn::Vec2 centre, float radius, dawn::Color c) {
     SDL_RenderCopyF(renderer_, disc, nullptr, &dst);
 }
 
-bool Renderer::draw_sheet(const std::string& name, const dawn::GameObject& object, dawn::Color tint,
-                          const dawn::Rect& r, bool flip, float fill, const std::string* state) {
+std::optional<Renderer::SheetFrame> Renderer::sheet_frame(const std::string& name, const dawn::GameObject& object,
+                                                          bool flip, const std::string* state) {
     const dawn::SpriteSheet* sheet = sheets_.sheet(*engine_, name);
-    if (!sheet) return false;
+    if (!sheet) return std::nullopt;
     std::string_view image = sheet->image;
     if (image.size() > 4 && image.substr(image.size() - 4) == ".png") image.remove_suffix(4);
     const std::string key(image);
     SDL_Texture* texture = sprite(key, flip);
-    if (!texture) return false;
+    if (!texture) return std::nullopt;
     int frame = state ? SheetRenderer::frame_of_state(*sheet, *state, *engine_)
                       : SheetRenderer::frame_of(*sheet, object, *engine_);
+    return SheetFrame{sheet, texture, frame, !sprites_[key].coverage.any(sheet->frame_rect(frame))};
+}
+
+bool Renderer::draw_sheet(const std::string& name, const dawn::GameObject& object, dawn::Color tint,
+                          const dawn::Rect& r, bool flip, float fill, const std::string* state) {
+    std::optional<SheetFrame> f = sheet_frame(name, object, flip, state);
+    if (!f) return false;
     // A frame with no pixel showing (the screen transition between its runs) costs nothing:
     // stretched over the screen, the software renderer's blended copy of it takes 9 ms and a
     // temporary surface of the screen's size.
-    if (tint.a == 0 || !sprites_[key].coverage.any(sheet->frame_rect(frame))) return true;
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
+    if (tint.a == 0 || f->blank) return true;
+    SDL_SetTextureColorMod(f->texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(f->texture, tint.a);
     SDL_FRect dst{r.x, r.y, r.w, r.h};
-    if (sheet->slice > 0) {
+    if (f->sheet->slice > 0) {
         dst.w *= std::clamp(fill, 0.0f, 1.0f);
-        SheetRenderer::draw_sliced(renderer_, texture, *sheet, frame, dst);
+        SheetRenderer::draw_sliced(renderer_, f->texture, *f->sheet, f->frame, dst);
     } else {
-        SheetRenderer::draw(renderer_, texture, *sheet, frame, dst, flip, fill);
+        SheetRenderer::draw(renderer_, f->texture, *f->sheet, f->frame, dst, flip, fill);
     }
     return true;
+}
+
+bool Renderer::image_shows(const dawn::Image& image) {
+    if (clamp01(image.fill_amount) <= 0) return false;
+    if (image.outline.a > 0) return true;
+    if (!image.sheet.empty())
+        if (std::optional<SheetFrame> f = sheet_frame(image.sheet, image.object(), false, nullptr))
+            return image.color.a > 0 && !f->blank;
+    return image.color.a > 0;  // a sprite or a fill, in its colour
 }
 
 SDL_Texture* Renderer::sprite(const std::string& name, bool flipped) {

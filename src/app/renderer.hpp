@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +37,16 @@ class Renderer {
     // active and not removed, in logical pixels.
     void draw(dawn::Engine& engine);
 
+    // Draws over the last frame drawn into the same target only what changed since, when that
+    // is no more than world figures stepping their animations in place, clear of every canvas:
+    // a map where only the player's idle figure moves redraws a few tiles, not the screen.
+    // Otherwise, or when `target_kept` is false (the target may not hold the last frame), the
+    // same as draw(). The area is widened to whole tiles and whole figures, so every scaled
+    // copy in it is drawn whole and the picture is the one draw() would make (changed_area.cpp).
+    void draw_changes(dawn::Engine& engine, bool target_kept);
+    // The area the last draw covered; nullopt when it drew everything.
+    const std::optional<SDL_Rect>& last_area() const { return last_area_; }
+
     // A number that changes whenever what draw() would show changes (frame_hash.cpp).
     std::uint64_t state_hash(dawn::Engine& engine);
 
@@ -62,10 +73,26 @@ class Renderer {
         const dawn::GameObject* object;
     };
 
+    // A world figure on screen that shows a sheet: its frame and where it lands.
+    struct Figure {
+        const dawn::SpriteRenderer* sprite;
+        std::uint64_t frame;
+        dawn::Rect rect;
+    };
     void collect(dawn::Engine& engine);
+    // Everything draw() reads but the figures' frames, which go to `figures` (after collect).
+    std::uint64_t stable_hash(dawn::Engine& engine, std::vector<Figure>& figures);
+    void draw_collected();
+    // Where the picture changed since the last draw, in whole pixels of the logical screen:
+    // empty when nothing did, nullopt when it cannot be told apart (draw everything).
+    std::optional<SDL_Rect> changed_area(std::uint64_t stable);
+    bool canvas_overlaps(const dawn::Rect& area);
+    bool subtree_overlaps(const dawn::GameObject& object, const dawn::Rect& area);
+    void draw_area(const SDL_Rect& area);
     // The font face of the language the save record holds (Traditional Chinese without one).
     static int face_of(dawn::Engine& engine);
-    void draw_world(const dawn::Camera& camera);
+    // Everything in the world, or only what touches `within` (logical pixels).
+    void draw_world(const dawn::Camera& camera, const dawn::Rect* within = nullptr);
     // Where a world sprite lands on the logical screen, through the camera.
     dawn::Rect screen_rect_of(const dawn::SpriteRenderer& sprite, const dawn::Camera& camera) const;
     // Whether any of it is on the logical screen (no camera: none of it is drawn).
@@ -99,6 +126,18 @@ class Renderer {
     // Draws the object's sheet frame into `dst`; false when the sheet or its image is missing.
     // A static skin (its "normal" state) over `r`; false when there is none to draw.
     bool draw_skin(const std::string& sheet, const dawn::GameObject& object, const dawn::Rect& r);
+    struct SheetFrame {
+        const dawn::SpriteSheet* sheet;
+        SDL_Texture* texture;
+        int frame;
+        bool blank;  // no pixel of it shows
+    };
+    // The frame of the sheet that `object` shows now (or its skin `state`); nullopt when the
+    // sheet or its image is missing.
+    std::optional<SheetFrame> sheet_frame(const std::string& name, const dawn::GameObject& object, bool flip,
+                                          const std::string* state);
+    // Whether drawing the image would put any pixel on the screen.
+    bool image_shows(const dawn::Image& image);
     bool draw_sheet(const std::string& name, const dawn::GameObject& object, dawn::Color tint,
                     const dawn::Rect& dst, bool flip = false, float fill = 1,
                     const std::string* state = nullptr);
@@ -142,6 +181,12 @@ class Renderer {
     std::vector<TileItem> tile_layers_;
     std::vector<const dawn::WorldLabel*> world_labels_;
     std::vector<CanvasItem> canvases_;
+    std::vector<Figure> figures_now_;
+    // What the last draw into the target showed.
+    bool drawn_ = false;
+    std::uint64_t drawn_stable_ = 0;
+    std::vector<Figure> drawn_figures_;
+    std::optional<SDL_Rect> last_area_;
 };
 
 }  // namespace dawn::app

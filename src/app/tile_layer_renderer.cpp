@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/screen_rect.hpp"
 #include "engine/log.hpp"
 
 namespace dawn::app {
@@ -64,25 +65,60 @@ TileLayerRenderer::Sheet* TileLayerRenderer::sheet(const dawn::TileLayer::Tilese
     return &sheet;
 }
 
-void TileLayerRenderer::draw(const dawn::TileLayer& layer, dawn::Vec2 eye, float ppu, dawn::Vec2 screen,
-                             const std::string& assets_dir, dawn::Log* log) {
-    if (layer.columns <= 0 || layer.rows <= 0 || layer.tilesets.empty()) return;
+std::optional<TileLayerRenderer::Grid> TileLayerRenderer::grid(const dawn::TileLayer& layer, dawn::Vec2 eye, float ppu,
+                                                                dawn::Vec2 screen) {
+    if (layer.columns <= 0 || layer.rows <= 0 || layer.tilesets.empty()) return std::nullopt;
     const dawn::GameObject& o = layer.object();
     dawn::Vec2 scale = o.world_scale();
-    float cw = layer.tile_size.x * std::fabs(scale.x) * ppu, ch = layer.tile_size.y * std::fabs(scale.y) * ppu;
-    if (!(cw > 0) || !(ch > 0)) return;
+    Grid g;
+    g.cw = layer.tile_size.x * std::fabs(scale.x) * ppu;
+    g.ch = layer.tile_size.y * std::fabs(scale.y) * ppu;
+    if (!(g.cw > 0) || !(g.ch > 0)) return std::nullopt;
     // The grid's top left corner on the screen.
     dawn::Vec2 centre = o.position();
-    float left = screen.x / 2 + (centre.x - eye.x) * ppu - cw * float(layer.columns) / 2;
-    float top = screen.y / 2 - (centre.y - eye.y) * ppu - ch * float(layer.rows) / 2;
-    int c0 = std::max(0, int(std::floor(-left / cw))), c1 = std::min(layer.columns - 1, int(std::floor((screen.x - left) / cw)));
-    int r0 = std::max(0, int(std::floor(-top / ch))), r1 = std::min(layer.rows - 1, int(std::floor((screen.y - top) / ch)));
-    if (c0 > c1 || r0 > r1) return;
+    g.left = screen.x / 2 + (centre.x - eye.x) * ppu - g.cw * float(layer.columns) / 2;
+    g.top = screen.y / 2 - (centre.y - eye.y) * ppu - g.ch * float(layer.rows) / 2;
+    return g;
+}
+
+bool TileLayerRenderer::Grid::cells(const dawn::TileLayer& layer, const dawn::Rect& r, int& c0, int& c1, int& r0,
+                                    int& r1) const {
+    // A cell covers the pixels from its edge up to the next one's: it touches `r` when it
+    // starts before r's far edge and ends after r's near one.
+    c0 = int(std::floor((r.x - left) / cw));
+    c1 = int(std::floor((r.x + r.w - left) / cw));
+    r0 = int(std::floor((r.y - top) / ch));
+    r1 = int(std::floor((r.y + r.h - top) / ch));
+    while (float(x(c0 + 1)) <= r.x) ++c0;
+    while (float(x(c1)) >= r.x + r.w) --c1;
+    while (float(y(r0 + 1)) <= r.y) ++r0;
+    while (float(y(r1)) >= r.y + r.h) --r1;
+    c0 = std::max(c0, 0);
+    c1 = std::min(c1, layer.columns - 1);
+    r0 = std::max(r0, 0);
+    r1 = std::min(r1, layer.rows - 1);
+    return c0 <= c1 && r0 <= r1;
+}
+
+dawn::Rect TileLayerRenderer::cells_around(const dawn::TileLayer& layer, dawn::Vec2 eye, float ppu, dawn::Vec2 screen,
+                                           const dawn::Rect& r) {
+    auto g = grid(layer, eye, ppu, screen);
+    int c0, c1, r0, r1;
+    if (!g || !g->cells(layer, r, c0, c1, r0, r1)) return r;
+    const float x0 = float(g->x(c0)), y0 = float(g->y(r0));
+    return unite(r, {x0, y0, float(g->x(c1 + 1)) - x0, float(g->y(r1 + 1)) - y0});
+}
+
+void TileLayerRenderer::draw(const dawn::TileLayer& layer, dawn::Vec2 eye, float ppu, dawn::Vec2 screen,
+                             const std::string& assets_dir, dawn::Log* log, const dawn::Rect* within) {
+    auto g = grid(layer, eye, ppu, screen);
+    int c0, c1, r0, r1;
+    if (!g || !g->cells(layer, within ? *within : dawn::Rect{0, 0, screen.x, screen.y}, c0, c1, r0, r1)) return;
 
     scratch_.clear();
     for (const auto& t : layer.tilesets) scratch_.push_back(sheet(t, assets_dir, log));
     for (int r = r0; r <= r1; ++r) {
-        int y = int(std::lround(top + float(r) * ch)), y_next = int(std::lround(top + float(r + 1) * ch));
+        int y = g->y(r), y_next = g->y(r + 1);
         for (int c = c0; c <= c1; ++c) {
             uint32_t id = layer.at(c, r);
             if (id == 0) continue;
@@ -93,7 +129,7 @@ void TileLayerRenderer::draw(const dawn::TileLayer& layer, dawn::Vec2 eye, float
             int index = int(id - t->first_id);
             SDL_Rect src{(index % s->columns) * t->tile_width, (index / s->columns) * t->tile_height, t->tile_width,
                          t->tile_height};
-            int x = int(std::lround(left + float(c) * cw)), x_next = int(std::lround(left + float(c + 1) * cw));
+            int x = g->x(c), x_next = g->x(c + 1);
             SDL_Rect dst{x, y, x_next - x, y_next - y};
             bool opaque = size_t(index) < s->tile_opaque.size() && s->tile_opaque[size_t(index)];
             SDL_RenderCopy(renderer_, opaque ? s->opaque : s->blended, &src, &dst);

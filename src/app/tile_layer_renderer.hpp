@@ -4,6 +4,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -26,12 +28,26 @@ class TileLayerRenderer {
     // Draws the layer as seen by a camera at `eye` with `ppu` logical pixels per world unit
     // on a screen of `screen` logical pixels. Images load from `assets_dir` on first use; a
     // missing one is reported to `log` once and its tiles are left out.
+    // With `within`, only the cells that touch it.
     void draw(const dawn::TileLayer& layer, dawn::Vec2 eye, float ppu, dawn::Vec2 screen,
-              const std::string& assets_dir, dawn::Log* log);
+              const std::string& assets_dir, dawn::Log* log, const dawn::Rect* within = nullptr);
+    // `r` widened to the edges of the layer's cells it touches, as draw() places them.
+    static dawn::Rect cells_around(const dawn::TileLayer& layer, dawn::Vec2 eye, float ppu, dawn::Vec2 screen,
+                                   const dawn::Rect& r);
     // Drops every texture (another assets folder).
     void clear();
 
   private:
+    // Where the layer's cells land: cell (c, r) spans x(c) to x(c + 1), y(r) to y(r + 1).
+    struct Grid {
+        float left = 0, top = 0, cw = 0, ch = 0;
+        int x(int c) const { return int(std::lround(left + float(c) * cw)); }
+        int y(int r) const { return int(std::lround(top + float(r) * ch)); }
+        // The cells that `r` touches; false when none.
+        bool cells(const dawn::TileLayer& layer, const dawn::Rect& r, int& c0, int& c1, int& r0, int& r1) const;
+    };
+    static std::optional<Grid> grid(const dawn::TileLayer& layer, dawn::Vec2 eye, float ppu, dawn::Vec2 screen);
+
     // A tileset image, once with blending for tiles that have clear pixels and once without
     // for the opaque ones (the software renderer's blended copy is several times slower).
     struct Sheet {
