@@ -285,9 +285,10 @@ void Frontend::toggle_fullscreen() {
 }
 
 void Frontend::focus(dawn::Engine& engine, bool focused) {
+    focused_ = focused;
     if (!focused) release_all_keys(engine);
     engine.time().paused = !focused;
-    pause_mixer_audio(!focused);
+    engine.audio().set_paused(!focused);
 }
 
 bool Frontend::key(dawn::Engine& engine, std::string_view name, bool down, bool alt, bool shift) {
@@ -432,11 +433,14 @@ bool Frontend::handle_event(dawn::Engine& engine, const SDL_Event& e) {
 }
 
 std::unique_ptr<dawn::AudioOutput> Frontend::open_audio(bool headless) {
+    std::unique_ptr<dawn::AudioOutput> out;
     if (!headless) {
-        if (auto mixer = open_mixer_audio()) return mixer;
-        std::fprintf(stderr, "dawnrpg: no audio device: sound is off\n");
+        out = open_mixer_audio();
+        if (!out) std::fprintf(stderr, "dawnrpg: no audio device: sound is off\n");
     }
-    return std::make_unique<dawn::SilentAudioOutput>();
+    if (!out) out = std::make_unique<dawn::SilentAudioOutput>();
+    out->set_paused(!focused_);  // a window already left before the device opened
+    return out;
 }
 
 }  // namespace dawn::app

@@ -66,7 +66,8 @@ class Frontend {
     // The window lost (false) or gained its focus: game time pauses and the sound is muted,
     // both resumed as they were on return; held keys are released on loss.
     void focus(dawn::Engine& engine, bool focused);
-    // The audio device (SDL2_mixer), or a silent output when headless or none opens.
+    // The audio device (SDL2_mixer), or a silent output when headless or none opens; paused
+    // while the window is away.
     std::unique_ptr<dawn::AudioOutput> open_audio(bool headless);
 
     bool headless() const { return !window_; }
@@ -105,6 +106,7 @@ class Frontend {
     dawn::Engine* last_engine_ = nullptr;
     bool shown_ = false;   // a frame has been shown
     bool redraw_ = false;  // the window needs its picture again, changed or not
+    bool focused_ = true;  // the window has the focus (or is headless)
     std::uint64_t shown_hash_ = 0;
     long long drawn_frames_ = 0;
     std::vector<SDL_GameController*> pads_;
