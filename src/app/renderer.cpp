@@ -274,7 +274,7 @@ void Renderer::draw_joystick(const dawn::Joystick& stick) {
 }
 
 void Renderer::draw_label(const dawn::Label& label) {
-    TextStyle style{label.font_size, label.color, label.align, label.rich, label.wrap, face_};
+    TextStyle style{label.font_size, label.color, label.align, label.rich, label.wrap, face_, label.rim};
     text_.draw(label.text(), style, label.rect(), label.object().world_scale());
 }
 

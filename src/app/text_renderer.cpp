@@ -284,12 +284,28 @@ void TextRenderer::draw(std::string_view text, const TextStyle& style, const daw
                      int(std::ceil(rect.h))};
         SDL_RenderSetClipRect(renderer_, &box);
     }
-    for (const Piece& p : entry->pieces) {
-        SDL_SetTextureAlphaMod(p.texture, Uint8(p.alpha * c.a / 255));
-        SDL_FRect dst{x + float(p.dst.x) * sx, y + float(p.dst.y) * sy, float(p.dst.w) * sx,
-                      float(p.dst.h) * sy};
-        SDL_RenderCopyF(renderer_, p.texture, nullptr, &dst);
+    auto pass = [&](float dx, float dy, dawn::Color tint, Uint8 alpha) {
+        for (const Piece& p : entry->pieces) {
+            SDL_SetTextureColorMod(p.texture, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(p.texture, Uint8(p.alpha * alpha / 255));
+            SDL_FRect dst{x + dx + float(p.dst.x) * sx, y + dy + float(p.dst.y) * sy, float(p.dst.w) * sx,
+                          float(p.dst.h) * sy};
+            SDL_RenderCopyF(renderer_, p.texture, nullptr, &dst);
+        }
+    };
+    if (style.rim.a > 0) {
+        // The glyphs in the rim's colour, shifted each way by about a sixteenth of their size.
+        // The shifted copies overlap, so each is fainter than the rim: together they cover
+        // about as much as the rim's alpha (times the text's, as it fades).
+        const float t = std::max(1.0f, float(entry->font_size) / 16);
+        const float alpha = float(c.a) / 255 * float(style.rim.a) / 255;
+        const auto each = Uint8(std::lround(255 * (1 - std::pow(1 - alpha, 0.25f))));
+        for (int i = 0; i < 8; ++i) {
+            const float a = float(i) * 3.14159265f / 4;
+            pass(std::round(std::cos(a) * t * sx), std::round(std::sin(a) * t * sy), style.rim, each);
+        }
     }
+    pass(0, 0, dawn::colors::white, c.a);
     if (!entry->fits) SDL_RenderSetClipRect(renderer_, clipped_before ? &clip_before : nullptr);
 }
 

@@ -43,6 +43,7 @@ struct TextStyle {
     bool rich = true;
     bool wrap = true;
     int face = 0;  // font face, kFace... of font.hpp
+    dawn::Color rim = dawn::colors::clear;  // drawn around the glyphs; no part of the layout
 };
 
 class TextRenderer {
@@ -56,7 +57,8 @@ class TextRenderer {
 
     // Draws the text in `rect` (logical pixels, already scaled by `scale`): lines aligned by
     // the style, the block centred vertically. Layout happens at the unscaled size, so a
-    // scale animation reuses one texture set. The colour's alpha is applied at draw time.
+    // scale animation reuses one texture set. The colour's alpha is applied at draw time, to
+    // the rim too.
     void draw(std::string_view text, const TextStyle& style, const dawn::Rect& rect,
               dawn::Vec2 scale = {1, 1});
 
