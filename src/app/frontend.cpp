@@ -82,6 +82,7 @@ std::unique_ptr<Frontend> Frontend::create(const FrontendOptions& options, std::
     }
     IMG_Init(IMG_INIT_PNG);
     frontend->window_drawer_ = std::make_unique<Renderer>(frontend->window_renderer_, *frontend->fonts_);
+    frontend->window_drawer_->set_density(frontend->density_);
     return frontend;
 }
 
@@ -146,7 +147,8 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Hidden until its first frame is drawn (show()): it never appears empty.
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI |
+                   (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     auto make_window = [&] {
         return SDL_CreateWindow("dawnrpg", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 std::max(options.window_w, 160), std::max(options.window_h, 90),
@@ -189,9 +191,29 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
         return false;
     }
     SDL_RenderSetLogicalSize(window_renderer_, kLogicalWidth, kLogicalHeight);
-    frame_ = SDL_CreateTexture(window_renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                               kLogicalWidth, kLogicalHeight);  // none: draw straight to the window
+    fit_frame_to_window();  // no frame: draw straight to the window
     return true;
+}
+
+void Frontend::fit_frame_to_window() {
+    int ow = 0, oh = 0;
+    if (SDL_GetRendererOutputSize(window_renderer_, &ow, &oh) != 0) return;
+    const float density =
+        std::max(1.0f, std::min(float(ow) / float(kLogicalWidth), float(oh) / float(kLogicalHeight)));
+    const int w = int(std::lround(float(kLogicalWidth) * density));
+    const int h = int(std::lround(float(kLogicalHeight) * density));
+    if (frame_) {
+        int fw = 0, fh = 0;
+        SDL_QueryTexture(frame_, nullptr, nullptr, &fw, &fh);
+        if (fw == w && fh == h) return;
+    }
+    SDL_Texture* frame = SDL_CreateTexture(window_renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!frame) return;  // the frame there is stays, at its density
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = frame;
+    density_ = density;
+    if (window_drawer_) window_drawer_->set_density(density);
+    redraw_ = true;
 }
 
 std::string Frontend::renderer_name() const {
@@ -214,7 +236,10 @@ TextLayout Frontend::label_layout(const dawn::Label& label) {
 void Frontend::render(dawn::Engine& engine) {
     last_engine_ = &engine;
     if (window_drawer_) {
-        if (frame_) SDL_SetRenderTarget(window_renderer_, frame_);
+        if (frame_) {
+            SDL_SetRenderTarget(window_renderer_, frame_);
+            SDL_RenderSetScale(window_renderer_, density_, density_);  // a target starts at 1
+        }
         window_drawer_->draw(engine);
         if (frame_) {
             SDL_SetRenderTarget(window_renderer_, nullptr);
@@ -265,6 +290,24 @@ bool Frontend::save_png(const std::string& path, std::string& error) {
     if (!last_engine_) {
         error = "no frame has been rendered yet";
         return false;
+    }
+    if (window_ && frame_) {
+        // The frame as the window shows it, at its density: drawn again, then read back.
+        int w = 0, h = 0;
+        SDL_QueryTexture(frame_, nullptr, nullptr, &w, &h);
+        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_SetRenderTarget(window_renderer_, frame_);
+        SDL_RenderSetScale(window_renderer_, density_, density_);
+        window_drawer_->draw(*last_engine_);
+        SDL_RenderSetScale(window_renderer_, 1, 1);
+        bool read = shot && SDL_RenderReadPixels(window_renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                                 shot->pitch) == 0;
+        SDL_SetRenderTarget(window_renderer_, nullptr);
+        bool saved = read && IMG_SavePNG(shot, path.c_str()) == 0;
+        if (!saved) error = read ? "cannot write " + path + ": " + IMG_GetError() : std::string("cannot read the frame: ") + SDL_GetError();
+        SDL_FreeSurface(shot);
+        redraw_ = true;
+        return saved;
     }
     if (window_) {
         // The window's back buffer is scaled and may be gone after present: draw offscreen.
@@ -367,6 +410,7 @@ bool Frontend::handle_event(dawn::Engine& engine, const SDL_Event& e) {
             // Shown, exposed, resized, restored: the window needs its picture again.
             redraw_ = true;
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fit_frame_to_window();
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focus(engine, false);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus(engine, true);
             break;

@@ -84,6 +84,9 @@ class Frontend {
     bool open_window(const FrontendOptions& options, std::string& error);
     bool open_offscreen(std::string& error);
     void toggle_fullscreen();
+    // Sizes the frame to the window's letter-boxed area in output pixels once that area is
+    // larger than the logical screen, so text and art are drawn at the display's resolution.
+    void fit_frame_to_window();
     void handle_pad_axis(dawn::Engine& engine, const SDL_ControllerAxisEvent& e);
     void handle_pad_button(dawn::Engine& engine, const SDL_ControllerButtonEvent& e);
 
@@ -99,9 +102,11 @@ class Frontend {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* window_renderer_ = nullptr;
     std::unique_ptr<Renderer> window_drawer_;
-    // The frame is drawn at 1920 x 1080 into this texture and scaled to the window in one
-    // copy: pieces scaled one by one leave seams at rounded corners.
+    // The frame is drawn into this texture and scaled to the window in one copy: pieces
+    // scaled one by one leave seams at rounded corners. It holds 1920 x 1080 logical pixels at
+    // `density_` output pixels each (1, or more in a window larger than the logical screen).
     SDL_Texture* frame_ = nullptr;
+    float density_ = 1;
     std::unique_ptr<Offscreen> offscreen_;  // headless target, or windowed screenshots
     dawn::Engine* last_engine_ = nullptr;
     bool shown_ = false;   // a frame has been shown

@@ -397,9 +397,11 @@ SDL_Texture* Renderer::load_sprite(const std::string& name, bool flipped) {
         texture = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
     }
-    if (texture)
+    if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    else if (engine_ && !flipped)
+        // Our sprites are pixel art: scaled up, each art pixel stays a crisp block.
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    } else if (engine_ && !flipped)
         engine_->log().log_error("sprite " + name + " not found at " + path +
                                  ": drawn as a rectangle");
     return texture;

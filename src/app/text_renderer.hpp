@@ -77,6 +77,13 @@ class TextRenderer {
     size_t misses() const { return misses_; }
     void clear();
 
+    // Output pixels per logical pixel where the text lands (a high-DPI or large window draws
+    // its frame at more than 1): glyphs are rasterised that much finer, while every layout
+    // decision (size, breaks, fit) stays in logical pixels, the same at any density. A change
+    // empties the cache.
+    void set_density(float density);
+    float density() const { return density_; }
+
   private:
     struct Key {
         std::string_view text;  // points into the owning entry's `text`
@@ -92,7 +99,7 @@ class TextRenderer {
     };
     struct Piece {
         SDL_Texture* texture;
-        SDL_Rect dst;  // within the block, unscaled
+        SDL_FRect dst;  // within the block, in unscaled logical pixels
         Uint8 alpha;
     };
     struct Entry {
@@ -117,6 +124,7 @@ class TextRenderer {
     Lru lru_;  // most recently used first
     std::unordered_map<Key, Lru::iterator, KeyHash> index_;
     size_t misses_ = 0;
+    float density_ = 1;
     std::string scratch_;  // NUL-terminated copies for SDL_ttf
 };
 
