@@ -16,7 +16,7 @@ namespace dawn::game {
 
 namespace {
 constexpr Color kShade{0, 0, 0, 150};
-constexpr Color kPanel{22, 28, 48, 240};
+constexpr Color kPanel{22, 28, 48, 255};  // opaque: the zone banner and the map never show through
 constexpr Color kButton{200, 120, 40, 255};
 constexpr int kClickSound = 0;
 constexpr float kTipArtPixel = 3;  // screen pixels per art pixel of the level-up's light
@@ -129,8 +129,6 @@ void build_result_panel(Engine& e, player_data_& pd, game_manager& gm, const Tex
 void build_run_result_and_tips(Engine& e, player_data_& pd, game_manager& gm, const TextTable& texts) {
     GameObject& canvas = make_canvas(e, "runresult_canvas", 30);
     GameObject& result = make_panel(e, canvas, "endgame_panel", {1100, 820});
-    // Opaque: the battle's own result may still be open beneath it.
-    e.find_object("endgame_panel_box")->get<Image>()->color.a = 255;
     pd.resulttitleUGUI.reset(&make_label(e, result, "resulttitleUGUI", {960, 200}, {900, 90}, 60, ""));
     Label& rows = column(e, result, "End_text_L", {700, 470}, {360, 330}, Align::left);
     texts.localize(rows.object(), "end_rows");
@@ -165,13 +163,15 @@ void build_run_result_and_tips(Engine& e, player_data_& pd, game_manager& gm, co
     gm.End_game_panel.reset(&result);
 
     GameObject& settle = make_panel(e, canvas, "endgame_ask_panel", {900, 420});
-    Button& yes = make_button(e, settle, "endgame_settle", {960, 480}, {760, 90}, "");
+    Label& question = make_label(e, settle, "endgame_ask_title", {960, 420}, {820, 70}, 42, "");
+    texts.localize(question.object(), "endgame_ask");
+    Button& yes = make_button(e, settle, "endgame_settle", {960, 520}, {760, 90}, "");
     yes.color = kButton;
     yes.bind(gm, "half_EndGameResult");
     yes.bind(*settle.get<animation_closeme>(), "closeMe");
     pd.endgamerewardUGUI.reset(caption_of(yes).get<Label>());
     caption_of(yes).set_name("endgamerewardUGUI");
-    Button& no = make_button(e, settle, "endgame_back", {960, 610}, {760, 90}, "");
+    Button& no = make_button(e, settle, "endgame_back", {960, 640}, {760, 90}, "");
     no.cancel = true;
     no.color = {70, 90, 140, 255};
     no.bind(*settle.get<animation_closeme>(), "closeMe");
