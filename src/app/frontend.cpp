@@ -24,6 +24,7 @@ namespace {
 
 constexpr Uint32 kWindowSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
 constexpr float kPadDeadZone = 0.2f;
+constexpr float kPadPushed = 0.6f, kPadReleased = 0.3f;  // the stick moving the focus on a menu
 
 // Software OpenGL looks accelerated to SDL but draws on the CPU, slower than SDL's own
 // software renderer.
@@ -365,6 +366,19 @@ void Frontend::handle_pad_axis(dawn::Engine& engine, const SDL_ControllerAxisEve
     dawn::Vec2 axes{std::clamp(pad_x_, -1.0f, 1.0f), std::clamp(pad_y_, -1.0f, 1.0f)};
     if (axes.length() < kPadDeadZone) axes = {};
     pad_axes(engine, axes);
+    // On a menu a push of the stick moves the focus once, as the d-pad does; it moves again
+    // only after the stick has come back near the centre.
+    if (axes.length() < kPadReleased) {
+        stick_pushed_ = false;
+    } else if (!stick_pushed_ && axes.length() >= kPadPushed) {
+        stick_pushed_ = true;
+        dawn::KeyFocus& focus = engine.ui().focus();
+        if (!focus.joystick_reachable()) {
+            using dawn::Direction;
+            focus.move(std::fabs(axes.x) >= std::fabs(axes.y) ? (axes.x > 0 ? Direction::right : Direction::left)
+                                                                : (axes.y > 0 ? Direction::up : Direction::down));
+        }
+    }
 }
 
 bool Frontend::pump_events(dawn::Engine& engine) {
@@ -459,6 +473,7 @@ bool Frontend::handle_event(dawn::Engine& engine, const SDL_Event& e) {
                 SDL_GameControllerClose(pad);
                 pads_.erase(it);
                 pad_x_ = pad_y_ = 0;
+                stick_pushed_ = false;
                 pad_axes(engine, {});
             }
             break;

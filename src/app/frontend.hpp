@@ -116,6 +116,7 @@ class Frontend {
     long long drawn_frames_ = 0;
     std::vector<SDL_GameController*> pads_;
     float pad_x_ = 0, pad_y_ = 0;
+    bool stick_pushed_ = false;  // the left stick is out of the centre: it has moved the focus
     bool video_ = false;
     SDL_FingerID finger_ = 0;
     bool finger_down_ = false;

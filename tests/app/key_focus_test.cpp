@@ -184,6 +184,35 @@ TEST(KeyFocus, GamepadAndShiftedKeyEventsDriveTheFocusThroughTheWindowsEventHand
     EXPECT_FALSE(m.engine->find_object("panel")->active_self());
 }
 
+TEST(KeyFocus, OnAMenuEachPushOfTheLeftStickMovesTheFocusOnce) {
+    Menu m;
+    auto stick = [&m](Sint16 x, Sint16 y) {
+        m.frontend->handle_event(*m.engine, pad_axis(SDL_CONTROLLER_AXIS_LEFTX, x));
+        m.frontend->handle_event(*m.engine, pad_axis(SDL_CONTROLLER_AXIS_LEFTY, y));
+    };
+    struct Step {
+        Sint16 x, y;
+        const char* focus;
+    };
+    const Step steps[] = {
+        {30000, 0, "a"},      // the first push takes the first control
+        {32767, 2000, "a"},   // held out: no second move
+        {0, 0, "a"},          // back to the centre
+        {30000, -5000, "b"},  // pushed right again
+        {12000, 0, "b"},      // eased off, but not back to the centre
+        {30000, 0, "b"},      // so this is the same push
+        {0, 0, "b"},
+        {-3000, 31000, "d"},  // down (the pad's y grows downwards)
+        {0, 0, "d"},
+        {-12000, -31000, "b"},  // a diagonal goes the way it leans most: up, to b
+    };
+    for (const Step& s : steps) {
+        stick(s.x, s.y);
+        EXPECT_EQ(m.focused(), s.focus) << s.x << "," << s.y;
+    }
+    EXPECT_EQ(m.pressed, "") << "the stick moves, never presses";
+}
+
 TEST(KeyFocus, GamepadLeftStickFeedsTheJoystickPastItsDeadZone) {
     Menu m;
     GameObject& canvas = m.engine->create("stick canvas");
