@@ -27,6 +27,24 @@ TEST(Windowed, OpensDrawsAndExitsUnderXvfb) {
     EXPECT_NE(read_file(dir.file("Dawnrpg.json")).find("\"giftpoint\":1000"), std::string::npos);
 }
 
+// A window twice the logical screen (a high-DPI display, or 4K) draws its frame at twice the
+// logical size, so text and art are as sharp as the display allows.
+TEST(Windowed, ALargeWindowDrawsAtTheDisplaysResolution) {
+    if (run_command({"sh", "-c", "command -v xvfb-run"}).exit_code != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    TempDir dir;
+    write_file(dir.file("Dawnrpg.json"), "{\"languagechosen\":1,\"language\":1}");
+    write_file(dir.file("s.txt"), "3.5 screenshot " + dir.file("window.png") + "\n");
+    auto r = run_command({"env", "ASAN_OPTIONS=detect_leaks=0", "xvfb-run", "-a", "-s", "-screen 0 3840x2160x24",
+                          dawnrpg_path(), "--fullscreen", "--data-dir", dir.path, "--run-for", "4", "--script",
+                          dir.file("s.txt")});
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    SDL_Surface* shot = IMG_Load(dir.file("window.png").c_str());
+    ASSERT_NE(shot, nullptr) << r.output;
+    EXPECT_EQ(shot->w, 3840);
+    EXPECT_EQ(shot->h, 2160);
+    SDL_FreeSurface(shot);
+}
+
 // Real input under Xvfb: mouse clicks on the class page's entry and on its start control
 // (the window is the whole 1280 x 720 screen, the logical 1920 x 1080 scaled by 2/3) start
 // the run; a drag on the joystick walks right into the first grass and then holds up there

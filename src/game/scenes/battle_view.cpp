@@ -21,6 +21,7 @@ constexpr Color kFloor{52, 46, 74, 255};
 constexpr Color kChosenSpeed{255, 214, 90, 255};  // the caption of the battle speed in use
 constexpr float kPlayerX = 560, kEnemyX = 1360;  // where the two sides stand
 constexpr float kNumberScale = 90;  // logical pixels per unit of the floating numbers' offsets
+constexpr Color kNumberRim{20, 14, 30, 255};
 constexpr float kArtPixel = 7;      // screen pixels per art pixel of every figure and effect: a boss clears the HP texts
 constexpr float kGround = 720;      // where the figures' feet stand, above the log
 
@@ -136,6 +137,7 @@ Template floating_text(Color color, int font, std::string fixed_text, std::strin
         l.size = {420, 90};
         l.font_size = font;
         l.color = color;
+        l.rim = kNumberRim;  // readable over the burst and the figures behind it
         l.set_text(fixed_text);
         auto& life = root.add<animation_destroyme>();
         life.tA.reset(&l);
