@@ -146,13 +146,13 @@ void build_run_result_and_tips(Engine& e, player_data_& pd, game_manager& gm, co
     // Shown when the count-up is done: collect, or watch an ad for the double reward.
     GameObject& done = e.create("End_ok_button", &result);
     done.set_position({960, 870});
-    Button& collect = make_button(e, done, "getreward_button", {740, 870}, {400, 90}, "");
+    Button& collect = make_button(e, done, "getreward_button", {710, 870}, {400, 90}, "");
     collect.color = kButton;
     collect.bind(gm, "Get_result_backHome");
     collect.object().add<buttonPointerSf>().id = kClickSound;
     pd.normalgetrewardUGUI.reset(caption_of(collect).get<Label>());
     caption_of(collect).set_name("normalgetrewardUGUI");
-    Button& twice = make_button(e, done, "doublereward_button", {1180, 870}, {440, 90}, "");
+    Button& twice = make_button(e, done, "doublereward_button", {1170, 870}, {480, 90}, "");
     twice.color = {60, 150, 90, 255};
     twice.bind(gm, "Watch_AD_doubleReward");
     twice.object().add<buttonPointerSf>().id = kClickSound;
