@@ -54,6 +54,9 @@ Label& column(Engine& e, GameObject& parent, const std::string& name, Vec2 at, V
 void build_stats_panel(Engine& e, player_data_& pd, const TextTable& texts) {
     GameObject& canvas = make_canvas(e, "stats_canvas", 10);
     GameObject& panel = make_panel(e, canvas, "stats_panel", {900, 760});
+    Label& title = make_label(e, panel, "stats_panel_title", {960, 200}, {820, 60}, 40, "");
+    title.color = {255, 200, 87, 255};
+    texts.localize(title.object(), "stats_button");
     pd.player_UGUI_L.reset(&column(e, panel, "player_UGUI_L", {800, 520}, {440, 560}, Align::left));
     pd.player_UGUI_R.reset(&column(e, panel, "player_UGUI_R", {1120, 520}, {300, 560}, Align::right));
     Button& close = make_text_button(e, panel, "stats_close", {960, 860}, {260, 80}, texts, "close");
