@@ -127,6 +127,7 @@ void hash_component(Hasher& h, const dawn::Component& c, const SheetFrames& fram
             h.value(l.align);
             h.value(l.rich);
             h.value(l.wrap);
+            h.color(l.rim);
             h.text(l.text());
             break;
         }

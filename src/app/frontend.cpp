@@ -24,6 +24,7 @@ namespace {
 
 constexpr Uint32 kWindowSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
 constexpr float kPadDeadZone = 0.2f;
+constexpr float kPadPushed = 0.6f, kPadReleased = 0.3f;  // the stick moving the focus on a menu
 
 // Software OpenGL looks accelerated to SDL but draws on the CPU, slower than SDL's own
 // software renderer.
@@ -82,6 +83,7 @@ std::unique_ptr<Frontend> Frontend::create(const FrontendOptions& options, std::
     }
     IMG_Init(IMG_INIT_PNG);
     frontend->window_drawer_ = std::make_unique<Renderer>(frontend->window_renderer_, *frontend->fonts_);
+    frontend->window_drawer_->set_density(frontend->density_);
     return frontend;
 }
 
@@ -146,7 +148,8 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Hidden until its first frame is drawn (show()): it never appears empty.
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI |
+                   (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     auto make_window = [&] {
         return SDL_CreateWindow("dawnrpg", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 std::max(options.window_w, 160), std::max(options.window_h, 90),
@@ -189,16 +192,35 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
         return false;
     }
     SDL_RenderSetLogicalSize(window_renderer_, kLogicalWidth, kLogicalHeight);
-    // The frame is drawn at the logical size and scaled onto the window in one copy. In the
-    // window's own pixel format and without blending, the software renderer scales it straight
-    // into the window; in another format, or blended, it first copies the frame into temporary
-    // surfaces, on every present (3.7 MB allocated anew for a 1280 x 720 window).
+    fit_frame_to_window();  // no frame: draw straight to the window
+    return true;
+}
+
+void Frontend::fit_frame_to_window() {
+    int ow = 0, oh = 0;
+    if (SDL_GetRendererOutputSize(window_renderer_, &ow, &oh) != 0) return;
+    const float density =
+        std::max(1.0f, std::min(float(ow) / float(kLogicalWidth), float(oh) / float(kLogicalHeight)));
+    const int w = int(std::lround(float(kLogicalWidth) * density));
+    const int h = int(std::lround(float(kLogicalHeight) * density));
+    if (frame_) {
+        int fw = 0, fh = 0;
+        SDL_QueryTexture(frame_, nullptr, nullptr, &fw, &fh);
+        if (fw == w && fh == h) return;
+    }
+    // In the window's own pixel format and without blending, the software renderer scales the
+    // frame straight into the window; in another format, or blended, it first copies the frame
+    // into temporary surfaces, on every present (3.7 MB allocated anew for a 1280 x 720 window).
     Uint32 format = SDL_GetWindowPixelFormat(window_);
     if (SDL_BYTESPERPIXEL(format) != 4 || SDL_ISPIXELFORMAT_INDEXED(format)) format = SDL_PIXELFORMAT_ARGB8888;
-    frame_ = SDL_CreateTexture(window_renderer_, format, SDL_TEXTUREACCESS_TARGET, kLogicalWidth,
-                               kLogicalHeight);  // none: draw straight to the window
-    if (frame_) SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
-    return true;
+    SDL_Texture* frame = SDL_CreateTexture(window_renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!frame) return;  // the frame there is stays, at its density
+    SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = frame;
+    density_ = density;
+    if (window_drawer_) window_drawer_->set_density(density);
+    redraw_ = true;
 }
 
 std::string Frontend::renderer_name() const {
@@ -221,7 +243,10 @@ TextLayout Frontend::label_layout(const dawn::Label& label) {
 void Frontend::render(dawn::Engine& engine) {
     last_engine_ = &engine;
     if (window_drawer_) {
-        if (frame_) SDL_SetRenderTarget(window_renderer_, frame_);
+        if (frame_) {
+            SDL_SetRenderTarget(window_renderer_, frame_);
+            SDL_RenderSetScale(window_renderer_, density_, density_);  // a target starts at 1
+        }
         // The frame texture keeps the last frame, so a step of the figures redraws only them.
         window_drawer_->draw_changes(engine, frame_ && shown_ && !redraw_);
         if (frame_) {
@@ -274,6 +299,24 @@ bool Frontend::save_png(const std::string& path, std::string& error) {
         error = "no frame has been rendered yet";
         return false;
     }
+    if (window_ && frame_) {
+        // The frame as the window shows it, at its density: drawn again, then read back.
+        int w = 0, h = 0;
+        SDL_QueryTexture(frame_, nullptr, nullptr, &w, &h);
+        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_SetRenderTarget(window_renderer_, frame_);
+        SDL_RenderSetScale(window_renderer_, density_, density_);
+        window_drawer_->draw(*last_engine_);
+        SDL_RenderSetScale(window_renderer_, 1, 1);
+        bool read = shot && SDL_RenderReadPixels(window_renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                                 shot->pitch) == 0;
+        SDL_SetRenderTarget(window_renderer_, nullptr);
+        bool saved = read && IMG_SavePNG(shot, path.c_str()) == 0;
+        if (!saved) error = read ? "cannot write " + path + ": " + IMG_GetError() : std::string("cannot read the frame: ") + SDL_GetError();
+        SDL_FreeSurface(shot);
+        redraw_ = true;
+        return saved;
+    }
     if (window_) {
         // The window's back buffer is scaled and may be gone after present: draw offscreen.
         if (!offscreen_ && !open_offscreen(error)) return false;
@@ -293,14 +336,18 @@ void Frontend::toggle_fullscreen() {
 }
 
 void Frontend::focus(dawn::Engine& engine, bool focused) {
+    focused_ = focused;
     if (!focused) release_all_keys(engine);
     engine.time().paused = !focused;
-    pause_mixer_audio(!focused);
+    engine.audio().set_paused(!focused);
 }
 
-bool Frontend::key(dawn::Engine& engine, std::string_view name, bool down, bool alt) {
+bool Frontend::key(dawn::Engine& engine, std::string_view name, bool down, bool alt, bool shift) {
+    KeyChord chord = parse_chord(name);
+    alt = alt || chord.alt;
+    shift = shift || chord.shift;
     char buffer[64] = {};
-    name.copy(buffer, std::min(name.size(), sizeof buffer - 1));
+    chord.key.copy(buffer, std::min(chord.key.size(), sizeof buffer - 1));
     SDL_Keycode code = SDL_GetKeyFromName(buffer);
     if (down && code == SDLK_ESCAPE) {
         // Back out of the topmost panel; with none open only the start scene's menu quits.
@@ -311,7 +358,7 @@ bool Frontend::key(dawn::Engine& engine, std::string_view name, bool down, bool 
         if (window_) toggle_fullscreen();
         return true;
     }
-    key_event(engine, name, down);
+    key_event(engine, chord.key, down, shift);
     return true;
 }
 
@@ -326,131 +373,144 @@ void Frontend::handle_pad_axis(dawn::Engine& engine, const SDL_ControllerAxisEve
     dawn::Vec2 axes{std::clamp(pad_x_, -1.0f, 1.0f), std::clamp(pad_y_, -1.0f, 1.0f)};
     if (axes.length() < kPadDeadZone) axes = {};
     pad_axes(engine, axes);
+    // On a menu a push of the stick moves the focus once, as the d-pad does; it moves again
+    // only after the stick has come back near the centre.
+    if (axes.length() < kPadReleased) {
+        stick_pushed_ = false;
+    } else if (!stick_pushed_ && axes.length() >= kPadPushed) {
+        stick_pushed_ = true;
+        dawn::KeyFocus& focus = engine.ui().focus();
+        if (!focus.joystick_reachable()) {
+            using dawn::Direction;
+            focus.move(std::fabs(axes.x) >= std::fabs(axes.y) ? (axes.x > 0 ? Direction::right : Direction::left)
+                                                                : (axes.y > 0 ? Direction::up : Direction::down));
+        }
+    }
 }
 
 bool Frontend::pump_events(dawn::Engine& engine) {
     if (!window_) return true;
+    SDL_Event e;
+    bool running = true;
+    while (SDL_PollEvent(&e)) running = handle_event(engine, e) && running;
+    return running;
+}
+
+void Frontend::handle_pad_button(dawn::Engine& engine, const SDL_ControllerButtonEvent& e) {
+    bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+    switch (e.button) {
+        // The d-pad acts as the arrow keys, A as Enter.
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return key_event(engine, "Left", down);
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return key_event(engine, "Right", down);
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return key_event(engine, "Up", down);
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return key_event(engine, "Down", down);
+        case SDL_CONTROLLER_BUTTON_A:
+            return key_event(engine, "Return", down);
+        case SDL_CONTROLLER_BUTTON_B:  // backs out of a panel, never quits
+            if (down) engine.ui().focus().back();
+            return;
+        default:
+            return;
+    }
+}
+
+bool Frontend::handle_event(dawn::Engine& engine, const SDL_Event& e) {
     dawn::Ui& ui = engine.ui();
     // Renderer logical size: mouse positions arrive in logical pixels, fingers as 0..1 of it.
     auto finger = [](const SDL_TouchFingerEvent& f) {
         return dawn::Vec2{f.x * kLogicalWidth, f.y * kLogicalHeight};
     };
-    SDL_Event e;
-    bool running = true;
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-            case SDL_QUIT:
-                running = false;
-                break;
-            case SDL_RENDER_TARGETS_RESET:
-            case SDL_RENDER_DEVICE_RESET:
-                redraw_ = true;  // the frame texture may have lost its picture
-                break;
-            case SDL_WINDOWEVENT:
-                // Shown, exposed, resized, restored: the window needs its picture again.
-                redraw_ = true;
-                if (e.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focus(engine, false);
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus(engine, true);
-                break;
-            case SDL_KEYDOWN:
-            case SDL_KEYUP:
-                if (!e.key.repeat &&
-                    !key(engine, SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN,
-                         (e.key.keysym.mod & KMOD_ALT) != 0))
-                    running = false;
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                    ui.pointer_down({float(e.button.x), float(e.button.y)});
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                    ui.pointer_up({float(e.button.x), float(e.button.y)});
-                break;
-            case SDL_MOUSEMOTION:
-                if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
-                    ui.pointer_move({float(e.motion.x), float(e.motion.y)});
-                break;
-            // One finger at a time is the pointer; the mouse events SDL makes from touches are
-            // skipped above.
-            case SDL_FINGERDOWN:
-                if (!finger_down_) {
-                    finger_down_ = true;
-                    finger_ = e.tfinger.fingerId;
-                    ui.pointer_down(finger(e.tfinger));
-                }
-                break;
-            case SDL_FINGERMOTION:
-                if (finger_down_ && e.tfinger.fingerId == finger_)
-                    ui.pointer_move(finger(e.tfinger));
-                break;
-            case SDL_FINGERUP:
-                if (finger_down_ && e.tfinger.fingerId == finger_) {
-                    finger_down_ = false;
-                    ui.pointer_up(finger(e.tfinger));
-                }
-                break;
-            case SDL_CONTROLLERDEVICEADDED:
-                if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
-                    pads_.push_back(pad);
-                break;
-            case SDL_CONTROLLERDEVICEREMOVED: {
-                SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which);
-                if (auto it = std::find(pads_.begin(), pads_.end(), pad);
-                    pad && it != pads_.end()) {
-                    SDL_GameControllerClose(pad);
-                    pads_.erase(it);
-                    pad_x_ = pad_y_ = 0;
-                    pad_axes(engine, {});
-                }
-                break;
+    switch (e.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            redraw_ = true;  // the frame texture may have lost its picture
+            break;
+        case SDL_WINDOWEVENT:
+            // Shown, exposed, resized, restored: the window needs its picture again.
+            redraw_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fit_frame_to_window();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focus(engine, false);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus(engine, true);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (!e.key.repeat)
+                return key(engine, SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN,
+                           (e.key.keysym.mod & KMOD_ALT) != 0, (e.key.keysym.mod & KMOD_SHIFT) != 0);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                ui.pointer_down({float(e.button.x), float(e.button.y)});
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                ui.pointer_up({float(e.button.x), float(e.button.y)});
+            break;
+        case SDL_MOUSEMOTION:
+            if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
+                ui.pointer_move({float(e.motion.x), float(e.motion.y)});
+            break;
+        // One finger at a time is the pointer; the mouse events SDL makes from touches are
+        // skipped above.
+        case SDL_FINGERDOWN:
+            if (!finger_down_) {
+                finger_down_ = true;
+                finger_ = e.tfinger.fingerId;
+                ui.pointer_down(finger(e.tfinger));
             }
-            case SDL_CONTROLLERAXISMOTION:
-                handle_pad_axis(engine, e.caxis);
-                break;
-            case SDL_CONTROLLERBUTTONDOWN:
-            case SDL_CONTROLLERBUTTONUP: {
-                // The d-pad acts as the arrow keys.
-                const char* key = nullptr;
-                switch (e.cbutton.button) {
-                    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-                        key = "Left";
-                        break;
-                    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-                        key = "Right";
-                        break;
-                    case SDL_CONTROLLER_BUTTON_DPAD_UP:
-                        key = "Up";
-                        break;
-                    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-                        key = "Down";
-                        break;
-                    case SDL_CONTROLLER_BUTTON_A:  // confirms, as Enter
-                        key = "Return";
-                        break;
-                    case SDL_CONTROLLER_BUTTON_B:  // backs out of a panel, never quits
-                        if (e.type == SDL_CONTROLLERBUTTONDOWN) engine.ui().focus().back();
-                        break;
-                    default:
-                        break;
-                }
-                if (key) key_event(engine, key, e.type == SDL_CONTROLLERBUTTONDOWN);
-                break;
+            break;
+        case SDL_FINGERMOTION:
+            if (finger_down_ && e.tfinger.fingerId == finger_) ui.pointer_move(finger(e.tfinger));
+            break;
+        case SDL_FINGERUP:
+            if (finger_down_ && e.tfinger.fingerId == finger_) {
+                finger_down_ = false;
+                ui.pointer_up(finger(e.tfinger));
             }
-            default:
-                break;
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) pads_.push_back(pad);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED: {
+            SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which);
+            if (auto it = std::find(pads_.begin(), pads_.end(), pad); pad && it != pads_.end()) {
+                SDL_GameControllerClose(pad);
+                pads_.erase(it);
+                pad_x_ = pad_y_ = 0;
+                stick_pushed_ = false;
+                pad_axes(engine, {});
+            }
+            break;
         }
+        case SDL_CONTROLLERAXISMOTION:
+            handle_pad_axis(engine, e.caxis);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            handle_pad_button(engine, e.cbutton);
+            break;
+        default:
+            break;
     }
-    return running;
+    return true;
 }
 
 std::unique_ptr<dawn::AudioOutput> Frontend::open_audio(bool headless) {
+    std::unique_ptr<dawn::AudioOutput> out;
     if (!headless) {
-        if (auto mixer = open_mixer_audio()) return mixer;
-        std::fprintf(stderr, "dawnrpg: no audio device: sound is off\n");
+        out = open_mixer_audio();
+        if (!out) std::fprintf(stderr, "dawnrpg: no audio device: sound is off\n");
     }
-    return std::make_unique<dawn::SilentAudioOutput>();
+    if (!out) out = std::make_unique<dawn::SilentAudioOutput>();
+    out->set_paused(!focused_);  // a window already left before the device opened
+    return out;
 }
 
 }  // namespace dawn::app

@@ -55,14 +55,19 @@ class Frontend {
     // Windowed: SDL events into engine.ui() and the key axes; false when the window is closed
     // or Escape asks to quit. Headless: always true.
     bool pump_events(dawn::Engine& engine);
-    // A key by SDL name, from the keyboard or a script: Escape presses the topmost panel's
+    // One SDL event, as pump_events takes each: false when it asks to quit. Pad buttons and
+    // axes need no open device, so events made up in a test work as a real pad's.
+    bool handle_event(dawn::Engine& engine, const SDL_Event& e);
+    // A key by SDL name, from the keyboard or a script, with its modifiers held or named in it
+    // ("Shift+Tab", see parse_chord): Escape presses the topmost panel's
     // close or back button, and with none asks to quit (false) only on the start scene; F11 or
     // Alt+Enter toggles fullscreen, the rest goes to the game's key handling.
-    bool key(dawn::Engine& engine, std::string_view name, bool down, bool alt = false);
+    bool key(dawn::Engine& engine, std::string_view name, bool down, bool alt = false, bool shift = false);
     // The window lost (false) or gained its focus: game time pauses and the sound is muted,
     // both resumed as they were on return; held keys are released on loss.
     void focus(dawn::Engine& engine, bool focused);
-    // The audio device (SDL2_mixer), or a silent output when headless or none opens.
+    // The audio device (SDL2_mixer), or a silent output when headless or none opens; paused
+    // while the window is away.
     std::unique_ptr<dawn::AudioOutput> open_audio(bool headless);
 
     bool headless() const { return !window_; }
@@ -79,7 +84,11 @@ class Frontend {
     bool open_window(const FrontendOptions& options, std::string& error);
     bool open_offscreen(std::string& error);
     void toggle_fullscreen();
+    // Sizes the frame to the window's letter-boxed area in output pixels once that area is
+    // larger than the logical screen, so text and art are drawn at the display's resolution.
+    void fit_frame_to_window();
     void handle_pad_axis(dawn::Engine& engine, const SDL_ControllerAxisEvent& e);
+    void handle_pad_button(dawn::Engine& engine, const SDL_ControllerButtonEvent& e);
 
     // An offscreen 1920 x 1080 surface with its own software renderer.
     struct Offscreen {
@@ -93,17 +102,21 @@ class Frontend {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* window_renderer_ = nullptr;
     std::unique_ptr<Renderer> window_drawer_;
-    // The frame is drawn at 1920 x 1080 into this texture and scaled to the window in one
-    // copy: pieces scaled one by one leave seams at rounded corners.
+    // The frame is drawn into this texture and scaled to the window in one copy: pieces
+    // scaled one by one leave seams at rounded corners. It holds 1920 x 1080 logical pixels at
+    // `density_` output pixels each (1, or more in a window larger than the logical screen).
     SDL_Texture* frame_ = nullptr;
+    float density_ = 1;
     std::unique_ptr<Offscreen> offscreen_;  // headless target, or windowed screenshots
     dawn::Engine* last_engine_ = nullptr;
     bool shown_ = false;   // a frame has been shown
     bool redraw_ = false;  // the window needs its picture again, changed or not
+    bool focused_ = true;  // the window has the focus (or is headless)
     std::uint64_t shown_hash_ = 0;
     long long drawn_frames_ = 0;
     std::vector<SDL_GameController*> pads_;
     float pad_x_ = 0, pad_y_ = 0;
+    bool stick_pushed_ = false;  // the left stick is out of the centre: it has moved the focus
     bool video_ = false;
     SDL_FingerID finger_ = 0;
     bool finger_down_ = false;

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_keyboard.h>
 
+#include <cctype>
 #include <string>
 
 #include "engine/engine.hpp"
@@ -42,17 +43,35 @@ const AxisKey* axis_key(SDL_Keycode key) {
 
 }  // namespace
 
-bool is_known_key(std::string_view key_name) {
-    return keycode(key_name) != SDLK_UNKNOWN;
+KeyChord parse_chord(std::string_view name) {
+    KeyChord chord{name};
+    auto take = [&chord](std::string_view prefix) {
+        std::string_view k = chord.key;
+        if (k.size() <= prefix.size()) return false;
+        for (size_t i = 0; i < prefix.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(k[i])) != prefix[i]) return false;
+        chord.key.remove_prefix(prefix.size());
+        return true;
+    };
+    for (bool more = true; more;) {
+        more = false;
+        if (take("shift+")) more = chord.shift = true;
+        if (take("alt+")) more = chord.alt = true;
+    }
+    return chord;
 }
 
-void key_event(dawn::Engine& engine, std::string_view key_name, bool down) {
+bool is_known_key(std::string_view key_name) {
+    return keycode(parse_chord(key_name).key) != SDLK_UNKNOWN;
+}
+
+void key_event(dawn::Engine& engine, std::string_view key_name, bool down, bool shift) {
     SDL_Keycode code = keycode(key_name);
     dawn::KeyFocus& focus = engine.ui().focus();
     if (down) {
         engine.ui().key_down(key_name);  // shortcuts such as the developer panel's
         if (code == SDLK_RETURN || code == SDLK_KP_ENTER || code == SDLK_SPACE) focus.confirm();
-        if (code == SDLK_TAB) focus.step(true);
+        if (code == SDLK_TAB) focus.step(!shift);
     }
     if (const AxisKey* k = axis_key(code)) {
         engine.ui().hold_direction(k->direction, k->slot, down);

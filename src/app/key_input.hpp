@@ -12,13 +12,23 @@ class Engine;
 
 namespace dawn::app {
 
-// Whether SDL knows the key name (any case: "left", "Left", "a", "F11", "Return").
+// A key name with the modifiers held with it, written "Shift+Tab" or "Alt+Return" (any case,
+// in any order); a bare name holds none.
+struct KeyChord {
+    std::string_view key;
+    bool shift = false, alt = false;
+};
+KeyChord parse_chord(std::string_view name);
+
+// Whether SDL knows the key name (any case: "left", "Left", "a", "F11", "Return"), with or
+// without modifiers ("Shift+Tab").
 bool is_known_key(std::string_view key_name);
 
 // A key went down or up. Arrows and W/A/S/D, held in any combination, set the key axes
 // (x right, y up; opposite keys cancel). Enter and Space press the focused control, Tab moves
-// the focus on, and the arrows move it while no joystick is reachable (a menu, a panel).
-void key_event(dawn::Engine& engine, std::string_view key_name, bool down);
+// the focus on and Shift+Tab back, and the arrows move it while no joystick is reachable (a
+// menu, a panel).
+void key_event(dawn::Engine& engine, std::string_view key_name, bool down, bool shift = false);
 
 // The gamepad's left stick, -1 to 1 with y up, after its dead zone. Held axis keys win.
 void pad_axes(dawn::Engine& engine, dawn::Vec2 axes);

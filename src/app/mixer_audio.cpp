@@ -78,8 +78,14 @@ class MixerAudioOutput : public dawn::AudioOutput {
         // A free channel chosen here can take its volume before it starts sounding.
         for (size_t ch = 0; ch < channel_voice_.size(); ++ch) {
             if (Mix_Playing(int(ch))) continue;
-            Mix_Volume(int(ch), mixer_volume(volume));
+            // Started while paused, it is paused before the device mixes any of it: it starts
+            // at no volume, is paused, and then takes its own.
+            Mix_Volume(int(ch), paused_ ? 0 : mixer_volume(volume));
             if (Mix_PlayChannel(int(ch), chunk, loop ? -1 : 0) < 0) return -1;
+            if (paused_) {
+                Mix_Pause(int(ch));
+                Mix_Volume(int(ch), mixer_volume(volume));
+            }
             channel_voice_[ch] = next_voice_;
             return next_voice_++;
         }
@@ -95,6 +101,13 @@ class MixerAudioOutput : public dawn::AudioOutput {
     bool playing(int voice) const override {
         int ch = channel_of(voice);
         return ch >= 0 && Mix_Playing(ch);
+    }
+    void set_paused(bool paused) override {
+        paused_ = paused;
+        if (paused)
+            Mix_Pause(-1);
+        else
+            Mix_Resume(-1);
     }
 
   private:
@@ -152,21 +165,12 @@ class MixerAudioOutput : public dawn::AudioOutput {
     int channels_ = 1;
     std::vector<int> channel_voice_;  // the voice each channel last played
     int next_voice_ = 0;
+    bool paused_ = false;
     std::unordered_map<const dawn::AudioClip*, Converted> chunks_;
 };
 
 }  // namespace
 
 std::unique_ptr<dawn::AudioOutput> open_mixer_audio() { return MixerAudioOutput::open(); }
-
-void pause_mixer_audio(bool paused) {
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    if (!Mix_QuerySpec(&frequency, &format, &channels)) return;
-    if (paused)
-        Mix_Pause(-1);
-    else
-        Mix_Resume(-1);
-}
 
 }  // namespace dawn::app

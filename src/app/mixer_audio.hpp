@@ -10,7 +10,4 @@ namespace dawn::app {
 // None when no audio device can be opened (the caller then stays silent).
 std::unique_ptr<dawn::AudioOutput> open_mixer_audio();
 
-// Pauses (mutes) or resumes every channel of an open mixer, where each was; nothing without one.
-void pause_mixer_audio(bool paused);
-
 }  // namespace dawn::app

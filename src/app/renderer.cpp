@@ -319,7 +319,7 @@ void Renderer::draw_joystick(const dawn::Joystick& stick) {
 }
 
 void Renderer::draw_label(const dawn::Label& label) {
-    TextStyle style{label.font_size, label.color, label.align, label.rich, label.wrap, face_};
+    TextStyle style{label.font_size, label.color, label.align, label.rich, label.wrap, face_, label.rim};
     text_.draw(label.text(), style, label.rect(), label.object().world_scale());
 }
 
@@ -484,9 +484,11 @@ SDL_Texture* Renderer::load_sprite(const std::string& name, bool flipped, Covera
         texture = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
     }
-    if (texture)
+    if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    else if (engine_ && !flipped)
+        // Our sprites are pixel art: scaled up, each art pixel stays a crisp block.
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    } else if (engine_ && !flipped)
         engine_->log().log_error("sprite " + name + " not found at " + path +
                                  ": drawn as a rectangle");
     return texture;

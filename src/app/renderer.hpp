@@ -51,6 +51,8 @@ class Renderer {
     std::uint64_t state_hash(dawn::Engine& engine);
 
     const TextRenderer& text() const { return text_; }
+    // Output pixels per logical pixel of the target drawn into: text is rasterised to match.
+    void set_density(float density) { text_.set_density(density); }
     // How a label's text is laid out in its box, in the language of the last frame drawn.
     TextRenderer::Layout label_layout(const dawn::Label& label);
     // Changes when an animated sprite steps to another frame.

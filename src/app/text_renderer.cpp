@@ -213,6 +213,12 @@ TextRenderer::~TextRenderer() {
     clear();
 }
 
+void TextRenderer::set_density(float density) {
+    if (density <= 0 || density == density_) return;
+    density_ = density;
+    clear();
+}
+
 void TextRenderer::clear() {
     for (Entry& e : lru_)
         for (Piece& p : e.pieces) SDL_DestroyTexture(p.texture);
@@ -284,12 +290,27 @@ void TextRenderer::draw(std::string_view text, const TextStyle& style, const daw
                      int(std::ceil(rect.h))};
         SDL_RenderSetClipRect(renderer_, &box);
     }
-    for (const Piece& p : entry->pieces) {
-        SDL_SetTextureAlphaMod(p.texture, Uint8(p.alpha * c.a / 255));
-        SDL_FRect dst{x + float(p.dst.x) * sx, y + float(p.dst.y) * sy, float(p.dst.w) * sx,
-                      float(p.dst.h) * sy};
-        SDL_RenderCopyF(renderer_, p.texture, nullptr, &dst);
+    auto pass = [&](float dx, float dy, dawn::Color tint, Uint8 alpha) {
+        for (const Piece& p : entry->pieces) {
+            SDL_SetTextureColorMod(p.texture, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(p.texture, Uint8(p.alpha * alpha / 255));
+            SDL_FRect dst{x + dx + p.dst.x * sx, y + dy + p.dst.y * sy, p.dst.w * sx, p.dst.h * sy};
+            SDL_RenderCopyF(renderer_, p.texture, nullptr, &dst);
+        }
+    };
+    if (style.rim.a > 0) {
+        // The glyphs in the rim's colour, shifted each way by about a sixteenth of their size.
+        // The shifted copies overlap, so each is fainter than the rim: together they cover
+        // about as much as the rim's alpha (times the text's, as it fades).
+        const float t = std::max(1.0f, float(entry->font_size) / 16);
+        const float alpha = float(c.a) / 255 * float(style.rim.a) / 255;
+        const auto each = Uint8(std::lround(255 * (1 - std::pow(1 - alpha, 0.25f))));
+        for (int i = 0; i < 8; ++i) {
+            const float a = float(i) * 3.14159265f / 4;
+            pass(std::round(std::cos(a) * t * sx), std::round(std::sin(a) * t * sy), style.rim, each);
+        }
     }
+    pass(0, 0, dawn::colors::white, c.a);
     if (!entry->fits) SDL_RenderSetClipRect(renderer_, clipped_before ? &clip_before : nullptr);
 }
 
@@ -326,26 +347,39 @@ void TextRenderer::build(Entry& entry, const TextStyle& style) {
     entry.fit_h = fitted.h;
     int skip = TTF_FontLineSkip(font);
     entry.h = int(lines.size()) * skip;
+    // Where each run goes, measured at the layout's size; then drawn at the density's.
+    struct Placed {
+        const TextRun* run;
+        int x, y;
+    };
+    std::vector<Placed> placed;
     for (size_t i = 0; i < lines.size(); ++i) {
         const TextLine& line = lines[i];
         int x = 0;
         if (style.align == dawn::Align::centre) x = (entry.w - line.width) / 2;
         if (style.align == dawn::Align::right) x = entry.w - line.width;
         for (const TextRun& run : line.runs) {
-            int advance = measure(font, run.text);  // leaves run.text in scratch_
-            SDL_Color fg{run.color.r, run.color.g, run.color.b, 255};
-            SDL_Surface* surface = TTF_RenderUTF8_Blended(font, scratch_.c_str(), fg);
-            if (surface) {
-                SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-                if (texture) {
-                    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-                    entry.pieces.push_back(
-                        {texture, {x, int(i) * skip, surface->w, surface->h}, run.color.a});
-                }
-                SDL_FreeSurface(surface);
-            }
-            x += advance;
+            placed.push_back({&run, x, int(i) * skip});
+            x += measure(font, run.text);
         }
+    }
+    // The library resizes one face in place: the layout's font is not used past this point.
+    TTF_Font* raster =
+        density_ == 1 ? font : fonts_.at_size(int(std::lround(float(fitted.font_size) * density_)), style.face);
+    if (!raster) return;
+    for (const Placed& p : placed) {
+        scratch_.assign(p.run->text);
+        SDL_Color fg{p.run->color.r, p.run->color.g, p.run->color.b, 255};
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(raster, scratch_.c_str(), fg);
+        if (!surface) continue;
+        if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface)) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            entry.pieces.push_back({texture,
+                                    {float(p.x), float(p.y), float(surface->w) / density_,
+                                     float(surface->h) / density_},
+                                    p.run->color.a});
+        }
+        SDL_FreeSurface(surface);
     }
 }
 

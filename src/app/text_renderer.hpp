@@ -43,6 +43,7 @@ struct TextStyle {
     bool rich = true;
     bool wrap = true;
     int face = 0;  // font face, kFace... of font.hpp
+    dawn::Color rim = dawn::colors::clear;  // drawn around the glyphs; no part of the layout
 };
 
 class TextRenderer {
@@ -56,7 +57,8 @@ class TextRenderer {
 
     // Draws the text in `rect` (logical pixels, already scaled by `scale`): lines aligned by
     // the style, the block centred vertically. Layout happens at the unscaled size, so a
-    // scale animation reuses one texture set. The colour's alpha is applied at draw time.
+    // scale animation reuses one texture set. The colour's alpha is applied at draw time, to
+    // the rim too.
     void draw(std::string_view text, const TextStyle& style, const dawn::Rect& rect,
               dawn::Vec2 scale = {1, 1});
 
@@ -75,6 +77,13 @@ class TextRenderer {
     size_t misses() const { return misses_; }
     void clear();
 
+    // Output pixels per logical pixel where the text lands (a high-DPI or large window draws
+    // its frame at more than 1): glyphs are rasterised that much finer, while every layout
+    // decision (size, breaks, fit) stays in logical pixels, the same at any density. A change
+    // empties the cache.
+    void set_density(float density);
+    float density() const { return density_; }
+
   private:
     struct Key {
         std::string_view text;  // points into the owning entry's `text`
@@ -90,7 +99,7 @@ class TextRenderer {
     };
     struct Piece {
         SDL_Texture* texture;
-        SDL_Rect dst;  // within the block, unscaled
+        SDL_FRect dst;  // within the block, in unscaled logical pixels
         Uint8 alpha;
     };
     struct Entry {
@@ -115,6 +124,7 @@ class TextRenderer {
     Lru lru_;  // most recently used first
     std::unordered_map<Key, Lru::iterator, KeyHash> index_;
     size_t misses_ = 0;
+    float density_ = 1;
     std::string scratch_;  // NUL-terminated copies for SDL_ttf
 };
 

@@ -38,6 +38,9 @@ public:
     virtual void set_volume(int voice, float volume) = 0;
     virtual void stop(int voice) = 0;
     virtual bool playing(int voice) const = 0;
+    // Paused, every voice keeps its place and stays silent, the ones started while paused
+    // included (a one-shot, music of a scene loaded meanwhile); unpaused, all sound on together.
+    virtual void set_paused(bool paused) = 0;
 };
 
 // No device: keeps a record of the latest plays, so tests and headless runs can see what
@@ -56,7 +59,9 @@ public:
     void set_volume(int voice, float volume) override;
     void stop(int voice) override;
     bool playing(int voice) const override;
+    void set_paused(bool p) override { paused = p; }
 
+    bool paused = false;
     std::vector<Play> plays;  // oldest first; never more than 2 * kKeptPlays
     long long total_plays = 0;
     const long long* now_frame = nullptr;

@@ -128,8 +128,9 @@ GameObject& build_house_overlay(Engine& e, const std::string& language,
     GameObject& c = add_image(e, frame.object(), "house_ad_card", {}, {1280, 720}, kPanel, 28).object();
     Image& badge = add_image(e, c, "house_ad_badge", {-560, -316}, {120, 52}, kGold, 12);
     add_label(e, badge.object(), "house_ad_badge_label", {}, {120, 52}, 30, copy.badge, kInk);
-    add_label(e, c, "house_ad_title", {0, -165}, {1200, 170}, 140, "dawnrpg", kGold);
-    add_image(e, c, "house_ad_horizon", {0, -70}, {880, 4}, kGold);
+    // The name stands on the horizon: its descenders end above the line.
+    add_label(e, c, "house_ad_title", {0, -190}, {1200, 170}, 140, "dawnrpg", kGold);
+    add_image(e, c, "house_ad_horizon", {0, -62}, {880, 4}, kGold);
     add_label(e, c, "house_ad_tagline", {0, 5}, {1200, 80}, 56, copy.tagline);
     add_label(e, c, "house_ad_features", {0, 100}, {1200, 60}, 38, copy.features, kSoft);
     Image& call = add_image(e, c, "house_ad_call", {0, 230}, {820, 104}, kButton, 20);

@@ -44,6 +44,9 @@ public:
     Align align = Align::centre;
     bool rich = true;
     bool wrap = true;
+    // A rim of this colour around the glyphs (clear: none), so a text stays readable over a
+    // bright effect behind it; it fades with the text.
+    Color rim = colors::clear;
 
     const std::string& text() const { return text_; }
     void set_text(std::string text) { text_ = std::move(text); }

@@ -1,5 +1,7 @@
-// Menus by keyboard and pad alone: Tab and the arrows move the focus between the controls a
-// tap could reach, Enter presses the focused one, Escape presses the open panel's back button.
+// Menus by keyboard and pad alone: Tab, Shift+Tab and the arrows move the focus between the
+// controls a tap could reach, Enter presses the focused one, Escape presses the open panel's
+// back button; a gamepad's d-pad, A, B and left stick do the same through the SDL events the
+// window's loop takes.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -87,6 +89,8 @@ TEST(KeyFocus, TabAndArrowsMoveAmongReachableControlsAndEnterPresses) {
         {"Right", "b"}, {"Down", "d"},
         {"Right", "c"},  // the disabled x is passed over for the nearest enabled one that way
         {"Left", "b"},  {"Left", "a"},  {"Left", "a"},  // nothing further left
+        {"Shift+Tab", "d"},  // backwards, wrapping past the first
+        {"shift+tab", "c"}, {"Tab", "d"}, {"Tab", "a"},
     };
     for (const Step& s : steps) {
         m.keys({s.key});
@@ -112,6 +116,133 @@ TEST(KeyFocus, AnOpenPanelHoldsTheFocusAndEscapeBacksOutOfIt) {
     EXPECT_FALSE(m.engine->find_object("panel")->active_self());
     EXPECT_TRUE(m.frontend->key(*m.engine, "Escape", true)) << "no panel, not the start scene: nothing";
     EXPECT_EQ(m.pressed, "oq");
+}
+
+// Events as SDL delivers them to the window's loop, made up here: no device is needed.
+SDL_Event pad_button(Uint8 button, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.type = e.type;
+    e.cbutton.button = button;
+    e.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    return e;
+}
+SDL_Event pad_axis(Uint8 axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = e.caxis.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
+    return e;
+}
+SDL_Event key_with(SDL_Keycode key, Uint16 mod, bool down) {
+    SDL_Event e{};
+    e.type = e.key.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    e.key.keysym.mod = mod;
+    return e;
+}
+
+TEST(KeyFocus, GamepadAndShiftedKeyEventsDriveTheFocusThroughTheWindowsEventHandling) {
+    Menu m;
+    auto send = [&m](const SDL_Event& e) { EXPECT_TRUE(m.frontend->handle_event(*m.engine, e)); };
+    auto press = [&](Uint8 button) {
+        send(pad_button(button, true));
+        send(pad_button(button, false));
+    };
+    struct Step {
+        Uint8 button;
+        const char* focus;
+        const char* pressed;
+    };
+    const Step steps[] = {
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "a", ""},  // the first move takes the first control
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "b", ""},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "d", ""},
+        {SDL_CONTROLLER_BUTTON_A, "d", "d"},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, "b", "d"},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "a", "d"},
+        {SDL_CONTROLLER_BUTTON_B, "a", "d"},  // no panel open: B does nothing, and never quits
+        {SDL_CONTROLLER_BUTTON_X, "a", "d"},  // a button without a use
+    };
+    for (const Step& s : steps) {
+        press(s.button);
+        EXPECT_EQ(m.focused(), s.focus) << "after button " << int(s.button);
+        EXPECT_EQ(m.pressed, s.pressed) << "after button " << int(s.button);
+    }
+
+    // Shift held with Tab, as the keyboard reports it, steps backwards.
+    send(key_with(SDLK_TAB, KMOD_LSHIFT, true));
+    send(key_with(SDLK_TAB, KMOD_LSHIFT, false));
+    EXPECT_EQ(m.focused(), "d");
+    send(key_with(SDLK_TAB, KMOD_NONE, true));
+    EXPECT_EQ(m.focused(), "a");
+
+    m.engine->find_object("panel")->set_active(true);
+    press(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(m.pressed, "dq") << "B presses the open panel's back button";
+    EXPECT_FALSE(m.engine->find_object("panel")->active_self());
+}
+
+TEST(KeyFocus, OnAMenuEachPushOfTheLeftStickMovesTheFocusOnce) {
+    Menu m;
+    auto stick = [&m](Sint16 x, Sint16 y) {
+        m.frontend->handle_event(*m.engine, pad_axis(SDL_CONTROLLER_AXIS_LEFTX, x));
+        m.frontend->handle_event(*m.engine, pad_axis(SDL_CONTROLLER_AXIS_LEFTY, y));
+    };
+    struct Step {
+        Sint16 x, y;
+        const char* focus;
+    };
+    const Step steps[] = {
+        {30000, 0, "a"},      // the first push takes the first control
+        {32767, 2000, "a"},   // held out: no second move
+        {0, 0, "a"},          // back to the centre
+        {30000, -5000, "b"},  // pushed right again
+        {12000, 0, "b"},      // eased off, but not back to the centre
+        {30000, 0, "b"},      // so this is the same push
+        {0, 0, "b"},
+        {-3000, 31000, "d"},  // down (the pad's y grows downwards)
+        {0, 0, "d"},
+        {-12000, -31000, "b"},  // a diagonal goes the way it leans most: up, to b
+    };
+    for (const Step& s : steps) {
+        stick(s.x, s.y);
+        EXPECT_EQ(m.focused(), s.focus) << s.x << "," << s.y;
+    }
+    EXPECT_EQ(m.pressed, "") << "the stick moves, never presses";
+}
+
+TEST(KeyFocus, GamepadLeftStickFeedsTheJoystickPastItsDeadZone) {
+    Menu m;
+    GameObject& canvas = m.engine->create("stick canvas");
+    canvas.add<Canvas>();
+    Joystick& stick = m.engine->create("stick", &canvas).add<Joystick>();
+    auto axes = [&] {
+        m.engine->frame(1.0f / 60);
+        return Vec2{stick.horizontal(), stick.vertical()};
+    };
+    struct Case {
+        Sint16 x, y;
+        Vec2 want;
+    };
+    const Case cases[] = {
+        {32767, 0, {1, 0}},
+        {0, -32768, {0, 1}},  // the pad's y points down, the joystick's up
+        {16384, 16384, {0.5f, -0.5f}},
+        {3000, -3000, {0, 0}},  // inside the dead zone: at rest
+        {-32768, 0, {-1, 0}},   // the far end is clamped to full length
+        {0, 0, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(m.frontend->handle_event(*m.engine, pad_axis(SDL_CONTROLLER_AXIS_LEFTX, c.x)));
+        EXPECT_TRUE(m.frontend->handle_event(*m.engine, pad_axis(SDL_CONTROLLER_AXIS_LEFTY, c.y)));
+        Vec2 got = axes();
+        EXPECT_NEAR(got.x, c.want.x, 1e-3) << c.x << "," << c.y;
+        EXPECT_NEAR(got.y, c.want.y, 1e-3) << c.x << "," << c.y;
+    }
+    m.frontend->handle_event(*m.engine, pad_axis(SDL_CONTROLLER_AXIS_RIGHTX, 32767));
+    EXPECT_EQ(axes(), (Vec2{0, 0})) << "the right stick does not walk";
 }
 
 }  // namespace

@@ -50,8 +50,8 @@ TEST(KeyInput, ArrowsAndLettersCombineCancelAndWinOverThePad) {
 }
 
 TEST(KeyInput, KnownKeysAndShortcuts) {
-    for (const char* key : {"Left", "left", "F9", "F11", "Return", "Escape", "Space", "w"}) EXPECT_TRUE(app::is_known_key(key)) << key;
-    for (const char* key : {"", "Lefty", "NoSuchKey"}) EXPECT_FALSE(app::is_known_key(key)) << key;
+    for (const char* key : {"Left", "left", "F9", "F11", "Return", "Escape", "Space", "w", "Shift+Tab", "alt+shift+Return"}) EXPECT_TRUE(app::is_known_key(key)) << key;
+    for (const char* key : {"", "Lefty", "NoSuchKey", "Shift+", "Shift+Nope", "Ctrl+Tab"}) EXPECT_FALSE(app::is_known_key(key)) << key;
     StickWorld w;
     GameObject& panel = w.engine.create("panel");
     panel.set_active(false);

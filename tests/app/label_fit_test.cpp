@@ -12,9 +12,11 @@
 #include "app/frontend.hpp"
 #include "app/text_fit.hpp"
 #include "engine/engine.hpp"
+#include "engine/format.hpp"
 #include "engine/widgets.hpp"
 #include "game/game.hpp"
 #include "game/scenes/scenes.hpp"
+#include "support/battle_fixture.hpp"
 #include "support/probe.hpp"
 #include "support/run_binary.hpp"
 
@@ -74,6 +76,22 @@ bool holds_text(const GameObject& o) {
     return false;
 }
 
+// Renders a frame (the language's face, as on screen) and lists each active label whose text
+// overflows its box, once.
+void list_overflows(Frontend& frontend, Engine& engine, const std::string& where, std::vector<std::string>& out) {
+    frontend.render(engine);
+    for (Label* label : engine.find_all<Label>()) {
+        if (!label->object().active_in_hierarchy() || label->text().empty()) continue;
+        TextLayout t = frontend.label_layout(*label);
+        if (t.fits) continue;
+        std::ostringstream line;
+        line << where << ": " << label->object().name() << " \"" << label->text() << "\" needs " << t.w << "x" << t.h
+             << " at size " << t.font_size << " (asked " << label->font_size << ") in a box of " << t.box_w << "x"
+             << t.box_h;
+        if (std::find(out.begin(), out.end(), line.str()) == out.end()) out.push_back(line.str());
+    }
+}
+
 // Walks one scene in one language: as built, then with each closed panel or screen that holds
 // text opened alone (its parents with it), and lists every label that overflows its box.
 class SceneWalk {
@@ -125,18 +143,9 @@ class SceneWalk {
         for (int i = 0; i < 3; ++i) engine_->frame(kFrame);
     }
     void check(const std::string& screen, std::vector<std::string>& out) {
-        frontend_.render(*engine_);  // the language's face, as a frame on screen
-        for (Label* label : engine_->find_all<Label>()) {
-            if (!label->object().active_in_hierarchy() || label->text().empty()) continue;
-            TextLayout t = frontend_.label_layout(*label);
-            if (t.fits) continue;
-            std::ostringstream line;
-            line << "scene " << scene_ << " language " << language_ << " screen " << screen << ": "
-                 << label->object().name() << " \"" << label->text() << "\" needs " << t.w << "x" << t.h
-                 << " at size " << t.font_size << " (asked " << label->font_size << ") in a box of " << t.box_w
-                 << "x" << t.box_h;
-            if (std::find(out.begin(), out.end(), line.str()) == out.end()) out.push_back(line.str());
-        }
+        list_overflows(frontend_, *engine_,
+                       "scene " + std::to_string(scene_) + " language " + std::to_string(language_) + " screen " + screen,
+                       out);
     }
 
     Frontend& frontend_;
@@ -152,6 +161,119 @@ TEST(LabelFit, EveryLabelOfEveryScreenFitsInEveryLanguage) {
     std::vector<std::string> overflows;
     for (int scene : {game::kLogoScene, game::kStartScene, game::kBattleScene})
         for (int language : {0, 1, 2}) SceneWalk(*frontend, scene, language).run(overflows);
+    std::string list;
+    for (const std::string& o : overflows) list += o + "\n";
+    EXPECT_TRUE(overflows.empty()) << overflows.size() << " labels overflow:\n" << list;
+}
+
+// Plays battles on the world map in one language with the largest values a long run reaches
+// (a level-999 player and boss, seven-digit hits and crits, a result worth millions) and
+// checks the labels at each state that only a battle shows: the zone banner, the battle log,
+// the floating numbers, the level-up panel counting in, defeat, the early-settlement question
+// and the run's result counting up.
+class BattleWalk {
+  public:
+    BattleWalk(Frontend& frontend, int language)
+        : frontend_(frontend),
+          language_(language),
+          w_(game::characterclass::knight, {9028, 9016, 9029, 9001}, language, 7, game::BattleMap::world) {}
+
+    void run(std::vector<std::string>& out) {
+        out_ = &out;
+        game::game_manager& gm = w_.gm();
+        game::player_data_& pd = w_.pd();
+        pd.curlevel = 999;
+
+        gm.setmeetenemy_GO(true, float_text(999));
+        check("zone banner");
+
+        // A long fight with a level-999 boss: the log fills, hits and crits float.
+        gm.enemyLv = 999;
+        gm.bossfight = true;
+        gm.StartBattle(false);
+        strong(pd);
+        w_.ed().enemyMaxhp = w_.ed().enemyCurHp = 2.1e9f;
+        w_.ed().enemyAttack = 4.5e6f;
+        watch("boss battle", 6);
+        pd.crit = 100;
+        pd.crit_damage = 300;
+        watch("boss battle, crits", 3);
+
+        // Its end: the victory line, then the level-up panel counting in two and a half levels
+        // past 999, before and after stats the levels' own.
+        pd.curlevel = 998;
+        pd.comfirmNewState();
+        pd.UpdateMaxExp();
+        w_.ed().enemyCurHp = 1;
+        w_.ed().enemyAttack = 1;
+        w_.ed().exp = cut_to_int(pd.max_exp * 2.5f);
+        bool won = w_.run_until([&] { return w_.shown("battleresult_panel"); }, 20);
+        EXPECT_TRUE(won) << "the boss falls";
+        watch("level-up panel", 8);
+        if (GameObject* ok = w_.object("okbutton")) ok->get<Button>()->tap();
+        w_.run(0.5f);
+
+        // A lost battle against a level-900 enemy.
+        gm.enemyLv = 900;
+        gm.bossfight = false;
+        gm.StartBattle(false);
+        strong(pd);
+        pd.playerCurHp = 1;
+        pd.playerSpeed = pd.playerspeed_sp = 1;
+        w_.ed().enemyMaxhp = w_.ed().enemyCurHp = 2.1e9f;
+        w_.ed().enemyAttack = 9.9e6f;
+        w_.ed().enemySpeed = 999;
+        bool lost = w_.run_until([&] { return gm.playerDead; }, 20);
+        EXPECT_TRUE(lost) << "the player falls";
+        watch("defeat", 1.5f);
+
+        // The early settlement asked, then the run's result counting up large figures.
+        w_.run_until([&] { return !gm.battle_ing; }, 5);
+        EXPECT_TRUE(w_.object("提早結算button")->get<Button>()->tap());
+        w_.frame();
+        EXPECT_TRUE(w_.shown("endgame_ask_panel"));
+        check("early-settlement question");
+        if (GameObject* ask = w_.object("endgame_ask_panel")) ask->set_active(false);
+        gm.wintime = 99999;
+        gm.bosstime = 9999;
+        gm.extra_point_plus = 250;
+        pd.Gold_rate = 999.5f;
+        gm.EndGameResult();
+        watch("run result", 5);
+    }
+
+  private:
+    // Stats of a level-999 run: hits of seven digits.
+    void strong(game::player_data_& pd) {
+        pd.playerMaxhp = pd.playerCurHp = 9.99e6f;
+        pd.playerAttack = 3.4e6f;
+        pd.playerDef = 9999;
+        pd.playerSpeed = pd.playerspeed_sp = 999;
+        pd.crit = 0;
+    }
+    void check(const std::string& state) {
+        list_overflows(frontend_, w_.engine(), "battle language " + std::to_string(language_) + " " + state, *out_);
+    }
+    // Checks every tenth frame for `seconds`.
+    void watch(const std::string& state, float seconds) {
+        for (int f = 0; f < int(seconds * 60); ++f) {
+            if (f % 10 == 0) check(state);
+            w_.frame();
+        }
+    }
+
+    Frontend& frontend_;
+    int language_;
+    dawn::test::BattleWorld w_;
+    std::vector<std::string>* out_ = nullptr;
+};
+
+TEST(LabelFit, EveryLabelOfABattleFitsWithTheLargestValuesInEveryLanguage) {
+    std::string error;
+    auto frontend = Frontend::create({.headless = true}, error);
+    ASSERT_TRUE(frontend) << error;
+    std::vector<std::string> overflows;
+    for (int language : {0, 1, 2}) BattleWalk(*frontend, language).run(overflows);
     std::string list;
     for (const std::string& o : overflows) list += o + "\n";
     EXPECT_TRUE(overflows.empty()) << overflows.size() << " labels overflow:\n" << list;

@@ -242,6 +242,46 @@ TEST_F(RenderTest, TextTooLongForItsBoxShrinksAndOnlyPastTheFloorIsClipped) {
     EXPECT_EQ(frontend_->text_cache_misses(), misses) << "the fitted size is kept with the text";
 }
 
+TEST_F(RenderTest, ARimKeepsTextReadableOverABrightBackgroundAndFadesWithIt) {
+    GameObject& ui = canvas();
+    image(ui, {960, 540}, {1920, 1080}, colors::white);  // a bright burst behind the numbers
+    auto number = [&](float y, Color rim, Uint8 alpha) -> Label& {
+        GameObject& o = engine_->create("number", &ui);
+        o.set_local_position({960, y});
+        Label& l = o.add<Label>();
+        l.size = {600, 140};
+        l.font_size = 96;
+        l.color = {255, 160, 0, alpha};
+        l.rim = rim;
+        l.set_text("28876004");
+        return l;
+    };
+    Label& bare = number(200, colors::clear, 255);
+    Label& rimmed = number(500, {0, 0, 0, 255}, 255);
+    Label& fading = number(800, {0, 0, 0, 255}, 96);
+    Png png = frame();
+    ASSERT_TRUE(png.surface);
+    struct Count {
+        int dark = 0, orange = 0;
+    };
+    auto count = [&](const Label& l) {
+        Count n;
+        Rect r = l.rect();
+        for (int y = int(r.y); y < int(r.y + r.h); ++y)
+            for (int x = int(r.x); x < int(r.x + r.w); ++x) {
+                Color c = png.at(x, y);
+                n.dark += c.r < 70 && c.g < 70 && c.b < 70;
+                n.orange += c.r > 240 && c.g > 140 && c.g < 190 && c.b < 40;
+            }
+        return n;
+    };
+    Count b = count(bare), r = count(rimmed), f = count(fading);
+    EXPECT_EQ(b.dark, 0) << "no rim, none drawn";
+    EXPECT_GT(r.dark, 1000) << "a dark rim around the glyphs";
+    EXPECT_GT(r.orange, b.orange / 2) << "the glyphs are drawn over their rim";
+    EXPECT_LT(f.dark, r.dark / 4) << "a fading text's rim fades with it";
+}
+
 TEST_F(RenderTest, SpritesLoadFromAssetsAndMissingOnesFallBackOnce) {
     SurfacePtr dot(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888));
     SDL_FillRect(dot.get(), nullptr, SDL_MapRGBA(dot->format, 255, 0, 255, 255));

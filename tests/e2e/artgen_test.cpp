@@ -1,11 +1,10 @@
 // The committed sprites are what the generator draws from its sources: a change to the art's
 // source that was not regenerated (or a hand edit of a generated file) fails here.
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 
+#include "support/pictures.hpp"
 #include "support/run_binary.hpp"
 
 using namespace dawn::test;
@@ -13,25 +12,6 @@ using namespace dawn::test;
 namespace {
 
 namespace fs = std::filesystem;
-
-bool same_pixels(const std::string& a, const std::string& b) {
-    SDL_Surface* la = IMG_Load(a.c_str());
-    SDL_Surface* lb = IMG_Load(b.c_str());
-    bool same = false;
-    if (la && lb) {
-        SDL_Surface* ca = SDL_ConvertSurfaceFormat(la, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_Surface* cb = SDL_ConvertSurfaceFormat(lb, SDL_PIXELFORMAT_RGBA32, 0);
-        same = ca->w == cb->w && ca->h == cb->h;
-        for (int y = 0; same && y < ca->h; ++y)
-            same = std::memcmp(static_cast<Uint8*>(ca->pixels) + y * ca->pitch,
-                               static_cast<Uint8*>(cb->pixels) + y * cb->pitch, size_t(ca->w) * 4) == 0;
-        SDL_FreeSurface(ca);
-        SDL_FreeSurface(cb);
-    }
-    SDL_FreeSurface(la);
-    SDL_FreeSurface(lb);
-    return same;
-}
 
 TEST(Artgen, CommittedSpritesAndIconsMatchTheGenerator) {
     TempDir out;

@@ -3,13 +3,10 @@
 // desktop's own validators.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <filesystem>
-#include <set>
 #include <nlohmann/json.hpp>
 
+#include "support/pictures.hpp"
 #include "support/run_binary.hpp"
 
 using namespace dawn::test;
@@ -17,20 +14,6 @@ using namespace dawn::test;
 namespace {
 
 namespace fs = std::filesystem;
-
-// Counts distinct colours in a sample of the picture: a blank frame has one.
-int colours_in(const std::string& png) {
-    SDL_Surface* loaded = IMG_Load(png.c_str());
-    if (!loaded) return 0;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    std::set<Uint32> seen;
-    for (int y = 0; y < s->h; y += 7)
-        for (int x = 0; x < s->w; x += 7)
-            seen.insert(reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x]);
-    SDL_FreeSurface(s);
-    return int(seen.size());
-}
 
 TEST(Install, PrefixHoldsARunnableGameWithValidDesktopFiles) {
     TempDir prefix;

@@ -11,22 +11,6 @@ using json = nlohmann::json;
 
 namespace {
 
-// NAME -> TEXT of a text dump.
-std::map<std::string, std::string> dump(const std::string& path) {
-    std::map<std::string, std::string> out;
-    std::string text = read_file(path);
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(pos, end - pos);
-        size_t tab = line.find('\t');
-        if (tab != std::string::npos) out[line.substr(0, tab)] = line.substr(tab + 1);
-        pos = end + 1;
-    }
-    return out;
-}
-
 json asset(const std::string& name) { return json::parse(read_file(std::string(DAWNRPG_ASSETS_DIR) + "/" + name)); }
 
 struct Catalogue {
@@ -105,12 +89,12 @@ TEST(StartSceneBinary, DrawsEquipsUpgradesAndOptionsLeaveExactlyTheExpectedSave)
     std::vector<int> passive(cat.passive.size()), active(cat.active.size());
     passive[1] = 2;
     passive[16] = 2;
-    auto ten = dump(dir.file("ten.txt"));
+    auto ten = read_dump(dir.file("ten.txt"));
     for (int k = 0; k < 10; ++k) {
         auto [is_passive, index] = cat.find(ten["gatchaslot[" + std::to_string(k) + "]"]);
         ++(is_passive ? passive : active)[index];
     }
-    auto one = dump(dir.file("one.txt"));
+    auto one = read_dump(dir.file("one.txt"));
     ASSERT_EQ(one.count("gatchaslot[1]"), 0u) << "the single draw hides the other nine";
     auto [one_passive, one_index] = cat.find(one["gatchaslot[0]"]);
     ++(one_passive ? passive : active)[one_index];
@@ -146,14 +130,14 @@ TEST(StartSceneBinary, DrawsEquipsUpgradesAndOptionsLeaveExactlyTheExpectedSave)
         << "ten-draw, single draw, two equips, one upgrade, the language";
 
     // The locked page: neither its buy control nor the start control can be pressed.
-    auto controls = dump(dir.file("controls.txt"));
+    auto controls = read_dump(dir.file("controls.txt"));
     ASSERT_EQ(controls.count("startbutton"), 1u) << read_file(dir.file("controls.txt"));
     EXPECT_EQ(controls["startbutton"].substr(controls["startbutton"].rfind('\t') + 1), "false");
     EXPECT_EQ(controls["buybutton"].substr(controls["buybutton"].rfind('\t') + 1), "false");
     EXPECT_EQ(controls["class_back"].substr(controls["class_back"].rfind('\t') + 1), "true");
-    auto cls = dump(dir.file("class.txt"));
+    auto cls = read_dump(dir.file("class.txt"));
     EXPECT_EQ(cls["classname_ugui"], "Akuma") << "still on the locked page of the start scene";
-    auto final_texts = dump(dir.file("final.txt"));
+    auto final_texts = read_dump(dir.file("final.txt"));
     EXPECT_EQ(final_texts["OptionUGUi"], "設定");
     EXPECT_EQ(final_texts["return2UGUI"], "戻る");
 }
@@ -173,11 +157,11 @@ TEST(StartSceneBinary, BuyingAClassUnlocksItsStartControl) {
     EXPECT_EQ(save["giftpoint"], 0);
     EXPECT_EQ(save["akuma"], 1);
     auto interactable = [](const std::string& row) { return row.substr(row.rfind('\t') + 1); };
-    EXPECT_EQ(interactable(dump(dir.file("c1.txt"))["startbutton"]), "false");
-    EXPECT_EQ(interactable(dump(dir.file("c1.txt"))["buybutton"]), "true");
-    EXPECT_EQ(interactable(dump(dir.file("c2.txt"))["startbutton"]), "true") << "at once after the purchase";
-    EXPECT_EQ(dump(dir.file("locked.txt")).count("start_title"), 1u) << "a locked class does not start a run";
-    EXPECT_EQ(dump(dir.file("after.txt")).count("start_title"), 0u) << "the bought class does";
+    EXPECT_EQ(interactable(read_dump(dir.file("c1.txt"))["startbutton"]), "false");
+    EXPECT_EQ(interactable(read_dump(dir.file("c1.txt"))["buybutton"]), "true");
+    EXPECT_EQ(interactable(read_dump(dir.file("c2.txt"))["startbutton"]), "true") << "at once after the purchase";
+    EXPECT_EQ(read_dump(dir.file("locked.txt")).count("start_title"), 1u) << "a locked class does not start a run";
+    EXPECT_EQ(read_dump(dir.file("after.txt")).count("start_title"), 0u) << "the bought class does";
 }
 
 }  // namespace

@@ -27,25 +27,51 @@ TEST(Windowed, OpensDrawsAndExitsUnderXvfb) {
     EXPECT_NE(read_file(dir.file("Dawnrpg.json")).find("\"giftpoint\":1000"), std::string::npos);
 }
 
+// A window twice the logical screen (a high-DPI display, or 4K) draws its frame at twice the
+// logical size, so text and art are as sharp as the display allows.
+TEST(Windowed, ALargeWindowDrawsAtTheDisplaysResolution) {
+    if (run_command({"sh", "-c", "command -v xvfb-run"}).exit_code != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    TempDir dir;
+    write_file(dir.file("Dawnrpg.json"), "{\"languagechosen\":1,\"language\":1}");
+    write_file(dir.file("s.txt"), "3.5 screenshot " + dir.file("window.png") + "\n");
+    auto r = run_command({"env", "ASAN_OPTIONS=detect_leaks=0", "xvfb-run", "-a", "-s", "-screen 0 3840x2160x24",
+                          dawnrpg_path(), "--fullscreen", "--data-dir", dir.path, "--run-for", "4", "--script",
+                          dir.file("s.txt")});
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    SDL_Surface* shot = IMG_Load(dir.file("window.png").c_str());
+    ASSERT_NE(shot, nullptr) << r.output;
+    EXPECT_EQ(shot->w, 3840);
+    EXPECT_EQ(shot->h, 2160);
+    SDL_FreeSurface(shot);
+}
+
 // Real input under Xvfb: mouse clicks on the class page's entry and on its start control
 // (the window is the whole 1280 x 720 screen, the logical 1920 x 1080 scaled by 2/3) start
-// the battle; Escape there, with no panel open, leaves the battle going.
-TEST(Windowed, RealMouseAndKeysReachTheGame) {
+// the run; a drag on the joystick walks right into the first grass and then holds up there
+// until a battle starts; Escape then, with no panel open, leaves the battle going.
+TEST(Windowed, RealMouseAndKeysReachABattle) {
     if (run_command({"sh", "-c", "command -v xvfb-run && command -v xdotool"}).exit_code != 0)
         GTEST_SKIP() << "xvfb-run or xdotool is not installed";
     TempDir dir;
     write_file(dir.file("Dawnrpg.json"), "{\"languagechosen\":1,\"language\":1}");
-    write_file(dir.file("s.txt"), "5.5 texts " + dir.file("texts.txt") + "\n8 texts " + dir.file("after.txt") + "\n");
+    write_file(dir.file("s.txt"), "6.5 texts " + dir.file("texts.txt") + "\n14 texts " + dir.file("battle.txt") +
+                                      "\n16 texts " + dir.file("after.txt") + "\n");
     std::string game = "env ASAN_OPTIONS=detect_leaks=0 '" + dawnrpg_path() + "' --data-dir '" + dir.path +
-                       "' --run-for 9 --script '" + dir.file("s.txt") + "'";
+                       "' --run-for 17 --script '" + dir.file("s.txt") + "'";
+    // The joystick's centre is at (260, 820) of the logical screen: (173, 547) in the window.
     auto r = run_command({"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", "sh", "-c",
                           game + " & pid=$!; sleep 3.5; xdotool mousemove 640 280 click 1; sleep 0.7;"
-                                 " xdotool mousemove 1080 666 click 1; sleep 1.8;"
+                                 " xdotool mousemove 1080 666 click 1; sleep 2.8;"
+                                 " xdotool mousemove 173 547 mousedown 1; sleep 0.1; xdotool mousemove 280 547;"
+                                 " sleep 1.2; xdotool mousemove 173 440; sleep 7; xdotool mouseup 1; sleep 0.3;"
                                  " xdotool key Escape; started=$(date +%s%N); wait $pid; rc=$?;"
                                  " echo \"waited $(( ($(date +%s%N) - started) / 1000000 )) ms\"; exit $rc"});
     ASSERT_EQ(r.exit_code, 0) << r.output;
     std::string texts = read_file(dir.file("texts.txt"));
-    EXPECT_NE(texts.find("stats_button_text\t"), std::string::npos) << "the click started the battle: " << texts;
+    EXPECT_NE(texts.find("stats_button_text\t"), std::string::npos) << "the click started the run: " << texts;
+    EXPECT_EQ(texts.find("enemies_LV1["), std::string::npos) << "no battle before the drag";
+    std::string battle = read_file(dir.file("battle.txt"));
+    EXPECT_NE(battle.find("enemies_LV1["), std::string::npos) << "the drag walked into a battle: " << battle;
     EXPECT_NE(read_file(dir.file("after.txt")).find("stats_button_text\t"), std::string::npos)
         << "Escape on the map neither quit nor left the battle: " << r.output;
 }

@@ -204,11 +204,12 @@ struct Signature {
     float crossings_per_second;  // a coarse pitch / brightness measure
     float loudest_at;            // where the loudest 10 ms window sits, 0 to 1
     float peak, rms;             // as fractions of full scale
+    float loudness;              // RMS of the loudest 100 ms (a short clip: all of it)
 };
 
 Signature signature_of(const AudioClip& c) {
     const auto& s = c.samples;
-    Signature g{c.seconds(), 0, 0, 0, 0};
+    Signature g{c.seconds(), 0, 0, 0, 0, 0};
     size_t crossings = 0;
     double energy = 0;
     for (size_t i = 0; i < s.size(); ++i) {
@@ -227,6 +228,12 @@ Signature signature_of(const AudioClip& c) {
             loudest = e;
             g.loudest_at = float(w) / float(s.size());
         }
+    }
+    const size_t span = std::min(s.size(), size_t(4410));
+    for (size_t w = 0; w + span <= s.size(); w += 441) {
+        double e = 0;
+        for (size_t i = w; i < w + span; ++i) e += double(s[i]) * s[i];
+        g.loudness = std::max(g.loudness, float(std::sqrt(e / double(span))) / kFullScale);
     }
     return g;
 }
@@ -261,6 +268,11 @@ TEST(Synth, TenDistinctCleanEffects) {
         }
         sigs.push_back(g);
     }
+    // Balanced: no effect stands out from the others by more than about 2 dB.
+    auto [quietest, loudest] = std::minmax_element(sigs.begin(), sigs.end(), [](auto& a, auto& b) {
+        return a.loudness < b.loudness;
+    });
+    EXPECT_LT(loudest->loudness / quietest->loudness, 1.3f);
     // The click is the shortest; the fanfare and the bell are the long ones.
     EXPECT_LT(sigs[0].seconds, 0.05f);
     EXPECT_GT(sigs[8].seconds, 0.6f);
@@ -290,6 +302,11 @@ TEST(Synth, MusicLoopsAreSeveralSecondsAndSeamless) {
         double mean_step = steps / double(s.size() - 1);
         EXPECT_LE(std::abs(s.front() - s.back()), 3 * mean_step);
     }
+    // The music sits under the effects, and the two tracks are alike in loudness.
+    const float start = signature_of(*music_clip(kStartMusic)).loudness;
+    const float battle = signature_of(*music_clip(kBattleMusic)).loudness;
+    for (const auto& effect : effect_clips()) EXPECT_LT(std::max(start, battle), signature_of(*effect).loudness * 0.8f);
+    EXPECT_LT(std::max(start, battle) / std::min(start, battle), 1.2f);
     EXPECT_NE(music_clip(kStartMusic)->samples, music_clip(kBattleMusic)->samples);
     EXPECT_NE(music_clip(kStartMusic)->name, music_clip(kBattleMusic)->name);
 }

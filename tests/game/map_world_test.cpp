@@ -76,15 +76,17 @@ TEST_F(WorldMapFile, HoldsEveryLevelTableEveryBossPortalPairsAndTheExit) {
     std::sort(bosses.begin(), bosses.end());
     EXPECT_EQ(bosses, kBossLevels);
 
-    int visible_pairs = 0, exits = 0;
+    int visible_pairs = 0;
+    std::vector<std::string> exits;
     for (const MapPoint& p : m.points) {
-        exits += p.pointstate == tppointState::gameclear;
+        if (p.pointstate == tppointState::gameclear) exits.push_back(p.name);
         const MapPoint* other = point(m, p.target);
         visible_pairs += p.pointstate == tppointState::tp && p.visible && other && other->visible &&
                          other->target == p.id && p.id < other->id;
     }
     EXPECT_GE(visible_pairs, 2) << "teleport pairs besides the portals";
-    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(exits, (std::vector<std::string>{"gameclear_grassland", "gameclear"}))
+        << "a gate home behind the first boss and one at the route's end";
     EXPECT_GE(m.hints.size(), 8u);
 }
 
@@ -154,6 +156,13 @@ TEST_F(WorldMapFile, AWalkFromTheStartReachesEverythingWithLevelsRising) {
     auto z = in_walk_order(zones), b = in_walk_order(bosses);
     EXPECT_TRUE(std::is_sorted(z.begin(), z.end())) << "zone levels rise along the route";
     EXPECT_TRUE(std::is_sorted(b.begin(), b.end())) << "boss levels rise along the route";
+    auto when = [&](const std::string& name) {
+        for (auto& [o, s] : reached)
+            if (o->name == name) return s;
+        return 0;
+    };
+    EXPECT_GT(when("gameclear_grassland"), when("boss_lv25"))
+        << "the gate home lies behind the first boss";
 }
 
 // ---------------------------------------------------------------- the built scene

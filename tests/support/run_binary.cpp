@@ -122,4 +122,18 @@ void write_file(const std::string& path, const std::string& text) {
     out << text;
 }
 
+std::map<std::string, std::string> read_dump(const std::string& path) {
+    std::map<std::string, std::string> out;
+    const std::string text = read_file(path);
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(pos, end - pos);
+        if (size_t tab = line.find('\t'); tab != std::string::npos) out[line.substr(0, tab)] = line.substr(tab + 1);
+        pos = end + 1;
+    }
+    return out;
+}
+
 }  // namespace dawn::test

@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,8 @@ std::string dawnrpg_path();
 std::vector<std::string> dawnrpg_command(const std::vector<std::string>& args);
 
 std::string read_file(const std::string& path);
+// A `texts` or `controls` dump of the driver: each line's first field to the rest of it.
+std::map<std::string, std::string> read_dump(const std::string& path);
 void write_file(const std::string& path, const std::string& text);
 
 }  // namespace dawn::test

@@ -61,13 +61,16 @@ void text(Grid& g, const std::string& s, int x, int y, int scale, char top, char
     }
 }
 
-Image sun_over_hills(int w, int h, float sun_x, float sun_y, float sun_r) {
+// The rising sun and its rays, none of them above row `top` (what stands over the sun stays clear).
+Image sun_over_hills(int w, int h, float sun_x, float sun_y, float sun_r, int top) {
     Grid g(w, h);
     for (int i = 0; i < 12; ++i) {
         float a = 3.14159265f * (1.0f + float(i) / 11.0f);
         g.line(sun_x, sun_y, sun_x + std::cos(a) * sun_r * 1.7f, sun_y + std::sin(a) * sun_r * 1.7f, 1.2f, 'Y');
     }
     g.ellipse(sun_x, sun_y, sun_r, sun_r, 'o');
+    for (int y = 0; y < top; ++y)
+        for (int x = 0; x < w; ++x) g.clear(x, y);
     return colour(g, {{'Y', ramp(0xFFD23A)}, {'o', ramp(0xFF9A3A)}}, false);
 }
 
@@ -125,13 +128,14 @@ void ui_sheets(std::vector<Sheet>& out) {
                              colour(h, {{'k', ramp(0xE8E2F4)}, {'K', ramp(0xFFFFFF)}})));
     }
     {
-        // The logo: the name over the sun rising from a hill, "RPG" on the hill.
-        const int w = 120, h = 66;
-        Image img = sun_over_hills(w, h, 60, 46, 17);
+        // The logo: the name over the sun rising from a hill, "RPG" on the hill. The name's
+        // letters (seven rows of four pixels from row 4) end two rows above the sun's top.
+        const int w = 120, h = 72;
+        Image img = sun_over_hills(w, h, 60, 52, 17, 35);
         Grid g(w, h);
-        g.ellipse(60, 92, 90, 44, 'h');
+        g.ellipse(60, 98, 90, 44, 'h');
         text(g, "DAWN", 13, 4, 4, 'a', 'b');
-        text(g, "RPG", 42, 50, 2, 'c', 'c');
+        text(g, "RPG", 42, 56, 2, 'c', 'c');
         img.draw(colour(g, {{'a', ramp(0xFFF2C8)}, {'b', ramp(0xF2A03A)}, {'c', ramp(0xE8E2F4)}, {'h', ramp(0x2E6E4A)}}), 0, 0);
         out.push_back(single("logo", "the game's logo", img, 0, "logo"));
     }

@@ -5,6 +5,9 @@
 //   lane B (rows 15-24)  to lane C | zones x 8-41 (a river with a bridge) | map enemy | hints
 //   lane C (rows 27-37)  hints | zones x 8-45 | hint | corridor: boss, its portal (or the exit)
 //
+// The first region's corridor also holds a gate home in an alcove behind its boss, so that an
+// early run can end at a gate with the clear bonus; the last region's gate ends the route.
+//
 // Lane A leads into lane B through a gap at the right, or by a teleport pair; lane B into
 // lane C through a gap at the left. Zone levels rise along the route through all sixteen
 // enemy tables; the boss of each region reveals a portal paired with the next region's
@@ -35,6 +38,7 @@ struct Lane {
     int top, bottom, path;  // first and last row, first of the two path rows
 };
 constexpr Lane kLaneA{2, 12, 7}, kLaneB{15, 24, 19}, kLaneC{27, 37, 32};
+constexpr int kGateHomeX = 55;  // the first region's gate, between its boss and its portal
 
 struct Name {
     const char* tc;
@@ -106,9 +110,11 @@ const Tip kSettleTip{"hint_settle",
                       "探索回数がなくなると冒険は終わる。早期精算ボタンでいつでも冒険を終え、スキルポイントを"
                       "受け取れる。"}};
 const Tip kBossTip{"hint_boss",
-                   {"頭目守護著前進的道路。擊敗它，後方就會開啟通往下一個區域的傳送門。",
-                    "A boss guards the way on. Defeat it and a portal to the next region opens behind it.",
-                    "ボスが先への道を守っている。倒すと、その奥に次の地域へのポータルが開く。"}};
+                   {"頭目守護著前進的道路。擊敗它，後方就會開啟通往下一個區域的傳送門；旁邊的金色大門可以結束這次冒險。",
+                    "A boss guards the way on. Defeat it and a portal to the next region opens behind it; the "
+                    "golden gate beside it ends the run.",
+                    "ボスが先への道を守っている。倒すと、その奥に次の地域へのポータルが開く。脇の金の門で冒険を"
+                    "終えられる。"}};
 const Tip kExitTip{"hint_exit",
                    {"前方的金色大門將結束這次冒險。剩餘的每次探索次數都會增加通關獎勵。",
                     "The golden gate ahead ends the run. Every exploration you have left adds to the clear bonus.",
@@ -299,6 +305,14 @@ private:
         return add("tppoint", name, ox_ + x, oy_ + y, 2, 2, tile).prop("pointstate", "string", "tp");
     }
 
+    // An end-of-run gate at (x, y); from row `open` down to the path the corridor's wall is cut
+    // away so that the gate can be reached.
+    void gate(const std::string& name, int x, int y, int open) {
+        if (open < kLaneC.path) set_path(x - 1, open, x + 2, kLaneC.path - 1);
+        reserve(x - 1, y - 1, x + 2, y + 2);
+        add("tppoint", name, ox_ + x, oy_ + y, 2, 2, exit_gate).prop("pointstate", "string", "gameclear");
+    }
+
     void enemy(const std::string& name, int level, bool boss, int x, int y) {
         int hp = boss ? 10 * level : 5 * level, atk = boss ? level / 4 : level / 10, def = atk;
         int spd = boss ? level / 10 : 0, exp = boss ? 100 * level : 50 * level;
@@ -413,11 +427,11 @@ private:
             enemy("boss_lv" + std::to_string(p.boss), p.boss, true, 53, kLaneC.path);
             portal_of_region_[r] = int(objects_.size());
             pad("portal_lv" + std::to_string(p.boss), 58, kLaneC.path, portal_gate);
+            if (r == 0) gate("gameclear_" + region_name, kGateHomeX, kLaneC.path - 2, kLaneC.path - 3);
         } else {
             hint(kExitTip.key, kExitTip.text, 46, kLaneC.top, 51, kLaneC.bottom, 49, kLaneC.path - 2);
             reserve(57, kLaneC.path - 1, 60, kLaneC.path + 2);
-            add("tppoint", "gameclear", ox_ + 58, oy_ + kLaneC.path, 2, 2, exit_gate)
-                .prop("pointstate", "string", "gameclear");
+            gate("gameclear", 58, kLaneC.path, kLaneC.path);
         }
 
         scatter(r);

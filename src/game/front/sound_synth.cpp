@@ -14,9 +14,11 @@ namespace {
 constexpr int kRate = 44100;
 constexpr float kTwoPi = 6.28318530718f;
 constexpr float kStep = 1.0f / kRate;  // seconds per sample
-// Peaks after normalising: effects stand above the music, both well clear of clipping.
-constexpr float kEffectPeak = 0.7f;
-constexpr float kMusicPeak = 0.45f;
+// Loudness after normalising, as the RMS of a clip's loudest 100 ms in fractions of full
+// scale: every effect alike, the music below them. No peak goes past kPeakLimit.
+constexpr float kEffectLoudness = 0.22f;
+constexpr float kMusicLoudness = 0.13f;
+constexpr float kPeakLimit = 0.9f;
 
 // std::sin per sample would make the music loops slow to build.
 class SineTable {
@@ -186,7 +188,22 @@ void bell(Mix& m, float start, float dur, float freq, float amp) {
                     .env = {0.002f, decay, 0.05f}});
 }
 
-ClipRef finish(std::string name, Mix& m, float peak, bool fade) {
+// The RMS of the loudest 100 ms (of the whole clip when it is shorter).
+float loudest_rms(const std::vector<float>& s) {
+    const size_t window = std::min(s.size(), size_t(kRate / 10)), hop = size_t(kRate / 100);
+    if (window == 0) return 0;
+    double sum = 0;
+    for (size_t i = 0; i < window; ++i) sum += double(s[i]) * s[i];
+    double best = sum;
+    for (size_t start = 0; start + window < s.size(); start += hop) {
+        for (size_t i = start; i < start + hop && i + window < s.size(); ++i)
+            sum += double(s[i + window]) * s[i + window] - double(s[i]) * s[i];
+        best = std::max(best, sum);
+    }
+    return float(std::sqrt(std::max(best, 0.0) / double(window)));
+}
+
+ClipRef finish(std::string name, Mix& m, float loudness, bool fade) {
     if (fade) {  // ends at zero: no click when the clip starts or stops
         size_t in = std::min(m.s.size(), size_t(kRate / 500));
         size_t out = std::min(m.s.size(), size_t(kRate / 125));
@@ -195,7 +212,8 @@ ClipRef finish(std::string name, Mix& m, float peak, bool fade) {
     }
     float top = 0;
     for (float v : m.s) top = std::max(top, std::fabs(v));
-    float gain = top > 0 ? peak * 32767.0f / top : 0.0f;
+    const float level = loudest_rms(m.s);
+    float gain = top > 0 ? std::min(loudness / level, kPeakLimit / top) * 32767.0f : 0.0f;
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
     clip->sample_rate = kRate;
@@ -211,7 +229,7 @@ ClipRef click() {
     add(m, Noise{.dur = 0.012f, .amp = 0.6f, .lowpass = 12000, .highpass = 2500,
                  .env = {0.0005f, 250, 0.004f}, .seed = 11});
     add(m, Tone{.dur = 0.028f, .freq = 2400, .amp = 0.5f, .env = {0.0005f, 160, 0.006f}});
-    return finish("sfx0_click", m, kEffectPeak, true);
+    return finish("sfx0_click", m, kEffectLoudness, true);
 }
 
 ClipRef count_tick() {
@@ -219,7 +237,7 @@ ClipRef count_tick() {
     add(m, Tone{.dur = 0.06f, .freq = midi(91), .glide_to = midi(93), .amp = 0.5f,
                 .wave = Wave::square, .env = {0.001f, 35, 0.015f}, .lowpass = 6000});
     add(m, Tone{.dur = 0.05f, .freq = midi(103), .amp = 0.2f, .env = {0.001f, 50, 0.01f}});
-    return finish("sfx1_tick", m, kEffectPeak, true);
+    return finish("sfx1_tick", m, kEffectLoudness, true);
 }
 
 ClipRef confirm_chime() {
@@ -230,7 +248,7 @@ ClipRef confirm_chime() {
                 .env = {0.003f, 7, 0.1f}});
     add(m, Tone{.start = 0.07f, .dur = 0.38f, .freq = midi(91), .amp = 0.1f,
                 .wave = Wave::triangle, .env = {0.003f, 10, 0.1f}});
-    return finish("sfx2_confirm", m, kEffectPeak, true);
+    return finish("sfx2_confirm", m, kEffectLoudness, true);
 }
 
 ClipRef count_start() {
@@ -240,7 +258,7 @@ ClipRef count_start() {
         add(m, Tone{.start = 0.055f * float(i), .dur = i == 3 ? 0.16f : 0.1f,
                     .freq = midi(notes[i]), .amp = 0.5f, .wave = Wave::triangle,
                     .env = {0.002f, 10, 0.04f}});
-    return finish("sfx3_count_start", m, kEffectPeak, true);
+    return finish("sfx3_count_start", m, kEffectLoudness, true);
 }
 
 ClipRef menu_open() {
@@ -249,7 +267,7 @@ ClipRef menu_open() {
                  .env = {0.12f, 0, 0.2f}, .seed = 4});
     add(m, Tone{.dur = 0.35f, .freq = 260, .glide_to = 520, .amp = 0.12f,
                 .env = {0.1f, 0, 0.2f}});
-    return finish("sfx4_menu_open", m, kEffectPeak, true);
+    return finish("sfx4_menu_open", m, kEffectLoudness, true);
 }
 
 ClipRef enemy_hit() {
@@ -260,7 +278,7 @@ ClipRef enemy_hit() {
                 .env = {0.002f, 14, 0.05f}});
     add(m, Tone{.dur = 0.08f, .freq = 90, .glide_to = 40, .amp = 0.2f, .wave = Wave::square,
                 .env = {0.001f, 25, 0.03f}, .lowpass = 800});
-    return finish("sfx5_hit", m, kEffectPeak, true);
+    return finish("sfx5_hit", m, kEffectLoudness, true);
 }
 
 ClipRef hurt() {
@@ -269,7 +287,7 @@ ClipRef hurt() {
         add(m, Tone{.dur = 0.32f, .freq = 420 * detune, .glide_to = 110 * detune, .amp = 0.4f,
                     .wave = Wave::square, .env = {0.003f, 4, 0.06f}, .vibrato = 0.04f,
                     .lowpass = 2500});
-    return finish("sfx6_hurt", m, kEffectPeak, true);
+    return finish("sfx6_hurt", m, kEffectLoudness, true);
 }
 
 ClipRef enemy_defeated() {
@@ -281,7 +299,7 @@ ClipRef enemy_defeated() {
                     .env = {0.002f, 8, 0.04f}, .lowpass = 3000});
     add(m, Noise{.dur = 0.62f, .amp = 0.8f, .lowpass = 2500, .lowpass_to = 250,
                  .env = {0.004f, 5, 0.15f}, .seed = 7});
-    return finish("sfx7_defeat", m, kEffectPeak, true);
+    return finish("sfx7_defeat", m, kEffectLoudness, true);
 }
 
 ClipRef level_up() {
@@ -301,14 +319,14 @@ ClipRef level_up() {
         add(m, Tone{.start = 0.32f, .dur = 0.68f, .freq = midi(note), .amp = 0.08f,
                     .wave = Wave::square, .env = {0.01f, 3.5f, 0.25f}, .lowpass = 3000});
     }
-    return finish("sfx8_level_up", m, kEffectPeak, true);
+    return finish("sfx8_level_up", m, kEffectLoudness, true);
 }
 
 ClipRef result_done() {
     Mix m(0.9f);
     bell(m, 0.0f, 0.5f, midi(88), 0.5f);
     bell(m, 0.25f, 0.65f, midi(84), 0.55f);
-    return finish("sfx9_result", m, kEffectPeak, true);
+    return finish("sfx9_result", m, kEffectLoudness, true);
 }
 
 // --------------------------------------------------------------------- music
@@ -347,7 +365,7 @@ ClipRef start_music() {
         add(m, Tone{.start = n.beat * beat, .dur = n.beats * beat * 0.95f, .freq = midi(n.pitch),
                     .amp = 0.16f, .wave = Wave::triangle, .env = {0.02f, 0.8f, 0.12f},
                     .vibrato = 0.003f});
-    return finish("bgm0_start", m, kMusicPeak, false);
+    return finish("bgm0_start", m, kMusicLoudness, false);
 }
 
 // Battle page: 150 bpm, eight bars of Am - F - G - E twice, drums, driving bass, square lead.
@@ -397,7 +415,7 @@ ClipRef battle_music() {
         add(m, Tone{.start = n.beat * beat, .dur = n.beats * beat * 0.9f, .freq = midi(n.pitch),
                     .amp = 0.12f, .wave = Wave::square, .env = {0.004f, 1.5f, 0.04f},
                     .vibrato = 0.004f, .lowpass = 3500});
-    return finish("bgm1_battle", m, kMusicPeak, false);
+    return finish("bgm1_battle", m, kMusicLoudness, false);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ namespace {
 // Drawing order of the map's tile layers; objects' tiles go above the layers.
 constexpr int kMarkerOrder = 100;
 constexpr int kTipsCanvasOrder = 4;  // over the map screen's controls, under the battle view
-constexpr Vec2 kTipsCentre{960, 835};
+constexpr Vec2 kTipsCentre{1020, 835};  // its left edge clear of the stick's handle pushed right
 constexpr Color kTipsPanel{16, 20, 34, 225};
 constexpr Color kTipsOutline{236, 200, 120, 255};
 constexpr float kLevelLabelGap = 0.45f;  // world units between a map enemy and its level

@@ -58,7 +58,10 @@ void build_battle_hud(Engine& e, player_data_& pd, game_manager& gm, const TextT
     gm.meet_enemy_GO.reset(&banner);
     banner.set_active(false);
 
-    // The on-screen stick, bottom left.
+    // The on-screen stick, bottom left, over its shadow (shown and hidden with it).
+    Image& shadow = make_image(e, canvas, "joystick_B", {268, 986}, {290, 44}, {0, 0, 0, 110});
+    shadow.corner = 22;
+    gm.joystick_B.reset(&shadow.object());
     GameObject& stick = e.create("joystick", &canvas);
     stick.set_position({260, 820});
     Joystick& joystick = stick.add<Joystick>();
@@ -67,7 +70,6 @@ void build_battle_hud(Engine& e, player_data_& pd, game_manager& gm, const TextT
     joystick.handle_sheet = "ui_joystick_handle";
     gm.joystick_obj.reset(&joystick);
     gm.joystick_A.reset(&stick);
-    gm.joystick_B.reset(&make_image(e, canvas, "joystick_B", {260, 1010}, {200, 8}, {200, 210, 230, 160}).object());
 
     // Stats and tips buttons, bottom right.
     Button& stats = make_button(e, canvas, "stats_button", {1560, 990}, {260, 90}, "");

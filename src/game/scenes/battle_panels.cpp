@@ -16,7 +16,7 @@ namespace dawn::game {
 
 namespace {
 constexpr Color kShade{0, 0, 0, 150};
-constexpr Color kPanel{22, 28, 48, 240};
+constexpr Color kPanel{22, 28, 48, 255};  // opaque: the zone banner and the map never show through
 constexpr Color kButton{200, 120, 40, 255};
 constexpr int kClickSound = 0;
 constexpr float kTipArtPixel = 3;  // screen pixels per art pixel of the level-up's light
@@ -54,6 +54,9 @@ Label& column(Engine& e, GameObject& parent, const std::string& name, Vec2 at, V
 void build_stats_panel(Engine& e, player_data_& pd, const TextTable& texts) {
     GameObject& canvas = make_canvas(e, "stats_canvas", 10);
     GameObject& panel = make_panel(e, canvas, "stats_panel", {900, 760});
+    Label& title = make_label(e, panel, "stats_panel_title", {960, 200}, {820, 60}, 40, "");
+    title.color = {255, 200, 87, 255};
+    texts.localize(title.object(), "stats_button");
     pd.player_UGUI_L.reset(&column(e, panel, "player_UGUI_L", {800, 520}, {440, 560}, Align::left));
     pd.player_UGUI_R.reset(&column(e, panel, "player_UGUI_R", {1120, 520}, {300, 560}, Align::right));
     Button& close = make_text_button(e, panel, "stats_close", {960, 860}, {260, 80}, texts, "close");
@@ -129,8 +132,6 @@ void build_result_panel(Engine& e, player_data_& pd, game_manager& gm, const Tex
 void build_run_result_and_tips(Engine& e, player_data_& pd, game_manager& gm, const TextTable& texts) {
     GameObject& canvas = make_canvas(e, "runresult_canvas", 30);
     GameObject& result = make_panel(e, canvas, "endgame_panel", {1100, 820});
-    // Opaque: the battle's own result may still be open beneath it.
-    e.find_object("endgame_panel_box")->get<Image>()->color.a = 255;
     pd.resulttitleUGUI.reset(&make_label(e, result, "resulttitleUGUI", {960, 200}, {900, 90}, 60, ""));
     Label& rows = column(e, result, "End_text_L", {700, 470}, {360, 330}, Align::left);
     texts.localize(rows.object(), "end_rows");
@@ -145,13 +146,14 @@ void build_run_result_and_tips(Engine& e, player_data_& pd, game_manager& gm, co
     // Shown when the count-up is done: collect, or watch an ad for the double reward.
     GameObject& done = e.create("End_ok_button", &result);
     done.set_position({960, 870});
-    Button& collect = make_button(e, done, "getreward_button", {740, 870}, {400, 90}, "");
+    // Side by side across the panel, the ad's longer caption in the wider one.
+    Button& collect = make_button(e, done, "getreward_button", {670, 870}, {420, 90}, "");
     collect.color = kButton;
     collect.bind(gm, "Get_result_backHome");
     collect.object().add<buttonPointerSf>().id = kClickSound;
     pd.normalgetrewardUGUI.reset(caption_of(collect).get<Label>());
     caption_of(collect).set_name("normalgetrewardUGUI");
-    Button& twice = make_button(e, done, "doublereward_button", {1180, 870}, {440, 90}, "");
+    Button& twice = make_button(e, done, "doublereward_button", {1180, 870}, {560, 90}, "");
     twice.color = {60, 150, 90, 255};
     twice.bind(gm, "Watch_AD_doubleReward");
     twice.object().add<buttonPointerSf>().id = kClickSound;
@@ -164,13 +166,15 @@ void build_run_result_and_tips(Engine& e, player_data_& pd, game_manager& gm, co
     gm.End_game_panel.reset(&result);
 
     GameObject& settle = make_panel(e, canvas, "endgame_ask_panel", {900, 420});
-    Button& yes = make_button(e, settle, "endgame_settle", {960, 480}, {760, 90}, "");
+    Label& question = make_label(e, settle, "endgame_ask_title", {960, 420}, {820, 70}, 42, "");
+    texts.localize(question.object(), "endgame_ask");
+    Button& yes = make_button(e, settle, "endgame_settle", {960, 520}, {760, 90}, "");
     yes.color = kButton;
     yes.bind(gm, "half_EndGameResult");
     yes.bind(*settle.get<animation_closeme>(), "closeMe");
     pd.endgamerewardUGUI.reset(caption_of(yes).get<Label>());
     caption_of(yes).set_name("endgamerewardUGUI");
-    Button& no = make_button(e, settle, "endgame_back", {960, 610}, {760, 90}, "");
+    Button& no = make_button(e, settle, "endgame_back", {960, 640}, {760, 90}, "");
     no.cancel = true;
     no.color = {70, 90, 140, 255};
     no.bind(*settle.get<animation_closeme>(), "closeMe");

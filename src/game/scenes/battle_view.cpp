@@ -18,8 +18,10 @@ namespace dawn::game {
 namespace {
 constexpr Color kSky{30, 34, 62, 255};
 constexpr Color kFloor{52, 46, 74, 255};
+constexpr Color kChosenSpeed{255, 214, 90, 255};  // the caption of the battle speed in use
 constexpr float kPlayerX = 560, kEnemyX = 1360;  // where the two sides stand
 constexpr float kNumberScale = 90;  // logical pixels per unit of the floating numbers' offsets
+constexpr Color kNumberRim{20, 14, 30, 255};
 constexpr float kArtPixel = 7;      // screen pixels per art pixel of every figure and effect: a boss clears the HP texts
 constexpr float kGround = 720;      // where the figures' feet stand, above the log
 
@@ -135,6 +137,7 @@ Template floating_text(Color color, int font, std::string fixed_text, std::strin
         l.size = {420, 90};
         l.font_size = font;
         l.color = color;
+        l.rim = kNumberRim;  // readable over the burst and the figures behind it
         l.set_text(fixed_text);
         auto& life = root.add<animation_destroyme>();
         life.tA.reset(&l);
@@ -201,13 +204,26 @@ void build_battle_view(Engine& e, game_manager& gm, const TextTable& texts) {
         gm.battlecontent_UGUI.emplace_back(&l);
     }
 
-    // Battle speed: the time scale and the gauges' multiplier take the same value.
+    // Battle speed: the time scale and the gauges' multiplier take the same value. The speed
+    // in use has its caption in gold.
     const int scales[3] = {1, 2, 4};
+    std::vector<Button*> speeds;
+    std::vector<ObjRef<Label>> captions;
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(scales[i]);
         Button& b = make_button(e, page, "timescale_" + n + "x", {1780, 815 + 90 * static_cast<float>(i)}, {170, 76}, n + "x");
         b.bind(gm, "setTimeScale", scales[i]);
         b.bind(gm, "setDefaultTimeScale", scales[i]);
+        speeds.push_back(&b);
+        captions.emplace_back(caption_of(b).get<Label>());
+    }
+    auto mark = [captions](size_t chosen) {
+        for (size_t j = 0; j < captions.size(); ++j)
+            if (Label* l = captions[j].get()) l->color = j == chosen ? kChosenSpeed : colors::white;
+    };
+    for (size_t i = 0; i < speeds.size(); ++i) {
+        if (static_cast<float>(scales[i]) == e.time_scale()) mark(i);
+        speeds[i]->listeners.push_back([mark, i] { mark(i); });
     }
     Label& speed = make_label(e, page, "timescale_title", {1780, 750}, {200, 40}, 26, "");
     texts.localize(speed.object(), "battle_speed");

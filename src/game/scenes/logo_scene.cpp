@@ -5,7 +5,7 @@
 namespace dawn::game {
 
 namespace {
-constexpr Vec2 kLogoArt{120, 66};  // the logo sheet's frame, in art pixels
+constexpr Vec2 kLogoArt{120, 72};  // the logo sheet's frame, in art pixels
 constexpr float kLogoPixel = 8;    // screen pixels per art pixel
 }  // namespace
 

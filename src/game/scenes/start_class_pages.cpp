@@ -59,7 +59,7 @@ void build_class_pages(StartScene& s, GameObject& panel) {
     make_box(e, panel, "class_box", {1250, 420}, {760, 420});
     make_columns(s, panel, {"L_ugui", "R_ugui", {1110, 420}, {1460, 420}, {420, 380}, {220, 380}, 38}, f.L_ugui,
                  f.R_ugui);
-    f.classdescription_ugui.reset(&make_label(e, panel, "classdescription_ugui", {1250, 720}, {820, 150}, 32, ""));
+    f.classdescription_ugui.reset(&make_label(e, panel, "classdescription_ugui", {1250, 720}, {820, 150}, 30, ""));
 
     Button& previous = make_captioned(s, panel, "class_previous", {150, 470}, {120, 160}, "class_previous_text", 70);
     caption_of(previous).get<Label>()->set_text("<");

@@ -116,7 +116,7 @@ void build_skill_screens(StartScene& s, GameObject& panel, GameObject& upgrade_p
     caption(back, f.returnUGUI);
 
     // The upgrade list.
-    Label& title = make_label(e, upgrade_panel, "canupgradeTitleUGUI", {760, 70}, {1200, 70}, 44, "");
+    Label& title = make_label(e, upgrade_panel, "canupgradeTitleUGUI", {960, 70}, {1000, 70}, 44, "");
     f.canupgradeTitleUGUI.reset(&title);
     make_slot_grid<upgradeskill_slot>(e, upgrade_panel, "upgradeskills_grid", "upgradeskills", {960, 480},
                                       {1800, 600}, {16, 16}, 4, skill_controller_startscene::kUpgradePage, 28,

@@ -1,9 +1,15 @@
 #include "game/scenes/ui_builders.hpp"
 
+#include <algorithm>
+
 #include "game/save/player_savedata.hpp"
 #include "game/skills/skill_manager.hpp"
 
 namespace dawn::game {
+
+namespace {
+constexpr float kCaptionInset = 18;  // logical pixels between a button's edge and its caption
+}  // namespace
 
 void build_catalogue_and_save(Engine& e) {
     load_catalogue_asset(e.create("skill_manager").add<skill_manager>(), e);
@@ -50,7 +56,12 @@ Button& make_button(Engine& e, GameObject& parent, const std::string& name, Vec2
     Button& b = o.add<Button>();
     b.size = size;
     b.sheet = kButtonSkin;
-    make_label(e, o, name + "_text", centre, size, static_cast<int>(size.y * 0.45f), caption);
+    // The caption keeps clear of the skin's frame on both sides, and a long one shrinks on
+    // its line rather than wrapping onto the frame's lower edge.
+    const float inset = std::min(kCaptionInset, size.x / 8);
+    Label& text = make_label(e, o, name + "_text", centre, {size.x - 2 * inset, size.y},
+                             static_cast<int>(size.y * 0.45f), caption);
+    text.wrap = false;
     return b;
 }
 

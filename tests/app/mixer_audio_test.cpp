@@ -1,0 +1,110 @@
+// The mixer paused while the window is away: what it sends the device is heard, so SDL's disk
+// audio driver stands in for the sound card and the test reads what was mixed.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/frontend.hpp"
+#include "app/mixer_audio.hpp"
+#include "engine/engine.hpp"
+#include "support/run_binary.hpp"
+
+namespace dawn::app {
+namespace {
+
+// The mixed output so far, as 16-bit samples.
+std::vector<std::int16_t> mixed(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<std::int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    return samples;
+}
+
+// The loudest sample from `from` on.
+int loudest(const std::vector<std::int16_t>& s, size_t from) {
+    int peak = 0;
+    for (size_t i = from; i < s.size(); ++i) peak = std::max(peak, std::abs(int(s[i])));
+    return peak;
+}
+
+void wait_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// The disk driver for this test only: later tests of the same process find no device.
+struct DiskAudio {
+    dawn::test::TempDir dir;
+    std::string file = dir.file("mixed.raw");
+    DiskAudio() {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    }
+    ~DiskAudio() {
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_DISKAUDIOFILE");
+    }
+};
+
+TEST(MixerAudio, ClipsStartedWhilePausedStaySilentUntilTheMixerResumes) {
+    DiskAudio disk;
+    std::unique_ptr<AudioOutput> out = open_mixer_audio();
+    ASSERT_TRUE(out) << SDL_GetError();
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = "square";
+    clip->sample_rate = 22050;
+    for (int i = 0; i < clip->sample_rate; ++i) clip->samples.push_back(i / 50 % 2 ? 12000 : -12000);
+
+    out->set_paused(true);
+    int shot = out->play(clip, 1.0f, false);  // a one-shot, and music of a scene loaded meanwhile
+    int music = out->play(clip, 1.0f, true);
+    ASSERT_GE(shot, 0);
+    ASSERT_GE(music, 0);
+    wait_ms(250);
+    std::vector<std::int16_t> paused = mixed(disk.file);
+    ASSERT_GT(paused.size(), 2000u) << "the device has been mixing";
+    EXPECT_EQ(loudest(paused, 0), 0) << "nothing started while paused is heard";
+    EXPECT_TRUE(out->playing(shot)) << "a paused one-shot keeps its place";
+
+    out->set_paused(false);
+    wait_ms(250);
+    EXPECT_GT(loudest(mixed(disk.file), paused.size()), 5000) << "both sound once resumed";
+
+    out->set_paused(true);
+    wait_ms(150);  // what was mixed before the pause reaches the file
+    size_t at_pause = mixed(disk.file).size();
+    wait_ms(250);
+    std::vector<std::int16_t> later = mixed(disk.file);
+    EXPECT_GT(later.size(), at_pause + 2000);
+    EXPECT_EQ(loudest(later, at_pause), 0) << "the music playing when paused falls silent";
+    EXPECT_TRUE(out->playing(music));
+}
+
+TEST(MixerAudio, TheWindowsFocusPausesTheEnginesOutputAndOneOpenedWhileAway) {
+    std::string error;
+    auto frontend = Frontend::create({.headless = true}, error);
+    ASSERT_TRUE(frontend) << error;
+    Engine engine;
+    engine.log().set_stderr(false);
+    auto& silent = dynamic_cast<SilentAudioOutput&>(engine.audio());
+    frontend->focus(engine, false);
+    EXPECT_TRUE(silent.paused);
+    auto opened = frontend->open_audio(true);
+    EXPECT_TRUE(dynamic_cast<SilentAudioOutput&>(*opened).paused) << "opened while the window is away";
+    frontend->focus(engine, true);
+    EXPECT_FALSE(silent.paused);
+    EXPECT_FALSE(dynamic_cast<SilentAudioOutput&>(*frontend->open_audio(true)).paused);
+}
+
+}  // namespace
+}  // namespace dawn::app
