@@ -2,6 +2,7 @@
 // every tile and figure in it lies whole inside, and drawn again under a clip.
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "app/draw_kind.hpp"
@@ -31,8 +32,12 @@ std::optional<dawn::Rect> widget_rect(const dawn::Component& c) {
             return static_cast<const dawn::Slider&>(c).rect();
         case DrawKind::scrollbar:
             return static_cast<const dawn::Scrollbar&>(c).rect();
-        case DrawKind::joystick:
-            return static_cast<const dawn::Joystick&>(c).rect();
+        case DrawKind::joystick: {
+            // A held handle reaches past the base by up to half of it.
+            dawn::Rect r = static_cast<const dawn::Joystick&>(c).rect();
+            const float reach = std::max(r.w, r.h) / 2;
+            return dawn::Rect{r.x - reach, r.y - reach, r.w + 2 * reach, r.h + 2 * reach};
+        }
         case DrawKind::label:
             return static_cast<const dawn::Label&>(c).rect();
         default:
