@@ -27,22 +27,33 @@ TEST(Windowed, OpensDrawsAndExitsUnderXvfb) {
     EXPECT_NE(read_file(dir.file("Dawnrpg.json")).find("\"giftpoint\":1000"), std::string::npos);
 }
 
-// A window twice the logical screen (a high-DPI display, or 4K) draws its frame at twice the
-// logical size, so text and art are as sharp as the display allows.
-TEST(Windowed, ALargeWindowDrawsAtTheDisplaysResolution) {
-    if (run_command({"sh", "-c", "command -v xvfb-run"}).exit_code != 0) GTEST_SKIP() << "xvfb-run is not installed";
+// A window resized to twice the logical screen (as on a high-DPI or 4K display) draws its
+// frame at twice the logical size from then on, so text and art are as sharp as the display
+// allows. (Xvfb runs no window manager, so the window is resized by hand.)
+TEST(Windowed, AWindowMadeLargeDrawsAtTheDisplaysResolution) {
+    if (run_command({"sh", "-c", "command -v xvfb-run && command -v xdotool"}).exit_code != 0)
+        GTEST_SKIP() << "xvfb-run or xdotool is not installed";
     TempDir dir;
     write_file(dir.file("Dawnrpg.json"), "{\"languagechosen\":1,\"language\":1}");
-    write_file(dir.file("s.txt"), "3.5 screenshot " + dir.file("window.png") + "\n");
-    auto r = run_command({"env", "ASAN_OPTIONS=detect_leaks=0", "xvfb-run", "-a", "-s", "-screen 0 3840x2160x24",
-                          dawnrpg_path(), "--fullscreen", "--data-dir", dir.path, "--run-for", "4", "--script",
-                          dir.file("s.txt")});
+    write_file(dir.file("s.txt"), "2 screenshot " + dir.file("small.png") + "\n4 screenshot " + dir.file("large.png") + "\n");
+    std::string game = "env ASAN_OPTIONS=detect_leaks=0 '" + dawnrpg_path() + "' --data-dir '" + dir.path +
+                       "' --run-for 4.5 --script '" + dir.file("s.txt") + "'";
+    auto r = run_command({"xvfb-run", "-a", "-s", "-screen 0 3840x2160x24", "sh", "-c",
+                          game + " & pid=$!; sleep 2.5;"
+                                 " xdotool search --sync --name dawnrpg windowmove 0 0 windowsize 3840 2160;"
+                                 " wait $pid"});
     ASSERT_EQ(r.exit_code, 0) << r.output;
-    SDL_Surface* shot = IMG_Load(dir.file("window.png").c_str());
-    ASSERT_NE(shot, nullptr) << r.output;
-    EXPECT_EQ(shot->w, 3840);
-    EXPECT_EQ(shot->h, 2160);
-    SDL_FreeSurface(shot);
+    struct {
+        const char* file;
+        int w, h;
+    } shots[] = {{"small.png", 1920, 1080}, {"large.png", 3840, 2160}};
+    for (const auto& shot : shots) {
+        SDL_Surface* s = IMG_Load(dir.file(shot.file).c_str());
+        ASSERT_NE(s, nullptr) << shot.file << "\n" << r.output;
+        EXPECT_EQ(s->w, shot.w) << shot.file;
+        EXPECT_EQ(s->h, shot.h) << shot.file;
+        SDL_FreeSurface(s);
+    }
 }
 
 // Real input under Xvfb: mouse clicks on the class page's entry and on its start control
