@@ -196,11 +196,18 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
     return true;
 }
 
+namespace {
+constexpr float kMaxDensity = 2;
+}  // namespace
+
 void Frontend::fit_frame_to_window() {
     int ow = 0, oh = 0;
     if (SDL_GetRendererOutputSize(window_renderer_, &ow, &oh) != 0) return;
-    const float density =
-        std::max(1.0f, std::min(float(ow) / float(kLogicalWidth), float(oh) / float(kLogicalHeight)));
+    // Whole output pixels per logical pixel, so no copy lands between pixels (the software
+    // renderer rounds each one down: a fractional density leaves seams between tiles). At
+    // most 2: a 4K frame already holds 33 MB; larger screens scale it up.
+    const float fit = std::min(float(ow) / float(kLogicalWidth), float(oh) / float(kLogicalHeight));
+    const float density = std::clamp(std::floor(fit), 1.0f, kMaxDensity);
     const int w = int(std::lround(float(kLogicalWidth) * density));
     const int h = int(std::lround(float(kLogicalHeight) * density));
     if (frame_) {

@@ -78,8 +78,9 @@ class MixerAudioOutput : public dawn::AudioOutput {
         // A free channel chosen here can take its volume before it starts sounding.
         for (size_t ch = 0; ch < channel_voice_.size(); ++ch) {
             if (Mix_Playing(int(ch))) continue;
-            // Started while paused, it is paused before the device mixes any of it: it starts
-            // at no volume, is paused, and then takes its own.
+            // Started while paused, it starts at no volume, is paused, and then takes its own:
+            // the device may mix one buffer of it in between (about 23 ms), silently, so what
+            // is left of it plays on resume.
             Mix_Volume(int(ch), paused_ ? 0 : mixer_volume(volume));
             if (Mix_PlayChannel(int(ch), chunk, loop ? -1 : 0) < 0) return -1;
             if (paused_) {

@@ -55,8 +55,6 @@ class Renderer {
     void set_density(float density) { text_.set_density(density); }
     // How a label's text is laid out in its box, in the language of the last frame drawn.
     TextRenderer::Layout label_layout(const dawn::Label& label);
-    // Changes when an animated sprite steps to another frame.
-    std::uint64_t sheet_frames_signature(dawn::Engine& engine) { return sheets_.frames_signature(engine); }
 
   private:
     struct WorldItem {

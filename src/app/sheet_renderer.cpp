@@ -80,26 +80,4 @@ void SheetRenderer::draw_sliced(SDL_Renderer* renderer, SDL_Texture* texture,
         }
 }
 
-std::uint64_t SheetRenderer::frames_signature(
-    dawn::Engine& engine, const std::function<bool(const dawn::SpriteRenderer&)>& on_screen) {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    for (const dawn::GameObject* o : engine.objects()) {
-        if (o->removed() || !o->active_in_hierarchy()) continue;
-        const std::string* name = nullptr;
-        if (auto* s = o->get<dawn::SpriteRenderer>(); s && !s->sheet.empty()) {
-            if (on_screen && !on_screen(*s)) continue;
-            name = &s->sheet;
-        }
-        else if (auto* i = o->get<dawn::Image>(); i && !i->sheet.empty()) name = &i->sheet;
-        if (name) {
-            if (const dawn::SpriteSheet* sh = sheet(engine, *name)) mix(std::uint64_t(frame_of(*sh, *o, engine)));
-        }
-        if (auto* b = o->get<dawn::Button>(); b && !b->sheet.empty())
-            if (const dawn::SpriteSheet* sh = sheet(engine, b->sheet))
-                mix(std::uint64_t(frame_of_state(*sh, button_state(*b, engine.ui()), engine)));
-    }
-    return h;
-}
-
 }  // namespace dawn::app

@@ -49,12 +49,6 @@ class SheetRenderer {
     static void draw_sliced(SDL_Renderer* renderer, SDL_Texture* texture,
                             const dawn::SpriteSheet& sheet, int frame, const SDL_FRect& dst);
 
-    // A hash of the frame every visible sheet object shows: it changes when an animation
-    // steps, so a front end that draws only on change sees animated sprites move. World
-    // sprites count only when `on_screen` says so (all of them without it): one stepping off
-    // camera changes no picture.
-    std::uint64_t frames_signature(dawn::Engine& engine,
-                                   const std::function<bool(const dawn::SpriteRenderer&)>& on_screen = {});
 
   private:
     dawn::SheetLibrary library_;

@@ -175,7 +175,7 @@ TEST_F(RenderTest, SteadyFramesMakeNoNewTextTextures) {
     GameObject& ui = canvas();
     std::vector<Label*> labels;
     for (int i = 0; i < 6; ++i) {
-        GameObject& o = engine_->create("l" + std::to_string(i), &ui);
+        GameObject& o = engine_->create(std::string("l") + std::to_string(i), &ui);
         o.set_local_position({400, 100 + 150.0f * float(i)});
         auto& l = o.add<Label>();
         l.size = {600, 120};
@@ -480,30 +480,27 @@ TEST_F(RenderTest, SheetFrameFollowsTheAnimatorAndMirrors) {
     EXPECT_EQ(png.at(960 + 64, 540), kGreen);
 }
 
-TEST_F(RenderTest, SheetSignatureChangesWhenAFrameSteps) {
+TEST_F(RenderTest, AnAnimationStepIsDrawnAndNothingBetweenSteps) {
     using namespace sheets;
     write_sheet(dir_, "blink", 4, 2, 0, R"("idle": {"frames": [0, 1], "frame_time": 0.5})",
                 [](int f, int, int) { return f ? kGreen : kRed; });
     GameObject& ui = canvas();
     image(ui, {300, 300}, {100, 100}, colors::white).sheet = "blink";
-    SheetRenderer sheets;
     engine_->frame(0.1f);
-    auto first = sheets.frames_signature(*engine_);
-    engine_->frame(0.1f);
-    EXPECT_EQ(sheets.frames_signature(*engine_), first);  // same frame, nothing to redraw
+    EXPECT_TRUE(frontend_->show(*engine_));
     EXPECT_EQ(frame().at(300, 300), kRed);
+    engine_->frame(0.1f);
+    EXPECT_FALSE(frontend_->show(*engine_)) << "same frame, nothing to redraw";
     engine_->frame(0.2f);
     engine_->frame(0.2f);  // 0.6 s in: the second frame
-    EXPECT_NE(sheets.frames_signature(*engine_), first);
-    EXPECT_EQ(frame().at(300, 300), kGreen);
-
-    // Drawing only on change still shows the animation step by step, and nothing between.
     EXPECT_TRUE(frontend_->show(*engine_));
+    EXPECT_EQ(frame().at(300, 300), kGreen);
     engine_->frame(0.1f);
     EXPECT_FALSE(frontend_->show(*engine_));
     engine_->frame(0.25f);
     engine_->frame(0.1f);  // 1.05 s in: the first frame again
     EXPECT_TRUE(frontend_->show(*engine_));
+    EXPECT_EQ(frame().at(300, 300), kRed);
 }
 
 // A map full of animated figures redrew at every step of figures far off camera: only world
