@@ -70,11 +70,6 @@ const char* const kPlayerPresses[] = {
 
 const char* const kLanguageNames[] = {"TraditionalChinese", "English", "Japanese"};
 
-struct Shot {
-    double at;
-    std::string name;
-};
-
 // The n-th line of a label's text (lines written as \n in the dump).
 std::string line_of(const std::string& text, int n) {
     size_t pos = 0;
@@ -88,9 +83,9 @@ TEST_P(Playthrough, FromAFreshSaveToTheGateAndBackUsingOnlyThePlayersControls) {
     const int language = GetParam();
     TempDir dir;
     Script s;
-    std::vector<Shot> shots;
+    std::vector<std::string> shots;  // in the order they are taken
     auto shot = [&](double t, const std::string& name) {
-        shots.push_back({t, name});
+        shots.push_back(name);
         s.at(t, "screenshot " + dir.file(name + ".png"));
     };
 
@@ -216,11 +211,11 @@ TEST_P(Playthrough, FromAFreshSaveToTheGateAndBackUsingOnlyThePlayersControls) {
     EXPECT_EQ(read_dump(dir.file("home_again.txt")).count("start_title"), 1u);
 
     for (size_t i = 0; i < shots.size(); ++i) {
-        const std::string png = dir.file(shots[i].name + ".png");
-        EXPECT_GT(colours_in(png), 8) << shots[i].name << " is blank";
+        const std::string png = dir.file(shots[i] + ".png");
+        EXPECT_GT(colours_in(png), 8) << shots[i] << " is blank";
         if (i > 0) {
-            EXPECT_FALSE(same_pixels(png, dir.file(shots[i - 1].name + ".png")))
-                << shots[i].name << " shows the same as " << shots[i - 1].name;
+            EXPECT_FALSE(same_pixels(png, dir.file(shots[i - 1] + ".png")))
+                << shots[i] << " shows the same as " << shots[i - 1];
         }
     }
 }
