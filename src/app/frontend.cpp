@@ -435,8 +435,15 @@ bool Frontend::handle_event(dawn::Engine& engine, const SDL_Event& e) {
         case SDL_QUIT:
             return false;
         case SDL_RENDER_TARGETS_RESET:
+            redraw_ = true;  // the frame texture lost its picture
+            break;
         case SDL_RENDER_DEVICE_RESET:
-            redraw_ = true;  // the frame texture may have lost its picture
+            // Every texture is gone (a phone's GL context lost, a GPU reset): make them anew.
+            if (window_drawer_) window_drawer_->drop_textures();
+            if (frame_) SDL_DestroyTexture(frame_);
+            frame_ = nullptr;
+            if (window_renderer_) fit_frame_to_window();
+            redraw_ = true;
             break;
         case SDL_WINDOWEVENT:
             // Shown, exposed, resized, restored: the window needs its picture again.

@@ -59,6 +59,13 @@ void Renderer::drop_sprites() {
     tiles_.clear();
 }
 
+void Renderer::drop_textures() {
+    drop_sprites();
+    text_.clear();
+    shapes_.clear();
+    drawn_ = false;
+}
+
 void Renderer::draw(dawn::Engine& engine) { draw_changes(engine, false); }
 
 void Renderer::draw_changes(dawn::Engine& engine, bool target_kept) {

@@ -51,6 +51,9 @@ class Renderer {
     std::uint64_t state_hash(dawn::Engine& engine);
 
     const TextRenderer& text() const { return text_; }
+    // Forgets every texture it made (sprites, tiles, text, shapes) without using them again,
+    // for a render device that lost them all; the next draw makes them anew, in full.
+    void drop_textures();
     // Output pixels per logical pixel of the target drawn into: text is rasterised to match.
     void set_density(float density) { text_.set_density(density); }
     // How a label's text is laid out in its box, in the language of the last frame drawn.

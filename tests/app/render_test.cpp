@@ -7,7 +7,9 @@
 #include <fstream>
 #include <memory>
 
+#include "app/font.hpp"
 #include "app/frontend.hpp"
+#include "app/renderer.hpp"
 #include "app/sheet_renderer.hpp"
 #include "app/text_renderer.hpp"
 #include "engine/engine.hpp"
@@ -501,6 +503,49 @@ TEST_F(RenderTest, AnAnimationStepIsDrawnAndNothingBetweenSteps) {
     engine_->frame(0.1f);  // 1.05 s in: the first frame again
     EXPECT_TRUE(frontend_->show(*engine_));
     EXPECT_EQ(frame().at(300, 300), kRed);
+}
+
+// A render device that loses its textures (a phone's GL context, a GPU reset): after they are
+// dropped, the next draw, even one that would redraw only what changed, makes them anew and
+// draws the whole picture again.
+TEST_F(RenderTest, TexturesLostWithTheDeviceAreMadeAnewAtTheNextDraw) {
+    using namespace sheets;
+    write_sheet(dir_, "blink", 4, 2, 0, R"("idle": {"frames": [0, 1], "frame_time": 0.5})",
+                [](int f, int, int) { return f ? kGreen : kRed; });
+    engine_->create("camera").add<Camera>().background = kBackground;  // a world, drawn in part
+    GameObject& ui = canvas();
+    image(ui, {300, 300}, {100, 100}, colors::white).sheet = "blink";
+    GameObject& text = engine_->create("caption", &ui);
+    text.set_local_position({960, 700});
+    auto& label = text.add<Label>();
+    label.size = {800, 100};
+    label.set_text("Skill points 1910");
+    engine_->frame(0.1f);
+
+    std::string error;
+    auto fonts = FontLibrary::open(error);
+    ASSERT_TRUE(fonts) << error;
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target.get());
+    ASSERT_TRUE(sdl) << SDL_GetError();
+    auto pixels = [&] {
+        SDL_RenderFlush(sdl);
+        auto* p = static_cast<Uint32*>(target->pixels);
+        return std::vector<Uint32>(p, p + size_t(target->pitch / 4) * size_t(target->h));
+    };
+    {
+        Renderer drawer(sdl, *fonts);
+        drawer.draw(*engine_);
+        const std::vector<Uint32> before = pixels();
+        const size_t made = drawer.text().misses();
+        drawer.drop_textures();
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);  // what the lost device leaves behind
+        drawer.draw_changes(*engine_, true);
+        EXPECT_GT(drawer.text().misses(), made) << "the text was made again";
+        EXPECT_TRUE(pixels() == before) << "the whole picture was drawn again";
+    }
+    SDL_DestroyRenderer(sdl);
 }
 
 // A map full of animated figures redrew at every step of figures far off camera: only world
