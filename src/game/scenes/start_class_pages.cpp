@@ -79,9 +79,7 @@ void build_class_pages(StartScene& s, GameObject& panel) {
     buy.bind(f, "purchaseCharacter");
     f.buybutton.reset(&buy);
 
-    Button& back = make_captioned(s, panel, "class_back", {300, 1000}, {340, 100}, "backbtUGUI", 40);
-    back.cancel = true;
-    on_tap_show(back, panel, false);
+    Button& back = make_closer(s, panel, "class_back", {300, 1000}, {340, 100}, "backbtUGUI", 40);
     f.backbtUGUI.reset(caption_of(back).get<Label>());
     Button& start = make_captioned(s, panel, "startbutton", {1620, 1000}, {420, 100}, "startUGUI", 44);
     start.color = kStartAccent;

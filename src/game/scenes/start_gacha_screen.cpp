@@ -79,9 +79,7 @@ void build_gacha_screen(StartScene& s, GameObject& panel, GameObject& skill_pane
     f.backUGUI.reset(caption_of(back).get<Label>());
     c.back_button.reset(&back.object());
     back.object().set_active(false);
-    Button& leave = make_captioned(s, panel, "gacha_close", {1700, 1010}, {300, 80}, "gachaclose", 34);
-    leave.cancel = true;
-    on_tap_show(leave, panel, false);
+    Button& leave = make_closer(s, panel, "gacha_close", {1700, 1010}, {300, 80}, "gachaclose", 34);
     s.texts.localize(caption_of(leave), "gachaclose");
 }
 

@@ -23,9 +23,7 @@ void build_stats_panel(StartScene& s, GameObject& panel) {
     make_box(e, panel, "stats_box", {960, 530}, {1000, 800});
     make_columns(s, panel, {"player_UGUI_L", "player_UGUI_R", {760, 530}, {1180, 530}, {440, 760}, {360, 760}, 40},
                  p.player_UGUI_L, p.player_UGUI_R);
-    Button& close = make_captioned(s, panel, "stats_close", {960, 1010}, {360, 80}, "closeUGUI", 36);
-    close.cancel = true;
-    on_tap_show(close, panel, false);
+    Button& close = make_closer(s, panel, "stats_close", {960, 1010}, {360, 80}, "closeUGUI", 36);
     caption(close, s.front.closeUGUI);
 }
 
@@ -71,9 +69,7 @@ void build_options(StartScene& s, GameObject& panel) {
     Button& form = make_captioned(s, panel, "feedback_button", {1100, 860}, {520, 90}, "GotowebsiteUGUI", 36);
     form.bind(f, "gotofaqwebsite");
     caption(form, f.GotowebsiteUGUI);
-    Button& back = make_captioned(s, panel, "options_return", {960, 1000}, {360, 84}, "return2UGUI", 36);
-    back.cancel = true;
-    on_tap_show(back, panel, false);
+    Button& back = make_closer(s, panel, "options_return", {960, 1000}, {360, 84}, "return2UGUI", 36);
     caption(back, f.return2UGUI);
 }
 
@@ -94,11 +90,9 @@ void build_language_panel(StartScene& s) {
         b.bind(f, "changelanguage", static_cast<float>(i));
         on_tap_show(b, panel, false);
     }
-    Button& keep = make_captioned(s, panel, "languagepanel_keep", {960, 720}, {520, 90}, "languagepanel_keep_text", 34);
-    keep.cancel = true;
+    Button& keep = make_closer(s, panel, "languagepanel_keep", {960, 720}, {520, 90}, "languagepanel_keep_text", 34);
     s.texts.localize(caption_of(keep), "keeplanguage");
     keep.bind(f, "chosenlanguae");
-    on_tap_show(keep, panel, false);
     panel.set_active(false);
     f.languagepanel.reset(&panel);
 }

@@ -30,6 +30,9 @@ GameObject& make_panel(StartScene& s, const std::string& name);
 // options can relabel it); the caption's text comes from `key` when given.
 Button& make_captioned(StartScene& s, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size,
                        const std::string& caption, int font = 0);
+// A captioned button that closes `panel` (Escape and the pad's B press it too).
+Button& make_closer(StartScene& s, GameObject& panel, const std::string& name, Vec2 centre, Vec2 size,
+                    const std::string& caption, int font = 0);
 // A label that shows the text `key` in the record's language (texts outside the options' table).
 Label& make_localized(StartScene& s, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size, int font,
                       const std::string& key);

@@ -30,6 +30,14 @@ Button& make_captioned(StartScene& s, GameObject& parent, const std::string& nam
     return b;
 }
 
+Button& make_closer(StartScene& s, GameObject& panel, const std::string& name, Vec2 centre, Vec2 size,
+                    const std::string& caption, int font) {
+    Button& b = make_captioned(s, panel, name, centre, size, caption, font);
+    b.cancel = true;
+    on_tap_show(b, panel, false);
+    return b;
+}
+
 Label& make_localized(StartScene& s, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size, int font,
                       const std::string& key) {
     Label& l = make_label(s.e, parent, name, centre, size, font, "");

@@ -110,9 +110,7 @@ void build_skill_screens(StartScene& s, GameObject& panel, GameObject& upgrade_p
     // The list is drawn again each time its screen is shown.
     open_upgrade.bind(c, "setUpgradeSkill");
     caption(open_upgrade, f.ugradeskillUGUI);
-    Button& back = make_captioned(s, panel, "skill_return", {1660, 990}, {320, 84}, "returnUGUI", 36);
-    back.cancel = true;
-    on_tap_show(back, panel, false);
+    Button& back = make_closer(s, panel, "skill_return", {1660, 990}, {320, 84}, "returnUGUI", 36);
     caption(back, f.returnUGUI);
 
     // The upgrade list.
@@ -136,9 +134,7 @@ void build_skill_screens(StartScene& s, GameObject& panel, GameObject& upgrade_p
     Button& up_next = make_captioned(s, upgrade_panel, "upgrade_next", {1360, 880}, {140, 80}, "upgrade_next_text", 48);
     caption_of(up_next).get<Label>()->set_text(">");
     up_next.bind(c, "UP_nextpage", true);
-    Button& up_back = make_captioned(s, upgrade_panel, "upgrade_back", {960, 1000}, {420, 84}, "backbuttonUGUI", 36);
-    up_back.cancel = true;
-    on_tap_show(up_back, upgrade_panel, false);
+    Button& up_back = make_closer(s, upgrade_panel, "upgrade_back", {960, 1000}, {420, 84}, "backbuttonUGUI", 36);
     // Back on the bag, which the upgrades may have changed.
     up_back.bind(c, "setBag");
     caption(up_back, f.backbuttonUGUI);
