@@ -22,7 +22,7 @@
 #include "engine/house_ads.hpp"
 #include "engine/ui.hpp"
 #include "engine/widgets.hpp"
-#include "game/front/sound_synth.hpp"
+#include "game/audio/sound_synth.hpp"
 #include "game/game.hpp"
 
 namespace dawn::app {

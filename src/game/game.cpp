@@ -3,16 +3,16 @@
 #include "engine/engine.hpp"
 #include "game/battle/battle_operations.hpp"
 #include "game/ads/ad_operations.hpp"
-#include "game/front/audio_setup.hpp"
+#include "game/audio/audio_setup.hpp"
 #include "game/map/world_map_warp.hpp"
 #include "game/player/player_data_.hpp"
-#include "game/save/functionbattlescene.hpp"
+#include "game/flow/functionbattlescene.hpp"
 #include "game/save/player_savedata.hpp"
-#include "game/save/scenemanager.hpp"
+#include "game/flow/scenemanager.hpp"
 #include "game/scenes/scenes.hpp"
 #include "game/skills/skill_manager.hpp"
 #include "game/skills/skills_.hpp"
-#include "game/skills/start_operations.hpp"
+#include "game/start/start_operations.hpp"
 
 namespace dawn::game {
 

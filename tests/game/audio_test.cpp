@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "engine/widgets.hpp"
-#include "game/front/audio_setup.hpp"
-#include "game/front/sound_synth.hpp"
+#include "game/audio/audio_setup.hpp"
+#include "game/audio/sound_synth.hpp"
 #include "game/ui/buttonPointerSf.hpp"
 #include "support/game_fixture.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/widgets.hpp"
-#include "game/front/audio_setup.hpp"
+#include "game/audio/audio_setup.hpp"
 #include "game/ui/animation_closeme.hpp"
 #include "game/ui/animation_destroyme.hpp"
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <regex>
 
-#include "game/save/functionbattlescene.hpp"
+#include "game/flow/functionbattlescene.hpp"
 #include "support/game_fixture.hpp"
 
 using namespace dawn;

@@ -2,7 +2,7 @@
 
 #include "game/game.hpp"
 #include "game/save/player_savedata.hpp"
-#include "game/save/scenemanager.hpp"
+#include "game/flow/scenemanager.hpp"
 #include "game/scenes/scenes.hpp"
 #include "support/run_binary.hpp"
 

@@ -9,7 +9,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/widgets.hpp"
-#include "game/front/classselection.hpp"
+#include "game/start/classselection.hpp"
 #include "game/game.hpp"
 #include "game/player/pdata_startscene.hpp"
 #include "game/save/player_savedata.hpp"

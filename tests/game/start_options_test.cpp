@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform.hpp"
-#include "game/front/audiomanager_.hpp"
+#include "game/audio/audiomanager_.hpp"
 #include "game/start_fixture.hpp"
 
 using namespace dawn;

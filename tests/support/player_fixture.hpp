@@ -4,7 +4,7 @@
 
 #include "engine/widgets.hpp"
 #include "game/battle/game_manager.hpp"
-#include "game/front/audio_setup.hpp"
+#include "game/audio/audio_setup.hpp"
 #include "game/player/player_data_.hpp"
 #include "support/game_fixture.hpp"
 

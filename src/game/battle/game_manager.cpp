@@ -3,7 +3,7 @@
 #include "engine/format.hpp"
 #include "engine/physics.hpp"
 #include "game/battle/enemy_data_.hpp"
-#include "game/front/audiomanager_.hpp"
+#include "game/audio/audiomanager_.hpp"
 #include "game/map/player_movement.hpp"
 #include "game/player/player_data_.hpp"
 #include "game/save/player_savedata.hpp"

@@ -2,7 +2,7 @@
 
 #include "engine/format.hpp"
 #include "game/battle/game_manager.hpp"
-#include "game/front/audiomanager_.hpp"
+#include "game/audio/audiomanager_.hpp"
 #include "game/player/player_data_.hpp"
 
 namespace dawn::game {

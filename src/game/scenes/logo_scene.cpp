@@ -1,4 +1,4 @@
-#include "game/save/scenemanager.hpp"
+#include "game/flow/scenemanager.hpp"
 #include "game/scenes/scenes.hpp"
 #include "game/scenes/ui_builders.hpp"
 

@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/format.hpp"
-#include "game/front/classselection.hpp"
+#include "game/start/classselection.hpp"
 #include "game/player/class_table.hpp"
 #include "game/scenes/start_parts.hpp"
 #include "game/scenes/ui_builders.hpp"

@@ -1,4 +1,4 @@
-#include "game/front/classselection.hpp"
+#include "game/start/classselection.hpp"
 #include "game/scenes/start_parts.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/skills/Gatcha_skill_slot.hpp"

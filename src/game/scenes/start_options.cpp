@@ -1,4 +1,4 @@
-#include "game/front/classselection.hpp"
+#include "game/start/classselection.hpp"
 #include "game/player/pdata_startscene.hpp"
 #include "game/scenes/start_parts.hpp"
 #include "game/scenes/ui_builders.hpp"

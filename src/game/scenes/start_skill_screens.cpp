@@ -1,4 +1,4 @@
-#include "game/front/classselection.hpp"
+#include "game/start/classselection.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/scenes/start_parts.hpp"
 #include "game/scenes/ui_builders.hpp"

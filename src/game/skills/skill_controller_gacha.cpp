@@ -1,5 +1,5 @@
 #include "engine/format.hpp"
-#include "game/front/audiomanager_.hpp"
+#include "game/audio/audiomanager_.hpp"
 #include "game/player/pdata_startscene.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/skills/skill_controller_startscene.hpp"

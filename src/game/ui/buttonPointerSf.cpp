@@ -1,7 +1,7 @@
 #include "game/ui/buttonPointerSf.hpp"
 
 #include "engine/widgets.hpp"
-#include "game/front/audiomanager_.hpp"
+#include "game/audio/audiomanager_.hpp"
 
 namespace dawn::game {
 

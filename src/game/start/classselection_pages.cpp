@@ -1,5 +1,5 @@
 #include "engine/format.hpp"
-#include "game/front/classselection.hpp"
+#include "game/start/classselection.hpp"
 #include "game/player/pdata_startscene.hpp"
 #include "game/save/player_savedata.hpp"
 

@@ -1,4 +1,4 @@
-#include "game/front/audiomanager_.hpp"
+#include "game/audio/audiomanager_.hpp"
 
 namespace dawn::game {
 

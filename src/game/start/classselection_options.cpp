@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "engine/format.hpp"
-#include "game/front/audiomanager_.hpp"
-#include "game/front/classselection.hpp"
+#include "game/audio/audiomanager_.hpp"
+#include "game/start/classselection.hpp"
 #include "game/player/pdata_startscene.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/ui/localized_label.hpp"

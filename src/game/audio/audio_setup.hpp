@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/engine.hpp"
-#include "game/front/audiomanager_.hpp"
+#include "game/audio/audiomanager_.hpp"
 
 namespace dawn::game {
 

@@ -1,7 +1,7 @@
-#include "game/front/audio_setup.hpp"
+#include "game/audio/audio_setup.hpp"
 
 #include "engine/widgets.hpp"
-#include "game/front/sound_synth.hpp"
+#include "game/audio/sound_synth.hpp"
 #include "game/ui/animation_closeme.hpp"
 #include "game/ui/animation_destroyme.hpp"
 

@@ -1,4 +1,4 @@
-#include "game/save/functionbattlescene.hpp"
+#include "game/flow/functionbattlescene.hpp"
 
 #include "game/save/player_savedata.hpp"
 

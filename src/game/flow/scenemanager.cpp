@@ -1,4 +1,4 @@
-#include "game/save/scenemanager.hpp"
+#include "game/flow/scenemanager.hpp"
 
 namespace dawn::game {
 

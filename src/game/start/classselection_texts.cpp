@@ -1,4 +1,4 @@
-#include "game/front/classselection.hpp"
+#include "game/start/classselection.hpp"
 
 namespace dawn::game {
 

@@ -1,4 +1,4 @@
-#include "game/front/sound_synth.hpp"
+#include "game/audio/sound_synth.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "game/skills/start_operations.hpp"
+#include "game/start/start_operations.hpp"
 
 #include "engine/registry.hpp"
-#include "game/front/classselection.hpp"
+#include "game/start/classselection.hpp"
 #include "game/player/pdata_startscene.hpp"
 #include "game/skills/Gatcha_skill_slot.hpp"
 #include "game/skills/skill_controller_startscene.hpp"
