@@ -27,7 +27,7 @@ using dawn::game::game_manager;
 
 // The disk for reading the assets; saves stay in memory, so the timing is the game's own.
 class MemorySaves : public dawn::DiskFileSystem {
-public:
+  public:
     bool write_atomic(const std::string& path, const std::string& content, std::string&) override {
         saved[path] = content;
         return true;

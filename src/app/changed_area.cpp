@@ -24,24 +24,18 @@ constexpr int kMostWidenings = 8;
 // The rectangle a canvas widget draws in; nothing for a component that draws nothing.
 std::optional<dawn::Rect> widget_rect(const dawn::Component& c) {
     switch (draw_kind(c)) {
-        case DrawKind::image:
-            return static_cast<const dawn::Image&>(c).rect();
-        case DrawKind::button:
-            return static_cast<const dawn::Button&>(c).rect();
-        case DrawKind::slider:
-            return static_cast<const dawn::Slider&>(c).rect();
-        case DrawKind::scrollbar:
-            return static_cast<const dawn::Scrollbar&>(c).rect();
+        case DrawKind::image: return static_cast<const dawn::Image&>(c).rect();
+        case DrawKind::button: return static_cast<const dawn::Button&>(c).rect();
+        case DrawKind::slider: return static_cast<const dawn::Slider&>(c).rect();
+        case DrawKind::scrollbar: return static_cast<const dawn::Scrollbar&>(c).rect();
         case DrawKind::joystick: {
             // A held handle reaches past the base by up to half of it.
             dawn::Rect r = static_cast<const dawn::Joystick&>(c).rect();
             const float reach = std::max(r.w, r.h) / 2;
             return dawn::Rect{r.x - reach, r.y - reach, r.w + 2 * reach, r.h + 2 * reach};
         }
-        case DrawKind::label:
-            return static_cast<const dawn::Label&>(c).rect();
-        default:
-            return std::nullopt;
+        case DrawKind::label: return static_cast<const dawn::Label&>(c).rect();
+        default: return std::nullopt;
     }
 }
 
@@ -68,7 +62,8 @@ bool Renderer::canvas_overlaps(const dawn::Rect& area) {
 }
 
 std::optional<SDL_Rect> Renderer::changed_area(std::uint64_t stable) {
-    if (!camera_ || stable != drawn_stable_ || figures_now_.size() != drawn_figures_.size()) return std::nullopt;
+    if (!camera_ || stable != drawn_stable_ || figures_now_.size() != drawn_figures_.size())
+        return std::nullopt;
     dawn::Rect area;
     for (size_t i = 0; i < figures_now_.size(); ++i) {
         const Figure& now = figures_now_[i];
@@ -96,7 +91,8 @@ std::optional<SDL_Rect> Renderer::changed_area(std::uint64_t stable) {
     const float x1 = std::min(area.x + area.w, screen.x), y1 = std::min(area.y + area.h, screen.y);
     if (x1 <= x0 || y1 <= y0) return SDL_Rect{0, 0, 0, 0};
     area = {x0, y0, x1 - x0, y1 - y0};
-    if (area.w * area.h > kMostOfTheScreen * screen.x * screen.y || canvas_overlaps(area)) return std::nullopt;
+    if (area.w * area.h > kMostOfTheScreen * screen.x * screen.y || canvas_overlaps(area))
+        return std::nullopt;
     return SDL_Rect{int(area.x), int(area.y), int(area.w), int(area.h)};
 }
 

@@ -153,8 +153,8 @@ int run_game(const Options& options) {
         const int scene = engine.scene_index();
         engine.frame(dt);
         if (!options.headless && engine.scene_index() != scene) release_free_memory();
-        house_ads.advance(std::chrono::duration_cast<std::chrono::nanoseconds>(
-            std::chrono::duration<float>(dt)));
+        house_ads.advance(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<float>(dt)));
         ++frames;
         if (options.headless) {
             driver_clock = static_cast<double>(frames) * options.frame_time;

@@ -81,9 +81,7 @@ std::optional<FontFile> find_cjk_font(std::string& error) {
     return found;
 }
 
-std::optional<FontFile> find_japanese_font() {
-    return fonts_found().japanese;
-}
+std::optional<FontFile> find_japanese_font() { return fonts_found().japanese; }
 
 std::unique_ptr<FontLibrary> FontLibrary::open(std::string& error) {
     auto file = find_cjk_font(error);

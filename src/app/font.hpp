@@ -22,9 +22,7 @@ inline constexpr int kFaceJapanese = 1;
 inline constexpr int kFaces = 2;
 // The face for a language index of the save record: Japanese forms for 2, else Traditional
 // Chinese (English draws its Latin letters from the same face).
-inline int face_for_language(int language) {
-    return language == 2 ? kFaceJapanese : kFaceTraditionalChinese;
-}
+inline int face_for_language(int language) { return language == 2 ? kFaceJapanese : kFaceTraditionalChinese; }
 
 // Noto Sans CJK TC, else JP, regular. Fontconfig runs once per process; later calls reuse
 // the answer. On failure `error` tells which package to install.
@@ -51,8 +49,8 @@ class FontLibrary {
         : file_(std::move(file)), japanese_(std::move(japanese)) {}
     FontFile file_;
     std::optional<FontFile> japanese_;  // absent: the main face serves Japanese too
-    TTF_Font* fonts_[kFaces] = {};  // by face, opened on first use
-    int sizes_[kFaces] = {};         // the pixel size each is set to
+    TTF_Font* fonts_[kFaces] = {};      // by face, opened on first use
+    int sizes_[kFaces] = {};            // the pixel size each is set to
 };
 
 }  // namespace dawn::app

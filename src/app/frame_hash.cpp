@@ -131,8 +131,7 @@ void hash_component(Hasher& h, const dawn::Component& c, const SheetFrames& fram
             h.text(l.text());
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 

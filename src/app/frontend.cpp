@@ -10,13 +10,13 @@
 #include <unordered_map>
 
 #include "app/font.hpp"
-#include "app/mixer_audio.hpp"
-#include "app/sdl_subsystems.hpp"
 #include "app/key_input.hpp"
+#include "app/mixer_audio.hpp"
 #include "app/renderer.hpp"
+#include "app/sdl_subsystems.hpp"
 #include "engine/engine.hpp"
-#include "game/scenes/scenes.hpp"
 #include "engine/ui.hpp"
+#include "game/scenes/scenes.hpp"
 
 namespace dawn::app {
 
@@ -99,8 +99,8 @@ Frontend::~Frontend() {
 
 bool Frontend::open_offscreen(std::string& error) {
     auto off = std::make_unique<Offscreen>();
-    off->surface = SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32,
-                                                  SDL_PIXELFORMAT_RGB888);
+    off->surface =
+        SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32, SDL_PIXELFORMAT_RGB888);
     if (off->surface) off->renderer = SDL_CreateSoftwareRenderer(off->surface);
     if (!off->renderer) {
         error = std::string("cannot create the offscreen renderer: ") + SDL_GetError();
@@ -141,8 +141,9 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
     }
     video_ = true;
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (!named && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
-                             std::strcmp(driver, "evdev") == 0)) {
+    if (!named && driver &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+         std::strcmp(driver, "evdev") == 0)) {
         error = "cannot open a window: no display (use --headless)";
         return false;
     }
@@ -152,8 +153,7 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
                    (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     auto make_window = [&] {
         return SDL_CreateWindow("dawnrpg", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                std::max(options.window_w, 160), std::max(options.window_h, 90),
-                                flags);
+                                std::max(options.window_w, 160), std::max(options.window_h, 90), flags);
     };
     window_ = make_window();
     if (!window_) {
@@ -219,7 +219,8 @@ void Frontend::fit_frame_to_window() {
     // frame straight into the window; in another format, or blended, it first copies the frame
     // into temporary surfaces, on every present (3.7 MB allocated anew for a 1280 x 720 window).
     Uint32 format = SDL_GetWindowPixelFormat(window_);
-    if (SDL_BYTESPERPIXEL(format) != 4 || SDL_ISPIXELFORMAT_INDEXED(format)) format = SDL_PIXELFORMAT_ARGB8888;
+    if (SDL_BYTESPERPIXEL(format) != 4 || SDL_ISPIXELFORMAT_INDEXED(format))
+        format = SDL_PIXELFORMAT_ARGB8888;
     SDL_Texture* frame = SDL_CreateTexture(window_renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!frame) return;  // the frame there is stays, at its density
     SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
@@ -315,11 +316,13 @@ bool Frontend::save_png(const std::string& path, std::string& error) {
         SDL_RenderSetScale(window_renderer_, density_, density_);
         window_drawer_->draw(*last_engine_);
         SDL_RenderSetScale(window_renderer_, 1, 1);
-        bool read = shot && SDL_RenderReadPixels(window_renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
-                                                 shot->pitch) == 0;
+        bool read = shot && SDL_RenderReadPixels(window_renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                                 shot->pixels, shot->pitch) == 0;
         SDL_SetRenderTarget(window_renderer_, nullptr);
         bool saved = read && IMG_SavePNG(shot, path.c_str()) == 0;
-        if (!saved) error = read ? "cannot write " + path + ": " + IMG_GetError() : std::string("cannot read the frame: ") + SDL_GetError();
+        if (!saved)
+            error = read ? "cannot write " + path + ": " + IMG_GetError()
+                         : std::string("cannot read the frame: ") + SDL_GetError();
         SDL_FreeSurface(shot);
         redraw_ = true;
         return saved;
@@ -389,8 +392,9 @@ void Frontend::handle_pad_axis(dawn::Engine& engine, const SDL_ControllerAxisEve
         dawn::KeyFocus& focus = engine.ui().focus();
         if (!focus.joystick_reachable()) {
             using dawn::Direction;
-            focus.move(std::fabs(axes.x) >= std::fabs(axes.y) ? (axes.x > 0 ? Direction::right : Direction::left)
-                                                                : (axes.y > 0 ? Direction::up : Direction::down));
+            focus.move(std::fabs(axes.x) >= std::fabs(axes.y)
+                           ? (axes.x > 0 ? Direction::right : Direction::left)
+                           : (axes.y > 0 ? Direction::up : Direction::down));
         }
     }
 }
@@ -407,21 +411,15 @@ void Frontend::handle_pad_button(dawn::Engine& engine, const SDL_ControllerButto
     bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
     switch (e.button) {
         // The d-pad acts as the arrow keys, A as Enter.
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            return key_event(engine, "Left", down);
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            return key_event(engine, "Right", down);
-        case SDL_CONTROLLER_BUTTON_DPAD_UP:
-            return key_event(engine, "Up", down);
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-            return key_event(engine, "Down", down);
-        case SDL_CONTROLLER_BUTTON_A:
-            return key_event(engine, "Return", down);
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return key_event(engine, "Left", down);
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return key_event(engine, "Right", down);
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return key_event(engine, "Up", down);
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return key_event(engine, "Down", down);
+        case SDL_CONTROLLER_BUTTON_A: return key_event(engine, "Return", down);
         case SDL_CONTROLLER_BUTTON_B:  // backs out of a panel, never quits
             if (down) engine.ui().focus().back();
             return;
-        default:
-            return;
+        default: return;
     }
 }
 
@@ -432,8 +430,7 @@ bool Frontend::handle_event(dawn::Engine& engine, const SDL_Event& e) {
         return dawn::Vec2{f.x * kLogicalWidth, f.y * kLogicalHeight};
     };
     switch (e.type) {
-        case SDL_QUIT:
-            return false;
+        case SDL_QUIT: return false;
         case SDL_RENDER_TARGETS_RESET:
             redraw_ = true;  // the frame texture lost its picture
             break;
@@ -503,15 +500,10 @@ bool Frontend::handle_event(dawn::Engine& engine, const SDL_Event& e) {
             }
             break;
         }
-        case SDL_CONTROLLERAXISMOTION:
-            handle_pad_axis(engine, e.caxis);
-            break;
+        case SDL_CONTROLLERAXISMOTION: handle_pad_axis(engine, e.caxis); break;
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP:
-            handle_pad_button(engine, e.cbutton);
-            break;
-        default:
-            break;
+        case SDL_CONTROLLERBUTTONUP: handle_pad_button(engine, e.cbutton); break;
+        default: break;
     }
     return true;
 }

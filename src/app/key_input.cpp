@@ -29,9 +29,8 @@ struct AxisKey {
     int slot;  // 0 the arrows, 1 the letters
 };
 constexpr AxisKey kAxisKeys[] = {
-    {SDLK_LEFT, Direction::left, 0}, {SDLK_RIGHT, Direction::right, 0},
-    {SDLK_UP, Direction::up, 0},     {SDLK_DOWN, Direction::down, 0},
-    {SDLK_a, Direction::left, 1},    {SDLK_d, Direction::right, 1},
+    {SDLK_LEFT, Direction::left, 0}, {SDLK_RIGHT, Direction::right, 0}, {SDLK_UP, Direction::up, 0},
+    {SDLK_DOWN, Direction::down, 0}, {SDLK_a, Direction::left, 1},      {SDLK_d, Direction::right, 1},
     {SDLK_w, Direction::up, 1},      {SDLK_s, Direction::down, 1},
 };
 
@@ -61,9 +60,7 @@ KeyChord parse_chord(std::string_view name) {
     return chord;
 }
 
-bool is_known_key(std::string_view key_name) {
-    return keycode(parse_chord(key_name).key) != SDLK_UNKNOWN;
-}
+bool is_known_key(std::string_view key_name) { return keycode(parse_chord(key_name).key) != SDLK_UNKNOWN; }
 
 void key_event(dawn::Engine& engine, std::string_view key_name, bool down, bool shift) {
     SDL_Keycode code = keycode(key_name);

@@ -1,13 +1,12 @@
 #include "app/mixer_audio.hpp"
 
 #include <SDL2/SDL_mixer.h>
-
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
@@ -115,16 +114,14 @@ class MixerAudioOutput : public dawn::AudioOutput {
     static constexpr int kChannels = 32;
     static constexpr int kRate = 44100;
     struct Converted {
-        dawn::ClipRef clip;  // held, so its address is never reused for another clip
+        dawn::ClipRef clip;      // held, so its address is never reused for another clip
         std::vector<Uint8> pcm;  // empty when the chunk plays the clip's own samples
         Mix_Chunk* chunk = nullptr;
     };
 
     MixerAudioOutput() = default;
 
-    static int mixer_volume(float v) {
-        return int(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-    }
+    static int mixer_volume(float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
     int channel_of(int voice) const {
         if (voice < 0) return -1;

@@ -76,12 +76,14 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             if (!v || !positive_seconds(*v, o.frame_time)) return std::nullopt;
             if (o.frame_time < kMinFrameTime) {
                 // The float the driver counts with: a smaller frame would barely move its clock.
-                error = "--frame-time is at least " + float_text(kMinFrameTime) + " seconds, got \"" + *v + "\"";
+                error =
+                    "--frame-time is at least " + float_text(kMinFrameTime) + " seconds, got \"" + *v + "\"";
                 return std::nullopt;
             }
             if (o.frame_time > Time::kMaxFrameTime) {
                 // A longer frame would count less game time than the driver's clock.
-                error = "--frame-time is at most " + float_text(Time::kMaxFrameTime) + " seconds, got \"" + *v + "\"";
+                error = "--frame-time is at most " + float_text(Time::kMaxFrameTime) + " seconds, got \"" +
+                        *v + "\"";
                 return std::nullopt;
             }
         } else if (a == "--run-for") {

@@ -14,7 +14,7 @@ inline constexpr float kMinFrameTime = 1e-4f;
 
 struct Options {
     bool headless = false;
-    std::string data_dir;          // empty: the platform's per-user directory
+    std::string data_dir;  // empty: the platform's per-user directory
     std::optional<std::uint64_t> seed;
     float frame_time = 1.0f / 60;  // headless real seconds per frame
     std::optional<float> run_for;  // driver-clock seconds, then exit 0

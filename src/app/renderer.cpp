@@ -28,13 +28,9 @@ bool under_canvas(const dawn::GameObject& o) {
     return false;
 }
 
-bool visible(const dawn::GameObject& o) {
-    return !o.removed() && o.active_in_hierarchy();
-}
+bool visible(const dawn::GameObject& o) { return !o.removed() && o.active_in_hierarchy(); }
 
-float clamp01(float v) {
-    return std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f);
-}
+float clamp01(float v) { return std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f); }
 
 template <class T>
 bool sorted_before(const T& a, const T& b) {
@@ -46,9 +42,7 @@ bool sorted_before(const T& a, const T& b) {
 Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts)
     : renderer_(renderer), text_(renderer, fonts), tiles_(renderer) {}
 
-Renderer::~Renderer() {
-    drop_sprites();
-}
+Renderer::~Renderer() { drop_sprites(); }
 
 void Renderer::drop_sprites() {
     for (auto& [name, t] : sprites_) {
@@ -138,14 +132,12 @@ void Renderer::collect(dawn::Engine& engine) {
                 case DrawKind::tile_layer:
                     if (!tiles) tiles = static_cast<const dawn::TileLayer*>(c.get());
                     break;
-                default:
-                    break;
+                default: break;
             }
         }
         if (canvas) {
             // A canvas inside another draws as part of its parent's tree.
-            if (!o.parent() || !under_canvas(*o.parent()))
-                canvases_.push_back({canvas->order, i, &o});
+            if (!o.parent() || !under_canvas(*o.parent())) canvases_.push_back({canvas->order, i, &o});
             continue;
         }
         if (!camera && !sprite && !label && !tiles) continue;
@@ -187,8 +179,8 @@ void Renderer::draw_world(const dawn::Camera& camera, const dawn::Rect* within) 
                           kLogicalHeight / 2.0f - (p.y - eye.y) * ppu};
     };
     for (const TileItem& item : tile_layers_)
-        tiles_.draw(*item.layer, eye, ppu, {float(kLogicalWidth), float(kLogicalHeight)}, assets_dir_, &engine_->log(),
-                    within);
+        tiles_.draw(*item.layer, eye, ppu, {float(kLogicalWidth), float(kLogicalHeight)}, assets_dir_,
+                    &engine_->log(), within);
     for (const WorldItem& item : world_) {
         const dawn::SpriteRenderer& s = *item.sprite;
         const dawn::GameObject& o = s.object();
@@ -230,18 +222,12 @@ void Renderer::draw_subtree(const dawn::GameObject& object) {
 
 void Renderer::draw_component(const dawn::Component& c) {
     switch (draw_kind(c)) {
-        case DrawKind::image:
-            return draw_image(static_cast<const dawn::Image&>(c));
-        case DrawKind::button:
-            return draw_button(static_cast<const dawn::Button&>(c));
-        case DrawKind::slider:
-            return draw_slider(static_cast<const dawn::Slider&>(c));
-        case DrawKind::scrollbar:
-            return draw_scrollbar(static_cast<const dawn::Scrollbar&>(c));
-        case DrawKind::joystick:
-            return draw_joystick(static_cast<const dawn::Joystick&>(c));
-        default:
-            return;
+        case DrawKind::image: return draw_image(static_cast<const dawn::Image&>(c));
+        case DrawKind::button: return draw_button(static_cast<const dawn::Button&>(c));
+        case DrawKind::slider: return draw_slider(static_cast<const dawn::Slider&>(c));
+        case DrawKind::scrollbar: return draw_scrollbar(static_cast<const dawn::Scrollbar&>(c));
+        case DrawKind::joystick: return draw_joystick(static_cast<const dawn::Joystick&>(c));
+        default: return;
     }
 }
 
@@ -273,9 +259,8 @@ void Renderer::draw_button(const dawn::Button& button) {
     // The control that Enter would press wears a bright frame around it.
     if (&button == engine_->ui().focus().last_focused())
         outline_rect({r.x - 8, r.y - 8, r.w + 16, r.h + 16}, 5, kFocusOutline);
-    if (!button.sheet.empty() &&
-        draw_sheet(button.sheet, button.object(), dawn::colors::white, r, false, 1,
-                   &SheetRenderer::button_state(button, engine_->ui())))
+    if (!button.sheet.empty() && draw_sheet(button.sheet, button.object(), dawn::colors::white, r, false, 1,
+                                            &SheetRenderer::button_state(button, engine_->ui())))
         return;
     float radius = std::min(16.0f, std::min(r.w, r.h) * 0.2f);
     fill_rounded(r, radius, button.interactable ? button.color : button.disabled_color);
@@ -319,7 +304,8 @@ void Renderer::draw_joystick(const dawn::Joystick& stick) {
         fill_circle(c, radius, kJoystickBack);
     dawn::Vec2 scale = stick.object().world_scale();
     dawn::Vec2 offset = stick.handle_offset() * dawn::Vec2{std::fabs(scale.x), std::fabs(scale.y)};
-    const float knob = radius * (stick.handle_sheet.empty() ? 0.42f : 0.5f);  // the art's handle is half the base
+    const float knob =
+        radius * (stick.handle_sheet.empty() ? 0.42f : 0.5f);  // the art's handle is half the base
     const dawn::Vec2 k = c + offset;
     if (!draw_skin(stick.handle_sheet, stick.object(), {k.x - knob, k.y - knob, 2 * knob, 2 * knob}))
         fill_circle(k, knob, kJoystickHandle);
@@ -383,8 +369,8 @@ void Renderer::fill_rounded(const dawn::Rect& r, float radius, dawn::Color c) {
 void Renderer::fill_circle(dawn::Vec2 centre, float radius, dawn::Color c) {
     if (c.a == 0 || radius <= 0) return;
     int d = std::max(1, int(std::lround(2 * radius)));
-    SDL_FRect dst{std::round(centre.x - float(d) / 2), std::round(centre.y - float(d) / 2),
-                  float(d), float(d)};
+    SDL_FRect dst{std::round(centre.x - float(d) / 2), std::round(centre.y - float(d) / 2), float(d),
+                  float(d)};
     SDL_Texture* disc = shapes_.disc(renderer_, d);
     if (!disc) return fill_rect({dst.x, dst.y, dst.w, dst.h}, c);
     SDL_SetTextureColorMod(disc, c.r, c.g, c.b);
@@ -392,8 +378,9 @@ void Renderer::fill_circle(dawn::Vec2 centre, float radius, dawn::Color c) {
     SDL_RenderCopyF(renderer_, disc, nullptr, &dst);
 }
 
-std::optional<Renderer::SheetFrame> Renderer::sheet_frame(const std::string& name, const dawn::GameObject& object,
-                                                          bool flip, const std::string* state) {
+std::optional<Renderer::SheetFrame> Renderer::sheet_frame(const std::string& name,
+                                                          const dawn::GameObject& object, bool flip,
+                                                          const std::string* state) {
     const dawn::SpriteSheet* sheet = sheets_.sheet(*engine_, name);
     if (!sheet) return std::nullopt;
     std::string_view image = sheet->image;
@@ -465,8 +452,7 @@ bool Renderer::Coverage::any(const dawn::Rect& r) const {
 SDL_Texture* Renderer::load_sprite(const std::string& name, bool flipped, Coverage* coverage) {
     std::string path = assets_dir_ + "/sprites/" + name + ".png";
     SDL_Surface* loaded = IMG_Load(path.c_str());
-    SDL_Surface* surface =
-        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     SDL_FreeSurface(loaded);
     SDL_Texture* texture = nullptr;
     if (surface && coverage) {
@@ -483,8 +469,8 @@ SDL_Texture* Renderer::load_sprite(const std::string& name, bool flipped, Covera
     if (surface) {
         if (flipped) {
             for (int y = 0; y < surface->h; ++y) {
-                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
-                                                      y * surface->pitch);
+                auto* row =
+                    reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
                 std::reverse(row, row + surface->w);
             }
         }
@@ -496,8 +482,7 @@ SDL_Texture* Renderer::load_sprite(const std::string& name, bool flipped, Covera
         // Our sprites are pixel art: scaled up, each art pixel stays a crisp block.
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     } else if (engine_ && !flipped)
-        engine_->log().log_error("sprite " + name + " not found at " + path +
-                                 ": drawn as a rectangle");
+        engine_->log().log_error("sprite " + name + " not found at " + path + ": drawn as a rectangle");
     return texture;
 }
 

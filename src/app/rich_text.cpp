@@ -29,8 +29,7 @@ constexpr std::array kNamedColors{
 bool iequals(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     return true;
 }
@@ -70,8 +69,7 @@ std::optional<dawn::Color> parse_hex(std::string_view hex) {
             if (hex.size() == 8) c.a = channel(3, false);
             return c;
         }
-        default:
-            return std::nullopt;
+        default: return std::nullopt;
     }
 }
 
@@ -102,8 +100,7 @@ void append_lines(std::vector<TextRun>& runs, std::string_view text, dawn::Color
 size_t tag_end(std::string_view text, size_t open) {
     size_t i = open + 1;
     if (i < text.size() && text[i] == '/') ++i;
-    if (i >= text.size() || !std::isalpha(static_cast<unsigned char>(text[i])))
-        return std::string_view::npos;
+    if (i >= text.size() || !std::isalpha(static_cast<unsigned char>(text[i]))) return std::string_view::npos;
     for (; i < text.size(); ++i) {
         if (text[i] == '>') return i;
         if (text[i] == '<') return std::string_view::npos;
@@ -120,8 +117,7 @@ dawn::Color with_base_alpha(dawn::Color c, dawn::Color base) {
 
 std::optional<dawn::Color> parse_color(std::string_view value) {
     value = trim(value);
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-        value.back() == value.front())
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = trim(value.substr(1, value.size() - 2));
     if (!value.empty() && value.front() == '#') return parse_hex(value.substr(1));
     for (const auto& named : kNamedColors)

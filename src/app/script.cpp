@@ -27,11 +27,16 @@ std::string_view next_word(std::string_view& rest) {
 }
 
 bool parse_verb(std::string_view w, Verb& out) {
-    static const std::pair<std::string_view, Verb> verbs[] = {
-        {"call", Verb::call},     {"click", Verb::click},           {"tap", Verb::tap},
-        {"drag", Verb::drag},     {"joystick", Verb::joystick},     {"key", Verb::key},
-        {"screenshot", Verb::screenshot}, {"texts", Verb::texts},   {"controls", Verb::controls},
-        {"quit", Verb::quit}};
+    static const std::pair<std::string_view, Verb> verbs[] = {{"call", Verb::call},
+                                                              {"click", Verb::click},
+                                                              {"tap", Verb::tap},
+                                                              {"drag", Verb::drag},
+                                                              {"joystick", Verb::joystick},
+                                                              {"key", Verb::key},
+                                                              {"screenshot", Verb::screenshot},
+                                                              {"texts", Verb::texts},
+                                                              {"controls", Verb::controls},
+                                                              {"quit", Verb::quit}};
     for (auto& [name, verb] : verbs)
         if (name == w) {
             out = verb;
@@ -48,7 +53,8 @@ Script parse_script(std::string_view text, std::string_view file_name, const Reg
     size_t pos = 0;
     while (pos <= text.size()) {
         size_t end = text.find('\n', pos);
-        std::string_view line = text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+        std::string_view line =
+            text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
         pos = end == std::string_view::npos ? text.size() + 1 : end + 1;
         ++line_no;
         if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
@@ -56,7 +62,8 @@ Script parse_script(std::string_view text, std::string_view file_name, const Reg
         if (rest.empty()) continue;
 
         auto fail = [&](const std::string& what) {
-            script.errors.push_back("script " + std::string(file_name) + " line " + std::to_string(line_no) + ": " + what);
+            script.errors.push_back("script " + std::string(file_name) + " line " + std::to_string(line_no) +
+                                    ": " + what);
         };
         Command c;
         c.line = line_no;
@@ -115,7 +122,9 @@ Script parse_script(std::string_view text, std::string_view file_name, const Reg
             case Verb::controls:
                 c.name = std::string(rest);
                 if (c.name.empty()) {
-                    fail(std::string(verb) + (c.verb == Verb::click ? " expects NAME" : c.verb == Verb::key ? " expects a key name" : " expects FILE"));
+                    fail(std::string(verb) + (c.verb == Verb::click ? " expects NAME"
+                                              : c.verb == Verb::key ? " expects a key name"
+                                                                    : " expects FILE"));
                     ok = false;
                 } else if (c.verb == Verb::key && !is_known_key(c.name)) {
                     fail("unknown key \"" + c.name + "\"");
@@ -127,7 +136,8 @@ Script parse_script(std::string_view text, std::string_view file_name, const Reg
                 // Points of the 1920 x 1080 logical screen; a drag also takes its seconds.
                 const int count = c.verb == Verb::tap ? 2 : 5;
                 double n[5] = {};
-                for (int i = 0; i < count && ok; ++i) ok = parse_decimal(next_word(rest), n[i]) && std::fabs(n[i]) <= FLT_MAX;
+                for (int i = 0; i < count && ok; ++i)
+                    ok = parse_decimal(next_word(rest), n[i]) && std::fabs(n[i]) <= FLT_MAX;
                 if (!ok || !rest.empty() || (c.verb == Verb::drag && !(n[4] >= 0))) {
                     fail(c.verb == Verb::tap ? "tap expects two numbers X Y"
                                              : "drag expects X0 Y0 X1 Y1 and a number of seconds");
@@ -145,7 +155,8 @@ Script parse_script(std::string_view text, std::string_view file_name, const Reg
                     fail("joystick expects two numbers H V");
                     ok = false;
                 } else if (!std::isfinite(hv) || !std::isfinite(vv)) {
-                    fail("joystick expects finite numbers, got \"" + std::string(h) + " " + std::string(v) + "\"");
+                    fail("joystick expects finite numbers, got \"" + std::string(h) + " " + std::string(v) +
+                         "\"");
                     ok = false;
                 }
                 // Within the float range; the stick makes a unit vector of anything longer.

@@ -26,7 +26,7 @@ struct Command {
 };
 
 struct Script {
-    std::vector<Command> commands;  // in time order (stable for equal times)
+    std::vector<Command> commands;    // in time order (stable for equal times)
     std::vector<std::string> errors;  // "script F line N: ...", one per bad line
 };
 

@@ -80,8 +80,7 @@ void ScriptRunner::click(const Command& c) {
     using Outcome = ClickResult::Outcome;
     ClickResult r = engine_.ui().click_named(c.name);
     switch (r.outcome) {
-        case Outcome::pressed:
-            break;
+        case Outcome::pressed: break;
         case Outcome::no_control: {
             std::string close;
             for (const std::string& n : closest_control_names(engine_, c.name))
@@ -91,9 +90,7 @@ void ScriptRunner::click(const Command& c) {
             break;
         }
         // As for a player: nothing happens; the run says why.
-        case Outcome::hidden:
-            note(c, "click " + c.name + ": not pressed, it is hidden");
-            break;
+        case Outcome::hidden: note(c, "click " + c.name + ": not pressed, it is hidden"); break;
         case Outcome::not_interactable:
             note(c, "click " + c.name + ": not pressed, it is not interactable");
             break;
@@ -115,9 +112,7 @@ bool ScriptRunner::execute(const Command& c, double clock) {
             }
             return true;
         }
-        case Verb::click:
-            click(c);
-            return true;
+        case Verb::click: click(c); return true;
         case Verb::tap:
             engine_.ui().pointer_down(c.from);
             engine_.ui().pointer_up(c.from);
@@ -128,9 +123,7 @@ bool ScriptRunner::execute(const Command& c, double clock) {
             drag_ = Drag{c.from, c.to, clock, c.seconds};
             move_drag(clock);
             return true;
-        case Verb::joystick:
-            engine_.ui().set_scripted_axes({c.h, c.v});
-            return true;
+        case Verb::joystick: engine_.ui().set_scripted_axes({c.h, c.v}); return true;
         case Verb::key:
             if (!frontend_.key(engine_, c.name, true)) return false;
             key_release_pending_ = true;
@@ -149,8 +142,7 @@ bool ScriptRunner::execute(const Command& c, double clock) {
             if (!write_text_file(c.name, text, error)) fail(c, error);
             return true;
         }
-        case Verb::quit:
-            return false;
+        case Verb::quit: return false;
     }
     return true;
 }

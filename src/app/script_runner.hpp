@@ -18,7 +18,7 @@ namespace dawn::app {
 class Frontend;
 
 class ScriptRunner {
-public:
+  public:
     // `file_name` names the script in reports ("script F line N: ...").
     ScriptRunner(std::string file_name, Frontend& frontend, Engine& engine, Script script);
 
@@ -32,7 +32,7 @@ public:
     // Whether the script has a `quit` line (a headless run ends there).
     bool has_quit() const;
 
-private:
+  private:
     struct Drag {
         Vec2 from, to;
         double start, seconds;

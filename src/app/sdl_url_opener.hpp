@@ -6,7 +6,7 @@
 namespace dawn::app {
 
 class SdlUrlOpener : public dawn::UrlOpener {
-public:
+  public:
     // Only http and https addresses are handed on; anything else is refused.
     bool open(const std::string& url) override;
 };

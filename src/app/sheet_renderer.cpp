@@ -59,8 +59,8 @@ void SheetRenderer::draw(SDL_Renderer* renderer, SDL_Texture* texture, const daw
     SDL_RenderCopyF(renderer, texture, &src, &dst);
 }
 
-void SheetRenderer::draw_sliced(SDL_Renderer* renderer, SDL_Texture* texture,
-                                const dawn::SpriteSheet& sheet, int frame, const SDL_FRect& dst) {
+void SheetRenderer::draw_sliced(SDL_Renderer* renderer, SDL_Texture* texture, const dawn::SpriteSheet& sheet,
+                                int frame, const SDL_FRect& dst) {
     SDL_Rect src = source_rect(sheet, texture, frame, false);
     const int b = sheet.slice;
     // Borders shrink on a box too small for them, so opposite borders never overlap.

@@ -43,12 +43,11 @@ class SheetRenderer {
 
     // Copies `frame` into `dst`. `texture` is the sheet's image, or its mirror image when
     // `mirrored` (frames then sit mirrored in place). `fill` keeps the left part, 0 to 1.
-    static void draw(SDL_Renderer* renderer, SDL_Texture* texture, const dawn::SpriteSheet& sheet,
-                     int frame, const SDL_FRect& dst, bool mirrored = false, float fill = 1);
+    static void draw(SDL_Renderer* renderer, SDL_Texture* texture, const dawn::SpriteSheet& sheet, int frame,
+                     const SDL_FRect& dst, bool mirrored = false, float fill = 1);
     // Nine pieces: corners unscaled at kSkinPixel, edges stretched along, centre both ways.
-    static void draw_sliced(SDL_Renderer* renderer, SDL_Texture* texture,
-                            const dawn::SpriteSheet& sheet, int frame, const SDL_FRect& dst);
-
+    static void draw_sliced(SDL_Renderer* renderer, SDL_Texture* texture, const dawn::SpriteSheet& sheet,
+                            int frame, const SDL_FRect& dst);
 
   private:
     dawn::SheetLibrary library_;

@@ -25,8 +25,10 @@ std::string dump_texts(const Engine& engine) {
     for (const GameObject* o : engine.objects()) {
         if (o->removed() || !o->active_in_hierarchy()) continue;
         const std::string* text = nullptr;
-        if (auto* l = o->get<Label>()) text = &l->text();
-        else if (auto* w = o->get<WorldLabel>()) text = &w->text;
+        if (auto* l = o->get<Label>())
+            text = &l->text();
+        else if (auto* w = o->get<WorldLabel>())
+            text = &w->text;
         if (!text) continue;
         out += o->name();
         out += '\t';
@@ -45,7 +47,8 @@ std::string dump_controls(Engine& engine) {
         out += '\t';
         out += c.kind;
         out += '\t';
-        out += float_text(c.rect.x) + "," + float_text(c.rect.y) + "," + float_text(c.rect.w) + "," + float_text(c.rect.h);
+        out += float_text(c.rect.x) + "," + float_text(c.rect.y) + "," + float_text(c.rect.w) + "," +
+               float_text(c.rect.h);
         out += reachable ? "\ttrue\n" : "\tfalse\n";
     }
     return out;
@@ -72,7 +75,8 @@ std::vector<std::string> closest_control_names(Engine& engine, std::string_view 
     // Every control of the scene, shown or not: a hidden one is still a name a script may use.
     std::vector<std::pair<size_t, std::string>> found;
     for (const GameObject* o : engine.objects()) {
-        if (o->removed() || !(o->get<Button>() || o->get<Joystick>() || o->get<Slider>() || o->get<Scrollbar>()))
+        if (o->removed() ||
+            !(o->get<Button>() || o->get<Joystick>() || o->get<Slider>() || o->get<Scrollbar>()))
             continue;
         if (std::none_of(found.begin(), found.end(), [&](const auto& f) { return f.second == o->name(); }))
             found.emplace_back(edit_distance(name, o->name()), o->name());

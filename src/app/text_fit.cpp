@@ -8,16 +8,12 @@ namespace {
 constexpr int kMinFitSize = 14;
 }
 
-int fit_floor(int font_size) {
-    return std::min(font_size, std::max(kMinFitSize, font_size / 2));
-}
+int fit_floor(int font_size) { return std::min(font_size, std::max(kMinFitSize, font_size / 2)); }
 
-int fit_step_down(int font_size) {
-    return font_size - std::max(1, font_size / 10);
-}
+int fit_step_down(int font_size) { return font_size - std::max(1, font_size / 10); }
 
-FittedText fit_text(const std::vector<TextRun>& runs, int box_w, int box_h, bool wrap,
-                    int font_size, const SizedMeasure& measure) {
+FittedText fit_text(const std::vector<TextRun>& runs, int box_w, int box_h, bool wrap, int font_size,
+                    const SizedMeasure& measure) {
     const int floor = fit_floor(font_size);
     FittedText fitted;
     for (int size = font_size;; size = std::max(floor, fit_step_down(size))) {

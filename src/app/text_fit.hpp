@@ -19,8 +19,8 @@ int fit_step_down(int font_size);
 struct FittedText {
     int font_size = 0;
     std::vector<TextLine> lines;
-    int w = 0, h = 0;    // the laid-out block at font_size: widest line; lines apart, the last its em
-    bool fits = true;    // false: overflows the box even at the floor, so it is clipped
+    int w = 0, h = 0;  // the laid-out block at font_size: widest line; lines apart, the last its em
+    bool fits = true;  // false: overflows the box even at the floor, so it is clipped
 };
 
 // How text is measured at one font size: widths of pieces and the distance between lines.
@@ -32,7 +32,7 @@ struct SizedMeasure {
 
 // Lays `runs` out in a box of box_w x box_h (a side of 0 or less is unbounded), wrapping at
 // box_w when `wrap` is set, and shrinks the size from `font_size` until the block fits.
-FittedText fit_text(const std::vector<TextRun>& runs, int box_w, int box_h, bool wrap,
-                    int font_size, const SizedMeasure& measure);
+FittedText fit_text(const std::vector<TextRun>& runs, int box_w, int box_h, bool wrap, int font_size,
+                    const SizedMeasure& measure);
 
 }  // namespace dawn::app

@@ -27,27 +27,19 @@ size_t utf8_length(unsigned char lead) {
 char32_t decode(std::string_view s) {
     auto b = [&](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(s[i])); };
     switch (s.size()) {
-        case 1:
-            return b(0);
-        case 2:
-            return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
-        case 3:
-            return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
-        default:
-            return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) |
-                   (b(3) & 0x3F);
+        case 1: return b(0);
+        case 2: return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+        case 3: return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+        default: return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
     }
 }
 
-bool is_space(char32_t c) {
-    return c == U' ' || c == U'\t' || c == U'\u3000';
-}
+bool is_space(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
 
 // Scripts written without spaces between words: a line may break between any two characters.
 bool is_cjk(char32_t c) {
-    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) ||
-           (c >= 0xA960 && c <= 0xA97F) || (c >= 0xAC00 && c <= 0xD7AF) ||
-           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xA960 && c <= 0xA97F) ||
+           (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
 }
 
@@ -170,8 +162,7 @@ constexpr std::uint8_t flags_of(const TextStyle& s) {
 
 }  // namespace
 
-std::vector<TextLine> wrap_runs(const std::vector<TextRun>& runs, int max_width,
-                                const MeasureText& measure) {
+std::vector<TextLine> wrap_runs(const std::vector<TextRun>& runs, int max_width, const MeasureText& measure) {
     std::vector<TextLine> lines;
     Wrapper wrapper(max_width, measure, lines);
     std::vector<Glyph> glyphs;
@@ -209,9 +200,7 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts, size_t ca
     index_.reserve(capacity_ + 1);
 }
 
-TextRenderer::~TextRenderer() {
-    clear();
-}
+TextRenderer::~TextRenderer() { clear(); }
 
 void TextRenderer::set_density(float density) {
     if (density <= 0 || density == density_) return;
@@ -226,13 +215,16 @@ void TextRenderer::clear() {
     lru_.clear();
 }
 
-TextRenderer::Entry* TextRenderer::find(std::string_view text, const TextStyle& style,
-                                         const dawn::Rect& rect, dawn::Vec2 scale) {
+TextRenderer::Entry* TextRenderer::find(std::string_view text, const TextStyle& style, const dawn::Rect& rect,
+                                        dawn::Vec2 scale) {
     float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
     if (text.empty() || sx <= 0 || sy <= 0) return nullptr;
     const dawn::Color& c = style.color;
-    Key key{text, style.font_size, std::uint32_t(c.r << 16 | c.g << 8 | c.b),
-            std::max(0, int(std::lround(rect.w / sx))), std::max(0, int(std::lround(rect.h / sy))),
+    Key key{text,
+            style.font_size,
+            std::uint32_t(c.r << 16 | c.g << 8 | c.b),
+            std::max(0, int(std::lround(rect.w / sx))),
+            std::max(0, int(std::lround(rect.h / sy))),
             flags_of(style)};
 
     if (auto it = index_.find(key); it != index_.end()) {
@@ -326,18 +318,16 @@ void TextRenderer::build(Entry& entry, const TextStyle& style) {
     dawn::Color base = style.color;
     base.a = 255;
     auto runs = style.rich ? parse_rich_text(entry.text, base) : plain_text_runs(entry.text, base);
-    SizedMeasure sized{
-        [&](int size) -> MeasureText {
-            TTF_Font* font = fonts_.at_size(size, style.face);
-            if (!font) return {};
-            return [this, font](std::string_view t) { return measure(font, t); };
-        },
-        [&](int size) {
-            TTF_Font* font = fonts_.at_size(size, style.face);
-            return font ? TTF_FontLineSkip(font) : 0;
-        }};
-    FittedText fitted = fit_text(runs, entry.key.width, entry.key.height, style.wrap,
-                                 style.font_size, sized);
+    SizedMeasure sized{[&](int size) -> MeasureText {
+                           TTF_Font* font = fonts_.at_size(size, style.face);
+                           if (!font) return {};
+                           return [this, font](std::string_view t) { return measure(font, t); };
+                       },
+                       [&](int size) {
+                           TTF_Font* font = fonts_.at_size(size, style.face);
+                           return font ? TTF_FontLineSkip(font) : 0;
+                       }};
+    FittedText fitted = fit_text(runs, entry.key.width, entry.key.height, style.wrap, style.font_size, sized);
     TTF_Font* font = fonts_.at_size(fitted.font_size, style.face);
     if (!font || fitted.font_size == 0) return;  // cached empty: one failure, not one per frame
     const auto& lines = fitted.lines;
@@ -364,8 +354,9 @@ void TextRenderer::build(Entry& entry, const TextStyle& style) {
         }
     }
     // The library resizes one face in place: the layout's font is not used past this point.
-    TTF_Font* raster =
-        density_ == 1 ? font : fonts_.at_size(int(std::lround(float(fitted.font_size) * density_)), style.face);
+    TTF_Font* raster = density_ == 1
+                           ? font
+                           : fonts_.at_size(int(std::lround(float(fitted.font_size) * density_)), style.face);
     if (!raster) return;
     for (const Placed& p : placed) {
         scratch_.assign(p.run->text);
@@ -374,10 +365,10 @@ void TextRenderer::build(Entry& entry, const TextStyle& style) {
         if (!surface) continue;
         if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface)) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            entry.pieces.push_back({texture,
-                                    {float(p.x), float(p.y), float(surface->w) / density_,
-                                     float(surface->h) / density_},
-                                    p.run->color.a});
+            entry.pieces.push_back(
+                {texture,
+                 {float(p.x), float(p.y), float(surface->w) / density_, float(surface->h) / density_},
+                 p.run->color.a});
         }
         SDL_FreeSurface(surface);
     }

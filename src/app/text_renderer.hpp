@@ -33,8 +33,7 @@ using MeasureText = std::function<int(std::string_view)>;
 // between CJK characters (never before closing or after opening punctuation) so that lines
 // fit; a word wider than the line is broken between characters. Spaces where a line wraps
 // are dropped.
-std::vector<TextLine> wrap_runs(const std::vector<TextRun>& runs, int max_width,
-                                const MeasureText& measure);
+std::vector<TextLine> wrap_runs(const std::vector<TextRun>& runs, int max_width, const MeasureText& measure);
 
 struct TextStyle {
     int font_size = 32;
@@ -42,7 +41,7 @@ struct TextStyle {
     dawn::Align align = dawn::Align::centre;
     bool rich = true;
     bool wrap = true;
-    int face = 0;  // font face, kFace... of font.hpp
+    int face = 0;                           // font face, kFace... of font.hpp
     dawn::Color rim = dawn::colors::clear;  // drawn around the glyphs; no part of the layout
 };
 
@@ -89,7 +88,7 @@ class TextRenderer {
         std::string_view text;  // points into the owning entry's `text`
         int font_size;
         std::uint32_t rgb;
-        int width;           // the box, unscaled; 0 unbounded
+        int width;  // the box, unscaled; 0 unbounded
         int height;
         std::uint8_t flags;  // align, rich, wrap
         bool operator==(const Key&) const = default;

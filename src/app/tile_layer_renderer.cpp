@@ -65,8 +65,8 @@ TileLayerRenderer::Sheet* TileLayerRenderer::sheet(const dawn::TileLayer::Tilese
     return &sheet;
 }
 
-std::optional<TileLayerRenderer::Grid> TileLayerRenderer::grid(const dawn::TileLayer& layer, dawn::Vec2 eye, float ppu,
-                                                                dawn::Vec2 screen) {
+std::optional<TileLayerRenderer::Grid> TileLayerRenderer::grid(const dawn::TileLayer& layer, dawn::Vec2 eye,
+                                                               float ppu, dawn::Vec2 screen) {
     if (layer.columns <= 0 || layer.rows <= 0 || layer.tilesets.empty()) return std::nullopt;
     const dawn::GameObject& o = layer.object();
     dawn::Vec2 scale = o.world_scale();
@@ -81,8 +81,8 @@ std::optional<TileLayerRenderer::Grid> TileLayerRenderer::grid(const dawn::TileL
     return g;
 }
 
-bool TileLayerRenderer::Grid::cells(const dawn::TileLayer& layer, const dawn::Rect& r, int& c0, int& c1, int& r0,
-                                    int& r1) const {
+bool TileLayerRenderer::Grid::cells(const dawn::TileLayer& layer, const dawn::Rect& r, int& c0, int& c1,
+                                    int& r0, int& r1) const {
     // A cell covers the pixels from its edge up to the next one's: it touches `r` when it
     // starts before r's far edge and ends after r's near one.
     c0 = int(std::floor((r.x - left) / cw));
@@ -100,8 +100,8 @@ bool TileLayerRenderer::Grid::cells(const dawn::TileLayer& layer, const dawn::Re
     return c0 <= c1 && r0 <= r1;
 }
 
-dawn::Rect TileLayerRenderer::cells_around(const dawn::TileLayer& layer, dawn::Vec2 eye, float ppu, dawn::Vec2 screen,
-                                           const dawn::Rect& r) {
+dawn::Rect TileLayerRenderer::cells_around(const dawn::TileLayer& layer, dawn::Vec2 eye, float ppu,
+                                           dawn::Vec2 screen, const dawn::Rect& r) {
     auto g = grid(layer, eye, ppu, screen);
     int c0, c1, r0, r1;
     if (!g || !g->cells(layer, r, c0, c1, r0, r1)) return r;
@@ -113,7 +113,8 @@ void TileLayerRenderer::draw(const dawn::TileLayer& layer, dawn::Vec2 eye, float
                              const std::string& assets_dir, dawn::Log* log, const dawn::Rect* within) {
     auto g = grid(layer, eye, ppu, screen);
     int c0, c1, r0, r1;
-    if (!g || !g->cells(layer, within ? *within : dawn::Rect{0, 0, screen.x, screen.y}, c0, c1, r0, r1)) return;
+    if (!g || !g->cells(layer, within ? *within : dawn::Rect{0, 0, screen.x, screen.y}, c0, c1, r0, r1))
+        return;
 
     scratch_.clear();
     for (const auto& t : layer.tilesets) scratch_.push_back(sheet(t, assets_dir, log));
@@ -127,8 +128,8 @@ void TileLayerRenderer::draw(const dawn::TileLayer& layer, dawn::Vec2 eye, float
             Sheet* s = scratch_[size_t(t - layer.tilesets.data())];
             if (!s) continue;
             int index = int(id - t->first_id);
-            SDL_Rect src{(index % s->columns) * t->tile_width, (index / s->columns) * t->tile_height, t->tile_width,
-                         t->tile_height};
+            SDL_Rect src{(index % s->columns) * t->tile_width, (index / s->columns) * t->tile_height,
+                         t->tile_width, t->tile_height};
             int x = g->x(c), x_next = g->x(c + 1);
             SDL_Rect dst{x, y, x_next - x, y_next - y};
             bool opaque = size_t(index) < s->tile_opaque.size() && s->tile_opaque[size_t(index)];

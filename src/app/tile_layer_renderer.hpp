@@ -44,9 +44,11 @@ class TileLayerRenderer {
         int x(int c) const { return int(std::lround(left + float(c) * cw)); }
         int y(int r) const { return int(std::lround(top + float(r) * ch)); }
         // The cells that `r` touches; false when none.
-        bool cells(const dawn::TileLayer& layer, const dawn::Rect& r, int& c0, int& c1, int& r0, int& r1) const;
+        bool cells(const dawn::TileLayer& layer, const dawn::Rect& r, int& c0, int& c1, int& r0,
+                   int& r1) const;
     };
-    static std::optional<Grid> grid(const dawn::TileLayer& layer, dawn::Vec2 eye, float ppu, dawn::Vec2 screen);
+    static std::optional<Grid> grid(const dawn::TileLayer& layer, dawn::Vec2 eye, float ppu,
+                                    dawn::Vec2 screen);
 
     // A tileset image, once with blending for tiles that have clear pixels and once without
     // for the opaque ones (the software renderer's blended copy is several times slower).
@@ -60,7 +62,7 @@ class TileLayerRenderer {
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, Sheet> sheets_;  // by image path; a failed load has no texture
-    std::vector<Sheet*> scratch_;                     // the layer's sheets, kept between frames
+    std::vector<Sheet*> scratch_;                    // the layer's sheets, kept between frames
 };
 
 }  // namespace dawn::app

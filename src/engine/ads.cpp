@@ -2,9 +2,7 @@
 
 namespace dawn {
 
-std::string AdError::text() const {
-    return message + " (code " + std::to_string(code) + ")";
-}
+std::string AdError::text() const { return message + " (code " + std::to_string(code) + ")"; }
 
 std::string ResponseInfo::text() const {
     std::string t = network + ", unit " + unit_id;

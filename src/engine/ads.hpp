@@ -62,7 +62,7 @@ enum class AdPosition { top, bottom };
 // is locked while it is set or copied, never while the handler runs (it may set slots itself).
 template <class... A>
 class AdHandler {
-public:
+  public:
     using Function = std::function<void(A...)>;
     AdHandler() = default;
     AdHandler(const AdHandler&) = delete;
@@ -86,14 +86,14 @@ public:
         return bool(fn_);
     }
 
-private:
+  private:
     mutable std::mutex mutex_;
     Function fn_;
 };
 
 // What rewarded ads and banners share: the unit, the served response and the common events.
 class AdHandle {
-public:
+  public:
     explicit AdHandle(std::string unit_id) : unit_id_(std::move(unit_id)) {}
     virtual ~AdHandle() = default;
     AdHandle(const AdHandle&) = delete;
@@ -112,14 +112,14 @@ public:
     AdHandler<> on_full_screen_opened;
     AdHandler<> on_full_screen_closed;
 
-private:
+  private:
     const std::string unit_id_;
     mutable std::mutex mutex_;
     std::optional<ResponseInfo> response_info_;
 };
 
 class RewardedAd : public AdHandle {
-public:
+  public:
     using AdHandle::AdHandle;
     void clear_handlers() override;
 
@@ -127,7 +127,7 @@ public:
 };
 
 class BannerView : public AdHandle {
-public:
+  public:
     BannerView(std::string unit_id, AdSize size, AdPosition position)
         : AdHandle(std::move(unit_id)), size_(size), position_(position) {}
     AdSize size() const { return size_; }
@@ -137,7 +137,7 @@ public:
     AdHandler<> on_loaded;
     AdHandler<AdError> on_load_failed;
 
-private:
+  private:
     const AdSize size_;
     const AdPosition position_;
 };
@@ -148,7 +148,7 @@ using RewardedLoadCallback =
 using RewardCallback = std::function<void(Reward reward)>;
 
 class AdSdk {
-public:
+  public:
     virtual ~AdSdk() = default;
 
     // on_ready runs once the SDK is ready.
@@ -165,8 +165,7 @@ public:
     virtual std::shared_ptr<BannerView> create_banner(const std::string& unit_id, AdSize size,
                                                       AdPosition position) = 0;
     // Fetches an ad and shows it in the banner.
-    virtual void load_banner(const std::shared_ptr<BannerView>& banner,
-                             const AdRequest& request) = 0;
+    virtual void load_banner(const std::shared_ptr<BannerView>& banner, const AdRequest& request) = 0;
     // The banner disappears and reports nothing more.
     virtual void destroy_banner(const std::shared_ptr<BannerView>& banner) = 0;
 };

@@ -25,14 +25,14 @@ struct AudioClip {
     // The maker's side: false before handing the clip out, true once every field is written.
     void set_ready(bool ready) { ready_.store(ready, std::memory_order_release); }
 
-private:
+  private:
     std::atomic<bool> ready_{true};
 };
 using ClipRef = std::shared_ptr<const AudioClip>;
 
 // Voices are numbered by the device; -1 means none.
 class AudioOutput {
-public:
+  public:
     virtual ~AudioOutput() = default;
     virtual int play(const ClipRef& clip, float volume, bool loop) = 0;
     virtual void set_volume(int voice, float volume) = 0;
@@ -46,7 +46,7 @@ public:
 // No device: keeps a record of the latest plays, so tests and headless runs can see what
 // sounded, and a count of all. The record is bounded, so a long session stays flat.
 class SilentAudioOutput : public AudioOutput {
-public:
+  public:
     static constexpr std::size_t kKeptPlays = 256;  // the record keeps at least the last this many
     struct Play {
         std::string clip;
@@ -66,7 +66,7 @@ public:
     long long total_plays = 0;
     const long long* now_frame = nullptr;
 
-private:
+  private:
     std::vector<int> looping_;  // looped voices not stopped, at most kKeptPlays (oldest dropped)
     int next_voice_ = 0;
 };

@@ -30,7 +30,8 @@ Engine::Engine(Services services)
     if (!services_.files) services_.files = std::make_unique<DiskFileSystem>();
     if (!services_.urls) services_.urls = std::make_unique<RecordingUrlOpener>();
     if (!services_.audio) services_.audio = std::make_unique<SilentAudioOutput>();
-    if (auto* silent = dynamic_cast<SilentAudioOutput*>(services_.audio.get())) silent->now_frame = &time_.frame;
+    if (auto* silent = dynamic_cast<SilentAudioOutput*>(services_.audio.get()))
+        silent->now_frame = &time_.frame;
     sequences_.report_error = &report_sequence_error;
     sequences_.report_context = &log_;
 }

@@ -64,7 +64,7 @@ struct Services {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(Services services = Services());
     ~Engine();
     Engine(const Engine&) = delete;
@@ -106,7 +106,9 @@ public:
     GameObject& instantiate(const Template& tpl, Vec2 position, GameObject* parent = nullptr);
     // Marks the object and its subtree removed: never found again, swept at the end of frame.
     void destroy(GameObject& object);
-    void destroy(GameObject* object) { if (object) destroy(*object); }
+    void destroy(GameObject* object) {
+        if (object) destroy(*object);
+    }
     void keep_across_loads(GameObject& object);
 
     // The scene's first object of exactly type T, active or not; none when removed.
@@ -146,7 +148,7 @@ public:
     // --- the frame
     void frame(float real_seconds);
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     void on_attached(Component& c, std::type_index type);
@@ -188,8 +190,8 @@ private:
     // Components that override fixed_update, update or late_update, in attachment order.
     std::vector<Component*> fixed_list_, update_list_, late_list_;
     bool has_removed_ = false;
-    int building_ = 0;                          // nesting of scene/template builds
-    std::vector<GameObject*> built_;            // objects created during the current build
+    int building_ = 0;                // nesting of scene/template builds
+    std::vector<GameObject*> built_;  // objects created during the current build
 };
 
 }  // namespace dawn

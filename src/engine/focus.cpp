@@ -48,8 +48,10 @@ void KeyFocus::move(Direction d) {
         return;
     }
     Vec2 from = current->rect().centre();
-    Vec2 way = d == Direction::left ? Vec2{-1, 0} : d == Direction::right ? Vec2{1, 0}
-             : d == Direction::up   ? Vec2{0, -1} : Vec2{0, 1};  // screen y grows downwards
+    Vec2 way = d == Direction::left    ? Vec2{-1, 0}
+               : d == Direction::right ? Vec2{1, 0}
+               : d == Direction::up    ? Vec2{0, -1}
+                                       : Vec2{0, 1};  // screen y grows downwards
     Button* best = nullptr;
     float best_cost = std::numeric_limits<float>::max();
     for (Button* b : r) {
@@ -88,7 +90,8 @@ bool KeyFocus::back() {
 
 bool KeyFocus::joystick_reachable() const {
     for (const ControlInfo& c : ui_.controls())
-        if (dynamic_cast<Joystick*>(c.control) && ui_.hit_at(c.rect.centre()).control == c.control) return true;
+        if (dynamic_cast<Joystick*>(c.control) && ui_.hit_at(c.rect.centre()).control == c.control)
+            return true;
     return false;
 }
 

@@ -16,7 +16,7 @@ class Ui;
 enum class Direction;
 
 class KeyFocus {
-public:
+  public:
     explicit KeyFocus(Ui& ui) : ui_(ui) {}
 
     // The focused button while it is still reachable, else none.
@@ -35,7 +35,7 @@ public:
     // Whether any reachable control is a joystick (arrows then walk it).
     bool joystick_reachable() const;
 
-private:
+  private:
     // Interactable buttons a tap reaches, in drawing order.
     const std::vector<Button*>& reachable() const;
     bool press(Button& b);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 namespace dawn {
@@ -113,7 +113,8 @@ bool beyond_one(std::string_view text) {
     size_t point = std::min(mantissa.find('.'), mantissa.size());
     size_t first = mantissa.find_first_not_of("0.");
     if (first == std::string_view::npos) return false;  // zero
-    long long lead = first < point ? static_cast<long long>(point - first - 1) : -static_cast<long long>(first - point);
+    long long lead =
+        first < point ? static_cast<long long>(point - first - 1) : -static_cast<long long>(first - point);
     return lead + exponent > 0;
 }
 

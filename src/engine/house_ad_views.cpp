@@ -48,7 +48,8 @@ constexpr HouseCopy kJapanese{"広告",
 // By the language tag's first part; English for any other.
 const HouseCopy& copy_for(const std::string& language) {
     std::string lead = language.substr(0, language.find('-'));
-    std::transform(lead.begin(), lead.end(), lead.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(lead.begin(), lead.end(), lead.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     if (lead == "zh") return kChinese;
     if (lead == "ja") return kJapanese;
     return kEnglish;
@@ -58,14 +59,14 @@ constexpr Vec2 kScreen{1920, 1080};
 constexpr int kOverlayOrder = 1000;  // above every canvas of the game
 constexpr int kBannerOrder = 900;
 constexpr Color kGold{255, 200, 87, 255};
-constexpr Color kInk{18, 22, 42, 255};       // dark text on gold
-constexpr Color kPanel{19, 27, 38, 255};     // the game's panels
-constexpr Color kButton{70, 90, 140, 255};   // the game's buttons
-constexpr Color kSoft{196, 208, 226, 255};   // secondary text
+constexpr Color kInk{18, 22, 42, 255};      // dark text on gold
+constexpr Color kPanel{19, 27, 38, 255};    // the game's panels
+constexpr Color kButton{70, 90, 140, 255};  // the game's buttons
+constexpr Color kSoft{196, 208, 226, 255};  // secondary text
 
 // The countdown line: whole seconds left until the ad closes itself.
 class HouseAdCountdown : public Behaviour {
-public:
+  public:
     std::shared_ptr<const HouseAdClock> clock;
     HouseAdClock::Clock::time_point deadline;
     std::string pattern;
@@ -79,12 +80,12 @@ public:
         if (auto* label = object().get<Label>()) label->set_text(fill_args(pattern, int_text(seconds)));
     }
 
-private:
+  private:
     int shown_ = -1;
 };
 
-Label& add_label(Engine& e, GameObject& parent, const char* name, Vec2 at, Vec2 size,
-                 int font_size, std::string text, Color color = colors::white) {
+Label& add_label(Engine& e, GameObject& parent, const char* name, Vec2 at, Vec2 size, int font_size,
+                 std::string text, Color color = colors::white) {
     GameObject& o = e.create(name, &parent);
     o.set_local_position(at);
     Label& l = o.add<Label>();
@@ -110,8 +111,8 @@ Image& add_image(Engine& e, GameObject& parent, const char* name, Vec2 at, Vec2 
 
 GameObject& build_house_overlay(Engine& e, const std::string& language,
                                 std::shared_ptr<const HouseAdClock> clock,
-                                HouseAdClock::Clock::time_point deadline,
-                                std::function<void()> on_close, std::function<void()> on_click) {
+                                HouseAdClock::Clock::time_point deadline, std::function<void()> on_close,
+                                std::function<void()> on_click) {
     const HouseCopy& copy = copy_for(language);
     GameObject& root = e.create(HouseAdSdk::kOverlayName);
     root.add<Canvas>().order = kOverlayOrder;
@@ -167,13 +168,12 @@ GameObject& build_house_banner(Engine& e, const BannerView& view, const std::str
         add_image(e, strip.object(), "house_banner_face", {}, size + Vec2{-6, -6}, kPanel, 12).object();
     float h = size.y;
     // The game's mark: a rising sun on the left.
-    Image& sun = add_image(e, s, "house_banner_sun", {-size.x / 2 + h / 2 + 6, 0}, {h - 34, h - 34},
-                           kGold, (h - 34) / 2);
+    Image& sun = add_image(e, s, "house_banner_sun", {-size.x / 2 + h / 2 + 6, 0}, {h - 34, h - 34}, kGold,
+                           (h - 34) / 2);
     add_label(e, sun.object(), "house_banner_sun_label", {0, 2}, {h - 34, h - 34}, 44, "D", kInk);
     add_label(e, s, "house_banner_label", {h / 2 - 10, 0}, {size.x - h - 60, h - 16}, 32,
               "<color=#FFC857>dawnrpg</color>\n" + std::string(copy.banner));
-    Image& badge = add_image(e, s, "house_banner_badge", {size.x / 2 - 40, -h / 2 + 20}, {64, 28},
-                             kGold, 6);
+    Image& badge = add_image(e, s, "house_banner_badge", {size.x / 2 - 40, -h / 2 + 20}, {64, 28}, kGold, 6);
     add_label(e, badge.object(), "house_banner_badge_label", {}, {64, 28}, 18, copy.badge, kInk);
     return root;
 }

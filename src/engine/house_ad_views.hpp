@@ -18,7 +18,7 @@ class GameObject;
 // The house ads' time: the real clock, or for headless runs, whose frames outpace real time,
 // a clock that moves only when advanced.
 class HouseAdClock {
-public:
+  public:
     using Clock = std::chrono::steady_clock;
     explicit HouseAdClock(bool manual) : manual_(manual), now_(Clock::now()) {}
     bool manual() const { return manual_; }
@@ -32,7 +32,7 @@ public:
         now_ += span;
     }
 
-private:
+  private:
     const bool manual_;
     mutable std::mutex mutex_;
     Clock::time_point now_;
@@ -46,8 +46,8 @@ inline constexpr float kHouseBannerScale = 2.5f;
 // control, `on_click` from a tap anywhere else on it.
 GameObject& build_house_overlay(Engine& e, const std::string& language,
                                 std::shared_ptr<const HouseAdClock> clock,
-                                HouseAdClock::Clock::time_point deadline,
-                                std::function<void()> on_close, std::function<void()> on_click);
+                                HouseAdClock::Clock::time_point deadline, std::function<void()> on_close,
+                                std::function<void()> on_click);
 GameObject& build_house_banner(Engine& e, const BannerView& view, const std::string& language);
 
 }  // namespace dawn

@@ -18,7 +18,7 @@ using Clock = std::chrono::steady_clock;
 // Runs jobs at their due time on one thread, in due order (FIFO among equals), as a real
 // SDK's own thread would. Jobs still waiting when it stops are dropped.
 class HouseAdSdk::Worker {
-public:
+  public:
     explicit Worker(std::shared_ptr<const HouseAdClock> clock)
         : clock_(std::move(clock)), thread_([this] { run(); }) {}
     ~Worker() {
@@ -48,7 +48,7 @@ public:
         idle_.wait(lock, idle);
     }
 
-private:
+  private:
     void run() {
         std::unique_lock lock(mutex_);
         while (!stopping_) {
@@ -92,7 +92,7 @@ namespace {
 enum class AdState { loading, loaded, shown, destroyed };
 
 class HouseRewardedAd : public RewardedAd {
-public:
+  public:
     HouseRewardedAd(std::string unit_id, std::string language)
         : RewardedAd(std::move(unit_id)), language(std::move(language)) {}
     std::atomic<AdState> state{AdState::loading};
@@ -109,7 +109,7 @@ struct HouseAdSdk::Show {
 };
 
 class HouseAdSdk::Banner : public BannerView {
-public:
+  public:
     using BannerView::BannerView;
     std::atomic<bool> destroyed{false};
     ObjRef<GameObject> strip;  // main thread
@@ -210,8 +210,8 @@ void HouseAdSdk::show(const std::shared_ptr<RewardedAd>& ad, RewardCallback on_r
 void HouseAdSdk::present(const std::shared_ptr<Show>& show) {
     Engine& engine = *engine_.load();
     auto close = guarded([this, show] { finish(show); });
-    auto click = guarded(
-        [this, ad = show->ad] { worker_->after(settings_.delay, [ad] { ad->on_clicked(); }); });
+    auto click =
+        guarded([this, ad = show->ad] { worker_->after(settings_.delay, [ad] { ad->on_clicked(); }); });
     GameObject& overlay = build_house_overlay(engine, show->ad->language, clock_,
                                               clock_->now() + settings_.show_duration, close, click);
     show->overlay.reset(&overlay);
@@ -237,8 +237,7 @@ void HouseAdSdk::finish(const std::shared_ptr<Show>& show) {
 
 void HouseAdSdk::destroy(const std::shared_ptr<RewardedAd>& ad) {
     if (!ad) return;
-    if (auto house = std::dynamic_pointer_cast<HouseRewardedAd>(ad))
-        house->state = AdState::destroyed;
+    if (auto house = std::dynamic_pointer_cast<HouseRewardedAd>(ad)) house->state = AdState::destroyed;
     ad->clear_handlers();
 }
 

@@ -41,7 +41,7 @@ struct HouseAdSettings {
 };
 
 class HouseAdSdk : public AdSdk {
-public:
+  public:
     // Error codes of its AdErrors.
     static constexpr int kLoadFailed = 1;
     static constexpr int kShowFailed = 2;
@@ -78,7 +78,7 @@ public:
     void load_banner(const std::shared_ptr<BannerView>& banner, const AdRequest& request) override;
     void destroy_banner(const std::shared_ptr<BannerView>& banner) override;
 
-private:
+  private:
     class Worker;
     struct Show;
     class Banner;

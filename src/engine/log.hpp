@@ -16,7 +16,7 @@ struct LogEntry {
 };
 
 class Log {
-public:
+  public:
     Log() = default;
     ~Log();
     Log(const Log&) = delete;
@@ -37,7 +37,7 @@ public:
     // How many kept entries equal the line exactly.
     int count(std::string_view line) const;
 
-private:
+  private:
     bool to_stderr_ = true;
     bool to_memory_ = true;
     std::FILE* file_ = nullptr;

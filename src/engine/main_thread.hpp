@@ -8,7 +8,7 @@
 namespace dawn {
 
 class MainThreadQueue {
-public:
+  public:
     // Safe from any thread.
     void post(std::function<void()> task) {
         std::lock_guard lock(mutex_);
@@ -28,7 +28,7 @@ public:
         return tasks_.empty();
     }
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> tasks_;
     std::vector<std::function<void()>> running_;

@@ -28,7 +28,7 @@ class GameObject;
 class Sequence;
 
 class Component {
-public:
+  public:
     Component() = default;
     virtual ~Component() = default;
     Component(const Component&) = delete;
@@ -59,7 +59,7 @@ public:
 
     float frame_time() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     static constexpr unsigned char kFixedPhase = 1, kUpdatePhase = 2, kLatePhase = 4;
@@ -75,7 +75,7 @@ private:
 class Behaviour : public Component {};
 
 class GameObject {
-public:
+  public:
     GameObject(Engine& engine, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -131,7 +131,7 @@ public:
 
     std::weak_ptr<LifeToken> life_token() const { return token_; }
 
-private:
+  private:
     friend class Engine;
     void attach(std::unique_ptr<Component> component, std::type_index type);
     void collect_subtree(std::vector<GameObject*>& out);

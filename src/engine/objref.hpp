@@ -13,7 +13,7 @@ struct LifeToken {
 
 template <class T>
 class ObjRef {
-public:
+  public:
     ObjRef() = default;
     ObjRef(std::nullptr_t) {}
     ObjRef(T* object) { reset(object); }
@@ -38,7 +38,7 @@ public:
     T* raw() const { return ptr_; }
     const std::weak_ptr<LifeToken>& token() const { return token_; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::weak_ptr<LifeToken> token_;
 };

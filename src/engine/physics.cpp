@@ -9,12 +9,12 @@
 namespace dawn {
 
 class Physics::Listener : public b2ContactListener {
-public:
+  public:
     explicit Listener(Physics& p) : physics_(p) {}
     void BeginContact(b2Contact* c) override { record(c, true); }
     void EndContact(b2Contact* c) override { record(c, false); }
 
-private:
+  private:
     void record(b2Contact* c, bool begin) {
         b2Fixture* fa = c->GetFixtureA();
         b2Fixture* fb = c->GetFixtureB();
@@ -28,13 +28,13 @@ private:
 };
 
 Physics::Physics(Engine& engine)
-    : engine_(engine), world_(std::make_unique<b2World>(b2Vec2(0, 0))), listener_(std::make_unique<Listener>(*this)) {
+    : engine_(engine),
+      world_(std::make_unique<b2World>(b2Vec2(0, 0))),
+      listener_(std::make_unique<Listener>(*this)) {
     world_->SetContactListener(listener_.get());
 }
 
-Physics::~Physics() {
-    world_->SetContactListener(nullptr);
-}
+Physics::~Physics() { world_->SetContactListener(nullptr); }
 
 size_t Physics::body_count() const { return static_cast<size_t>(world_->GetBodyCount()); }
 size_t Physics::contact_count() const { return static_cast<size_t>(world_->GetContactCount()); }
@@ -114,7 +114,9 @@ void Physics::dispatch() {
 void RigidBody2D::create_body() {
     if (body_) return;
     b2BodyDef def;
-    def.type = type == BodyType::dynamic ? b2_dynamicBody : type == BodyType::kinematic ? b2_kinematicBody : b2_staticBody;
+    def.type = type == BodyType::dynamic     ? b2_dynamicBody
+               : type == BodyType::kinematic ? b2_kinematicBody
+                                             : b2_staticBody;
     def.position = to_b2(object().position());
     def.fixedRotation = fixed_rotation;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&object());
@@ -176,8 +178,8 @@ void Collider2D::create_fixture() {
     b2CircleShape circle;
     Vec2 scale = object().world_scale();
     if (shape == Shape::box) {
-        box.SetAsBox(std::max(0.001f, size.x * std::fabs(scale.x) / 2), std::max(0.001f, size.y * std::fabs(scale.y) / 2),
-                     to_b2(offset * scale), 0);
+        box.SetAsBox(std::max(0.001f, size.x * std::fabs(scale.x) / 2),
+                     std::max(0.001f, size.y * std::fabs(scale.y) / 2), to_b2(offset * scale), 0);
         fd.shape = &box;
     } else {
         circle.m_radius = std::max(0.001f, radius * std::max(std::fabs(scale.x), std::fabs(scale.y)));

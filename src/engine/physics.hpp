@@ -23,7 +23,7 @@ enum class BodyType { static_body, kinematic, dynamic };
 
 // Moves its object: after each step the object's position follows the body.
 class RigidBody2D : public Component {
-public:
+  public:
     BodyType type = BodyType::dynamic;
     bool fixed_rotation = true;
 
@@ -38,7 +38,7 @@ public:
 
     b2Body* body() const { return body_; }
 
-private:
+  private:
     friend class Physics;
     friend class Collider2D;
     void create_body();
@@ -49,10 +49,10 @@ private:
 // RigidBody2D on its object the collider sits on the object's static body, which follows the
 // object: all such colliders of one object (a map's walls) share that one body.
 class Collider2D : public Component {
-public:
+  public:
     enum class Shape { box, circle };
     Shape shape = Shape::box;
-    Vec2 size{1, 1};    // box width and height
+    Vec2 size{1, 1};      // box width and height
     float radius = 0.5f;  // circle
     Vec2 offset;
     bool is_trigger = false;
@@ -61,7 +61,7 @@ public:
     void on_disable() override;
     ~Collider2D() override;
 
-private:
+  private:
     friend class Physics;
     friend class RigidBody2D;
     void create_fixture();
@@ -71,7 +71,7 @@ private:
 };
 
 class Physics {
-public:
+  public:
     explicit Physics(Engine& engine);
     ~Physics();
 
@@ -84,7 +84,7 @@ public:
     size_t body_count() const;
     size_t contact_count() const;
 
-private:
+  private:
     friend class Collider2D;
     friend class RigidBody2D;
     class Listener;

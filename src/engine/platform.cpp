@@ -31,7 +31,8 @@ struct Descriptor {
 
 }  // namespace
 
-std::optional<std::string> read_regular_file(const std::string& path, std::size_t max_bytes, std::string& error) {
+std::optional<std::string> read_regular_file(const std::string& path, std::size_t max_bytes,
+                                             std::string& error) {
     // O_NONBLOCK: opening a FIFO or a device must not wait for a writer.
     Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
     if (file.fd < 0) {
@@ -159,7 +160,8 @@ bool make_directories(const std::string& path, std::string& error) {
     return true;
 }
 
-std::unique_ptr<DirectoryLock> DirectoryLock::acquire(const std::string& dir, bool& busy, std::string& error) {
+std::unique_ptr<DirectoryLock> DirectoryLock::acquire(const std::string& dir, bool& busy,
+                                                      std::string& error) {
     busy = false;
     const std::string path = dir + "/" + kFileName;
     const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;

@@ -16,15 +16,17 @@ inline constexpr std::size_t kSaveReadCap = 4u << 20;    // the save file (a few
 // Reads a whole regular file of at most `max_bytes`. A directory, FIFO, device or socket is
 // refused without blocking, as is a larger file; on failure returns nullopt and sets `error`
 // to the reason ("not a regular file", "larger than ...", the system's message).
-std::optional<std::string> read_regular_file(const std::string& path, std::size_t max_bytes, std::string& error);
+std::optional<std::string> read_regular_file(const std::string& path, std::size_t max_bytes,
+                                             std::string& error);
 
 // Whole-file access.
 class FileSystem {
-public:
+  public:
     virtual ~FileSystem() = default;
     virtual bool exists(const std::string& path) const = 0;
     // Reads a regular file within the cap (see read_regular_file).
-    virtual std::optional<std::string> read(const std::string& path, std::size_t max_bytes, std::string& error) const = 0;
+    virtual std::optional<std::string> read(const std::string& path, std::size_t max_bytes,
+                                            std::string& error) const = 0;
     std::optional<std::string> read(const std::string& path) const {
         std::string error;
         return read(path, kAssetReadCap, error);
@@ -38,10 +40,11 @@ public:
 
 // The real disk.
 class DiskFileSystem : public FileSystem {
-public:
+  public:
     bool exists(const std::string& path) const override;
     using FileSystem::read;
-    std::optional<std::string> read(const std::string& path, std::size_t max_bytes, std::string& error) const override;
+    std::optional<std::string> read(const std::string& path, std::size_t max_bytes,
+                                    std::string& error) const override;
     bool write_atomic(const std::string& path, const std::string& content, std::string& error) override;
     bool rename(const std::string& from, const std::string& to, std::string& error) override;
 
@@ -56,14 +59,14 @@ public:
 
 // Opens a web address in the system browser; never through a shell.
 class UrlOpener {
-public:
+  public:
     virtual ~UrlOpener() = default;
     virtual bool open(const std::string& url) = 0;
 };
 
 // Records what it was asked to open (headless runs and tests).
 class RecordingUrlOpener : public UrlOpener {
-public:
+  public:
     bool open(const std::string& url) override {
         opened.push_back(url);
         return true;
@@ -78,7 +81,7 @@ bool make_directories(const std::string& path, std::string& error);
 // it when the process ends, however it ends. A second holder, in this process or another, is
 // refused.
 class DirectoryLock {
-public:
+  public:
     static constexpr const char* kFileName = "dawnrpg.lock";
     // None when the lock is held elsewhere (`busy` set) or cannot be taken (`error` set). In a
     // directory where nothing can be written the lock holds nothing (no save can be torn).
@@ -87,7 +90,7 @@ public:
     DirectoryLock(const DirectoryLock&) = delete;
     DirectoryLock& operator=(const DirectoryLock&) = delete;
 
-private:
+  private:
     explicit DirectoryLock(int fd) : fd_(fd) {}
     int fd_;
 };

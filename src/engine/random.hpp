@@ -8,10 +8,13 @@
 namespace dawn {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 1) : gen_(seed) {}
 
-    void seed(std::uint64_t seed) { gen_.seed(seed); scripted_.clear(); }
+    void seed(std::uint64_t seed) {
+        gen_.seed(seed);
+        scripted_.clear();
+    }
 
     // Uniform int in [a, b); a when b <= a.
     int range(int a, int b);
@@ -23,7 +26,7 @@ public:
     void script(std::initializer_list<double> values) { scripted_.insert(scripted_.end(), values); }
     bool scripted_left() const { return !scripted_.empty(); }
 
-private:
+  private:
     bool take_scripted(double& value);
     std::mt19937_64 gen_;
     std::deque<double> scripted_;

@@ -23,7 +23,10 @@ const char* arg_kind_name(ArgKind kind) {
 bool parse_arg(ArgKind kind, std::string_view text, OpArg& out, std::string& error) {
     switch (kind) {
         case ArgKind::none:
-            if (!text.empty()) { error = "takes no argument"; return false; }
+            if (!text.empty()) {
+                error = "takes no argument";
+                return false;
+            }
             out = std::monostate{};
             return true;
         case ArgKind::integer: {
@@ -45,13 +48,17 @@ bool parse_arg(ArgKind kind, std::string_view text, OpArg& out, std::string& err
             return true;
         }
         case ArgKind::boolean:
-            if (text == "true" || text == "1") { out = true; return true; }
-            if (text == "false" || text == "0") { out = false; return true; }
+            if (text == "true" || text == "1") {
+                out = true;
+                return true;
+            }
+            if (text == "false" || text == "0") {
+                out = false;
+                return true;
+            }
             error = "expects true or false, got \"" + std::string(text) + "\"";
             return false;
-        case ArgKind::text:
-            out = std::string(text);
-            return true;
+        case ArgKind::text: out = std::string(text); return true;
     }
     return false;
 }
@@ -60,20 +67,44 @@ bool coerce_arg(ArgKind kind, const OpArg& in, OpArg& out) {
     switch (kind) {
         case ArgKind::none: out = std::monostate{}; return true;
         case ArgKind::integer:
-            if (auto* i = std::get_if<int>(&in)) { out = *i; return true; }
-            if (auto* f = std::get_if<float>(&in)) { out = cut_to_int(*f); return true; }
-            if (auto* b = std::get_if<bool>(&in)) { out = *b ? 1 : 0; return true; }
+            if (auto* i = std::get_if<int>(&in)) {
+                out = *i;
+                return true;
+            }
+            if (auto* f = std::get_if<float>(&in)) {
+                out = cut_to_int(*f);
+                return true;
+            }
+            if (auto* b = std::get_if<bool>(&in)) {
+                out = *b ? 1 : 0;
+                return true;
+            }
             return false;
         case ArgKind::real:
-            if (auto* f = std::get_if<float>(&in)) { out = *f; return true; }
-            if (auto* i = std::get_if<int>(&in)) { out = static_cast<float>(*i); return true; }
+            if (auto* f = std::get_if<float>(&in)) {
+                out = *f;
+                return true;
+            }
+            if (auto* i = std::get_if<int>(&in)) {
+                out = static_cast<float>(*i);
+                return true;
+            }
             return false;
         case ArgKind::boolean:
-            if (auto* b = std::get_if<bool>(&in)) { out = *b; return true; }
-            if (auto* i = std::get_if<int>(&in)) { out = *i != 0; return true; }
+            if (auto* b = std::get_if<bool>(&in)) {
+                out = *b;
+                return true;
+            }
+            if (auto* i = std::get_if<int>(&in)) {
+                out = *i != 0;
+                return true;
+            }
             return false;
         case ArgKind::text:
-            if (auto* s = std::get_if<std::string>(&in)) { out = *s; return true; }
+            if (auto* s = std::get_if<std::string>(&in)) {
+                out = *s;
+                return true;
+            }
             return false;
     }
     return false;

@@ -32,18 +32,18 @@ struct Operation {
 };
 
 class Registry {
-public:
+  public:
     // Registers a member function of T under TYPE.OPERATION; the argument kind is deduced.
     template <class T, class R>
     void add(const std::string& type, const std::string& name, R (T::*fn)()) {
-        put(type, name, ArgKind::none, typeid(T), [fn](Component& c, const OpArg&) { (static_cast<T&>(c).*fn)(); });
+        put(type, name, ArgKind::none, typeid(T),
+            [fn](Component& c, const OpArg&) { (static_cast<T&>(c).*fn)(); });
     }
     template <class T, class R, class A>
     void add(const std::string& type, const std::string& name, R (T::*fn)(A)) {
         using Plain = std::remove_cvref_t<A>;
-        put(type, name, kind_of<Plain>(), typeid(T), [fn](Component& c, const OpArg& a) {
-            (static_cast<T&>(c).*fn)(std::get<Plain>(a));
-        });
+        put(type, name, kind_of<Plain>(), typeid(T),
+            [fn](Component& c, const OpArg& a) { (static_cast<T&>(c).*fn)(std::get<Plain>(a)); });
     }
 
     const Operation* find(std::string_view type, std::string_view name) const;
@@ -54,12 +54,15 @@ public:
     // Invokes on the given object; the argument is coerced to the operation's kind.
     bool invoke(const Operation& op, Component& target, const OpArg& arg) const;
 
-private:
+  private:
     template <class P>
     static constexpr ArgKind kind_of() {
-        if constexpr (std::is_same_v<P, int>) return ArgKind::integer;
-        else if constexpr (std::is_same_v<P, float>) return ArgKind::real;
-        else if constexpr (std::is_same_v<P, bool>) return ArgKind::boolean;
+        if constexpr (std::is_same_v<P, int>)
+            return ArgKind::integer;
+        else if constexpr (std::is_same_v<P, float>)
+            return ArgKind::real;
+        else if constexpr (std::is_same_v<P, bool>)
+            return ArgKind::boolean;
         else {
             static_assert(std::is_same_v<P, std::string>, "operations take int, float, bool or string");
             return ArgKind::text;

@@ -19,12 +19,12 @@ class SequenceRunner;
 class Component;
 
 class Sequence {
-public:
+  public:
     struct promise_type {
-        double resume_at = 0;         // game time at which a timed wait ends
-        long long resume_frame = -1;  // frame at which a frame wait ends
-        std::coroutine_handle<promise_type> child;    // awaited sub-sequence, if any
-        std::coroutine_handle<promise_type> parent;   // the sequence awaiting this one
+        double resume_at = 0;                        // game time at which a timed wait ends
+        long long resume_frame = -1;                 // frame at which a frame wait ends
+        std::coroutine_handle<promise_type> child;   // awaited sub-sequence, if any
+        std::coroutine_handle<promise_type> parent;  // the sequence awaiting this one
         SequenceRunner* runner = nullptr;
         std::exception_ptr error;
 
@@ -46,7 +46,11 @@ public:
     Sequence& operator=(const Sequence&) = delete;
     ~Sequence();
 
-    Handle release() { auto h = handle_; handle_ = {}; return h; }
+    Handle release() {
+        auto h = handle_;
+        handle_ = {};
+        return h;
+    }
     bool valid() const { return bool(handle_); }
 
     // Awaiting a sequence runs it at once up to its first wait; the awaiting sequence goes on
@@ -55,7 +59,7 @@ public:
     bool await_suspend(Handle awaiting);
     void await_resume() const noexcept {}
 
-private:
+  private:
     Handle handle_;
 };
 
@@ -77,7 +81,7 @@ inline WaitFrame next_frame() { return {}; }
 
 // Owns the running sequences of one engine and resumes them once per frame.
 class SequenceRunner {
-public:
+  public:
     // The clock source: the engine's game time and frame counter.
     SequenceRunner(const double* game_time, const long long* frame) : time_(game_time), frame_(frame) {}
     ~SequenceRunner();
@@ -99,7 +103,7 @@ public:
     void (*report_error)(void* context, const char* what) = nullptr;
     void* report_context = nullptr;
 
-private:
+  private:
     struct Entry {
         const Component* owner;
         Sequence::Handle root;   // the started sequence; destroyed when the entry ends

@@ -1,8 +1,7 @@
 #include "engine/sprite_sheet.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
@@ -59,7 +58,8 @@ std::optional<SpriteSheet> parse_sprite_sheet(std::string_view text, std::string
         return std::nullopt;
     if (doc.contains("slice")) {
         const json& s = doc["slice"];
-        if (!s.is_number_integer() || s.get<int>() < 0 || 2 * s.get<int>() >= std::min(sheet.frame_width, sheet.frame_height)) {
+        if (!s.is_number_integer() || s.get<int>() < 0 ||
+            2 * s.get<int>() >= std::min(sheet.frame_width, sheet.frame_height)) {
             error = "\"slice\" must be a border smaller than half a frame";
             return std::nullopt;
         }
@@ -108,7 +108,8 @@ int sheet_frame(const SpriteSheet& sheet, const Animator* animator, double clock
     if (animator) {
         for (const auto& [name, s] : sheet.states)
             if (!s.param.empty() && animator->get_bool(s.param)) return s.frame_at(clock);
-        if (const SheetState* s = sheet.state(animator->current())) return s->frame_at(animator->state_time());
+        if (const SheetState* s = sheet.state(animator->current()))
+            return s->frame_at(animator->state_time());
     }
     const SheetState* s = sheet.state(sheet.default_state);
     return s ? s->frame_at(clock) : 0;

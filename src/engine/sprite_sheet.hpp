@@ -60,12 +60,12 @@ int sheet_frame(const SpriteSheet& sheet, const Animator* animator, double clock
 // Sheets by name (file stem under assets_dir/sprites), read on first use. A missing or bad
 // sheet is logged once and stays absent.
 class SheetLibrary {
-public:
-    const SpriteSheet* get(const std::string& assets_dir, const std::string& name,
-                           const FileSystem& files, Log& log);
+  public:
+    const SpriteSheet* get(const std::string& assets_dir, const std::string& name, const FileSystem& files,
+                           Log& log);
     void clear() { sheets_.clear(); }
 
-private:
+  private:
     std::unordered_map<std::string, std::unique_ptr<SpriteSheet>> sheets_;  // null: failed
 };
 

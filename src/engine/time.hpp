@@ -4,11 +4,11 @@
 namespace dawn {
 
 struct Time {
-    static constexpr float kFixedStep = 0.02f;  // physics step, in game seconds
-    static constexpr int kMaxStepsPerFrame = 16;  // a slow frame slows the game, never locks it
+    static constexpr float kFixedStep = 0.02f;     // physics step, in game seconds
+    static constexpr int kMaxStepsPerFrame = 16;   // a slow frame slows the game, never locks it
     static constexpr float kMaxFrameTime = 0.25f;  // real seconds one frame may count at most
 
-    float time_scale = 1.0f;        // global; survives scene loads
+    float time_scale = 1.0f;  // global; survives scene loads
     // Stops game time (the window lost its focus) without touching the game's own time scale,
     // so resuming brings back exactly the scale the game had set.
     bool paused = false;

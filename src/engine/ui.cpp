@@ -171,7 +171,8 @@ void Ui::release_all_keys() {
 
 void Ui::combine_keys_and_pad() {
     auto held = [&](Direction d) { return held_[static_cast<int>(d)][0] || held_[static_cast<int>(d)][1]; };
-    bool any = held(Direction::left) || held(Direction::right) || held(Direction::up) || held(Direction::down);
+    bool any =
+        held(Direction::left) || held(Direction::right) || held(Direction::up) || held(Direction::down);
     float x = float(held(Direction::right)) - float(held(Direction::left));
     float y = float(held(Direction::up)) - float(held(Direction::down));
     key_axes_ = any ? Vec2{x, y} : pad_axes_;

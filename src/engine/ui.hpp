@@ -41,12 +41,18 @@ struct ControlInfo {
 
 // What a click on a named control did.
 struct ClickResult {
-    enum class Outcome { pressed, no_control, hidden, not_interactable, covered } outcome = Outcome::no_control;
+    enum class Outcome {
+        pressed,
+        no_control,
+        hidden,
+        not_interactable,
+        covered
+    } outcome = Outcome::no_control;
     std::string covered_by;  // the object over the control's centre, when covered
 };
 
 class Ui {
-public:
+  public:
     explicit Ui(Engine& engine) : engine_(engine), focus_(*this) {}
     Ui(const Ui&) = delete;
     Ui& operator=(const Ui&) = delete;
@@ -90,7 +96,7 @@ public:
     void apply_input();
     void forget_removed();
 
-private:
+  private:
     template <class F>
     void each_drawn(F&& f) const;
 

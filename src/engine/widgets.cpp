@@ -99,7 +99,9 @@ namespace {
 // infinity: anything longer than 1 becomes the unit vector of its direction. `length` is the
 // input's length.
 Vec2 at_most_unit(double x, double y, double& length) {
-    auto tame = [](double v) { return std::isnan(v) ? 0.0 : std::clamp(v, -double(FLT_MAX), double(FLT_MAX)); };
+    auto tame = [](double v) {
+        return std::isnan(v) ? 0.0 : std::clamp(v, -double(FLT_MAX), double(FLT_MAX));
+    };
     x = tame(x);
     y = tame(y);
     length = std::hypot(x, y);
@@ -118,7 +120,8 @@ void Joystick::drag_to(Vec2 p) {
     double rx = r.w / 2 * std::max(handle_range, 0.001f);
     double ry = r.h / 2 * std::max(handle_range, 0.001f);
     double len;
-    Vec2 a = at_most_unit((double(p.x) - c.x) / rx, -(double(p.y) - c.y) / ry, len);  // screen y down, axis up
+    Vec2 a =
+        at_most_unit((double(p.x) - c.x) / rx, -(double(p.y) - c.y) / ry, len);  // screen y down, axis up
     if (len < dead_zone) a = {};
     axes_ = a;
     held_ = true;
@@ -179,7 +182,9 @@ void Animator::update() {
         if (!event.empty()) {
             auto dot = event.find('.');
             Engine& e = engine();
-            const Operation* op = dot == std::string::npos ? nullptr : e.operations().find(event.substr(0, dot), event.substr(dot + 1));
+            const Operation* op = dot == std::string::npos
+                                      ? nullptr
+                                      : e.operations().find(event.substr(0, dot), event.substr(dot + 1));
             bool done = false;
             if (op)
                 for (auto& c : object().components())

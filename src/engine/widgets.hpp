@@ -26,7 +26,7 @@ inline constexpr Color clear{0, 0, 0, 0};
 
 // Marks a screen-space root; canvases draw after the world, in `order`.
 class Canvas : public Component {
-public:
+  public:
     int order = 0;
 };
 
@@ -37,7 +37,7 @@ enum class Align { left, centre, right };
 
 // Text. A rich label reads <color=#RRGGBB> / <color=#RRGGBBAA> / <color=name> ... </color>.
 class Label : public Component {
-public:
+  public:
     Vec2 size{200, 50};
     int font_size = 32;
     Color color = colors::white;
@@ -52,13 +52,13 @@ public:
     void set_text(std::string text) { text_ = std::move(text); }
     Rect rect() const { return screen_rect(object(), size); }
 
-private:
+  private:
     std::string text_;
 };
 
 // A filled rectangle, optionally a sprite from assets/sprites (by file stem).
 class Image : public Component {
-public:
+  public:
     Vec2 size{100, 100};
     Color color = colors::white;
     std::string sprite;        // empty: a plain rectangle of `color`
@@ -80,15 +80,15 @@ struct Binding {
 };
 
 class Button : public Component {
-public:
+  public:
     Vec2 size{240, 80};
     bool interactable = true;
     Color color{70, 90, 140, 255};
     Color disabled_color{60, 60, 70, 255};
     std::string sheet;  // UI skin sheet with states "normal", "pressed", "disabled"; empty: plain colour
-    std::vector<Binding> bindings;                // invoked in order on a tap
+    std::vector<Binding> bindings;                 // invoked in order on a tap
     std::vector<std::function<void()>> listeners;  // engine-side reactions (click sounds)
-    bool cancel = false;  // a close or back button: Escape and the pad's B press it
+    bool cancel = false;                           // a close or back button: Escape and the pad's B press it
 
     void bind(Component& target, std::string operation, OpArg arg = {});
     // A player's tap: nothing happens when the button is hidden or not interactable.
@@ -100,7 +100,7 @@ public:
 
 // A value bar. It shows a value; only an interactable one follows the pointer.
 class Slider : public Component {
-public:
+  public:
     Vec2 size{400, 30};
     bool interactable = false;
     float min = 0, max = 1, value = 0;
@@ -114,11 +114,11 @@ public:
 
 // A bar with a handle; only an interactable one follows the pointer.
 class Scrollbar : public Component {
-public:
+  public:
     Vec2 size{30, 400};
     bool interactable = false;
-    float value = 0;  // 0 to 1
-    float bar_size = 1;  // visible part, 0 to 1
+    float value = 0;                       // 0 to 1
+    float bar_size = 1;                    // visible part, 0 to 1
     std::string back_sheet, handle_sheet;  // skins of the track and the handle, or plain colours
     // A pointer at the point: 0 at the bottom (or left) to 1 at the top (or right).
     void drag_to(Vec2 screen_point);
@@ -129,7 +129,7 @@ public:
 // and placement of a child along one axis (0 horizontal, 1 vertical), from the container's
 // left or top edge.
 class LayoutGroup : public Component {
-public:
+  public:
     struct Padding {
         int left = 0, right = 0, top = 0, bottom = 0;
     } padding;
@@ -156,7 +156,7 @@ public:
 // The on-screen stick. Axes are -1 to 1; the handle moves at most `handle_range` x half the
 // background's size from the centre.
 class Joystick : public Component {
-public:
+  public:
     Vec2 size{300, 300};
     float handle_range = 1.0f;
     float dead_zone = 0.0f;
@@ -172,7 +172,7 @@ public:
     bool held() const { return held_; }
     Rect rect() const { return screen_rect(object(), size); }
 
-private:
+  private:
     Vec2 axes_;
     bool held_ = false;
 };
@@ -180,7 +180,7 @@ private:
 // Plays states by name; a state lasts `seconds` (game time) and may loop. An event at the
 // end of a state invokes an operation on a component of the same object (animation events).
 class Animator : public Component {
-public:
+  public:
     struct State {
         std::string name;
         float seconds = 0.5f;
@@ -201,7 +201,7 @@ public:
     void on_enable() override;
     void update() override;
 
-private:
+  private:
     const State* state(const std::string& name) const;
     std::string current_;
     float time_ = 0;
@@ -211,7 +211,7 @@ private:
 
 // Plays clips through the engine's audio output.
 class AudioSource : public Component {
-public:
+  public:
     ClipRef clip;
     bool loop = false;
     bool play_on_awake = false;
@@ -232,27 +232,27 @@ public:
     void update() override;
     void on_disable() override { stop(); }
 
-private:
+  private:
     struct Shot {
         int voice;
         float scale;
     };
     float volume_ = 1.0f;
     int voice_ = -1;
-    bool waiting_ = false;  // play() came before the clip was ready
+    bool waiting_ = false;     // play() came before the clip was ready
     std::vector<Shot> shots_;  // one-shots that may still be sounding
 };
 
 // A key that shows or hides an object (developer panels); works wherever its object is.
 class KeyShortcut : public Component {
-public:
+  public:
     std::string key;  // SDL key name, e.g. "F9"
     ObjRef<GameObject> toggles;
 };
 
 // A world-space rectangle or sprite, drawn through the camera.
 class SpriteRenderer : public Component {
-public:
+  public:
     Vec2 size{1, 1};  // world units
     Color color = colors::white;
     std::string sprite;
@@ -265,7 +265,7 @@ public:
 // object. Tile ids follow the Tiled map editor: 0 is no tile; a tileset covers the ids from
 // its first id on, left to right and top to bottom in its image.
 class TileLayer : public Component {
-public:
+  public:
     struct Tileset {
         uint32_t first_id = 1;
         int columns = 1;                      // tiles in one row of the image
@@ -289,7 +289,8 @@ public:
     const Tileset* tileset_of(uint32_t id) const {
         const Tileset* found = nullptr;
         for (const Tileset& t : tilesets)
-            if (id >= t.first_id && id - t.first_id < uint32_t(t.count) && (!found || t.first_id > found->first_id))
+            if (id >= t.first_id && id - t.first_id < uint32_t(t.count) &&
+                (!found || t.first_id > found->first_id))
                 found = &t;
         return found;
     }
@@ -297,7 +298,7 @@ public:
 
 // World text (names over figures, damage numbers in the world).
 class WorldLabel : public Component {
-public:
+  public:
     int font_size = 28;
     Color color = colors::white;
     std::string text;
@@ -305,7 +306,7 @@ public:
 
 // The world camera: what it shows is centred on its object's position.
 class Camera : public Component {
-public:
+  public:
     float pixels_per_unit = 64;
     Color background{20, 24, 32, 255};
 };

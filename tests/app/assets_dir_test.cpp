@@ -1,9 +1,10 @@
 // Where the binary finds its assets: beside it, in the installed layout, or the build's source.
+#include "app/assets_dir.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "app/assets_dir.hpp"
 #include "support/run_binary.hpp"
 
 namespace dawn::app {
@@ -29,16 +30,20 @@ TEST(AssetsDir, InstalledLayoutBesideTheBinaryAndTheSourceFallback) {
         const char* env;
         std::string expected;
     } cases[] = {
-        {root.file("installed/bin"), nullptr, fs::weakly_canonical(root.file("installed/share/dawnrpg/assets")).string()},
-        {root.file("installed/bin/"), nullptr, fs::weakly_canonical(root.file("installed/share/dawnrpg/assets")).string()},
+        {root.file("installed/bin"), nullptr,
+         fs::weakly_canonical(root.file("installed/share/dawnrpg/assets")).string()},
+        {root.file("installed/bin/"), nullptr,
+         fs::weakly_canonical(root.file("installed/share/dawnrpg/assets")).string()},
         {root.file("portable"), nullptr, fs::weakly_canonical(root.file("portable/assets")).string()},
         {root.file("empty/bin"), nullptr, source},
         {"", nullptr, source},
         {root.file("installed/bin"), "/chosen", "/chosen"},
-        {root.file("installed/bin"), "", fs::weakly_canonical(root.file("installed/share/dawnrpg/assets")).string()},
+        {root.file("installed/bin"), "",
+         fs::weakly_canonical(root.file("installed/share/dawnrpg/assets")).string()},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(choose_assets_dir(c.binary_dir, c.env, source), c.expected) << c.binary_dir << " env " << (c.env ? c.env : "-");
+        EXPECT_EQ(choose_assets_dir(c.binary_dir, c.env, source), c.expected)
+            << c.binary_dir << " env " << (c.env ? c.env : "-");
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ namespace {
 
 // A renderer drawing into a 1920 x 1080 surface of its own.
 struct Target {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     std::unique_ptr<Renderer> renderer;
 
@@ -36,8 +37,8 @@ struct Target {
 // The first row that differs, or -1.
 int first_differing_row(const SDL_Surface& a, const SDL_Surface& b) {
     for (int y = 0; y < a.h; ++y)
-        if (std::memcmp(static_cast<const Uint8*>(a.pixels) + y * a.pitch, static_cast<const Uint8*>(b.pixels) + y * b.pitch,
-                        size_t(a.w) * 4) != 0)
+        if (std::memcmp(static_cast<const Uint8*>(a.pixels) + y * a.pitch,
+                        static_cast<const Uint8*>(b.pixels) + y * b.pitch, size_t(a.w) * 4) != 0)
             return y;
     return -1;
 }
@@ -68,7 +69,8 @@ TEST(ChangedArea, IdleStepsOnTheWorldMapDrawAPartThatMatchesAWholeRedraw) {
             SDL_RenderFlush(whole.sdl);
             if (const auto& area = part.renderer->last_area()) {
                 ++partial;
-                EXPECT_LT(area->w * area->h, kLogicalWidth * kLogicalHeight / 20) << "a figure's step redraws a small part";
+                EXPECT_LT(area->w * area->h, kLogicalWidth * kLogicalHeight / 20)
+                    << "a figure's step redraws a small part";
             }
             EXPECT_EQ(first_differing_row(*part.surface, *whole.surface), -1) << "at " << t << " s";
         }

@@ -20,7 +20,10 @@ TEST(FontFace, TheTwoFacesAreTraditionalChineseAndJapanese) {
     EXPECT_NE(fonts->at_size(40, kFaceTraditionalChinese), fonts->at_size(40, kFaceJapanese));
     struct {
         int language, face;
-    } cases[] = {{0, kFaceTraditionalChinese}, {1, kFaceTraditionalChinese}, {2, kFaceJapanese}, {7, kFaceTraditionalChinese}};
+    } cases[] = {{0, kFaceTraditionalChinese},
+                 {1, kFaceTraditionalChinese},
+                 {2, kFaceJapanese},
+                 {7, kFaceTraditionalChinese}};
     for (auto c : cases) EXPECT_EQ(face_for_language(c.language), c.face) << c.language;
 }
 
@@ -35,7 +38,8 @@ std::vector<Uint32> frame_in(test::GameWorld& world, Frontend& frontend, int lan
     SDL_FreeSurface(loaded);
     std::vector<Uint32> px;
     for (int y = 340; y < 740; ++y)
-        for (int x = 0; x < s->w; ++x) px.push_back(reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x]);
+        for (int x = 0; x < s->w; ++x)
+            px.push_back(reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x]);
     SDL_FreeSurface(s);
     return px;
 }

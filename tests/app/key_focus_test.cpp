@@ -84,13 +84,13 @@ TEST(KeyFocus, TabAndArrowsMoveAmongReachableControlsAndEnterPresses) {
         const char* focus;
     };
     const Step steps[] = {
-        {"Tab", "a"},   {"Tab", "b"},   {"Tab", "c"},     {"Tab", "d"},
-        {"Tab", "a"},  // the disabled x is skipped, and the focus wraps
-        {"Right", "b"}, {"Down", "d"},
-        {"Right", "c"},  // the disabled x is passed over for the nearest enabled one that way
-        {"Left", "b"},  {"Left", "a"},  {"Left", "a"},  // nothing further left
-        {"Shift+Tab", "d"},  // backwards, wrapping past the first
-        {"shift+tab", "c"}, {"Tab", "d"}, {"Tab", "a"},
+        {"Tab", "a"},       {"Tab", "b"},  {"Tab", "c"},   {"Tab", "d"},
+        {"Tab", "a"},                                       // the disabled x is skipped, and the focus wraps
+        {"Right", "b"},     {"Down", "d"}, {"Right", "c"},  // the disabled x is passed over for the nearest
+                                                            // enabled one that way
+        {"Left", "b"},      {"Left", "a"}, {"Left", "a"},   // nothing further left
+        {"Shift+Tab", "d"},                                 // backwards, wrapping past the first
+        {"shift+tab", "c"}, {"Tab", "d"},  {"Tab", "a"},
     };
     for (const Step& s : steps) {
         m.keys({s.key});
@@ -195,16 +195,14 @@ TEST(KeyFocus, OnAMenuEachPushOfTheLeftStickMovesTheFocusOnce) {
         const char* focus;
     };
     const Step steps[] = {
-        {30000, 0, "a"},      // the first push takes the first control
-        {32767, 2000, "a"},   // held out: no second move
-        {0, 0, "a"},          // back to the centre
-        {30000, -5000, "b"},  // pushed right again
-        {12000, 0, "b"},      // eased off, but not back to the centre
-        {30000, 0, "b"},      // so this is the same push
-        {0, 0, "b"},
-        {-3000, 31000, "d"},  // down (the pad's y grows downwards)
-        {0, 0, "d"},
-        {-12000, -31000, "b"},  // a diagonal goes the way it leans most: up, to b
+        {30000, 0, "a"},                             // the first push takes the first control
+        {32767, 2000, "a"},                          // held out: no second move
+        {0, 0, "a"},                                 // back to the centre
+        {30000, -5000, "b"},                         // pushed right again
+        {12000, 0, "b"},                             // eased off, but not back to the centre
+        {30000, 0, "b"},                             // so this is the same push
+        {0, 0, "b"},         {-3000, 31000, "d"},    // down (the pad's y grows downwards)
+        {0, 0, "d"},         {-12000, -31000, "b"},  // a diagonal goes the way it leans most: up, to b
     };
     for (const Step& s : steps) {
         stick(s.x, s.y);

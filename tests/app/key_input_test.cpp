@@ -1,6 +1,7 @@
+#include "app/key_input.hpp"
+
 #include <gtest/gtest.h>
 
-#include "app/key_input.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui.hpp"
 #include "engine/widgets.hpp"
@@ -50,8 +51,11 @@ TEST(KeyInput, ArrowsAndLettersCombineCancelAndWinOverThePad) {
 }
 
 TEST(KeyInput, KnownKeysAndShortcuts) {
-    for (const char* key : {"Left", "left", "F9", "F11", "Return", "Escape", "Space", "w", "Shift+Tab", "alt+shift+Return"}) EXPECT_TRUE(app::is_known_key(key)) << key;
-    for (const char* key : {"", "Lefty", "NoSuchKey", "Shift+", "Shift+Nope", "Ctrl+Tab"}) EXPECT_FALSE(app::is_known_key(key)) << key;
+    for (const char* key :
+         {"Left", "left", "F9", "F11", "Return", "Escape", "Space", "w", "Shift+Tab", "alt+shift+Return"})
+        EXPECT_TRUE(app::is_known_key(key)) << key;
+    for (const char* key : {"", "Lefty", "NoSuchKey", "Shift+", "Shift+Nope", "Ctrl+Tab"})
+        EXPECT_FALSE(app::is_known_key(key)) << key;
     StickWorld w;
     GameObject& panel = w.engine.create("panel");
     panel.set_active(false);

@@ -48,17 +48,18 @@ TEST(TextFit, WrapsThenShrinksThenClipsAtTheFloor) {
         bool want_fits;
     };
     const Case cases[] = {
-        {"short", 200, 40, true, 20, 20, 1, true},               // fits as it is
-        {"two words", 100, 40, true, 20, 20, 2, true},            // wraps at the space
-        {"two words", 100, 25, true, 20, 14, 2, false},           // two lines too tall at the floor
-        {"經驗值加成", 60, 40, true, 20, 20, 2, true},            // breaks inside CJK
-        {"no wrap here", 200, 40, false, 20, 16, 1, true},        // one line, shrunk to its width
+        {"short", 200, 40, true, 20, 20, 1, true},                         // fits as it is
+        {"two words", 100, 40, true, 20, 20, 2, true},                     // wraps at the space
+        {"two words", 100, 25, true, 20, 14, 2, false},                    // two lines too tall at the floor
+        {"經驗值加成", 60, 40, true, 20, 20, 2, true},                     // breaks inside CJK
+        {"no wrap here", 200, 40, false, 20, 16, 1, true},                 // one line, shrunk to its width
         {"abcdefghijklmnopqrstuvwxyz", 100, 30, false, 40, 20, 1, false},  // floor reached: clipped
         {"unbounded", 0, 0, true, 30, 30, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        FittedText f = fit_text(plain_text_runs(c.text, colors::white), c.box_w, c.box_h, c.wrap, c.size, monospace());
+        FittedText f =
+            fit_text(plain_text_runs(c.text, colors::white), c.box_w, c.box_h, c.wrap, c.size, monospace());
         EXPECT_EQ(f.font_size, c.want_size);
         EXPECT_EQ(f.lines.size(), c.want_lines);
         EXPECT_EQ(f.fits, c.want_fits);
@@ -78,16 +79,17 @@ bool holds_text(const GameObject& o) {
 
 // Renders a frame (the language's face, as on screen) and lists each active label whose text
 // overflows its box, once.
-void list_overflows(Frontend& frontend, Engine& engine, const std::string& where, std::vector<std::string>& out) {
+void list_overflows(Frontend& frontend, Engine& engine, const std::string& where,
+                    std::vector<std::string>& out) {
     frontend.render(engine);
     for (Label* label : engine.find_all<Label>()) {
         if (!label->object().active_in_hierarchy() || label->text().empty()) continue;
         TextLayout t = frontend.label_layout(*label);
         if (t.fits) continue;
         std::ostringstream line;
-        line << where << ": " << label->object().name() << " \"" << label->text() << "\" needs " << t.w << "x" << t.h
-             << " at size " << t.font_size << " (asked " << label->font_size << ") in a box of " << t.box_w << "x"
-             << t.box_h;
+        line << where << ": " << label->object().name() << " \"" << label->text() << "\" needs " << t.w << "x"
+             << t.h << " at size " << t.font_size << " (asked " << label->font_size << ") in a box of "
+             << t.box_w << "x" << t.box_h;
         if (std::find(out.begin(), out.end(), line.str()) == out.end()) out.push_back(line.str());
     }
 }
@@ -96,13 +98,15 @@ void list_overflows(Frontend& frontend, Engine& engine, const std::string& where
 // text opened alone (its parents with it), and lists every label that overflows its box.
 class SceneWalk {
   public:
-    SceneWalk(Frontend& frontend, int scene, int language) : frontend_(frontend), scene_(scene), language_(language) {
+    SceneWalk(Frontend& frontend, int scene, int language)
+        : frontend_(frontend), scene_(scene), language_(language) {
         // Every class bought, two of every skill in the bag and four equipped, so the bag,
         // the upgrade list and the battle's skill list show their longest names.
-        std::string save = "{\"language\":" + std::to_string(language) +
-                           ",\"languagechosen\":1,\"giftpoint\":100000,\"akuma\":1,\"knight\":1,\"mace\":1,"
-                           "\"wolf\":1,\"goblin\":1,\"equit_skill0\":9028,\"equit_skill1\":9016,\"equit_skill2\":9029,"
-                           "\"equit_skill3\":9001";
+        std::string save =
+            "{\"language\":" + std::to_string(language) +
+            ",\"languagechosen\":1,\"giftpoint\":100000,\"akuma\":1,\"knight\":1,\"mace\":1,"
+            "\"wolf\":1,\"goblin\":1,\"equit_skill0\":9028,\"equit_skill1\":9016,\"equit_skill2\":9029,"
+            "\"equit_skill3\":9001";
         for (int i = 1; i < 200; ++i)
             save += ",\"skill_" + std::to_string(i) + "\":2,\"ac_skill_" + std::to_string(i) + "\":2";
         dawn::test::write_file(dir_.file("Dawnrpg.json"), save + "}");
@@ -144,7 +148,8 @@ class SceneWalk {
     }
     void check(const std::string& screen, std::vector<std::string>& out) {
         list_overflows(frontend_, *engine_,
-                       "scene " + std::to_string(scene_) + " language " + std::to_string(language_) + " screen " + screen,
+                       "scene " + std::to_string(scene_) + " language " + std::to_string(language_) +
+                           " screen " + screen,
                        out);
     }
 
@@ -252,7 +257,8 @@ class BattleWalk {
         pd.crit = 0;
     }
     void check(const std::string& state) {
-        list_overflows(frontend_, w_.engine(), "battle language " + std::to_string(language_) + " " + state, *out_);
+        list_overflows(frontend_, w_.engine(), "battle language " + std::to_string(language_) + " " + state,
+                       *out_);
     }
     // Checks every tenth frame for `seconds`.
     void watch(const std::string& state, float seconds) {

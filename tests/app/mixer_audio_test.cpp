@@ -1,8 +1,9 @@
 // The mixer paused while the window is away: what it sends the device is heard, so SDL's disk
 // audio driver stands in for the sound card and the test reads what was mixed.
-#include <gtest/gtest.h>
+#include "app/mixer_audio.hpp"
 
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,7 +18,6 @@
 #include <vector>
 
 #include "app/frontend.hpp"
-#include "app/mixer_audio.hpp"
 #include "engine/engine.hpp"
 #include "support/run_binary.hpp"
 

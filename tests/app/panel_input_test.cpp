@@ -85,7 +85,8 @@ struct PanelScene {
             engine->frame(1.0f / 60);
             clock += 1.0 / 60;
             for (Joystick* j : engine->find_all<Joystick>())
-                if ((j->horizontal() != 0 || j->vertical() != 0) && moved.find(j->object().name()) == std::string::npos)
+                if ((j->horizontal() != 0 || j->vertical() != 0) &&
+                    moved.find(j->object().name()) == std::string::npos)
                     moved += j->object().name() + " ";
         }
         received += moved;
@@ -99,17 +100,17 @@ TEST(PanelInput, TapsAndDragsReachOnlyWhatIsOnTop) {
         const char* receiver;  // "" when nothing reacts
     };
     const Case cases[] = {
-        {"tap 150 150", true, ""},                         // the shade over a HUD button
-        {"tap 600 400", true, ""},                         // the box over a HUD button
-        {"tap 600 700", true, "panel_ok "},                // the panel's own button
-        {"tap 1600 900", true, "far_button "},             // outside the panel
-        {"tap 1600 300", true, "under_deco "},             // decoration lets taps through
-        {"tap 150 150", false, "hud_button "},             // the panel closed
-        {"drag 150 900 250 900 0.3", true, ""},            // the shade over a stick
-        {"drag 1600 650 1700 650 0.3", true, "stick2 "},   // a stick outside the panel
-        {"drag 150 900 250 900 0.3", false, "stick "},     // the panel closed
-        {"drag 600 700 900 1000 0.2", true, ""},           // pressed on OK, released off it
-        {"drag 1300 900 600 700 0.2", true, ""},           // released on OK, pressed elsewhere
+        {"tap 150 150", true, ""},                        // the shade over a HUD button
+        {"tap 600 400", true, ""},                        // the box over a HUD button
+        {"tap 600 700", true, "panel_ok "},               // the panel's own button
+        {"tap 1600 900", true, "far_button "},            // outside the panel
+        {"tap 1600 300", true, "under_deco "},            // decoration lets taps through
+        {"tap 150 150", false, "hud_button "},            // the panel closed
+        {"drag 150 900 250 900 0.3", true, ""},           // the shade over a stick
+        {"drag 1600 650 1700 650 0.3", true, "stick2 "},  // a stick outside the panel
+        {"drag 150 900 250 900 0.3", false, "stick "},    // the panel closed
+        {"drag 600 700 900 1000 0.2", true, ""},          // pressed on OK, released off it
+        {"drag 1300 900 600 700 0.2", true, ""},          // released on OK, pressed elsewhere
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.line) + (c.panel_open ? " (panel open)" : " (panel closed)"));

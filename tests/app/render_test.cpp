@@ -206,7 +206,10 @@ TEST_F(RenderTest, TextTooLongForItsBoxShrinksAndOnlyPastTheFloorIsClipped) {
     };
     const Case cases[] = {
         {"A fairly long line of English text", {960, 300}, {400, 60}, 48, true},
-        {"0123456789012345678901234567890123456789012345678901234567890123456789", {960, 700}, {200, 40}, 32,
+        {"0123456789012345678901234567890123456789012345678901234567890123456789",
+         {960, 700},
+         {200, 40},
+         32,
          false},
     };
     std::vector<Label*> labels;
@@ -233,7 +236,8 @@ TEST_F(RenderTest, TextTooLongForItsBoxShrinksAndOnlyPastTheFloorIsClipped) {
             for (int x = 0; x < 1920; ++x) {
                 Color c = png.at(x, y);
                 if (c.r < 128) continue;
-                bool in = x >= int(r.x) - 1 && x <= int(r.x + r.w) + 1 && y >= int(r.y) - 1 && y <= int(r.y + r.h) + 1;
+                bool in = x >= int(r.x) - 1 && x <= int(r.x + r.w) + 1 && y >= int(r.y) - 1 &&
+                          y <= int(r.y + r.h) + 1;
                 ++(in ? inside : outside);
             }
         EXPECT_GT(inside, 200);
@@ -321,7 +325,8 @@ TEST_F(RenderTest, TileLayersDrawTheirCellsBelowSpritesAndSkipEmptyOnes) {
         t.columns = 3;
         t.rows = 2;
         t.tiles = std::move(tiles);
-        t.tilesets = {{.first_id = 1, .columns = 2, .count = 4, .tile_width = 8, .tile_height = 8, .image = image}};
+        t.tilesets = {
+            {.first_id = 1, .columns = 2, .count = 4, .tile_width = 8, .tile_height = 8, .image = image}};
         return t;
     };
     // Three by two cells of 64 pixels centred on the camera: the top left one at (864, 476).
@@ -354,7 +359,8 @@ TEST_F(RenderTest, TileLayersDrawTheirCellsBelowSpritesAndSkipEmptyOnes) {
     };
     for (const auto& p : probes) EXPECT_EQ(png.at(p.x, p.y), p.expected) << p.what;
     int reports = 0;
-    for (const auto& e : engine_->log().entries()) reports += e.line.find("maps/none.png") != std::string::npos;
+    for (const auto& e : engine_->log().entries())
+        reports += e.line.find("maps/none.png") != std::string::npos;
     EXPECT_EQ(reports, 1) << "a missing tileset image is reported once";
 }
 
@@ -372,9 +378,7 @@ struct WrapCase {
     std::vector<std::string> lines;
 };
 
-void PrintTo(const WrapCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
 
 class RenderWrap : public testing::TestWithParam<WrapCase> {};
 
@@ -391,9 +395,7 @@ TEST_P(RenderWrap, BreaksLines) {
     EXPECT_EQ(texts, c.lines);
 }
 
-TextRun w(std::string s, Color c = colors::white) {
-    return {std::move(s), c, false};
-}
+TextRun w(std::string s, Color c = colors::white) { return {std::move(s), c, false}; }
 const TextRun kBreak{"", colors::white, true};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -403,10 +405,7 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"two_words_fit", {w("ab cd ef")}, 50, {"ab cd", "ef"}},
         WrapCase{"no_wrap_width", {w("hello big world")}, 0, {"hello big world"}},
         WrapCase{"cjk_between_characters", {w("日本語テスト")}, 30, {"日本語", "テスト"}},
-        WrapCase{"no_line_starts_with_closing_mark",
-                 {w("日本語。テスト")},
-                 30,
-                 {"日本", "語。テ", "スト"}},
+        WrapCase{"no_line_starts_with_closing_mark", {w("日本語。テスト")}, 30, {"日本", "語。テ", "スト"}},
         WrapCase{"latin_then_cjk", {w("HP 紅日本")}, 40, {"HP 紅", "日本"}},
         WrapCase{"long_word_split", {w("abcdefgh")}, 30, {"abc", "def", "gh"}},
         WrapCase{"line_breaks_kept", {w("a"), kBreak, kBreak, w("b")}, 100, {"a", "", "b"}},
@@ -445,8 +444,8 @@ void write_sheet(const fs::path& dir, const std::string& name, int size, int fra
         << ", \"states\": {" << states << "}}";
 }
 
-constexpr Color kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255},
-    kGrey{90, 90, 90, 255}, kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255};
+constexpr Color kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255}, kGrey{90, 90, 90, 255},
+    kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255};
 
 }  // namespace sheets
 
@@ -456,7 +455,9 @@ TEST_F(RenderTest, SheetFrameFollowsTheAnimatorAndMirrors) {
     using namespace sheets;
     write_sheet(dir_, "hero", 4, 2, 0,
                 R"("idle": {"frames": [0]}, "2_Attack_Normal": {"frames": [1], "loop": false})",
-                [](int f, int x, int) { return f == 1 ? kGreen : x < 2 ? kRed : kBlue; });
+                [](int f, int x, int) { return f == 1  ? kGreen
+                                               : x < 2 ? kRed
+                                                       : kBlue; });
     GameObject& cam = engine_->create("camera");
     cam.add<Camera>().background = kBackground;
     GameObject& figure = engine_->create("figure");
@@ -525,7 +526,8 @@ TEST_F(RenderTest, TexturesLostWithTheDeviceAreMadeAnewAtTheNextDraw) {
     std::string error;
     auto fonts = FontLibrary::open(error);
     ASSERT_TRUE(fonts) << error;
-    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr target(
+        SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32, SDL_PIXELFORMAT_ARGB8888));
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target.get());
     ASSERT_TRUE(sdl) << SDL_GetError();
     auto pixels = [&] {
@@ -573,12 +575,13 @@ TEST_F(RenderTest, AnAnimatedSpriteOffCameraLeavesAStillScreenStill) {
 // "pressed" look and one that is not interactable its "disabled" look.
 TEST_F(RenderTest, SkinSheetsKeepBordersAndShowPressedAndDisabledLooks) {
     using namespace sheets;
-    write_sheet(dir_, "panel", 16, 1, 4, R"("normal": {"frames": [0]})", [](int, int x, int y) {
-        return x < 4 || y < 4 || x >= 12 || y >= 12 ? kWhite : kBlack;
-    });
+    write_sheet(dir_, "panel", 16, 1, 4, R"("normal": {"frames": [0]})",
+                [](int, int x, int y) { return x < 4 || y < 4 || x >= 12 || y >= 12 ? kWhite : kBlack; });
     write_sheet(dir_, "button", 12, 3, 3,
                 R"("normal": {"frames": [0]}, "disabled": {"frames": [1]}, "pressed": {"frames": [2]})",
-                [](int f, int, int) { return f == 2 ? kBlue : f ? kGrey : kGreen; });
+                [](int f, int, int) { return f == 2 ? kBlue
+                                             : f    ? kGrey
+                                                    : kGreen; });
     GameObject& ui = canvas();
     image(ui, {600, 400}, {400, 200}, colors::white).sheet = "panel";  // x 400-800, y 300-500
     GameObject& b = engine_->create("button", &ui);

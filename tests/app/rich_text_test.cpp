@@ -13,8 +13,7 @@ void PrintTo(const TextRun& run, std::ostream* os) {
         return;
     }
     char hex[10];
-    std::snprintf(hex, sizeof hex, "%02X%02X%02X%02X", run.color.r, run.color.g, run.color.b,
-                  run.color.a);
+    std::snprintf(hex, sizeof hex, "%02X%02X%02X%02X", run.color.r, run.color.g, run.color.b, run.color.a);
     *os << '"' << run.text << "\"@" << hex;
 }
 
@@ -24,12 +23,8 @@ constexpr Color kBase{200, 200, 200, 255};
 constexpr Color kRed{255, 0, 0, 255};
 constexpr Color kBlue{0, 0, 255, 255};
 
-TextRun run(std::string text, Color c = kBase) {
-    return {std::move(text), c, false};
-}
-TextRun br(Color c = kBase) {
-    return {"", c, true};
-}
+TextRun run(std::string text, Color c = kBase) { return {std::move(text), c, false}; }
+TextRun br(Color c = kBase) { return {"", c, true}; }
 
 struct Case {
     const char* name;
@@ -38,9 +33,7 @@ struct Case {
     std::vector<TextRun> expected;
 };
 
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class RichTextCases : public testing::TestWithParam<Case> {};
 
@@ -63,24 +56,15 @@ const Case kCases[] = {
      "<color=red>a<color=blue>b</color>c</color>d",
      kBase,
      {run("a", kRed), run("b", kBlue), run("c", kRed), run("d")}},
-    {"unclosed_colour_runs_to_end",
-     "<color=red>a\nb",
-     kBase,
-     {run("a", kRed), br(kRed), run("b", kRed)}},
+    {"unclosed_colour_runs_to_end", "<color=red>a\nb", kBase, {run("a", kRed), br(kRed), run("b", kRed)}},
     {"stray_close_ignored", "a</color>b", kBase, {run("ab")}},
     {"other_tags_dropped", "<b>bold</b> <size=40>big</size><i>!</i>", kBase, {run("bold big!")}},
-    {"bad_colour_keeps_nesting",
-     "<color=red>a<color=#GG0000>b</color>c</color>",
-     kBase,
-     {run("abc", kRed)}},
+    {"bad_colour_keeps_nesting", "<color=red>a<color=#GG0000>b</color>c</color>", kBase, {run("abc", kRed)}},
     {"no_closing_bracket_is_literal", "x <color=red", kBase, {run("x <color=red")}},
     {"comparison_is_literal", "a < b > c, 5<6", kBase, {run("a < b > c, 5<6")}},
     {"lt_before_tag", "a<<color=red>b</color>", kBase, {run("a<"), run("b", kRed)}},
     {"line_breaks", "a\nb\r\n\nc", kBase, {run("a"), br(), run("b"), br(), br(), run("c")}},
-    {"cjk_text",
-     "<color=#FF0000>紅</color> 日本語 テスト",
-     kBase,
-     {run("紅", kRed), run(" 日本語 テスト")}},
+    {"cjk_text", "<color=#FF0000>紅</color> 日本語 テスト", kBase, {run("紅", kRed), run(" 日本語 テスト")}},
     {"base_alpha_scales_tag_alpha",
      "<color=#FF0000>a</color><color=#FF000080>b</color>c",
      {10, 20, 30, 128},

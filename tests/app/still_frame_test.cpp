@@ -70,10 +70,19 @@ TEST(StillScreen, IsDrawnOnceAndAgainOnlyWhenSomethingDrawnChanges) {
 
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"a label's text", [&] { s.label->set_text("world"); }},
-        {"a colour", [&] { s.image->color = {10, 20, 30, 255}; }},
-        {"a position", [&] { s.image->object().set_position({900, 600}); }},
+        {"a colour",
+         [&] {
+             s.image->color = {10, 20, 30, 255};
+         }},
+        {"a position",
+         [&] {
+             s.image->object().set_position({900, 600});
+         }},
         {"a slider's value", [&] { s.slider->value = 0.5f; }},
-        {"the stick's handle", [&] { s.engine->ui().set_scripted_axes({1, 0}); }},
+        {"the stick's handle",
+         [&] {
+             s.engine->ui().set_scripted_axes({1, 0});
+         }},
         {"an object hidden", [&] { s.label->object().set_active(false); }},
         {"a tile layer shown", [&] { s.tiles->object().set_active(true); }},
         {"a new object", [&] { s.engine->create("more", s.engine->find_object("canvas")).add<Image>(); }},

@@ -1,8 +1,7 @@
 // Text in a frame of more output pixels than logical ones (a high-DPI or large window) is
 // rasterised at the output's resolution, while its layout stays what it is on a 1080p frame.
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include "app/font.hpp"
 #include "app/text_renderer.hpp"
@@ -14,7 +13,9 @@ namespace {
 // rasterised at the logical size and scaled up 2x has none.
 double detailed_blocks(SDL_Surface* s) {
     int inked = 0, detailed = 0;
-    auto px = [&](int x, int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x]; };
+    auto px = [&](int x, int y) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x];
+    };
     for (int y = 0; y + 1 < s->h; y += 2)
         for (int x = 0; x + 1 < s->w; x += 2) {
             Uint32 a = px(x, y), b = px(x + 1, y), c = px(x, y + 1), d = px(x + 1, y + 1);

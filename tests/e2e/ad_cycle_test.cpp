@@ -17,17 +17,23 @@ int saved_giftpoint(const TempDir& dir) {
 // result panel, on the house ads' headless clock.
 RunResult settle_run(const TempDir& dir, bool watch) {
     write_file(dir.file("Dawnrpg.json"), "{\"giftpoint\":0,\"language\":1,\"languagechosen\":1}");
-    std::string script = "3 call scenemanager goScene 2\n"
-                         "4 texts " + dir.file("banner.txt") + "\n"
-                         "4 call game_manager EndGameResult\n";
+    std::string script =
+        "3 call scenemanager goScene 2\n"
+        "4 texts " +
+        dir.file("banner.txt") +
+        "\n"
+        "4 call game_manager EndGameResult\n";
     if (watch)
-        script += "9 click doublereward_button\n"
-                  "9.04 click stats_button\n"
-                  "9.5 texts " + dir.file("ad.txt") + "\n"
-                  "9.6 click house_ad_close\n";
+        script +=
+            "9 click doublereward_button\n"
+            "9.04 click stats_button\n"
+            "9.5 texts " +
+            dir.file("ad.txt") +
+            "\n"
+            "9.6 click house_ad_close\n";
     write_file(dir.file("s.txt"), script);
-    return run_dawnrpg({"--headless", "--seed", "1", "--data-dir", dir.path, "--run-for", "10",
-                        "--script", dir.file("s.txt"), "--log", dir.file("log.txt")});
+    return run_dawnrpg({"--headless", "--seed", "1", "--data-dir", dir.path, "--run-for", "10", "--script",
+                        dir.file("s.txt"), "--log", dir.file("log.txt")});
 }
 
 TEST(AdCycle, TheRewardedAdFromTheResultDoublesTheRewardInTheRealBinary) {
@@ -44,12 +50,16 @@ TEST(AdCycle, TheRewardedAdFromTheResultDoublesTheRewardInTheRealBinary) {
 
     std::string log = read_file(dir.file("log.txt"));
     std::vector<std::string> steps{
-        "Creating banner view", "Loading banner ad.", "Loading the rewarded ad.",
+        "Creating banner view",
+        "Loading banner ad.",
+        "Loading the rewarded ad.",
         "Rewarded ad loaded with response : HouseAdSdk house ad, unit ca-house-dawnrpg/1000000002",
         "save",  // the result
-        "Rewarded ad full screen content opened.", "Rewarded ad recorded an impression.",
+        "Rewarded ad full screen content opened.",
+        "Rewarded ad recorded an impression.",
         "save",  // the ad's reward
-        "Rewarded ad paid 0 USD.", "Rewarded ad rewarded the user. Type: house reward, amount: 1."};
+        "Rewarded ad paid 0 USD.",
+        "Rewarded ad rewarded the user. Type: house reward, amount: 1."};
     size_t at = 0;
     for (const std::string& step : steps) {
         at = log.find("\n" + step, at);

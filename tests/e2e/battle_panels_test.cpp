@@ -6,7 +6,6 @@ using namespace dawn::test;
 
 namespace {
 
-
 TEST(BattlePanels, EquippedSkillsAndThePanelsInTheRealBinary) {
     TempDir dir;
     // Slots 0-3 hold blessing of the weak, battle maniac twice and blessing of the weak (B).
@@ -16,14 +15,17 @@ TEST(BattlePanels, EquippedSkillsAndThePanelsInTheRealBinary) {
     write_file(dir.file("s.txt"),
                "3 call scenemanager goScene 2\n"
                "3.2 click stats_button\n"
-               "3.3 texts " + dir.file("stats.txt") + "\n"
-               "3.4 click stats_close\n"
-               "3.5 call player_data_ get_Exp_ 200\n"
-               "3.5 key F9\n"
-               "3.6 click developer_exp\n"
-               "6 texts " + dir.file("result.txt") + "\n");
-    auto r = run_dawnrpg({"--headless", "--developer", "--data-dir", dir.path, "--run-for", "6.2", "--script", dir.file("s.txt"),
-                          "--log", dir.file("log.txt")});
+               "3.3 texts " +
+                   dir.file("stats.txt") +
+                   "\n"
+                   "3.4 click stats_close\n"
+                   "3.5 call player_data_ get_Exp_ 200\n"
+                   "3.5 key F9\n"
+                   "3.6 click developer_exp\n"
+                   "6 texts " +
+                   dir.file("result.txt") + "\n");
+    auto r = run_dawnrpg({"--headless", "--developer", "--data-dir", dir.path, "--run-for", "6.2", "--script",
+                          dir.file("s.txt"), "--log", dir.file("log.txt")});
     ASSERT_EQ(r.exit_code, 0) << r.output;
     std::string log = read_file(dir.file("log.txt"));
     EXPECT_NE(("\n" + log).find("\n A_skill攻擊常駐加成率 = 165\n"), std::string::npos) << log;

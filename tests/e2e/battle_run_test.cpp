@@ -24,21 +24,33 @@ int giftpoint(const std::string& save) {
 
 TEST(BattleRun, ABattleThenSettlingPaysWhatTheResultShows) {
     TempDir dir;
-    write_file(dir.file("Dawnrpg.json"), "{\"giftpoint\":500,\"language\":1,\"bgm\":2,\"sfx\":2,\"languagechosen\":1}");
+    write_file(dir.file("Dawnrpg.json"),
+               "{\"giftpoint\":500,\"language\":1,\"bgm\":2,\"sfx\":2,\"languagechosen\":1}");
     write_file(dir.file("s.txt"),
                "3 call scenemanager goScene 2\n"
                "3.2 call game_manager changeEnemylvl 1\n"
                "3.2 call game_manager StartBattle false\n"
-               "5.2 screenshot " + dir.file("battle.png") + "\n"
-               "5.2 texts " + dir.file("battle.txt") + "\n"
-               "16 call game_manager half_EndGameResult\n"
-               "20.5 texts " + dir.file("result.txt") + "\n"
-               "20.5 controls " + dir.file("controls.txt") + "\n"
-               "20.5 screenshot " + dir.file("result.png") + "\n"
-               "20.7 click getreward_button\n"
-               "21 texts " + dir.file("home.txt") + "\n");
-    auto r = run_dawnrpg({"--headless", "--data-dir", dir.path, "--seed", "7", "--run-for", "21.2", "--script",
-                          dir.file("s.txt")});
+               "5.2 screenshot " +
+                   dir.file("battle.png") +
+                   "\n"
+                   "5.2 texts " +
+                   dir.file("battle.txt") +
+                   "\n"
+                   "16 call game_manager half_EndGameResult\n"
+                   "20.5 texts " +
+                   dir.file("result.txt") +
+                   "\n"
+                   "20.5 controls " +
+                   dir.file("controls.txt") +
+                   "\n"
+                   "20.5 screenshot " +
+                   dir.file("result.png") +
+                   "\n"
+                   "20.7 click getreward_button\n"
+                   "21 texts " +
+                   dir.file("home.txt") + "\n");
+    auto r = run_dawnrpg({"--headless", "--data-dir", dir.path, "--seed", "7", "--run-for", "21.2",
+                          "--script", dir.file("s.txt")});
     ASSERT_EQ(r.exit_code, 0) << r.output;
 
     const std::string battle = read_file(dir.file("battle.txt"));
@@ -61,9 +73,11 @@ TEST(BattleRun, ABattleThenSettlingPaysWhatTheResultShows) {
     const std::string controls = read_file(dir.file("controls.txt"));
     EXPECT_NE(dumped(controls, "getreward_button").find("true"), std::string::npos) << controls;
     EXPECT_NE(dumped(controls, "doublereward_button").find("true"), std::string::npos) << controls;
-    EXPECT_EQ(read_file(dir.file("home.txt")).find("End_SkillPoint"), std::string::npos) << "back in the start scene";
+    EXPECT_EQ(read_file(dir.file("home.txt")).find("End_SkillPoint"), std::string::npos)
+        << "back in the start scene";
 
-    for (const char* png : {"battle.png", "result.png"}) EXPECT_GT(read_file(dir.file(png)).size(), 10000u) << png;
+    for (const char* png : {"battle.png", "result.png"})
+        EXPECT_GT(read_file(dir.file(png)).size(), 10000u) << png;
 }
 
 }  // namespace

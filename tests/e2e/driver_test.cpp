@@ -12,8 +12,10 @@ TEST(Driver, BadScriptLinesAreReportedWithTheirLineAndTheRunFails) {
                "0.2 call NoSuchType go\n"
                "x quit\n"
                "0.3 joystick 1\n"
-               "0.4 texts " + dir.file("t.txt") + "\n");
-    auto r = run_dawnrpg({"--headless", "--data-dir", dir.path, "--run-for", "0.5", "--script", dir.file("bad.txt")});
+               "0.4 texts " +
+                   dir.file("t.txt") + "\n");
+    auto r = run_dawnrpg(
+        {"--headless", "--data-dir", dir.path, "--run-for", "0.5", "--script", dir.file("bad.txt")});
     EXPECT_NE(r.exit_code, 0);
     EXPECT_NE(r.output.find("line 2: unknown verb \"dance\""), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("line 3: unknown type \"NoSuchType\""), std::string::npos) << r.output;
@@ -25,7 +27,8 @@ TEST(Driver, BadScriptLinesAreReportedWithTheirLineAndTheRunFails) {
 TEST(Driver, OptionsAreChecked) {
     auto r = run_dawnrpg({"--frame-time", "zero"});
     EXPECT_EQ(r.exit_code, 2);
-    EXPECT_NE(r.output.find("--frame-time needs a positive number of seconds"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("--frame-time needs a positive number of seconds"), std::string::npos)
+        << r.output;
     r = run_dawnrpg({"--frame-time", "0.5"});
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_NE(r.output.find("--frame-time is at most 0.25 seconds"), std::string::npos) << r.output;
@@ -39,10 +42,12 @@ TEST(Driver, OptionsAreChecked) {
 TEST(Driver, ClickOnUnknownNameFailsAndQuitEndsTheRun) {
     TempDir dir;
     write_file(dir.file("s.txt"), "0.1 click nowhere\n0.15 click logo_title\n0.2 quit\n");
-    auto r = run_dawnrpg({"--headless", "--data-dir", dir.path, "--run-for", "30", "--script", dir.file("s.txt")});
+    auto r =
+        run_dawnrpg({"--headless", "--data-dir", dir.path, "--run-for", "30", "--script", dir.file("s.txt")});
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(r.output.find("line 1: no control named \"nowhere\""), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("line 2: no control named \"logo_title\""), std::string::npos) << "a label is no control";
+    EXPECT_NE(r.output.find("line 2: no control named \"logo_title\""), std::string::npos)
+        << "a label is no control";
 }
 
 TEST(Driver, AHeadlessScriptWithBadLinesEndsAfterItsLastCommand) {
@@ -73,25 +78,33 @@ TEST(Driver, ControlsListTheStartControlAndClicksGoThroughTheHitTest) {
     write_file(dir.file("s.txt"),
                "2.8 click languagepanel_1\n"
                "2.9 click menu_classes\n"
-               "3 controls " + dir.file("start.txt") + "\n"
-               "3.1 click startbuton\n"
-               "3.2 tap 1620 1000\n"  // the start control
-               "3.5 click stats_button\n"
-               "3.6 click tips_button\n"  // under the stats panel's shade
-               "3.7 controls " + dir.file("battle.txt") + "\n"
-               "3.8 key F9\n"  // no developer panel without --developer
-               "3.9 texts " + dir.file("texts.txt") + "\n"
-               "4 quit\n");
+               "3 controls " +
+                   dir.file("start.txt") +
+                   "\n"
+                   "3.1 click startbuton\n"
+                   "3.2 tap 1620 1000\n"  // the start control
+                   "3.5 click stats_button\n"
+                   "3.6 click tips_button\n"  // under the stats panel's shade
+                   "3.7 controls " +
+                   dir.file("battle.txt") +
+                   "\n"
+                   "3.8 key F9\n"  // no developer panel without --developer
+                   "3.9 texts " +
+                   dir.file("texts.txt") +
+                   "\n"
+                   "4 quit\n");
     auto r = run_dawnrpg({"--headless", "--data-dir", dir.path, "--script", dir.file("s.txt")});
     EXPECT_EQ(r.exit_code, 1) << "the misspelt name is an error";
     std::string start = read_file(dir.file("start.txt"));
     EXPECT_NE(start.find("startbutton\tbutton\t1410,950,420,100\ttrue\n"), std::string::npos) << start;
     EXPECT_NE(start.find("menu_classes\tbutton\t680,370,560,100\tfalse\n"), std::string::npos)
         << "the class page covers the menu: " << start;
-    EXPECT_NE(r.output.find("line 4: no control named \"startbuton\" in the current scene (closest: startbutton"),
-              std::string::npos)
+    EXPECT_NE(
+        r.output.find("line 4: no control named \"startbuton\" in the current scene (closest: startbutton"),
+        std::string::npos)
         << r.output;
-    EXPECT_NE(r.output.find("line 7: click tips_button: not pressed, covered by stats_panel_shade"), std::string::npos)
+    EXPECT_NE(r.output.find("line 7: click tips_button: not pressed, covered by stats_panel_shade"),
+              std::string::npos)
         << r.output;
     std::string battle = read_file(dir.file("battle.txt"));
     EXPECT_NE(battle.find("tips_button\tbutton\t1700,945,200,90\tfalse\n"), std::string::npos) << battle;
@@ -103,8 +116,8 @@ TEST(Driver, ControlsListTheStartControlAndClicksGoThroughTheHitTest) {
 
 TEST(Driver, AWindowWithoutADisplayEndsWithAClearMessage) {
     TempDir dir;
-    auto r = run_command({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", dawnrpg_path(),
-                          "--data-dir", dir.path, "--run-for", "1"});
+    auto r = run_command({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
+                          dawnrpg_path(), "--data-dir", dir.path, "--run-for", "1"});
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_EQ(r.output, "dawnrpg: cannot open a window: no display (use --headless)\n");
 }
@@ -115,12 +128,15 @@ TEST(Driver, ScriptedKeysGoThroughTheKeyboardsHandling) {
     // Escape backs out of a panel and quits only from the start scene's menu: on the logo it
     // does nothing, on the start scene's open options it closes them, then it quits.
     write_file(dir.file("s.txt"), "0.2 key F11\n0.5 key Escape\n0.6 texts " + dir.file("logo.txt") +
-                                      "\n4 click menu_options\n4.05 texts " + dir.file("open.txt") + "\n4.1 key Escape\n4.2 texts " + dir.file("closed.txt") +
+                                      "\n4 click menu_options\n4.05 texts " + dir.file("open.txt") +
+                                      "\n4.1 key Escape\n4.2 texts " + dir.file("closed.txt") +
                                       "\n4.3 key Escape\n4.4 texts " + dir.file("t.txt") + "\n");
-    auto r = run_dawnrpg({"--headless", "--data-dir", dir.path, "--run-for", "30", "--script", dir.file("s.txt")});
+    auto r =
+        run_dawnrpg({"--headless", "--data-dir", dir.path, "--run-for", "30", "--script", dir.file("s.txt")});
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_NE(read_file(dir.file("logo.txt")), "") << "Escape on the logo goes on";
     EXPECT_NE(read_file(dir.file("open.txt")).find("return2UGUI"), std::string::npos) << "the options open";
-    EXPECT_EQ(read_file(dir.file("closed.txt")).find("return2UGUI"), std::string::npos) << "Escape closed them";
+    EXPECT_EQ(read_file(dir.file("closed.txt")).find("return2UGUI"), std::string::npos)
+        << "Escape closed them";
     EXPECT_EQ(read_file(dir.file("t.txt")), "") << "Escape on the menu ended the run before the next command";
 }

@@ -1,16 +1,14 @@
 // Hostile files and arguments through the real binary: nothing is written outside the data
 // directory, nothing hangs or aborts, memory stays bounded.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <thread>
-
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "support/run_binary.hpp"
 
@@ -35,7 +33,8 @@ std::string many_sounds_script(int clip) {
     std::string s;
     for (int frame = 0; frame < 5000; ++frame)
         for (int i = 0; i < 10; ++i)
-            s += std::to_string(3 + frame * 0.25) + " call audiomanager_ playclip " + std::to_string(clip) + "\n";
+            s += std::to_string(3 + frame * 0.25) + " call audiomanager_ playclip " + std::to_string(clip) +
+                 "\n";
     return s;
 }
 
@@ -84,40 +83,53 @@ const Hostile kHostile[] = {
          fs::create_directory(d.file("dir"));
          return headless(d, {"--script", d.file("dir")});
      },
-     1, "cannot be read: is a directory", {}},
+     1,
+     "cannot be read: is a directory",
+     {}},
     {"a FIFO as script",
      [](const TempDir& d, const TempDir&) {
          mkfifo(d.file("fifo").c_str(), 0644);
          return headless(d, {"--script", d.file("fifo")});
      },
-     1, "cannot be read: not a regular file", {}},
+     1,
+     "cannot be read: not a regular file",
+     {}},
     {"an oversized script",
      [](const TempDir& d, const TempDir&) {
          std::string big;
          while (big.size() <= 5u << 20) big += "# a comment line that takes room\n";
          return with_script(d, big);
      },
-     1, "cannot be read: larger than 4 MB", {}},
-    {"a directory as save", [](const TempDir& d, const TempDir&) {
+     1,
+     "cannot be read: larger than 4 MB",
+     {}},
+    {"a directory as save",
+     [](const TempDir& d, const TempDir&) {
          fs::create_directory(d.file("Dawnrpg.json"));
          return headless(d);
      },
      0, "cannot be read (is a directory); kept as",
-     [](const TempDir& d, const TempDir&, const RunResult&) { damaged_save_kept_aside(d, fs::file_type::directory); }},
+     [](const TempDir& d, const TempDir&, const RunResult&) {
+         damaged_save_kept_aside(d, fs::file_type::directory);
+     }},
     {"a FIFO as save",
      [](const TempDir& d, const TempDir&) {
          mkfifo(d.file("Dawnrpg.json").c_str(), 0644);
          return headless(d);
      },
      0, "cannot be read (not a regular file); kept as",
-     [](const TempDir& d, const TempDir&, const RunResult&) { damaged_save_kept_aside(d, fs::file_type::fifo); }},
+     [](const TempDir& d, const TempDir&, const RunResult&) {
+         damaged_save_kept_aside(d, fs::file_type::fifo);
+     }},
     {"a save linked to /dev/zero",
      [](const TempDir& d, const TempDir&) {
          fs::create_symlink("/dev/zero", d.file("Dawnrpg.json"));
          return headless(d);
      },
      0, "cannot be read (not a regular file)",
-     [](const TempDir& d, const TempDir&, const RunResult&) { damaged_save_kept_aside(d, fs::file_type::symlink); }},
+     [](const TempDir& d, const TempDir&, const RunResult&) {
+         damaged_save_kept_aside(d, fs::file_type::symlink);
+     }},
     {"an oversized valid save",
      [](const TempDir& d, const TempDir& o) {
          write_file(o.file("big"), "{\"giftpoint\":5,\"pad\":\"" + std::string(6u << 20, 'x') + "\"}");
@@ -135,34 +147,69 @@ const Hostile kHostile[] = {
          mkfifo(o.file("log").c_str(), 0644);
          return headless(d, {"--run-for", "1", "--log", o.file("log")});
      },
-     1, "cannot open the log file", {}},
-    {"a frame time of 1e-300", [](const TempDir& d, const TempDir&) { return headless(d, {"--frame-time", "1e-300", "--run-for", "1"}); },
-     2, "--frame-time is at least 0.0001 seconds", {}},
-    {"a frame time of 1e-45", [](const TempDir& d, const TempDir&) { return headless(d, {"--frame-time", "1e-45", "--run-for", "1"}); },
-     2, "--frame-time is at least 0.0001 seconds", {}},
-    {"joystick 1e400", [](const TempDir& d, const TempDir&) { return with_script(d, "0.5 joystick 1e400 0\n"); },
-     1, "line 1: joystick expects finite numbers", {}},
-    {"joystick -1e400", [](const TempDir& d, const TempDir&) { return with_script(d, "0.5 joystick 0 -1e400\n"); },
-     1, "line 1: joystick expects finite numbers", {}},
-    {"joystick nan", [](const TempDir& d, const TempDir&) { return with_script(d, "0.5 joystick nan 0\n"); },
-     1, "line 1: joystick expects two numbers", {}},
-    {"a time of 1e400", [](const TempDir& d, const TempDir&) { return with_script(d, "1e400 quit\n"); },
-     1, "line 1: expected a time in seconds first", {}},
-    {"drag to 1e400", [](const TempDir& d, const TempDir&) { return with_script(d, "0.5 drag 300 800 1e400 800 0.2\n"); },
-     1, "line 1: drag expects", {}},
-    {"joystick 1e19", [](const TempDir& d, const TempDir&) { return with_script(d, "0.5 joystick 1e19 -1e19\n"); },
-     0, "",
-     [](const TempDir&, const TempDir&, const RunResult& r) { EXPECT_EQ(r.output.find("joystick"), std::string::npos); }},
+     1,
+     "cannot open the log file",
+     {}},
+    {"a frame time of 1e-300",
+     [](const TempDir& d, const TempDir&) {
+         return headless(d, {"--frame-time", "1e-300", "--run-for", "1"});
+     },
+     2,
+     "--frame-time is at least 0.0001 seconds",
+     {}},
+    {"a frame time of 1e-45",
+     [](const TempDir& d, const TempDir&) {
+         return headless(d, {"--frame-time", "1e-45", "--run-for", "1"});
+     },
+     2,
+     "--frame-time is at least 0.0001 seconds",
+     {}},
+    {"joystick 1e400",
+     [](const TempDir& d, const TempDir&) { return with_script(d, "0.5 joystick 1e400 0\n"); },
+     1,
+     "line 1: joystick expects finite numbers",
+     {}},
+    {"joystick -1e400",
+     [](const TempDir& d, const TempDir&) { return with_script(d, "0.5 joystick 0 -1e400\n"); },
+     1,
+     "line 1: joystick expects finite numbers",
+     {}},
+    {"joystick nan",
+     [](const TempDir& d, const TempDir&) { return with_script(d, "0.5 joystick nan 0\n"); },
+     1,
+     "line 1: joystick expects two numbers",
+     {}},
+    {"a time of 1e400",
+     [](const TempDir& d, const TempDir&) { return with_script(d, "1e400 quit\n"); },
+     1,
+     "line 1: expected a time in seconds first",
+     {}},
+    {"drag to 1e400",
+     [](const TempDir& d, const TempDir&) { return with_script(d, "0.5 drag 300 800 1e400 800 0.2\n"); },
+     1,
+     "line 1: drag expects",
+     {}},
+    {"joystick 1e19",
+     [](const TempDir& d, const TempDir&) { return with_script(d, "0.5 joystick 1e19 -1e19\n"); }, 0, "",
+     [](const TempDir&, const TempDir&, const RunResult& r) {
+         EXPECT_EQ(r.output.find("joystick"), std::string::npos);
+     }},
     {"an empty --data-dir",
-     [](const TempDir&, const TempDir&) { return dawnrpg_command({"--headless", "--data-dir", "", "--run-for", "1"}); },
-     2, "--data-dir needs a directory, got an empty name", {}},
+     [](const TempDir&, const TempDir&) {
+         return dawnrpg_command({"--headless", "--data-dir", "", "--run-for", "1"});
+     },
+     2,
+     "--data-dir needs a directory, got an empty name",
+     {}},
     {"an empty XDG_DATA_HOME",
      [](const TempDir&, const TempDir& o) {
-         return std::vector<std::string>{"env", "XDG_DATA_HOME=", "HOME=" + o.path, dawnrpg_path(), "--headless", "--run-for", "3"};
+         return std::vector<std::string>{
+             "env", "XDG_DATA_HOME=", "HOME=" + o.path, dawnrpg_path(), "--headless", "--run-for", "3"};
      },
      0, "",
      [](const TempDir&, const TempDir& o, const RunResult&) {
-         EXPECT_TRUE(is_regular(o.file(".local/share/dawnrpg/dawnrpg/Dawnrpg.json"))) << "the per-user directory under HOME";
+         EXPECT_TRUE(is_regular(o.file(".local/share/dawnrpg/dawnrpg/Dawnrpg.json")))
+             << "the per-user directory under HOME";
      }},
     {"many sounds in a long headless run",
      [](const TempDir& d, const TempDir&) {
@@ -176,10 +223,11 @@ const Hostile kHostile[] = {
          TempDir quiet;
          write_file(quiet.file("s.txt"), many_sounds_script(9999));
          auto baseline = run_command(
-             headless(quiet, {"--frame-time", "0.25", "--run-for", "1260", "--script", quiet.file("s.txt")}), kFewSeconds);
+             headless(quiet, {"--frame-time", "0.25", "--run-for", "1260", "--script", quiet.file("s.txt")}),
+             kFewSeconds);
          ASSERT_EQ(baseline.exit_code, 0) << baseline.output;
-         EXPECT_LT(r.max_rss_kb - baseline.max_rss_kb, 1024) << "50000 sounds, peak " << r.max_rss_kb << " kB against "
-                                                             << baseline.max_rss_kb << " kB";
+         EXPECT_LT(r.max_rss_kb - baseline.max_rss_kb, 1024)
+             << "50000 sounds, peak " << r.max_rss_kb << " kB against " << baseline.max_rss_kb << " kB";
      }},
 };
 
@@ -226,8 +274,8 @@ TEST(TwoInstances, TheSecondEndsAtStartWhileTheFirstKeepsRunningAndSaving) {
     for (int i = 0; i < 6000; ++i) script += std::to_string(3 + i * 0.5) + " call player_savedata Save\n";
     write_file(scratch.file("s.txt"), script);
     const std::string log = scratch.file("log.txt");
-    Process first(dawnrpg_command({"--headless", "--data-dir", d.path, "--frame-time", "0.0001", "--run-for", "100000",
-                                   "--script", scratch.file("s.txt"), "--log", log}));
+    Process first(dawnrpg_command({"--headless", "--data-dir", d.path, "--frame-time", "0.0001", "--run-for",
+                                   "100000", "--script", scratch.file("s.txt"), "--log", log}));
     ASSERT_TRUE(within(kFewSeconds, [&] { return save_lines(read_file(log)) >= 2; })) << first.output();
 
     RunResult second = run_dawnrpg({"--headless", "--data-dir", d.path, "--run-for", "3"}, kFewSeconds);
@@ -237,7 +285,8 @@ TEST(TwoInstances, TheSecondEndsAtStartWhileTheFirstKeepsRunningAndSaving) {
     EXPECT_EQ(second.output.find("save"), std::string::npos) << "the second never touched the save file";
 
     const int saves = save_lines(read_file(log));
-    EXPECT_TRUE(within(kFewSeconds, [&] { return save_lines(read_file(log)) > saves; })) << "the first keeps saving";
+    EXPECT_TRUE(within(kFewSeconds, [&] { return save_lines(read_file(log)) > saves; }))
+        << "the first keeps saving";
     EXPECT_TRUE(first.running());
     first.signal(SIGKILL);
     first.wait();

@@ -23,15 +23,19 @@ TEST(Install, PrefixHoldsARunnableGameWithValidDesktopFiles) {
     const std::string app = "org.dawnrpg.DawnRPG";
     const std::string share = prefix.file("share");
     for (const std::string& f :
-         {prefix.file("bin/dawnrpg"), share + "/dawnrpg/assets/skills.json", share + "/dawnrpg/assets/sprites/index.json",
-          share + "/dawnrpg/assets/sprites/class_soldier_battle.png", share + "/applications/" + app + ".desktop",
-          share + "/metainfo/" + app + ".metainfo.xml", share + "/icons/hicolor/32x32/apps/" + app + ".png",
+         {prefix.file("bin/dawnrpg"), share + "/dawnrpg/assets/skills.json",
+          share + "/dawnrpg/assets/sprites/index.json",
+          share + "/dawnrpg/assets/sprites/class_soldier_battle.png",
+          share + "/applications/" + app + ".desktop", share + "/metainfo/" + app + ".metainfo.xml",
+          share + "/icons/hicolor/32x32/apps/" + app + ".png",
           share + "/icons/hicolor/256x256/apps/" + app + ".png"})
         EXPECT_TRUE(fs::exists(f)) << f;
 
     auto desktop = run_command({"desktop-file-validate", share + "/applications/" + app + ".desktop"});
-    EXPECT_EQ(desktop.exit_code, 0) << "desktop-file-validate (package desktop-file-utils): " << desktop.output;
-    auto metainfo = run_command({"appstreamcli", "validate", "--no-net", share + "/metainfo/" + app + ".metainfo.xml"});
+    EXPECT_EQ(desktop.exit_code, 0) << "desktop-file-validate (package desktop-file-utils): "
+                                    << desktop.output;
+    auto metainfo =
+        run_command({"appstreamcli", "validate", "--no-net", share + "/metainfo/" + app + ".metainfo.xml"});
     EXPECT_EQ(metainfo.exit_code, 0) << "appstreamcli (package appstream): " << metainfo.output;
     EXPECT_NE(read_file(share + "/metainfo/" + app + ".metainfo.xml").find("version=\"" DAWNRPG_VERSION "\""),
               std::string::npos);
@@ -48,11 +52,13 @@ TEST(Install, PrefixHoldsARunnableGameWithValidDesktopFiles) {
     write_file(texts, table.dump());
 
     TempDir data;
-    write_file(data.file("s.txt"), "2.8 texts " + data.file("t.txt") + "\n2.9 screenshot " + data.file("start.png") + "\n");
-    auto run = run_command({prefix.file("bin/dawnrpg"), "--headless", "--data-dir", data.path, "--run-for", "3",
-                            "--script", data.file("s.txt")});
+    write_file(data.file("s.txt"),
+               "2.8 texts " + data.file("t.txt") + "\n2.9 screenshot " + data.file("start.png") + "\n");
+    auto run = run_command({prefix.file("bin/dawnrpg"), "--headless", "--data-dir", data.path, "--run-for",
+                            "3", "--script", data.file("s.txt")});
     ASSERT_EQ(run.exit_code, 0) << run.output;
-    EXPECT_NE(read_file(data.file("t.txt")).find("INSTALLED "), std::string::npos) << read_file(data.file("t.txt"));
+    EXPECT_NE(read_file(data.file("t.txt")).find("INSTALLED "), std::string::npos)
+        << read_file(data.file("t.txt"));
     EXPECT_GT(colours_in(data.file("start.png")), 8);
 }
 

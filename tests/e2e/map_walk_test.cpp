@@ -12,11 +12,12 @@ using namespace dawn::test;
 namespace {
 
 std::string walk_script(const TempDir& dir) {
-    std::string s = "3 call scenemanager goScene 2\n"
-                    "3.2 joystick 1 0\n"  // right along the path into the level-1 zone
-                    "4.6 joystick 0 0.4\n5.1 joystick 0 -0.4\n5.6 joystick 0 0.4\n6.1 joystick 0 -0.4\n"
-                    "6.6 joystick 0 0.4\n"
-                    "7 joystick 0 0\n";
+    std::string s =
+        "3 call scenemanager goScene 2\n"
+        "3.2 joystick 1 0\n"  // right along the path into the level-1 zone
+        "4.6 joystick 0 0.4\n5.1 joystick 0 -0.4\n5.6 joystick 0 0.4\n6.1 joystick 0 -0.4\n"
+        "6.6 joystick 0 0.4\n"
+        "7 joystick 0 0\n";
     s += "9 texts " + dir.file("battle.txt") + "\n";
     for (int i = 0; i <= 24; ++i) s += std::to_string(8 + i * 0.5) + " click okbutton\n";
     s += "20.5 texts " + dir.file("map.txt") + "\n";
@@ -24,12 +25,14 @@ std::string walk_script(const TempDir& dir) {
     s += "21 call world_map_warp warp hint_enemy\n"
          "21.1 joystick -1 0\n"
          "21.6 joystick 0 0\n"
-         "22 texts " + dir.file("enemy.txt") + "\n";
+         "22 texts " +
+         dir.file("enemy.txt") + "\n";
     for (int i = 0; i <= 34; ++i) s += std::to_string(23 + i * 0.5) + " click okbutton\n";
     s += "41 click 提早結算button\n"
          "41.3 click endgame_settle\n"
          "46 click getreward_button\n"
-         "47 texts " + dir.file("end.txt") + "\n";
+         "47 texts " +
+         dir.file("end.txt") + "\n";
     return s;
 }
 
@@ -39,8 +42,8 @@ TEST(MapWalk, AWalkedRunMeetsAZoneBattleAMapEnemyAndSavesItsReward) {
     TempDir dir;
     write_file(dir.file("Dawnrpg.json"), "{\"giftpoint\":500,\"language\":1,\"languagechosen\":1}");
     write_file(dir.file("s.txt"), walk_script(dir));
-    auto r = run_dawnrpg({"--headless", "--developer", "--seed", "1", "--data-dir", dir.path, "--run-for", "48",
-                          "--script", dir.file("s.txt"), "--log", dir.file("log.txt")});
+    auto r = run_dawnrpg({"--headless", "--developer", "--seed", "1", "--data-dir", dir.path, "--run-for",
+                          "48", "--script", dir.file("s.txt"), "--log", dir.file("log.txt")});
     ASSERT_EQ(r.exit_code, 0) << r.output;
 
     std::string battle = read_file(dir.file("battle.txt"));

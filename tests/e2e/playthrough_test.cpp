@@ -25,7 +25,7 @@ namespace {
 
 // A script told in order: commands at absolute times, walking legs that advance a cursor.
 class Script {
-public:
+  public:
     void at(double t, const std::string& command) { lines_.push_back({t, command}); }
     void walk(double h, double v, double seconds) {
         at(t_, "joystick " + num(h) + " " + num(v));
@@ -50,7 +50,7 @@ public:
         return s;
     }
 
-private:
+  private:
     static std::string num(double v) {
         char buf[32];
         std::snprintf(buf, sizeof buf, "%.3f", v);
@@ -62,9 +62,9 @@ private:
 
 // The presses that must land: the stream of battle confirmations is allowed to miss.
 const char* const kPlayerPresses[] = {
-    "languagepanel_", "menu_gacha",         "onegatcha_button", "gacha_close",     "menu_skills",
-    "skillslot[0]",   "equit",              "playerskill_UGUI", "skill_return",    "menu_classes",
-    "class_next",     "buybutton",          "class_back",       "startbutton",     "doublereward_button",
+    "languagepanel_", "menu_gacha",     "onegatcha_button", "gacha_close",      "menu_skills",
+    "skillslot[0]",   "equit",          "playerskill_UGUI", "skill_return",     "menu_classes",
+    "class_next",     "buybutton",      "class_back",       "startbutton",      "doublereward_button",
     "house_ad_close", "提早結算button", "endgame_settle",   "getreward_button",
 };
 
@@ -115,32 +115,32 @@ TEST_P(Playthrough, FromAFreshSaveToTheGateAndBackUsingOnlyThePlayersControls) {
     // The first region. Battles run at double speed from the first one on, and the map with
     // them, so the legs after it cover 20 tiles a second.
     s.start_walking_at(9);
-    s.walk(0, 1, 1);        // up to the wall above the start
-    s.walk(1, 0, 60);       // right against a bush inside the level-1 grass: battles
+    s.walk(0, 1, 1);   // up to the wall above the start
+    s.walk(1, 0, 60);  // right against a bush inside the level-1 grass: battles
     shot(13.5, "battle");
-    s.walk(-1, 0, 10);      // back to the region's left wall
-    s.walk(0, -1, 0.25);    // down onto the path, outside the grass
-    s.walk(1, 0, 20);       // along the path through the grass onto the teleport, to the wall
-    s.walk(0, -1, 0.075);   // below the pad, which would send the player back
+    s.walk(-1, 0, 10);     // back to the region's left wall
+    s.walk(0, -1, 0.25);   // down onto the path, outside the grass
+    s.walk(1, 0, 20);      // along the path through the grass onto the teleport, to the wall
+    s.walk(0, -1, 0.075);  // below the pad, which would send the player back
     s.walk(-1, 0, 0.65);
-    s.walk(0, 1, 0.075);    // back on the path, right of the map enemy
+    s.walk(0, 1, 0.075);  // back on the path, right of the map enemy
     s.at(s.now(), "texts " + dir.file("lane_b.txt"));
     shot(s.now(), "after_teleport");
-    s.walk(-1, 0, 40);      // into the map enemy, then on through the level-10 grass to the wall
+    s.walk(-1, 0, 40);  // into the map enemy, then on through the level-10 grass to the wall
     shot(104, "map_enemy_battle");
-    s.walk(0, 1, 3);        // up to the hedge
-    s.walk(1, 0, 60);       // right against a bush inside the level-10 grass: battles
+    s.walk(0, 1, 3);   // up to the hedge
+    s.walk(1, 0, 60);  // right against a bush inside the level-10 grass: battles
     s.walk(-1, 0, 10);
-    s.walk(0, -1, 5);       // down the left edge to the bottom of the last lane
-    s.walk(1, 0, 60);       // right against a bush inside the level-20 grass: battles
+    s.walk(0, -1, 5);  // down the left edge to the bottom of the last lane
+    s.walk(1, 0, 60);  // right against a bush inside the level-20 grass: battles
     s.walk(-1, 0, 10);
-    s.walk(0, 1, 0.23);     // up onto the path, outside the grass
-    s.walk(1, 0, 10.72);    // through the grass into the boss's corridor: the boss battle
+    s.walk(0, 1, 0.23);   // up onto the path, outside the grass
+    s.walk(1, 0, 10.72);  // through the grass into the boss's corridor: the boss battle
     shot(s.now() - 1, "boss_battle");
     s.stop();
     s.wait(6);
-    s.walk(1, 0, 0.125);    // past where the boss stood
-    s.walk(0, 1, 4);        // up into the gate's alcove: the run ends
+    s.walk(1, 0, 0.125);  // past where the boss stood
+    s.walk(0, 1, 4);      // up into the gate's alcove: the run ends
     s.stop();
     s.confirm_battles(9, s.now());
     const double result_at = s.now() + 3;
@@ -174,13 +174,15 @@ TEST_P(Playthrough, FromAFreshSaveToTheGateAndBackUsingOnlyThePlayersControls) {
     s.at(t + 13.5, "quit");
 
     write_file(dir.file("s.txt"), s.text());
-    auto r = run_dawnrpg({"--headless", "--seed", "1", "--data-dir", dir.path, "--script", dir.file("s.txt"), "--log",
-                          dir.file("log.txt")});
+    auto r = run_dawnrpg({"--headless", "--seed", "1", "--data-dir", dir.path, "--script", dir.file("s.txt"),
+                          "--log", dir.file("log.txt")});
     ASSERT_EQ(r.exit_code, 0) << r.output;
     for (const char* press : kPlayerPresses)
-        EXPECT_EQ(r.output.find(std::string("click ") + press), std::string::npos) << press << " was not pressed\n"
-                                                                                 << r.output;
-    EXPECT_EQ(read_file(dir.file("log.txt")).find("ERROR "), std::string::npos) << read_file(dir.file("log.txt"));
+        EXPECT_EQ(r.output.find(std::string("click ") + press), std::string::npos)
+            << press << " was not pressed\n"
+            << r.output;
+    EXPECT_EQ(read_file(dir.file("log.txt")).find("ERROR "), std::string::npos)
+        << read_file(dir.file("log.txt"));
 
     // The run in the first region.
     auto lane_b = read_dump(dir.file("lane_b.txt"));
@@ -202,7 +204,8 @@ TEST_P(Playthrough, FromAFreshSaveToTheGateAndBackUsingOnlyThePlayersControls) {
     EXPECT_EQ(read_dump(dir.file("home_after_run.txt")).count("start_title"), 1u);
     auto save = nlohmann::json::parse(read_file(dir.file("Dawnrpg.json")), nullptr, false);
     ASSERT_TRUE(save.is_object());
-    EXPECT_EQ(save.value("giftpoint", -1), after_run - 3000 - 1000) << "a settled run at level 1 earns nothing";
+    EXPECT_EQ(save.value("giftpoint", -1), after_run - 3000 - 1000)
+        << "a settled run at level 1 earns nothing";
     EXPECT_EQ(save.value("akuma", 0), 1);
     EXPECT_EQ(save.value("language", -1), language);
     EXPECT_EQ(save.value("languagechosen", 0), 1);

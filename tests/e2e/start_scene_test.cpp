@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-
 #include <nlohmann/json.hpp>
 
 #include "support/run_binary.hpp"
@@ -11,13 +10,16 @@ using json = nlohmann::json;
 
 namespace {
 
-json asset(const std::string& name) { return json::parse(read_file(std::string(DAWNRPG_ASSETS_DIR) + "/" + name)); }
+json asset(const std::string& name) {
+    return json::parse(read_file(std::string(DAWNRPG_ASSETS_DIR) + "/" + name));
+}
 
 struct Catalogue {
     json passive = asset("skills.json")["passiveskill"], active = asset("skills.json")["activeskill"];
     // The list and index of a revealed result, from its English name and colour tag.
     std::pair<bool, int> find(std::string shown) const {
-        bool is_active = shown.find("#FFED97") != std::string::npos || shown.find("#FF359A") != std::string::npos;
+        bool is_active =
+            shown.find("#FFED97") != std::string::npos || shown.find("#FF359A") != std::string::npos;
         if (shown.rfind("<color=", 0) == 0) shown = shown.substr(shown.find('>') + 1, shown.size() - 15 - 8);
         const json& list = is_active ? active : passive;
         for (size_t i = 1; i < list.size(); ++i)
@@ -42,8 +44,9 @@ int count_lines(const std::string& text, const std::string& line) {
 // equipped, a pair upgraded, a locked class that can neither be bought nor played, Japanese.
 TEST(StartSceneBinary, DrawsEquipsUpgradesAndOptionsLeaveExactlyTheExpectedSave) {
     TempDir dir;
-    write_file(dir.file("Dawnrpg.json"),
-               R"({"giftpoint":10000,"skill_1":2,"skill_16":2,"language":1,"bgm":2,"sfx":2,"languagechosen":1})");
+    write_file(
+        dir.file("Dawnrpg.json"),
+        R"({"giftpoint":10000,"skill_1":2,"skill_16":2,"language":1,"bgm":2,"sfx":2,"languagechosen":1})");
     const std::string lines[] = {
         "3.0 click menu_gacha",
         "3.1 click tengatcha_button",
@@ -80,8 +83,8 @@ TEST(StartSceneBinary, DrawsEquipsUpgradesAndOptionsLeaveExactlyTheExpectedSave)
     std::string script;
     for (const auto& l : lines) script += l + "\n";
     write_file(dir.file("s.txt"), script);
-    auto r = run_dawnrpg({"--headless", "--seed", "9", "--data-dir", dir.path, "--script", dir.file("s.txt"), "--log",
-                          dir.file("log.txt")});
+    auto r = run_dawnrpg({"--headless", "--seed", "9", "--data-dir", dir.path, "--script", dir.file("s.txt"),
+                          "--log", dir.file("log.txt")});
     ASSERT_EQ(r.exit_code, 0) << r.output;
 
     // What the reveals showed is what was granted.
@@ -119,8 +122,10 @@ TEST(StartSceneBinary, DrawsEquipsUpgradesAndOptionsLeaveExactlyTheExpectedSave)
 
     json save = json::parse(read_file(dir.file("Dawnrpg.json")));
     EXPECT_EQ(save["giftpoint"], 0);
-    for (size_t i = 0; i < passive.size(); ++i) EXPECT_EQ(save["skill_" + std::to_string(i)], passive[i]) << i;
-    for (size_t i = 0; i < active.size(); ++i) EXPECT_EQ(save["ac_skill_" + std::to_string(i)], active[i]) << i;
+    for (size_t i = 0; i < passive.size(); ++i)
+        EXPECT_EQ(save["skill_" + std::to_string(i)], passive[i]) << i;
+    for (size_t i = 0; i < active.size(); ++i)
+        EXPECT_EQ(save["ac_skill_" + std::to_string(i)], active[i]) << i;
     EXPECT_EQ(save["equit_skill0"], equipped[0]);
     EXPECT_EQ(save["equit_skill1"], equipped[1]);
     EXPECT_EQ(save["akuma"], 0) << "0 points buy nothing";
@@ -145,11 +150,12 @@ TEST(StartSceneBinary, DrawsEquipsUpgradesAndOptionsLeaveExactlyTheExpectedSave)
 TEST(StartSceneBinary, BuyingAClassUnlocksItsStartControl) {
     TempDir dir;
     const int price = asset("classes.json")["cost"][1];
-    write_file(dir.file("Dawnrpg.json"), R"({"giftpoint":)" + std::to_string(price) + R"(,"languagechosen":1})");
-    write_file(dir.file("s.txt"), "3.0 click menu_classes\n3.1 click class_next\n3.15 controls " + dir.file("c1.txt") +
-                                      "\n3.2 click startbutton\n3.3 texts " +
-                                      dir.file("locked.txt") + "\n3.4 click buybutton\n3.45 controls " + dir.file("c2.txt") +
-                                      "\n3.5 click startbutton\n4.0 texts " +
+    write_file(dir.file("Dawnrpg.json"),
+               R"({"giftpoint":)" + std::to_string(price) + R"(,"languagechosen":1})");
+    write_file(dir.file("s.txt"), "3.0 click menu_classes\n3.1 click class_next\n3.15 controls " +
+                                      dir.file("c1.txt") + "\n3.2 click startbutton\n3.3 texts " +
+                                      dir.file("locked.txt") + "\n3.4 click buybutton\n3.45 controls " +
+                                      dir.file("c2.txt") + "\n3.5 click startbutton\n4.0 texts " +
                                       dir.file("after.txt") + "\n4.1 quit\n");
     auto r = run_dawnrpg({"--headless", "--data-dir", dir.path, "--script", dir.file("s.txt")});
     ASSERT_EQ(r.exit_code, 0) << r.output;
@@ -159,8 +165,10 @@ TEST(StartSceneBinary, BuyingAClassUnlocksItsStartControl) {
     auto interactable = [](const std::string& row) { return row.substr(row.rfind('\t') + 1); };
     EXPECT_EQ(interactable(read_dump(dir.file("c1.txt"))["startbutton"]), "false");
     EXPECT_EQ(interactable(read_dump(dir.file("c1.txt"))["buybutton"]), "true");
-    EXPECT_EQ(interactable(read_dump(dir.file("c2.txt"))["startbutton"]), "true") << "at once after the purchase";
-    EXPECT_EQ(read_dump(dir.file("locked.txt")).count("start_title"), 1u) << "a locked class does not start a run";
+    EXPECT_EQ(interactable(read_dump(dir.file("c2.txt"))["startbutton"]), "true")
+        << "at once after the purchase";
+    EXPECT_EQ(read_dump(dir.file("locked.txt")).count("start_title"), 1u)
+        << "a locked class does not start a run";
     EXPECT_EQ(read_dump(dir.file("after.txt")).count("start_title"), 0u) << "the bought class does";
 }
 

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
@@ -27,8 +26,8 @@ TEST(Startup, FirstLaunchCreatesTheSaveAndTheLogoHandsOverToTheStartScene) {
     TempDir dir;
     write_file(dir.file("s.txt"), "2.4 texts " + dir.file("t24.txt") + "\n2.7 texts " + dir.file("t27.txt") +
                                       "\n2.8 screenshot " + dir.file("start.png") + "\n");
-    auto r = run_dawnrpg({"--headless", "--data-dir", dir.path, "--run-for", "3", "--script", dir.file("s.txt"),
-                          "--log", dir.file("log.txt")});
+    auto r = run_dawnrpg({"--headless", "--data-dir", dir.path, "--run-for", "3", "--script",
+                          dir.file("s.txt"), "--log", dir.file("log.txt")});
     ASSERT_EQ(r.exit_code, 0) << r.output;
     auto save = nlohmann::json::parse(read_file(dir.file("Dawnrpg.json")));
     EXPECT_EQ(save["giftpoint"], 1000);
@@ -46,7 +45,8 @@ TEST(Startup, FirstLaunchCreatesTheSaveAndTheLogoHandsOverToTheStartScene) {
 TEST(Startup, HeadlessScreenshotShowsColouredCjkText) {
     TempDir dir;
     write_file(dir.file("s.txt"), "1 screenshot " + dir.file("logo.png") + "\n");
-    auto r = run_dawnrpg({"--headless", "--data-dir", dir.path, "--run-for", "1.2", "--script", dir.file("s.txt")});
+    auto r = run_dawnrpg(
+        {"--headless", "--data-dir", dir.path, "--run-for", "1.2", "--script", dir.file("s.txt")});
     ASSERT_EQ(r.exit_code, 0) << r.output;
     SDL_Surface* loaded = IMG_Load(dir.file("logo.png").c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();

@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -12,13 +11,15 @@ using namespace dawn::test;
 // A real window under Xvfb: it opens, shows the logo, hands over to the start scene, takes a
 // screenshot of what the window shows and exits cleanly when the run ends.
 TEST(Windowed, OpensDrawsAndExitsUnderXvfb) {
-    if (run_command({"sh", "-c", "command -v xvfb-run"}).exit_code != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    if (run_command({"sh", "-c", "command -v xvfb-run"}).exit_code != 0)
+        GTEST_SKIP() << "xvfb-run is not installed";
     TempDir dir;
     write_file(dir.file("s.txt"), "4.5 screenshot " + dir.file("window.png") + "\n");
     // The display and message-bus libraries that a window loads leak on their own (a bare SDL
     // program shows the same); leak checks of our code come from the headless runs.
-    auto r = run_command({"env", "ASAN_OPTIONS=detect_leaks=0", "xvfb-run", "-a", "-s", "-screen 0 1280x720x24", dawnrpg_path(), "--data-dir", dir.path,
-                          "--run-for", "5", "--script", dir.file("s.txt")});
+    auto r = run_command({"env", "ASAN_OPTIONS=detect_leaks=0", "xvfb-run", "-a", "-s",
+                          "-screen 0 1280x720x24", dawnrpg_path(), "--data-dir", dir.path, "--run-for", "5",
+                          "--script", dir.file("s.txt")});
     ASSERT_EQ(r.exit_code, 0) << r.output;
     SDL_Surface* shot = IMG_Load(dir.file("window.png").c_str());
     ASSERT_NE(shot, nullptr) << r.output;
@@ -35,7 +36,8 @@ TEST(Windowed, AWindowMadeLargeDrawsAtTheDisplaysResolution) {
         GTEST_SKIP() << "xvfb-run or xdotool is not installed";
     TempDir dir;
     write_file(dir.file("Dawnrpg.json"), "{\"languagechosen\":1,\"language\":1}");
-    write_file(dir.file("s.txt"), "2 screenshot " + dir.file("small.png") + "\n4 screenshot " + dir.file("large.png") + "\n");
+    write_file(dir.file("s.txt"),
+               "2 screenshot " + dir.file("small.png") + "\n4 screenshot " + dir.file("large.png") + "\n");
     std::string game = "env ASAN_OPTIONS=detect_leaks=0 '" + dawnrpg_path() + "' --data-dir '" + dir.path +
                        "' --run-for 4.5 --script '" + dir.file("s.txt") + "'";
     auto r = run_command({"xvfb-run", "-a", "-s", "-screen 0 3840x2160x24", "sh", "-c",
@@ -65,18 +67,19 @@ TEST(Windowed, RealMouseAndKeysReachABattle) {
         GTEST_SKIP() << "xvfb-run or xdotool is not installed";
     TempDir dir;
     write_file(dir.file("Dawnrpg.json"), "{\"languagechosen\":1,\"language\":1}");
-    write_file(dir.file("s.txt"), "6.5 texts " + dir.file("texts.txt") + "\n14 texts " + dir.file("battle.txt") +
-                                      "\n16 texts " + dir.file("after.txt") + "\n");
+    write_file(dir.file("s.txt"), "6.5 texts " + dir.file("texts.txt") + "\n14 texts " +
+                                      dir.file("battle.txt") + "\n16 texts " + dir.file("after.txt") + "\n");
     std::string game = "env ASAN_OPTIONS=detect_leaks=0 '" + dawnrpg_path() + "' --data-dir '" + dir.path +
                        "' --run-for 17 --script '" + dir.file("s.txt") + "'";
     // The joystick's centre is at (260, 820) of the logical screen: (173, 547) in the window.
-    auto r = run_command({"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", "sh", "-c",
-                          game + " & pid=$!; sleep 3.5; xdotool mousemove 640 280 click 1; sleep 0.7;"
-                                 " xdotool mousemove 1080 666 click 1; sleep 2.8;"
-                                 " xdotool mousemove 173 547 mousedown 1; sleep 0.1; xdotool mousemove 280 547;"
-                                 " sleep 1.2; xdotool mousemove 173 440; sleep 7; xdotool mouseup 1; sleep 0.3;"
-                                 " xdotool key Escape; started=$(date +%s%N); wait $pid; rc=$?;"
-                                 " echo \"waited $(( ($(date +%s%N) - started) / 1000000 )) ms\"; exit $rc"});
+    auto r =
+        run_command({"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", "sh", "-c",
+                     game + " & pid=$!; sleep 3.5; xdotool mousemove 640 280 click 1; sleep 0.7;"
+                            " xdotool mousemove 1080 666 click 1; sleep 2.8;"
+                            " xdotool mousemove 173 547 mousedown 1; sleep 0.1; xdotool mousemove 280 547;"
+                            " sleep 1.2; xdotool mousemove 173 440; sleep 7; xdotool mouseup 1; sleep 0.3;"
+                            " xdotool key Escape; started=$(date +%s%N); wait $pid; rc=$?;"
+                            " echo \"waited $(( ($(date +%s%N) - started) / 1000000 )) ms\"; exit $rc"});
     ASSERT_EQ(r.exit_code, 0) << r.output;
     std::string texts = read_file(dir.file("texts.txt"));
     EXPECT_NE(texts.find("stats_button_text\t"), std::string::npos) << "the click started the run: " << texts;

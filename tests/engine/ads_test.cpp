@@ -25,7 +25,7 @@ HouseAdSettings quick() {
 }
 
 class AdsTest : public ::testing::Test {
-protected:
+  protected:
     AdsTest() {
         engine.register_scene(0, "first", [](Engine& e) { e.create("first_scene_thing"); });
         engine.register_scene(1, "second", [](Engine& e) { e.create("second_scene_thing"); });
@@ -152,14 +152,16 @@ TEST_F(AdsTest, LoadsForAnEmptyUnitIdFail) {
     make_sdk();
     std::optional<AdError> error;
     bool done = false;
-    sdk().load_rewarded("", AdRequest{}, on_main_thread(engine.main_thread(),
-                                                       [&](std::shared_ptr<RewardedAd> ad, std::optional<AdError> e) {
-                                                           EXPECT_FALSE(ad);
-                                                           error = e;
-                                                           done = true;
-                                                       }));
+    sdk().load_rewarded(
+        "", AdRequest{},
+        on_main_thread(engine.main_thread(), [&](std::shared_ptr<RewardedAd> ad, std::optional<AdError> e) {
+            EXPECT_FALSE(ad);
+            error = e;
+            done = true;
+        }));
     auto banner = sdk().create_banner("", AdSize::banner(), AdPosition::top);
-    banner->on_load_failed = on_main_thread(engine.main_thread(), [this](AdError e) { events.push_back(e.message); });
+    banner->on_load_failed =
+        on_main_thread(engine.main_thread(), [this](AdError e) { events.push_back(e.message); });
     sdk().load_banner(banner, AdRequest{});
     ASSERT_TRUE(run_until([&] { return done && !events.empty(); }));
     ASSERT_TRUE(error);
@@ -184,8 +186,8 @@ TEST_F(AdsTest, ShowReportsItsEventsInOrderOnTheMainThreadAndClosesByItself) {
     EXPECT_TRUE(overlay_up());
     ASSERT_TRUE(run_until([&] { return saw("closed"); }));
 
-    std::vector<std::string> expected{"opened", "impression", "paid 1500 EUR",
-                                      "reward skill points", "closed"};
+    std::vector<std::string> expected{"opened", "impression", "paid 1500 EUR", "reward skill points",
+                                      "closed"};
     EXPECT_EQ(events, expected);
     EXPECT_EQ(off_main, 0);
     EXPECT_FALSE(overlay_up());
@@ -302,10 +304,9 @@ TEST_F(AdsTest, DestroyingTheSdkDropsPendingLoadsAndRemovesItsOverlay) {
     s.load_delay = 20ms;
     make_sdk(s);
     bool loaded = false;
-    sdk().load_rewarded(
-        kUnit, AdRequest{},
-        on_main_thread(engine.main_thread(), [&](std::shared_ptr<RewardedAd>,
-                                                 std::optional<AdError>) { loaded = true; }));
+    sdk().load_rewarded(kUnit, AdRequest{},
+                        on_main_thread(engine.main_thread(), [&](std::shared_ptr<RewardedAd>,
+                                                                 std::optional<AdError>) { loaded = true; }));
     engine.services().ads.reset();
     run_for(40ms);
     EXPECT_FALSE(loaded);
@@ -343,8 +344,8 @@ TEST_F(AdsTest, OnTheManualClockOnlyAdvancedTimeCounts) {
     HouseAdSdk& house = make_sdk(s);
     std::shared_ptr<RewardedAd> ad;
     sdk().load_rewarded(kUnit, AdRequest{},
-                        on_main_thread(engine.main_thread(),
-                                       [&](std::shared_ptr<RewardedAd> a, std::optional<AdError>) { ad = a; }));
+                        on_main_thread(engine.main_thread(), [&](std::shared_ptr<RewardedAd> a,
+                                                                 std::optional<AdError>) { ad = a; }));
     run_for(600ms);
     EXPECT_FALSE(ad) << "real time does not move the manual clock";
     house.advance(499ms);

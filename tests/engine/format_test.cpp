@@ -1,9 +1,9 @@
+#include "engine/format.hpp"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
-
-#include "engine/format.hpp"
 
 using namespace dawn;
 
@@ -12,9 +12,9 @@ TEST(Format, FloatTextIsShortestSinglePrecision) {
         float value;
         const char* text;
     };
-    for (Case c : {Case{103.0f, "103"}, Case{1.2f, "1.2"}, Case{0.85f, "0.85"}, Case{74.549f, "74.549"},
-                   Case{0.2f + 0.5f, "0.7"}, Case{-3.5f, "-3.5"}, Case{-0.0f, "0"},
-                   Case{16777216.0f, "16777216"}}) {
+    for (Case c :
+         {Case{103.0f, "103"}, Case{1.2f, "1.2"}, Case{0.85f, "0.85"}, Case{74.549f, "74.549"},
+          Case{0.2f + 0.5f, "0.7"}, Case{-3.5f, "-3.5"}, Case{-0.0f, "0"}, Case{16777216.0f, "16777216"}}) {
         EXPECT_EQ(float_text(c.value), c.text) << c.value;
     }
 }
@@ -30,9 +30,9 @@ TEST(Format, ZeroHashHashPattern) {
         double value;
         const char* text;
     };
-    for (Case c : {Case{12.5, "12.5"}, Case{3.333, "3.33"}, Case{20.00, "20"}, Case{0.005, "0.01"}, Case{0.004, "0"},
-                   Case{-1.005, "-1.01"}, Case{0.999, "1"}, Case{99.995, "100"}, Case{0.5, "0.5"},
-                   Case{static_cast<double>(3.333f), "3.33"}, Case{-0.001, "0"}}) {
+    for (Case c : {Case{12.5, "12.5"}, Case{3.333, "3.33"}, Case{20.00, "20"}, Case{0.005, "0.01"},
+                   Case{0.004, "0"}, Case{-1.005, "-1.01"}, Case{0.999, "1"}, Case{99.995, "100"},
+                   Case{0.5, "0.5"}, Case{static_cast<double>(3.333f), "3.33"}, Case{-0.001, "0"}}) {
         EXPECT_EQ(format_0_00(c.value), c.text) << c.value;
     }
 }
@@ -61,5 +61,6 @@ TEST(Format, ParseDecimalAcceptsOnlyWholeNumbers) {
     EXPECT_EQ(v, 0) << "too small is zero, not infinity";
     EXPECT_TRUE(parse_decimal("-1e400", v));
     EXPECT_EQ(v, -HUGE_VAL);
-    for (const char* bad : {"", "abc", "12abc", "nan", "inf", "1.2.3", "--1", " ", "+-5", "0x10"}) EXPECT_FALSE(parse_decimal(bad, v)) << bad;
+    for (const char* bad : {"", "abc", "12abc", "nan", "inf", "1.2.3", "--1", " ", "+-5", "0x10"})
+        EXPECT_FALSE(parse_decimal(bad, v)) << bad;
 }

@@ -18,11 +18,12 @@ TEST(Joystick, HoldGivesAVectorOfLengthAtMostOneForAnyInput) {
         Vec2 in, out;
         bool held;
     };
-    for (const Case& c : {Case{{0.3f, -0.4f}, {0.3f, -0.4f}, true}, Case{{3, 4}, {0.6f, 0.8f}, true},
-                          Case{{1e19f, 0}, {1, 0}, true}, Case{{-1e19f, 1e19f}, {-0.70710677f, 0.70710677f}, true},
-                          Case{{3e38f, 3e38f}, {0.70710677f, 0.70710677f}, true}, Case{{inf, 0}, {1, 0}, true},
-                          Case{{-inf, 0}, {-1, 0}, true}, Case{{nan, 0}, {0, 0}, false}, Case{{nan, 2}, {0, 1}, true},
-                          Case{{0, 0}, {0, 0}, false}}) {
+    for (const Case& c :
+         {Case{{0.3f, -0.4f}, {0.3f, -0.4f}, true}, Case{{3, 4}, {0.6f, 0.8f}, true},
+          Case{{1e19f, 0}, {1, 0}, true}, Case{{-1e19f, 1e19f}, {-0.70710677f, 0.70710677f}, true},
+          Case{{3e38f, 3e38f}, {0.70710677f, 0.70710677f}, true}, Case{{inf, 0}, {1, 0}, true},
+          Case{{-inf, 0}, {-1, 0}, true}, Case{{nan, 0}, {0, 0}, false}, Case{{nan, 2}, {0, 1}, true},
+          Case{{0, 0}, {0, 0}, false}}) {
         SCOPED_TRACE(testing::Message() << c.in.x << ", " << c.in.y);
         Joystick stick;
         stick.hold(c.in);

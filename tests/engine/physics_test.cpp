@@ -1,6 +1,7 @@
+#include "engine/physics.hpp"
+
 #include <gtest/gtest.h>
 
-#include "engine/physics.hpp"
 #include "support/probe.hpp"
 
 using namespace dawn;

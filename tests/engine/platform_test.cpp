@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
+#include "engine/platform.hpp"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include "engine/platform.hpp"
 
 namespace dawn {
 namespace {
@@ -66,9 +65,10 @@ TEST(DiskFiles, ReadsOnlyRegularFilesWithinTheCap) {
         std::size_t cap;
         const char* error;  // empty: reads "12345"
     };
-    for (const Case& c : {Case{d.file("ok"), 5, ""}, Case{d.file("ok"), 4, "larger than 4 bytes"},
-                          Case{d.file("dir"), 100, "is a directory"}, Case{d.file("fifo"), 100, "not a regular file"},
-                          Case{"/dev/zero", 100, "not a regular file"}, Case{d.file("none"), 100, "No such file"}}) {
+    for (const Case& c :
+         {Case{d.file("ok"), 5, ""}, Case{d.file("ok"), 4, "larger than 4 bytes"},
+          Case{d.file("dir"), 100, "is a directory"}, Case{d.file("fifo"), 100, "not a regular file"},
+          Case{"/dev/zero", 100, "not a regular file"}, Case{d.file("none"), 100, "No such file"}}) {
         SCOPED_TRACE(c.path);
         std::string error;
         auto text = read_regular_file(c.path, c.cap, error);

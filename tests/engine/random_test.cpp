@@ -1,8 +1,8 @@
+#include "engine/random.hpp"
+
 #include <gtest/gtest.h>
 
 #include <set>
-
-#include "engine/random.hpp"
 
 using namespace dawn;
 

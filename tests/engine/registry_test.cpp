@@ -64,7 +64,8 @@ TEST(Registry, ButtonsAndLookupsCallOperationsWithTheirArgumentKind) {
     EXPECT_FALSE(parse_arg(ArgKind::integer, "1.5", parsed, error));
     EXPECT_FALSE(parse_arg(ArgKind::boolean, "yes", parsed, error));
     EXPECT_EQ(error, "expects true or false, got \"yes\"");
-    for (const char* beyond : {"1e400", "-1e400", "1e39"}) EXPECT_FALSE(parse_arg(ArgKind::real, beyond, parsed, error)) << beyond;
+    for (const char* beyond : {"1e400", "-1e400", "1e39"})
+        EXPECT_FALSE(parse_arg(ArgKind::real, beyond, parsed, error)) << beyond;
     EXPECT_TRUE(parse_arg(ArgKind::real, "3e38", parsed, error));
     r.invoke(*r.find("Target", "text"), *t, std::string("hello world"));
     EXPECT_EQ(t->got.back(), "text hello world");

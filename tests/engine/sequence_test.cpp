@@ -92,9 +92,11 @@ TEST_F(SequenceFixture, DeactivationAndRemovalEndSequences) {
     b->start_sequence(b->two_steps(0.05f));
     a->object().set_active(false);
     engine.destroy(b->object());
-    run_until(0.01f, [] { return false; }, 20);
+    run_until(
+        0.01f, [] { return false; }, 20);
     a->object().set_active(true);
-    run_until(0.01f, [] { return false; }, 20);
+    run_until(
+        0.01f, [] { return false; }, 20);
     EXPECT_EQ(a->done, (std::vector<std::string>{"first"}));
     EXPECT_EQ(engine.sequences().running(), 0u);
 }
@@ -110,14 +112,16 @@ TEST_F(SequenceFixture, StopAllFromInsideASequenceEndsItAtItsNextWait) {
     };
     Self& s = engine.create("self").add<Self>();
     s.start_sequence(s.victory());
-    run_until(0.01f, [] { return false; }, 5);
+    run_until(
+        0.01f, [] { return false; }, 5);
     EXPECT_EQ(s.after, 0);
 }
 
 TEST_F(SequenceFixture, AwaitedSequenceRunsInPlace) {
     a->start_sequence(a->nested());
     EXPECT_EQ(a->done, (std::vector<std::string>{"outer", "first"}));
-    run_until(0.05f, [&] { return a->done.size() == 4; }, 10);
+    run_until(
+        0.05f, [&] { return a->done.size() == 4; }, 10);
     EXPECT_EQ(a->done, (std::vector<std::string>{"outer", "first", "second", "after"}));
 }
 

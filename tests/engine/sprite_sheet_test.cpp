@@ -1,8 +1,9 @@
 // Sprite sheets: reading their JSON, and which frame an object shows as its Animator plays.
+#include "engine/sprite_sheet.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/engine.hpp"
-#include "engine/sprite_sheet.hpp"
 #include "engine/widgets.hpp"
 
 namespace dawn {
@@ -36,8 +37,10 @@ TEST(SpriteSheet, ReadsFramesStatesAndFrameRectangles) {
 
 TEST(SpriteSheet, WithoutADefaultTheFirstListedStateShows) {
     std::string error;
-    auto s = parse_sprite_sheet(R"({"image": "a.png", "frame_width": 8, "frame_height": 8, "columns": 2, "frames": 2,
-        "states": {"walk": {"frames": [1]}, "attack": {"frames": [0]}}})", error);
+    auto s = parse_sprite_sheet(
+        R"({"image": "a.png", "frame_width": 8, "frame_height": 8, "columns": 2, "frames": 2,
+        "states": {"walk": {"frames": [1]}, "attack": {"frames": [0]}}})",
+        error);
     ASSERT_TRUE(s) << error;
     EXPECT_EQ(s->default_state, "walk");
 }
@@ -48,13 +51,20 @@ TEST(SpriteSheet, BadDataNamesTheField) {
         const char* names;
     } cases[] = {
         {"[1]", "JSON object"},
-        {R"({"frame_width": 8, "frame_height": 8, "columns": 1, "frames": 1, "states": {"a": {"frames": [0]}}})", "image"},
-        {R"({"image": "a.png", "frame_width": 0, "frame_height": 8, "columns": 1, "frames": 1, "states": {"a": {"frames": [0]}}})", "frame_width"},
-        {R"({"image": "a.png", "frame_width": 8, "frame_height": 8, "columns": 1, "frames": 2, "states": {"a": {"frames": [0, 2]}}})", "frame 2"},
-        {R"({"image": "a.png", "frame_width": 8, "frame_height": 8, "columns": 1, "frames": 1, "states": {"a": {"frames": []}}})", "frames"},
-        {R"({"image": "a.png", "frame_width": 8, "frame_height": 8, "columns": 1, "frames": 1, "states": {"a": {"frames": [0], "frame_time": 0}}})", "frame_time"},
-        {R"({"image": "a.png", "frame_width": 8, "frame_height": 8, "columns": 1, "frames": 1, "default": "b", "states": {"a": {"frames": [0]}}})", "default"},
-        {R"({"image": "a.png", "frame_width": 8, "frame_height": 8, "columns": 1, "frames": 1, "slice": 4, "states": {"a": {"frames": [0]}}})", "slice"},
+        {R"({"frame_width": 8, "frame_height": 8, "columns": 1, "frames": 1, "states": {"a": {"frames": [0]}}})",
+         "image"},
+        {R"({"image": "a.png", "frame_width": 0, "frame_height": 8, "columns": 1, "frames": 1, "states": {"a": {"frames": [0]}}})",
+         "frame_width"},
+        {R"({"image": "a.png", "frame_width": 8, "frame_height": 8, "columns": 1, "frames": 2, "states": {"a": {"frames": [0, 2]}}})",
+         "frame 2"},
+        {R"({"image": "a.png", "frame_width": 8, "frame_height": 8, "columns": 1, "frames": 1, "states": {"a": {"frames": []}}})",
+         "frames"},
+        {R"({"image": "a.png", "frame_width": 8, "frame_height": 8, "columns": 1, "frames": 1, "states": {"a": {"frames": [0], "frame_time": 0}}})",
+         "frame_time"},
+        {R"({"image": "a.png", "frame_width": 8, "frame_height": 8, "columns": 1, "frames": 1, "default": "b", "states": {"a": {"frames": [0]}}})",
+         "default"},
+        {R"({"image": "a.png", "frame_width": 8, "frame_height": 8, "columns": 1, "frames": 1, "slice": 4, "states": {"a": {"frames": [0]}}})",
+         "slice"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -71,9 +81,8 @@ TEST(SpriteSheet, FramesLoopOrHoldTheLast) {
         const SheetState* state;
         double t;
         int frame;
-    } cases[] = {{&idle, 0, 0},     {&idle, 0.49, 0},     {&idle, 0.5, 1},    {&idle, 1.0, 0},
-                 {&idle, 1e12, 0},  {&idle, -1, 0},       {&attack, 0.05, 5}, {&attack, 0.25, 7},
-                 {&attack, 9, 7}};
+    } cases[] = {{&idle, 0, 0},  {&idle, 0.49, 0},   {&idle, 0.5, 1},    {&idle, 1.0, 0}, {&idle, 1e12, 0},
+                 {&idle, -1, 0}, {&attack, 0.05, 5}, {&attack, 0.25, 7}, {&attack, 9, 7}};
     for (const Case& c : cases) EXPECT_EQ(c.state->frame_at(c.t), c.frame) << c.t;
 }
 
@@ -83,7 +92,9 @@ TEST(SpriteSheet, AnimatorSelectsTheFrame) {
     Engine engine;
     GameObject& o = engine.create("figure");
     Animator& anim = o.add<Animator>();
-    anim.states = {{"idle", 0.5f, true, "", ""}, {"2_Attack_Normal", 0.3f, false, "", "idle"}, {"hurt", 0.2f, false, "", ""}};
+    anim.states = {{"idle", 0.5f, true, "", ""},
+                   {"2_Attack_Normal", 0.3f, false, "", "idle"},
+                   {"hurt", 0.2f, false, "", ""}};
     anim.default_state = "idle";
     engine.frame(0.0f);
     SpriteSheet s = sheet();

@@ -1,3 +1,5 @@
+#include "game/ads/ad_manager.hpp"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -5,12 +7,11 @@
 #include <thread>
 
 #include "engine/ads.hpp"
-#include "game/ads/ad_manager.hpp"
+#include "engine/ui.hpp"
 #include "game/ads/ad_operations.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/game.hpp"
 #include "game/scenes/scenes.hpp"
-#include "engine/ui.hpp"
 #include "support/game_fixture.hpp"
 
 namespace dawn::test {
@@ -21,7 +22,7 @@ using game::ad_manager;
 // An SDK whose every answer the test gives by hand: it keeps the callbacks it was handed and
 // the test runs them, on its own thread or on another.
 class ScriptedSdk : public AdSdk {
-public:
+  public:
     struct Load {
         std::string unit;
         AdRequest request;
@@ -61,7 +62,7 @@ public:
         destroyed_banners.push_back(banner);
     }
 
-private:
+  private:
     std::set<const RewardedAd*> spent_;
 };
 
@@ -76,7 +77,7 @@ const std::string kLoading = "Loading the rewarded ad.";
 const std::string kLoadFailed = "Rewarded ad failed to load an ad with error : ";
 
 class AdManagerTest : public ::testing::Test {
-protected:
+  protected:
     // The scene holds the save record and the advertising front; `extra` adds to it.
     void launch(std::function<void(Engine&)> extra = {}) {
         world.launch([extra](Engine& e) {
@@ -192,8 +193,8 @@ TEST_F(AdManagerTest, ALoadedAdShowsOnceAndItsEventsAreLogged) {
     ready();
     size_t from = log_size();
     auto ad = loaded();
-    EXPECT_EQ(lines(from), std::vector<std::string>{"Rewarded ad loaded with response : " +
-                                                    text_of(ad->response_info())});
+    EXPECT_EQ(lines(from),
+              std::vector<std::string>{"Rewarded ad loaded with response : " + text_of(ad->response_info())});
 
     ads().ShowRewardedAd();
     ASSERT_EQ(sdk->shown.size(), 1u);
@@ -208,10 +209,10 @@ TEST_F(AdManagerTest, ALoadedAdShowsOnceAndItsEventsAreLogged) {
     ad->on_full_screen_opened();
     EXPECT_EQ(log_size(), from) << "handed to the main thread: nothing before the next frame";
     frame();
-    EXPECT_EQ(lines(from), (std::vector<std::string>{
-                               "Rewarded ad rewarded the user. Type: coins, amount: 2.5.",
-                               "Rewarded ad paid 1250 EUR.", "Rewarded ad was clicked.",
-                               "Rewarded ad full screen content opened."}));
+    EXPECT_EQ(lines(from),
+              (std::vector<std::string>{"Rewarded ad rewarded the user. Type: coins, amount: 2.5.",
+                                        "Rewarded ad paid 1250 EUR.", "Rewarded ad was clicked.",
+                                        "Rewarded ad full screen content opened."}));
 }
 
 TEST_F(AdManagerTest, TheCloseStartsTheNextLoad) {
@@ -222,8 +223,7 @@ TEST_F(AdManagerTest, TheCloseStartsTheNextLoad) {
     first->on_full_screen_closed();
     frame();
 
-    EXPECT_EQ(lines(from),
-              (std::vector<std::string>{"Rewarded ad full screen content closed.", kLoading}));
+    EXPECT_EQ(lines(from), (std::vector<std::string>{"Rewarded ad full screen content closed.", kLoading}));
     EXPECT_EQ(sdk->destroyed, std::vector<std::shared_ptr<RewardedAd>>{first});
     EXPECT_FALSE(first->on_full_screen_closed) << "the released ad keeps no handler";
     ASSERT_EQ(sdk->loads.size(), 2u);
@@ -239,10 +239,9 @@ TEST_F(AdManagerTest, AFailedShowLoadsTheNextAdBeforeItsErrorLine) {
     size_t from = log_size();
     ad->on_full_screen_failed(AdError{3, "cannot open"});
     frame();
-    EXPECT_EQ(lines(from),
-              (std::vector<std::string>{kLoading,
-                                        "ERROR Rewarded ad failed to open full screen content "
-                                        "with error : cannot open (code 3)"}));
+    EXPECT_EQ(lines(from), (std::vector<std::string>{kLoading,
+                                                     "ERROR Rewarded ad failed to open full screen content "
+                                                     "with error : cannot open (code 3)"}));
     EXPECT_EQ(sdk->loads.size(), 2u);
 }
 
@@ -301,13 +300,12 @@ TEST_F(AdManagerTest, BannerOperationsLogEachStep) {
     frame();
     ads().DestroyBannerView();
     ads().DestroyBannerView();  // nothing left to destroy: no line
-    EXPECT_EQ(lines(from),
-              (std::vector<std::string>{
-                  "Banner view loaded an ad with response : ",
-                  "ERROR Banner view failed to load an ad with error : no banner (code 1)",
-                  "Banner view paid 3 JPY.", "Banner view recorded an impression.",
-                  "Banner view was clicked.", "Banner view full screen content opened.",
-                  "Banner view full screen content closed.", "Destroying banner view."}));
+    EXPECT_EQ(lines(from), (std::vector<std::string>{
+                               "Banner view loaded an ad with response : ",
+                               "ERROR Banner view failed to load an ad with error : no banner (code 1)",
+                               "Banner view paid 3 JPY.", "Banner view recorded an impression.",
+                               "Banner view was clicked.", "Banner view full screen content opened.",
+                               "Banner view full screen content closed.", "Destroying banner view."}));
     EXPECT_EQ(sdk->destroyed_banners, std::vector<std::shared_ptr<BannerView>>{banner});
     EXPECT_FALSE(ads()._bannerView);
 
@@ -373,7 +371,7 @@ TEST_F(AdManagerTest, CallbacksFromAnotherThreadReachTheGameOnTheMainThreadOnly)
 // The real battle scene: the result panel's double-reward control, the battle controller and
 // the save file.
 class AdRewardTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr int kGiftBefore = 100;
 
     void SetUp() override {

@@ -37,8 +37,7 @@ struct AudioScene {
     audiomanager_* player = nullptr;
     CountingOutput* output = nullptr;
 
-    AudioScene(int bgm, int sfx, int track = kStartMusic,
-               std::function<void(Engine&)> extra = {}) {
+    AudioScene(int bgm, int sfx, int track = kStartMusic, std::function<void(Engine&)> extra = {}) {
         w.launch([this, track, extra](Engine& e) {
             player = &build_audiomanager(e, track);
             if (extra) extra(e);
@@ -66,8 +65,8 @@ TEST(AudioPlayer, VolumesComeFromTheRecordLevels) {
         int bgm, sfx;
         float music, effects;
     };
-    for (Case c : {Case{3, 3, 0.3f, 0.3f}, Case{10, 0, 1.0f, 0.0f}, Case{0, 10, 0.0f, 1.0f},
-                   Case{7, 2, 0.7f, 0.2f}}) {
+    for (Case c :
+         {Case{3, 3, 0.3f, 0.3f}, Case{10, 0, 1.0f, 0.0f}, Case{0, 10, 0.0f, 1.0f}, Case{7, 2, 0.7f, 0.2f}}) {
         SCOPED_TRACE(testing::Message() << "bgm " << c.bgm << " sfx " << c.sfx);
         AudioScene s(c.bgm, c.sfx);
         ASSERT_EQ(s.played().size(), 1u);  // the music started by itself
@@ -269,9 +268,8 @@ TEST(Synth, TenDistinctCleanEffects) {
         sigs.push_back(g);
     }
     // Balanced: no effect stands out from the others by more than about 2 dB.
-    auto [quietest, loudest] = std::minmax_element(sigs.begin(), sigs.end(), [](auto& a, auto& b) {
-        return a.loudness < b.loudness;
-    });
+    auto [quietest, loudest] = std::minmax_element(sigs.begin(), sigs.end(),
+                                                   [](auto& a, auto& b) { return a.loudness < b.loudness; });
     EXPECT_LT(loudest->loudness / quietest->loudness, 1.3f);
     // The click is the shortest; the fanfare and the bell are the long ones.
     EXPECT_LT(sigs[0].seconds, 0.05f);
@@ -279,8 +277,8 @@ TEST(Synth, TenDistinctCleanEffects) {
     EXPECT_GT(sigs[9].seconds, 0.6f);
     // The hit's thump and the hurt's buzz sit low; the ticks and chimes sit high.
     for (int low : {5, 6})
-        for (int high : {0, 1, 2, 9}) EXPECT_LT(sigs[low].crossings_per_second,
-                                                sigs[high].crossings_per_second / 2);
+        for (int high : {0, 1, 2, 9})
+            EXPECT_LT(sigs[low].crossings_per_second, sigs[high].crossings_per_second / 2);
 }
 
 TEST(Synth, MusicLoopsAreSeveralSecondsAndSeamless) {
@@ -305,7 +303,8 @@ TEST(Synth, MusicLoopsAreSeveralSecondsAndSeamless) {
     // The music sits under the effects, and the two tracks are alike in loudness.
     const float start = signature_of(*music_clip(kStartMusic)).loudness;
     const float battle = signature_of(*music_clip(kBattleMusic)).loudness;
-    for (const auto& effect : effect_clips()) EXPECT_LT(std::max(start, battle), signature_of(*effect).loudness * 0.8f);
+    for (const auto& effect : effect_clips())
+        EXPECT_LT(std::max(start, battle), signature_of(*effect).loudness * 0.8f);
     EXPECT_LT(std::max(start, battle) / std::min(start, battle), 1.2f);
     EXPECT_NE(music_clip(kStartMusic)->samples, music_clip(kBattleMusic)->samples);
     EXPECT_NE(music_clip(kStartMusic)->name, music_clip(kBattleMusic)->name);

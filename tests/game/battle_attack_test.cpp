@@ -43,35 +43,78 @@ TEST(PlayerAttack, EachEffectAtItsBoundary) {
     };
     const Case cases[] = {
         {"no skills", [](auto&, auto&) {}, 1, 100},
-        {"overflowing blood: 20 % of current HP", [](auto& p, auto&) { p.A_skill_900123_溢出之血 = 20; }, 1, 120},
+        {"overflowing blood: 20 % of current HP", [](auto& p, auto&) { p.A_skill_900123_溢出之血 = 20; }, 1,
+         120},
         {"burn the boats C at exactly half HP",
-         [](auto& p, auto&) { p.playerCurHp = 50; p.A_skill_9004_破釜沉舟C = true; p.A_skill_9004_破釜沉舟C_pluspercent = 50; }, 1, 150},
+         [](auto& p, auto&) {
+             p.playerCurHp = 50;
+             p.A_skill_9004_破釜沉舟C = true;
+             p.A_skill_9004_破釜沉舟C_pluspercent = 50;
+         },
+         1, 150},
         {"burn the boats C just above half",
-         [](auto& p, auto&) { p.playerCurHp = 51; p.A_skill_9004_破釜沉舟C = true; p.A_skill_9004_破釜沉舟C_pluspercent = 50; }, 1, 100},
+         [](auto& p, auto&) {
+             p.playerCurHp = 51;
+             p.A_skill_9004_破釜沉舟C = true;
+             p.A_skill_9004_破釜沉舟C_pluspercent = 50;
+         },
+         1, 100},
         {"abundant energy C needs more than half",
-         [](auto& p, auto&) { p.playerCurHp = 50; p.A_skill_9007_精力豐沛C = true; p.A_skill_9007_精力豐沛C_pluspercent = 60; }, 1, 100},
+         [](auto& p, auto&) {
+             p.playerCurHp = 50;
+             p.A_skill_9007_精力豐沛C = true;
+             p.A_skill_9007_精力豐沛C_pluspercent = 60;
+         },
+         1, 100},
         {"abundant energy C at full HP",
-         [](auto& p, auto&) { p.A_skill_9007_精力豐沛C = true; p.A_skill_9007_精力豐沛C_pluspercent = 60; }, 1, 160},
-        {"blood battle C at half HP", [](auto& p, auto&) { p.playerCurHp = 50; p.A_skill_9013_血戰C = 1; }, 1, 149},
+         [](auto& p, auto&) {
+             p.A_skill_9007_精力豐沛C = true;
+             p.A_skill_9007_精力豐沛C_pluspercent = 60;
+         },
+         1, 160},
+        {"blood battle C at half HP",
+         [](auto& p, auto&) {
+             p.playerCurHp = 50;
+             p.A_skill_9013_血戰C = 1;
+         },
+         1, 149},
         {"battle maniac 20 %", [](auto& p, auto&) { p.A_skill_90161718_戰鬥狂 = 20; }, 1, 120},
         {"first strike on the third attack",
-         [](auto& p, auto&) { p.A_skill_90192021_先手必勝bool = true; p.A_skill_90192021_先手必勝 = 50; }, 3, 150},
+         [](auto& p, auto&) {
+             p.A_skill_90192021_先手必勝bool = true;
+             p.A_skill_90192021_先手必勝 = 50;
+         },
+         3, 150},
         {"no first strike on the fourth",
-         [](auto& p, auto&) { p.A_skill_90192021_先手必勝bool = true; p.A_skill_90192021_先手必勝 = 50; }, 4, 100},
+         [](auto& p, auto&) {
+             p.A_skill_90192021_先手必勝bool = true;
+             p.A_skill_90192021_先手必勝 = 50;
+         },
+         4, 100},
         {"standing attack bonus 10 %", [](auto& p, auto&) { p.A_skill攻擊常駐加成率 = 10; }, 1, 110},
         {"firm as a rock 20 %", [](auto& p, auto&) { p.A_skill_90313233_堅若磐石pluspercent = 20; }, 1, 120},
         {"absorb and counter spends half the store",
-         [](auto& p, auto& gm) { p.A_skill_90434446_吸收反擊_減傷加成攻擊 = 50; gm.skill43_吸收減傷值 = 40; }, 1, 120},
+         [](auto& p, auto& gm) {
+             p.A_skill_90434446_吸收反擊_減傷加成攻擊 = 50;
+             gm.skill43_吸收減傷值 = 40;
+         },
+         1, 120},
         {"starburst 10 %", [](auto& p, auto&) { p.A_skill_90464748_星爆 = 10; }, 1, 110},
-        {"difference strike on the 5th of a streak", [](auto& p, auto&) { p.A_skill_90495051_差額打擊 = 50; }, 5, 150},
+        {"difference strike on the 5th of a streak", [](auto& p, auto&) { p.A_skill_90495051_差額打擊 = 50; },
+         5, 150},
         {"difference strike on the 10th", [](auto& p, auto&) { p.A_skill_90495051_差額打擊 = 50; }, 10, 150},
         {"no difference strike on the 1st", [](auto& p, auto&) { p.A_skill_90495051_差額打擊 = 50; }, 1, 100},
         {"assassin's talent 20 with speed 150 gives +30 %",
-         [](auto& p, auto&) { p.A_skill_90525354_刺客天賦 = 20; p.playerspeed_sp = 150; }, 1, 130},
+         [](auto& p, auto&) {
+             p.A_skill_90525354_刺客天賦 = 20;
+             p.playerspeed_sp = 150;
+         },
+         1, 130},
         {"weighing the odds 20 %", [](auto& p, auto&) { p.A_skill_90646566_利弊衡量_降低傷害 = 20; }, 1, 80},
         {"five copies of weighing the odds still land a point",
          [](auto& p, auto&) { p.A_skill_90646566_利弊衡量_降低傷害 = 100; }, 1, 1},
-        {"six copies never heal the enemy", [](auto& p, auto&) { p.A_skill_90646566_利弊衡量_降低傷害 = 120; }, 1, 1},
+        {"six copies never heal the enemy",
+         [](auto& p, auto&) { p.A_skill_90646566_利弊衡量_降低傷害 = 120; }, 1, 1},
         {"attack 0 deals 0", [](auto& p, auto&) { p.playerAttack = 0; }, 1, 0},
     };
     for (const Case& c : cases) {

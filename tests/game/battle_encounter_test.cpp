@@ -18,7 +18,7 @@ namespace {
 TEST(Encounter, TheCheckRollsAfterHalfASecond) {
     struct Case {
         const char* what;
-        bool moving;       // the player still walks when the roll comes
+        bool moving;  // the player still walks when the roll comes
         float meter;
         double roll;
         bool battle;
@@ -91,7 +91,8 @@ TEST(Encounter, StartBattleArmsRevivalsShowsTheClassAndLocksTheMap) {
     EXPECT_FALSE(w.mov().enabled);
     EXPECT_FALSE(gm.player->active_self());
     EXPECT_EQ(gm.joystick_obj->handle_range, 0);
-    for (const char* f : {"bpsoldier_", "bphero_", "bpknight_", "bpmace_", "bpgoblin"}) EXPECT_FALSE(w.shown(f)) << f;
+    for (const char* f : {"bpsoldier_", "bphero_", "bpknight_", "bpmace_", "bpgoblin"})
+        EXPECT_FALSE(w.shown(f)) << f;
     EXPECT_TRUE(w.shown("bpwolf_"));
     EXPECT_EQ(gm.battle_Player_rig.get(), w.object("bpwolf_")->get<Animator>());
     EXPECT_TRUE(w.shown("battle_Page"));
@@ -108,7 +109,8 @@ TEST(Encounter, AClassOutsideTheSixKeepsThePreviousAnimator) {
     Animator* before = gm.battle_Player_rig.get();
     gm.StartBattle(false);
     EXPECT_EQ(gm.battle_Player_rig.get(), before);
-    for (const char* f : {"bpsoldier_", "bphero_", "bpknight_", "bpmace_", "bpwolf_", "bpgoblin"}) EXPECT_FALSE(w.shown(f));
+    for (const char* f : {"bpsoldier_", "bphero_", "bpknight_", "bpmace_", "bpwolf_", "bpgoblin"})
+        EXPECT_FALSE(w.shown(f));
 }
 
 TEST(Encounter, EnemyStatsDrawInOrderFromTheLevel) {
@@ -142,8 +144,10 @@ TEST(Encounter, EnemyStatsStayInTheirRanges) {
             gm.set_enemy(false);
             const auto& e = w.ed();
             hp.insert(static_cast<int>(e.enemyMaxhp));
-            ASSERT_TRUE(e.enemyAttack >= c.atk_lo && e.enemyAttack <= c.atk_hi) << c.level << " " << e.enemyAttack;
-            ASSERT_TRUE(e.enemySpeed >= c.spd_lo && e.enemySpeed <= c.spd_hi) << c.level << " " << e.enemySpeed;
+            ASSERT_TRUE(e.enemyAttack >= c.atk_lo && e.enemyAttack <= c.atk_hi)
+                << c.level << " " << e.enemyAttack;
+            ASSERT_TRUE(e.enemySpeed >= c.spd_lo && e.enemySpeed <= c.spd_hi)
+                << c.level << " " << e.enemySpeed;
             ASSERT_TRUE(e.exp >= c.exp_lo && e.exp <= c.exp_hi) << c.level << " " << e.exp;
         }
         EXPECT_EQ(*hp.begin(), c.hp_lo) << c.level;
@@ -171,9 +175,10 @@ TEST(Encounter, BossOrTableFigureByLevel) {
         bool boss;
         const char* shown;  // nullptr: no figure
     };
-    const Case cases[] = {{40, true, "boss_LV40"}, {40, false, "enemies_LV40[0]"}, {150, true, "boss_LV150"},
-                          {150, false, "enemies_LV150[0]"}, {200, true, "boss_LV200"}, {200, false, "enemies_LV200[0]"},
-                          {33, false, nullptr}, {33, true, nullptr}};
+    const Case cases[] = {{40, true, "boss_LV40"},   {40, false, "enemies_LV40[0]"},
+                          {150, true, "boss_LV150"}, {150, false, "enemies_LV150[0]"},
+                          {200, true, "boss_LV200"}, {200, false, "enemies_LV200[0]"},
+                          {33, false, nullptr},      {33, true, nullptr}};
     for (const Case& c : cases) {
         BattleWorld w;
         auto& gm = w.gm();
@@ -184,8 +189,8 @@ TEST(Encounter, BossOrTableFigureByLevel) {
         gm.set_enemy(false);
         int shown = 0;
         for (GameObject* o : w.engine().objects())
-            if ((o->name().starts_with("boss_LV") || o->name().starts_with("enemies_LV")) && o->get<Animator>() &&
-                o->active_self())
+            if ((o->name().starts_with("boss_LV") || o->name().starts_with("enemies_LV")) &&
+                o->get<Animator>() && o->active_self())
                 ++shown;
         EXPECT_EQ(shown, c.shown ? 1 : 0) << c.level << " boss " << c.boss;
         if (c.shown) {
@@ -251,14 +256,38 @@ namespace {
 TEST(BattleOperations, ControlsAndScriptsReachEveryOperation) {
     BattleWorld w;
     const Registry& r = w.engine().operations();
-    for (const char* op : {"StartBattle", "meetEnemy", "changeEnemylvl", "resetSpeed", "playerTurn", "playerclickButton",
-                           "setTimeScale", "setDefaultTimeScale", "playerAttack", "enemyTurn", "playerHP_change",
-                           "Hp_reset", "reset_battle_word_Data", "add_battleData", "Enemy_dead", "Player_dead",
-                           "closeallenemy", "closeboss", "End_battle", "decreasce_Explore", "endgameresult",
-                           "EndGameResult", "half_EndGameResult", "Watch_AD_doubleReward", "AfterWatch_AD_getReward",
-                           "Get_result_backHome", "calltransition_anim", "getreward", "checkSkill"})
+    for (const char* op : {"StartBattle",
+                           "meetEnemy",
+                           "changeEnemylvl",
+                           "resetSpeed",
+                           "playerTurn",
+                           "playerclickButton",
+                           "setTimeScale",
+                           "setDefaultTimeScale",
+                           "playerAttack",
+                           "enemyTurn",
+                           "playerHP_change",
+                           "Hp_reset",
+                           "reset_battle_word_Data",
+                           "add_battleData",
+                           "Enemy_dead",
+                           "Player_dead",
+                           "closeallenemy",
+                           "closeboss",
+                           "End_battle",
+                           "decreasce_Explore",
+                           "endgameresult",
+                           "EndGameResult",
+                           "half_EndGameResult",
+                           "Watch_AD_doubleReward",
+                           "AfterWatch_AD_getReward",
+                           "Get_result_backHome",
+                           "calltransition_anim",
+                           "getreward",
+                           "checkSkill"})
         EXPECT_NE(r.find("game_manager", op), nullptr) << op;
-    for (const char* op : {"reset_anim", "movecooldown"}) EXPECT_NE(r.find("player_movement", op), nullptr) << op;
+    for (const char* op : {"reset_anim", "movecooldown"})
+        EXPECT_NE(r.find("player_movement", op), nullptr) << op;
     // Through the registry as a control would: the argument reaches the rule.
     r.invoke(*r.find("game_manager", "changeEnemylvl"), w.gm(), 25);
     EXPECT_EQ(w.gm().enemyLv, 25);

@@ -6,8 +6,8 @@
 
 using namespace dawn;
 using namespace dawn::test;
-using game::BattleLine;
 using game::battle_line;
+using game::BattleLine;
 
 namespace {
 
@@ -24,10 +24,12 @@ TEST(BattleLog, LinesByLanguage) {
         {BattleLine::phase_enemy, 2, 0, "<color=#FF8040>敵が攻撃を仕掛けてきた</color>。"},
         {BattleLine::phase_player, 7, 0, "<color=#79FF79>You launched an attack</color>."},
         {BattleLine::player_hit, 1, 55,
-         "<color=#80FFFF>You</color> inflicted <color=#FFE153>55</color> damage on the <color=#FFAF60>enemy</color>."},
+         "<color=#80FFFF>You</color> inflicted <color=#FFE153>55</color> damage on the "
+         "<color=#FFAF60>enemy</color>."},
         {BattleLine::enemy_hit, 0, 0,
          "<color=#FFAF60>敵人</color>對<color=#80FFFF>你</color>造成【<color=#FFE153>0</color>】的傷害。"},
-        {BattleLine::reflected, 2, 20, "<color=#53FF53>反射</color>【<color=#FFE153>20</color>】ダメージを返した！"},
+        {BattleLine::reflected, 2, 20,
+         "<color=#53FF53>反射</color>【<color=#FFE153>20</color>】ダメージを返した！"},
         {BattleLine::victory, 1, 306, "Enemy defeated. Earned 【306】 EXP."},
         {BattleLine::defeat, 0, 0, "你輸了。"},
         {BattleLine::defeat, 1, 0, "你輸了。"},
@@ -83,7 +85,8 @@ TEST(BattleLog, TheVictoryCancelsPendingRefreshesAndEmptiesTheLog) {
     for (int i = 0; i < 3; ++i) gm.add_battleData("next " + std::to_string(i));
     w.run(0.04f);
     // A refresh that survived the victory would show the new lines before their own refreshes.
-    for (int i = 0; i < 5; ++i) EXPECT_FALSE(w.object("battlecontent_GO[" + std::to_string(i) + "]")->active_self()) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(w.object("battlecontent_GO[" + std::to_string(i) + "]")->active_self()) << i;
     w.run(0.1f);
     EXPECT_EQ(w.text("battlecontent_UGUI[0]"), "next 0");
 }

@@ -13,7 +13,8 @@ using namespace dawn::test;
 namespace {
 
 // The texts each label takes on, in order, while the world runs for `seconds`.
-std::vector<std::vector<std::string>> texts_over(BattleWorld& w, std::vector<std::string> labels, float seconds) {
+std::vector<std::vector<std::string>> texts_over(BattleWorld& w, std::vector<std::string> labels,
+                                                 float seconds) {
     std::vector<std::vector<std::string>> seen;
     for (const auto& l : labels) seen.push_back({w.text(l)});
     for (float t = 0; t < seconds; t += 1.0f / 60) {
@@ -42,7 +43,8 @@ TEST(RunResult, TheWorkedExampleIsSavedBeforeItCountsUp) {
     const int before = w.save().giftpoint;
     w.gm().EndGameResult();
     EXPECT_EQ(w.save().giftpoint, before + 950);
-    EXPECT_NE(read_file(w.world.save_path()).find("\"giftpoint\":" + std::to_string(before + 950) + ","), std::string::npos);
+    EXPECT_NE(read_file(w.world.save_path()).find("\"giftpoint\":" + std::to_string(before + 950) + ","),
+              std::string::npos);
     EXPECT_EQ(w.text("End_SkillPoint"), "") << "nothing of it is shown yet";
     EXPECT_EQ(w.gm().totalgold, 950);
     EXPECT_EQ(w.text("End_text_M"), "12→\n7→\n1→\n");
@@ -52,7 +54,8 @@ TEST(RunResult, TheWorkedExampleIsSavedBeforeItCountsUp) {
     EXPECT_EQ(seen[0], (std::vector<std::string>{"-\n-\n-\n120%", "120\n-\n-\n120%", "120\n35\n-\n120%",
                                                  "120\n35\n20\n120%", "120\n35\n20\n120%\n600(Clear)"}));
     std::vector<std::string> expected{"", "0+950"};
-    for (int tick = 1; tick <= 9; ++tick) expected.push_back(std::to_string(95 * tick) + "+" + std::to_string(950 - 95 * tick));
+    for (int tick = 1; tick <= 9; ++tick)
+        expected.push_back(std::to_string(95 * tick) + "+" + std::to_string(950 - 95 * tick));
     expected.push_back("950(+<color=#79FF79>158</color>)");
     EXPECT_EQ(seen[1], expected);
     EXPECT_FALSE(w.shown("End_ok_button"));
@@ -106,10 +109,10 @@ TEST(RunResult, ARunPaysOnce) {
     const int before = w.save().giftpoint;
     w.gm().EndGameResult();
     w.run(0.5f);
-    w.gm().EndGameResult();      // walking into the exit again
+    w.gm().EndGameResult();       // walking into the exit again
     w.gm().half_EndGameResult();  // settling after the exit
     w.gm().Battle_CountDown = 1;
-    w.gm().decreasce_Explore();   // the last exploration lost
+    w.gm().decreasce_Explore();  // the last exploration lost
     w.gm().StartBattle(false);
     EXPECT_FALSE(w.gm().battle_ing) << "no battle starts once the result has begun";
     w.engine().find<game::enemy_onmap>()->on_trigger_enter(w.mov().object());
@@ -250,12 +253,14 @@ TEST(BattleEnd, AMapEnemysLevelAndBossFlagHoldForItsOwnBattleOnly) {
         // The zone's next random encounter.
         w.engine().random().script({0});
         w.gm().StartBattle(false);
-        EXPECT_TRUE(w.object("enemies_LV" + std::to_string(static_cast<int>(c.zone)) + "[0]")->active_self()) << c.what;
+        EXPECT_TRUE(w.object("enemies_LV" + std::to_string(static_cast<int>(c.zone)) + "[0]")->active_self())
+            << c.what;
         if (c.zone == 1) {
             EXPECT_LE(w.ed().enemyMaxhp, 54) << c.what;
         }
         // Held every frame: level-ups still counting in recompute the attack.
-        ASSERT_TRUE(w.run_until([&] { return (w.pd().playerAttack = 1e6f), w.gm().enemydead; }, 10)) << c.what;
+        ASSERT_TRUE(w.run_until([&] { return (w.pd().playerAttack = 1e6f), w.gm().enemydead; }, 10))
+            << c.what;
         w.run(1.5f);
         EXPECT_EQ(w.gm().bosstime, c.win ? 1 : 0) << c.what << ": a table enemy adds no boss win";
     }
@@ -279,7 +284,8 @@ TEST(BattleEnd, NoBattleStartsInsideTheDefeatsCleanUp) {
     EXPECT_EQ(gm.currentBoss.get(), enemy);
     bool figure = false;  // one of the enemy's level table
     for (int i = 0; i < 4; ++i)
-        figure = figure || w.shown("enemies_LV" + std::to_string(enemy->enemyLevel) + "[" + std::to_string(i) + "]");
+        figure = figure ||
+                 w.shown("enemies_LV" + std::to_string(enemy->enemyLevel) + "[" + std::to_string(i) + "]");
     EXPECT_TRUE(figure);
 }
 

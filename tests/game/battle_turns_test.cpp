@@ -9,7 +9,7 @@ using namespace dawn::test;
 namespace {
 
 struct Action {
-    char who;         // 'P' the player hit the enemy, 'E' the enemy hit the player
+    char who;          // 'P' the player hit the enemy, 'E' the enemy hit the player
     double real_time;  // when, in real seconds since the battle started
 };
 
@@ -63,7 +63,8 @@ TEST(Turns, DoublingTheTimeScaleKeepsTheOrderAndHalvesTheWaits) {
     const auto fast = actions(10, 5, 3.15f, 2);
     EXPECT_EQ(who(fast), who(normal));
     ASSERT_EQ(fast.size(), normal.size());
-    for (size_t i = 0; i < fast.size(); ++i) EXPECT_NEAR(fast[i].real_time * 2, normal[i].real_time, 0.05) << i;
+    for (size_t i = 0; i < fast.size(); ++i)
+        EXPECT_NEAR(fast[i].real_time * 2, normal[i].real_time, 0.05) << i;
     EXPECT_NEAR(normal[0].real_time, 0.7, 0.03);
     EXPECT_NEAR(normal[1].real_time - normal[0].real_time, 0.9, 0.03);
 }

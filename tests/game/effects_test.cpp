@@ -25,8 +25,7 @@ struct EffectScene {
     }
     int errors() {
         int n = 0;
-        for (const LogEntry& entry : engine.log().entries())
-            n += entry.level == LogLevel::error;
+        for (const LogEntry& entry : engine.log().entries()) n += entry.level == LogLevel::error;
         return n;
     }
 };
@@ -102,8 +101,8 @@ TEST(DestroyMe, ALevelupItemHiddenBeforeItsTimeStillGoes) {
 
 TEST(DestroyMe, OtherItemsStayUntilTheirAnimationEventSaysSo) {
     EffectScene s;
-    ObjRef<GameObject> item(&s.engine.instantiate(
-        effect_template(false, 2.5f, "animation_destroyme.destroyme"), {0, 0}));
+    ObjRef<GameObject> item(
+        &s.engine.instantiate(effect_template(false, 2.5f, "animation_destroyme.destroyme"), {0, 0}));
     for (int i = 0; i < 120; ++i) s.engine.frame(0.02f);  // 2.4 s
     EXPECT_TRUE(item);
     for (int i = 0; i < 6; ++i) s.engine.frame(0.02f);
@@ -129,8 +128,8 @@ TEST(DestroyMe, DestroyallRemovesTheWholeGroup) {
         outside = &e.create("hud");
         lone = &e.create("lone").add<animation_destroyme>();  // no group set
     });
-    GameObject& item = s.engine.instantiate(
-        effect_template(false, 0.3f, "animation_destroyme.destroyall"), {0, 0}, group);
+    GameObject& item =
+        s.engine.instantiate(effect_template(false, 0.3f, "animation_destroyme.destroyall"), {0, 0}, group);
     item.get<animation_destroyme>()->allset.reset(group);
     ObjRef<GameObject> group_ref(group), item_ref(&item), outside_ref(outside);
     for (int i = 0; i < 20; ++i) s.engine.frame(0.02f);

@@ -33,7 +33,11 @@ struct Gacha : ::testing::Test {
         auto& g = w.groups();
         auto in = [&](const std::vector<int>& l) { return std::find(l.begin(), l.end(), index) != l.end(); };
         if (passive)
-            return in(g.skill_I) ? "I" : in(g.skill_II) ? "II" : in(g.skill_III) ? "III" : in(g.skill_IV) ? "IV" : "V";
+            return in(g.skill_I)     ? "I"
+                   : in(g.skill_II)  ? "II"
+                   : in(g.skill_III) ? "III"
+                   : in(g.skill_IV)  ? "IV"
+                                     : "V";
         return in(g.a_skill_C) ? "C" : in(g.a_skill_B) ? "B" : "A";
     }
 };
@@ -132,8 +136,8 @@ TEST_F(Gacha, TheTenDrawFillsSlotKWithTheKthResultInItsColour) {
         const std::string shown = std::string("<color=") + tags[k] + ">" + name + "</color>";
         EXPECT_EQ(c().gatchaslot[k]->name, shown);
         EXPECT_EQ(w.engine->log().count("這是第" + std::to_string(k) + "抽"), 1);
-        EXPECT_EQ(w.engine->log().count(std::string(passive ? "獲得被動技能，" : "獲得主動技能，") + shown + "，這是第" +
-                                        std::to_string(k) + "抽。"),
+        EXPECT_EQ(w.engine->log().count(std::string(passive ? "獲得被動技能，" : "獲得主動技能，") + shown +
+                                        "，這是第" + std::to_string(k) + "抽。"),
                   1);
         if (!passive) {
             EXPECT_GE(w.engine->log().count("獲得主動技能,id為" + std::to_string(rolls[k][2])), 1);

@@ -33,7 +33,8 @@ struct Grid {
     }
     std::pair<int, int> cell_of(int i) const {  // (column, row)
         Rect r = placed(i);
-        return {static_cast<int>(std::lround(r.x / grid->cellSize.x)), static_cast<int>(std::lround(r.y / grid->cellSize.y))};
+        return {static_cast<int>(std::lround(r.x / grid->cellSize.x)),
+                static_cast<int>(std::lround(r.y / grid->cellSize.y))};
     }
 };
 
@@ -58,7 +59,8 @@ TEST(FlexibleGrid, RowsAndColumnsFollowTheFitRule) {
         g.grid->layout();
         EXPECT_EQ(g.grid->rows, c.rows);
         EXPECT_EQ(g.grid->columns, c.columns);
-        for (size_t i = 0; i < c.cells.size(); ++i) EXPECT_EQ(g.cell_of(static_cast<int>(i)), c.cells[i]) << i;
+        for (size_t i = 0; i < c.cells.size(); ++i)
+            EXPECT_EQ(g.cell_of(static_cast<int>(i)), c.cells[i]) << i;
     }
 }
 

@@ -1,5 +1,7 @@
 // The map reader: a small map of every object kind, the table of damaged maps it refuses
 // with a message naming the object and property, and the files it will not read.
+#include "game/map/map_data.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.hpp"
-#include "game/map/map_data.hpp"
 #include "game/map/world_map.hpp"
 #include "support/run_binary.hpp"
 
@@ -49,7 +50,8 @@ const char* kSmallMap = R"json({
   ]
 })json";
 
-const char* kSmallTileset = R"json({"type": "tileset", "image": "tiles.png", "imagewidth": 64, "imageheight": 64,
+const char* kSmallTileset =
+    R"json({"type": "tileset", "image": "tiles.png", "imagewidth": 64, "imageheight": 64,
   "tilewidth": 32, "tileheight": 32, "tilecount": 4, "columns": 2, "margin": 0, "spacing": 0})json";
 
 MapParse parse(const std::string& tmj, const std::string& tsj = kSmallTileset) {
@@ -110,7 +112,8 @@ TEST(MapData, CollisionTilesBecomeFewRectanglesCoveringExactlyTheSolidCells) {
     EXPECT_FLOAT_EQ(area, 6) << "six solid cells, none covered twice";
     auto solid = [&](float x, float y) {
         for (const MapArea& w : walls)
-            if (std::fabs(x - w.centre.x) < w.size.x / 2 && std::fabs(y - w.centre.y) < w.size.y / 2) return true;
+            if (std::fabs(x - w.centre.x) < w.size.x / 2 && std::fabs(y - w.centre.y) < w.size.y / 2)
+                return true;
         return false;
     };
     EXPECT_TRUE(solid(3.5f, 2.5f));
@@ -155,7 +158,8 @@ const Damage kDamages[] = {
      "object 3 \"boss\" (enemy_onmap): property \"portal\" refers to object 99, which is no tppoint"},
     {"teleport without target", [](json& m) { drop_property(m, 5, "target"); },
      "object 5 \"back\" (tppoint): missing property \"target\""},
-    {"teleport to itself", [](json& m) { property(m, 5, "target")["value"] = 5; }, "refers to the point itself"},
+    {"teleport to itself", [](json& m) { property(m, 5, "target")["value"] = 5; },
+     "refers to the point itself"},
     {"unknown point state", [](json& m) { property(m, 6, "pointstate")["value"] = 7; },
      "object 6 \"exit\" (tppoint): property \"pointstate\" must be tp (0) or gameclear (1)"},
     {"hint without Japanese", [](json& m) { drop_property(m, 7, "tips_JP"); },
@@ -169,16 +173,21 @@ const Damage kDamages[] = {
     {"two objects, one id", [](json& m) { object_of(m, 7)["id"] = 2; }, "another object has the same id"},
     {"hint as a point", [](json& m) { object_of(m, 1)["type"] = "roadobject"; },
      "object 1 \"player_start\" (roadobject): a point has no area"},
-    {"start gone", [](json& m) { m["layers"][2]["objects"].erase(0); }, "one object of type player_start, not 0"},
-    {"layer too short", [](json& m) { m["layers"][0]["data"].erase(0); }, "layer \"ground\": \"data\" holds 11 tiles, not 12"},
-    {"tile of no tileset", [](json& m) { m["layers"][0]["data"][3] = 9; }, "tile 3, 0 is tile 9, which no tileset holds"},
+    {"start gone", [](json& m) { m["layers"][2]["objects"].erase(0); },
+     "one object of type player_start, not 0"},
+    {"layer too short", [](json& m) { m["layers"][0]["data"].erase(0); },
+     "layer \"ground\": \"data\" holds 11 tiles, not 12"},
+    {"tile of no tileset", [](json& m) { m["layers"][0]["data"][3] = 9; },
+     "tile 3, 0 is tile 9, which no tileset holds"},
     {"flipped tile", [](json& m) { m["layers"][0]["data"][0] = 0x80000001u; }, "flipped"},
     {"compressed layer", [](json& m) { m["layers"][0]["encoding"] = "base64"; }, "\"encoding\" must be csv"},
     {"huge map", [](json& m) { m["width"] = 100000; }, "the map: \"width\" must be from 1 to 1024"},
     {"tileset outside the folder", [](json& m) { m["tilesets"][0]["source"] = "../secret.tsj"; },
      "must be a file name beside the map, not \"../secret.tsj\""},
-    {"tileset missing", [](json& m) { m["tilesets"][0]["source"] = "other.tsj"; }, "tileset \"other.tsj\" cannot be read"},
-    {"layers not a list", [](json& m) { m["layers"] = 3; }, "the map: \"layers\" must be an array, not an int"},
+    {"tileset missing", [](json& m) { m["tilesets"][0]["source"] = "other.tsj"; },
+     "tileset \"other.tsj\" cannot be read"},
+    {"layers not a list", [](json& m) { m["layers"] = 3; },
+     "the map: \"layers\" must be an array, not an int"},
 };
 
 TEST(MapData, DamagedMapsGiveAnErrorNamingTheObjectAndProperty) {
@@ -196,7 +205,8 @@ TEST(MapData, DamagedMapsGiveAnErrorNamingTheObjectAndProperty) {
     json tileset = json::parse(kSmallTileset);
     tileset["image"] = "/etc/x.png";
     MapParse bad_image = parse(kSmallMap, tileset.dump());
-    EXPECT_NE(bad_image.error.find("\"image\" must be a file name beside the map"), std::string::npos) << bad_image.error;
+    EXPECT_NE(bad_image.error.find("\"image\" must be a file name beside the map"), std::string::npos)
+        << bad_image.error;
 }
 
 // The file reader takes only regular files of bounded size from the assets folder.

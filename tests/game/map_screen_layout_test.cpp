@@ -37,7 +37,8 @@ TEST(MapScreenLayout, SignpostHintsClearTheStickAtItsRimAndTheButtons) {
     const Rect base = stick.rect();
     const float reach = base.w / 2 * stick.handle_range + base.w / 4;
     const Vec2 c = base.centre();
-    std::vector<std::pair<std::string, Rect>> kept{{"the stick's handle", {c.x - reach, c.y - reach, 2 * reach, 2 * reach}}};
+    std::vector<std::pair<std::string, Rect>> kept{
+        {"the stick's handle", {c.x - reach, c.y - reach, 2 * reach, 2 * reach}}};
     for (const char* name : {"提早結算button", "stats_button", "tips_button"}) {
         GameObject* o = e.find_object(name);
         ASSERT_TRUE(o) << name;
@@ -49,7 +50,8 @@ TEST(MapScreenLayout, SignpostHintsClearTheStickAtItsRimAndTheButtons) {
         const std::string& name = panel->object().name();
         if (name.size() < 5 || name.compare(name.size() - 5, 5, "_tips") != 0) continue;
         ++hints;
-        for (const auto& [what, r] : kept) EXPECT_FALSE(overlap(panel->rect(), r)) << name << " covers " << what;
+        for (const auto& [what, r] : kept)
+            EXPECT_FALSE(overlap(panel->rect(), r)) << name << " covers " << what;
     }
     EXPECT_GE(hints, 10) << "every signpost of the world map has its hint";
 }

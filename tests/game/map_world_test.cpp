@@ -29,7 +29,7 @@ const std::set<int> kZoneLevels{1, 5, 10, 20, 30, 40, 80, 100, 125, 150, 175, 20
 const std::vector<int> kBossLevels{25, 40, 50, 150, 180, 200, 499, 999};
 
 class WorldMapFile : public testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         Services s;
         s.assets_dir = DAWNRPG_ASSETS_DIR;
@@ -95,7 +95,9 @@ TEST_F(WorldMapFile, HoldsEveryLevelTableEveryBossPortalPairsAndTheExit) {
 TEST_F(WorldMapFile, AWalkFromTheStartReachesEverythingWithLevelsRising) {
     const MapData& m = map();
     const int w = m.width, h = m.height;
-    auto cell_of = [&](Vec2 p) { return std::clamp(int(p.x), 0, w - 1) + std::clamp(h - 1 - int(p.y), 0, h - 1) * w; };
+    auto cell_of = [&](Vec2 p) {
+        return std::clamp(int(p.x), 0, w - 1) + std::clamp(h - 1 - int(p.y), 0, h - 1) * w;
+    };
     auto inside = [&](const MapArea& a, int cell) {
         float x = float(cell % w) + 0.5f, y = float(h - cell / w) - 0.5f;
         return std::fabs(x - a.centre.x) < a.size.x / 2 && std::fabs(y - a.centre.y) < a.size.y / 2;
@@ -161,14 +163,13 @@ TEST_F(WorldMapFile, AWalkFromTheStartReachesEverythingWithLevelsRising) {
             if (o->name == name) return s;
         return 0;
     };
-    EXPECT_GT(when("gameclear_grassland"), when("boss_lv25"))
-        << "the gate home lies behind the first boss";
+    EXPECT_GT(when("gameclear_grassland"), when("boss_lv25")) << "the gate home lies behind the first boss";
 }
 
 // ---------------------------------------------------------------- the built scene
 
 class WorldMapScene : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Services s;
         s.assets_dir = DAWNRPG_ASSETS_DIR;
@@ -270,7 +271,9 @@ TEST(WorldMapFallback, ADamagedMapIsReportedAndTheTestMapStandsIn) {
     });
     e.load_scene_now(0);
     EXPECT_FALSE(world.root);
-    EXPECT_EQ(e.log().count("map maps/world.tmj: the map: missing \"tileheight\"; the small test map stands in"), 1);
+    EXPECT_EQ(
+        e.log().count("map maps/world.tmj: the map: missing \"tileheight\"; the small test map stands in"),
+        1);
     EXPECT_TRUE(e.find<meetEmemyZone>());
     EXPECT_TRUE(e.find<player_movement>());
 }

@@ -57,7 +57,8 @@ TEST(Movement, CooldownCountsGameTime) {
 
 TEST(Movement, TheClassCharacterShowsBeforeTheFirstFrame) {
     BattleWorld w(game::characterclass::wolf);
-    for (const char* c : {"soldier", "hero", "knight", "mace", "goblin"}) EXPECT_FALSE(w.object(c)->active_self()) << c;
+    for (const char* c : {"soldier", "hero", "knight", "mace", "goblin"})
+        EXPECT_FALSE(w.object(c)->active_self()) << c;
     EXPECT_TRUE(w.object("wolf")->active_self());
     EXPECT_EQ(w.mov().player_rig.get(), w.mov().a_wolf.get());
     w.engine().ui().set_scripted_axes({1, 0});

@@ -92,7 +92,6 @@ TEST_F(Experience, CountingStepsNeverCrossALevelAndCatchUpAfterTheSecond) {
     ASSERT_FALSE(steps.empty());
     for (int s : steps) EXPECT_EQ(s, 25);
     EXPECT_EQ(steps.size(), 40u);
-
 }
 
 TEST(ExperienceCatchUp, StepsStopAtLevelBoundariesAndTheRestComesOneLevelAFrame) {
@@ -109,7 +108,8 @@ TEST(ExperienceCatchUp, StepsStopAtLevelBoundariesAndTheRestComesOneLevelAFrame)
     }
     EXPECT_EQ(w2.text("get_Exp_UGUI"), "0");
     EXPECT_EQ(20 * q.curlevel * (q.curlevel - 1) + static_cast<int>(q.cur_exp), 30 + 1000);
-    for (size_t i = 1; i < seen.size(); ++i) EXPECT_LE(seen[i].first - seen[i - 1].first, 1) << "one level a frame";
+    for (size_t i = 1; i < seen.size(); ++i)
+        EXPECT_LE(seen[i].first - seen[i - 1].first, 1) << "one level a frame";
 }
 
 TEST_F(Experience, TwoGainsCountedAtOnceShowTheConfirmationOnlyAfterBoth) {

@@ -11,9 +11,11 @@ namespace {
 TEST(StatsPanel, SoldierColumnsInEnglish) {
     PlayerWorld w;
     w.enter(characterclass::soldier, {}, 1);
-    EXPECT_EQ(w.text("player_UGUI_L"),
-              "LV\nHP(3)\nATK(1.2)\nDEF(0.8)\nAGI(1.5)\nLUK(0.2)\nCrit\nCrit Dmg\nExp Rate\nSPoint Rate\nEXP");
-    EXPECT_EQ(w.text("stateTMP"), "LV\nHP(3)\nATK(1.2)\nDEF(0.8)\nAGI(1.5)\nLUK(0.2)\nCrit\nCrit Dmg\nExp Rate\nSPoint Rate");
+    EXPECT_EQ(
+        w.text("player_UGUI_L"),
+        "LV\nHP(3)\nATK(1.2)\nDEF(0.8)\nAGI(1.5)\nLUK(0.2)\nCrit\nCrit Dmg\nExp Rate\nSPoint Rate\nEXP");
+    EXPECT_EQ(w.text("stateTMP"),
+              "LV\nHP(3)\nATK(1.2)\nDEF(0.8)\nAGI(1.5)\nLUK(0.2)\nCrit\nCrit Dmg\nExp Rate\nSPoint Rate");
     EXPECT_EQ(w.text("player_UGUI_R"), "1\n103\n11\n10\n11\n5\n0%\n150%\n102%\n100%\n0/40");
     EXPECT_EQ(w.text("beforeTMP"), "1 →\n100 →\n10 →\n10 →\n10 →\n5 →");
     EXPECT_EQ(w.text("afterTMP"), "");
@@ -24,7 +26,8 @@ TEST(StatsPanel, JapaneseFullPanelAgainstTheResultLayout) {
     PlayerWorld w;
     player_data_& p = w.enter(characterclass::soldier, {}, 2);
     EXPECT_EQ(w.text("player_UGUI_L"),
-              "レベル\nHP（3）\n攻撃（1.2）\n防御（0.8）\n敏捷（1.5）\n幸運（0.2）\nクリティカル率\nクリティカルダメージ\n"
+              "レベル\nHP（3）\n攻撃（1.2）\n防御（0.8）\n敏捷（1.5）\n幸運（0."
+              "2）\nクリティカル率\nクリティカルダメージ\n"
               "経験値倍率\nポイント倍率\n経験値");
     p.playerUGUI_L_battleresult();
     EXPECT_EQ(w.text("player_UGUI_L"), "LV\nHP(3)\n攻撃(1.2)\n防御(0.8)\n敏捷(1.5)\n幸運(0.2)\nEXP");

@@ -36,7 +36,10 @@ TEST(SkillEffects, GrowthMeasureRows) {
         {characterclass::wolf, {9072}, &P::A_skill_9072_攻略成長A_暴擊傷害增加, 60},
         {characterclass::soldier, {9070}, &P::A_skill_9070_攻略成長C_暴擊傷害增加, 8},
         {characterclass::soldier, {9072}, &P::A_skill_9072_攻略成長A_暴擊傷害增加, 8},
-        {characterclass::knight, {82, 9070}, &P::A_skill_9070_攻略成長C_暴擊傷害增加, 40},  // luck growth 1 + 0.5
+        {characterclass::knight,
+         {82, 9070},
+         &P::A_skill_9070_攻略成長C_暴擊傷害增加,
+         40},  // luck growth 1 + 0.5
         {characterclass::knight, {82, 9071}, &P::A_skill_9071_攻略成長B_暴擊傷害增加, 60},
         {characterclass::knight, {82, 9072}, &P::A_skill_9072_攻略成長A_暴擊傷害增加, 60},
         // 0.2 + 0.5 in single precision is 0.69999999: the measure is 6, not 7.
@@ -49,7 +52,8 @@ TEST(SkillEffects, GrowthMeasureRows) {
         {characterclass::knight, {9042}, &P::A_skill_90404142_防護_防禦值提高比例, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "class " << static_cast<int>(c.cls) << " slots " << c.slots.back());
+        SCOPED_TRACE(testing::Message()
+                     << "class " << static_cast<int>(c.cls) << " slots " << c.slots.back());
         PlayerWorld w;
         player_data_& p = w.enter(c.cls, c.slots, 1, false);
         EXPECT_FLOAT_EQ(p.*c.field, c.expected);
@@ -86,7 +90,9 @@ TEST(SkillEffects, CritTotalsAddTheirFamilies) {
 TEST(SkillEffects, NoSkillsLeavesEveryEffectAtZero) {
     PlayerWorld w;
     player_data_& p = w.enter(characterclass::mace, {}, 0);
-    EXPECT_EQ(p.A_skill攻擊常駐加成率 + p.A_skill暴擊率常駐加成 + p.A_skill暴擊傷害常駐加成 + p.A_skill傷害自降常駐加成, 0);
+    EXPECT_EQ(p.A_skill攻擊常駐加成率 + p.A_skill暴擊率常駐加成 + p.A_skill暴擊傷害常駐加成 +
+                  p.A_skill傷害自降常駐加成,
+              0);
     EXPECT_FALSE(p.A_skill_9010_復生C || p.A_skill_90192021_先手必勝bool);
     EXPECT_EQ(w.text("skillname_UGUI[3]"), "無");
 }

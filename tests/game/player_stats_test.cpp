@@ -17,7 +17,9 @@ struct Stats {
 std::ostream& operator<<(std::ostream& o, const Stats& s) {
     return o << "(" << s.hp << ", " << s.atk << ", " << s.def << ", " << s.spd << ", " << s.luk << ")";
 }
-Stats stats_of(const player_data_& p) { return {p.playerMaxhp, p.playerAttack, p.playerDef, p.playerSpeed, p.playerLuk}; }
+Stats stats_of(const player_data_& p) {
+    return {p.playerMaxhp, p.playerAttack, p.playerDef, p.playerSpeed, p.playerLuk};
+}
 
 TEST(PlayerStats, ClassBasesAtLevelOneAndTen) {
     struct Case {
@@ -73,8 +75,8 @@ TEST(PlayerStats, CritAndExperienceCurvesFromLuck) {
     struct Case {
         float luck, crit, exp;
     };
-    for (Case c : {Case{-1, 0, 0}, Case{5, 0.25025025f, 2.002002f}, Case{999, 50, 400}, Case{1500, 74.549f, 550.3f},
-                   Case{2000, 99, 700}, Case{1999, 99, 700}}) {
+    for (Case c : {Case{-1, 0, 0}, Case{5, 0.25025025f, 2.002002f}, Case{999, 50, 400},
+                   Case{1500, 74.549f, 550.3f}, Case{2000, 99, 700}, Case{1999, 99, 700}}) {
         EXPECT_FLOAT_EQ(crit_from_luck(c.luck), c.crit) << c.luck;
         EXPECT_FLOAT_EQ(exp_multiplier_from_luck(c.luck), c.exp) << c.luck;
     }

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
-
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <regex>
 
 #include "game/flow/functionbattlescene.hpp"
@@ -44,7 +42,8 @@ TEST(SaveFile, ShippedCatalogueGivesEveryKeyInOrder) {
     for (int i = 0; i < 86; ++i) expected.push_back("skill_" + std::to_string(i));
     for (int i = 0; i < 76; ++i) expected.push_back("ac_skill_" + std::to_string(i));
     for (int i = 0; i < 6; ++i) expected.push_back("equit_skill" + std::to_string(i));
-    for (const char* k : {"akuma", "knight", "mace", "wolf", "goblin", "language", "bgm", "sfx", "languagechosen"})
+    for (const char* k :
+         {"akuma", "knight", "mace", "wolf", "goblin", "language", "bgm", "sfx", "languagechosen"})
         expected.push_back(k);
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(text.find(' '), std::string::npos);
@@ -58,15 +57,32 @@ TEST(SaveFile, MembersReadByTheReadingRules) {
     // Beyond the double range the value decides, not the exponent's sign.
     const std::string tiny = "0." + std::string(400, '0') + "1";
     const std::string huge = "1" + std::string(500, '0') + "e-100";
-    for (const Case& c : {Case{"2.9", 2}, Case{"-2.9", -2}, Case{"\"12\"", 12}, Case{"\"12.7\"", 12}, Case{"\"abc\"", 0},
-                   Case{"true", 0}, Case{"null", 0}, Case{"[1]", 0}, Case{"1e30", 2147483647},
-                   Case{"-99999999999999999999", -2147483648}, Case{"18446744073709551615", 2147483647},
-                   Case{"1e400", 2147483647}, Case{"-1e400", -2147483648}, Case{"1e-400", 0},
-                   Case{"\"1e-400\"", 0}, Case{"\"+-5\"", 0}, Case{tiny, 0}, Case{"\"" + tiny + "\"", 0},
-                   Case{"-" + tiny, 0}, Case{"\"-" + tiny + "\"", 0}, Case{huge, 2147483647},
-                   Case{"\"" + huge + "\"", 2147483647}, Case{"-" + huge, -2147483648}}) {
+    for (const Case& c : {Case{"2.9", 2},
+                          Case{"-2.9", -2},
+                          Case{"\"12\"", 12},
+                          Case{"\"12.7\"", 12},
+                          Case{"\"abc\"", 0},
+                          Case{"true", 0},
+                          Case{"null", 0},
+                          Case{"[1]", 0},
+                          Case{"1e30", 2147483647},
+                          Case{"-99999999999999999999", -2147483648},
+                          Case{"18446744073709551615", 2147483647},
+                          Case{"1e400", 2147483647},
+                          Case{"-1e400", -2147483648},
+                          Case{"1e-400", 0},
+                          Case{"\"1e-400\"", 0},
+                          Case{"\"+-5\"", 0},
+                          Case{tiny, 0},
+                          Case{"\"" + tiny + "\"", 0},
+                          Case{"-" + tiny, 0},
+                          Case{"\"-" + tiny + "\"", 0},
+                          Case{huge, 2147483647},
+                          Case{"\"" + huge + "\"", 2147483647},
+                          Case{"-" + huge, -2147483648}}) {
         GameWorld w;
-        write_file(w.save_path(), std::string("{\"giftpoint\":") + c.json_value + ",\"languagechosen\":\"1\"}");
+        write_file(w.save_path(),
+                   std::string("{\"giftpoint\":") + c.json_value + ",\"languagechosen\":\"1\"}");
         w.launch();
         EXPECT_EQ(w.save().giftpoint, c.expected) << c.json_value;
         EXPECT_EQ(w.save().languagechosen, 1.0f);
@@ -80,7 +96,8 @@ TEST(SaveFile, MembersReadByTheReadingRules) {
 
 TEST(SaveFile, UnknownMembersDropAndShorterFilesGrowAtTheNextSave) {
     GameWorld w;
-    write_file(w.save_path(), R"json({"giftpoint":7,"skill_0":1,"ac_skill_1":3,"equit_skill0":9001,"mystery":5})json");
+    write_file(w.save_path(),
+               R"json({"giftpoint":7,"skill_0":1,"ac_skill_1":3,"equit_skill0":9001,"mystery":5})json");
     w.launch();
     EXPECT_EQ(w.save().ac_skill_[1], 3);
     EXPECT_EQ(w.save().skill_[1], 0);
@@ -95,11 +112,13 @@ TEST(SaveFile, UnknownMembersDropAndShorterFilesGrowAtTheNextSave) {
 
 TEST(SaveFile, HandEditedValuesAreRepairedWithErrorLines) {
     GameWorld w;
-    write_file(w.save_path(),
-               R"json({"equit_skill0":1,"equit_skill1":2,"equit_skill2":9000,"equit_skill3":9002,"skill_1":-4,"wolf":-1,"bgm":99,"sfx":-3,"language":7})json");
+    write_file(
+        w.save_path(),
+        R"json({"equit_skill0":1,"equit_skill1":2,"equit_skill2":9000,"equit_skill3":9002,"skill_1":-4,"wolf":-1,"bgm":99,"sfx":-3,"language":7})json");
     w.launch();
     auto& s = w.save();
-    EXPECT_EQ(s.equit_skill, (std::vector<int>{1, 0, 0, 0})) << "2, 9000 and 9002 are no skill of a 2+2 catalogue";
+    EXPECT_EQ(s.equit_skill, (std::vector<int>{1, 0, 0, 0}))
+        << "2, 9000 and 9002 are no skill of a 2+2 catalogue";
     EXPECT_EQ(s.skill_[1], 0);
     EXPECT_EQ(s.wolf, 0);
     EXPECT_EQ(s.bgm, 10);
@@ -231,7 +250,8 @@ namespace {
 
 int error_lines_with(Engine& e, const std::string& part) {
     int n = 0;
-    for (auto& entry : e.log().entries()) n += entry.level == LogLevel::error && entry.line.find(part) != std::string::npos;
+    for (auto& entry : e.log().entries())
+        n += entry.level == LogLevel::error && entry.line.find(part) != std::string::npos;
     return n;
 }
 
@@ -263,7 +283,8 @@ TEST(SaveFile, FilesThatAreNoRegularFileOrTooLargeAreKeptAsideUnread) {
     const Case cases[] = {
         {"a directory", [](const std::string& p) { std::filesystem::create_directory(p); }},
         {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
-        {"a link to /dev/zero", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        {"a link to /dev/zero",
+         [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
         {"a valid file over the cap",
          [](const std::string& p) {
              write_file(p, "{\"giftpoint\":5,\"pad\":\"" + std::string(kSaveReadCap, 'x') + "\"}");
@@ -275,7 +296,8 @@ TEST(SaveFile, FilesThatAreNoRegularFileOrTooLargeAreKeptAsideUnread) {
         c.plant(w.save_path());
         auto before = std::filesystem::symlink_status(w.save_path()).type();
         w.launch();
-        EXPECT_EQ(std::filesystem::symlink_status(w.save_path() + ".damaged").type(), before) << "moved aside whole";
+        EXPECT_EQ(std::filesystem::symlink_status(w.save_path() + ".damaged").type(), before)
+            << "moved aside whole";
         EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(w.save_path())));
         EXPECT_EQ(w.save().giftpoint, 1000);
         EXPECT_EQ(error_lines_with(*w.engine, "cannot be read"), 1);

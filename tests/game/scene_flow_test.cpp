@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/flow/scenemanager.hpp"
 #include "game/game.hpp"
 #include "game/save/player_savedata.hpp"
-#include "game/flow/scenemanager.hpp"
 #include "game/scenes/scenes.hpp"
 #include "support/run_binary.hpp"
 

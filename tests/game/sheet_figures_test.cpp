@@ -1,12 +1,13 @@
 // The scenes' figures show the frames of the state their animator plays, and HP bars ease
 // toward the value the rules set.
+#include "game/scenes/sheet_figures.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "engine/sprite_sheet.hpp"
 #include "engine/ui.hpp"
-#include "game/scenes/sheet_figures.hpp"
 #include "game/ui/eased_follow.hpp"
 #include "support/battle_fixture.hpp"
 
@@ -46,7 +47,8 @@ TEST(SheetFigures, FramesFollowTheStatesTheGamePlays) {
     for (int lv : {25, 50, 999}) {
         GameObject& boss = *w.object("boss_LV" + std::to_string(lv));
         Animator& a = *boss.get<Animator>();
-        for (const char* state : {game::game_manager::boss_attack_state(lv), game::game_manager::boss_death_state(lv)}) {
+        for (const char* state :
+             {game::game_manager::boss_attack_state(lv), game::game_manager::boss_death_state(lv)}) {
             a.play(state);
             w.frame();
             EXPECT_TRUE(shows_state(e, boss, state)) << lv << " " << state;

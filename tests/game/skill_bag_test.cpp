@@ -15,7 +15,8 @@ struct SkillBag : ::testing::Test {
     }
     game::skill_controller_startscene& c() { return w.ctrl(); }
     // Gives the passive counts (index, copies) and opens the bag.
-    void bag(std::initializer_list<std::pair<int, int>> passive, std::initializer_list<std::pair<int, int>> active = {}) {
+    void bag(std::initializer_list<std::pair<int, int>> passive,
+             std::initializer_list<std::pair<int, int>> active = {}) {
         for (auto [i, n] : passive) w.save().skill_[i] = n;
         for (auto [i, n] : active) w.save().ac_skill_[i] = n;
         w.open("skill_panel");
@@ -107,13 +108,15 @@ TEST_F(SkillBag, TitlesCountsAndValuesOfTheSelectedEntry) {
     passive[8].Lv1 = "12.345";
     bag({{7, 2}, {8, 1}}, {{5, 3}});
     c().clickbutton(0);
-    EXPECT_EQ(w.text("skill_text"), "<color=#00EC00>" + pname(7) + "</color>(2)\nhits <color=yellow>12</color> then "
-                                    "<color=yellow>3.5</color>");
+    EXPECT_EQ(w.text("skill_text"), "<color=#00EC00>" + pname(7) +
+                                        "</color>(2)\nhits <color=yellow>12</color> then "
+                                        "<color=yellow>3.5</color>");
     c().clickbutton(1);
     EXPECT_EQ(w.text("skill_text"),
               "<color=#80FFFF>" + pname(8) + "</color>(1)\nhits <color=yellow>12.35</color> then n2");
     c().switchbag_style();
-    EXPECT_EQ(w.text("skillslot[0]"), "<color=#FFE153>" + aname(5) + "</color>(3)") << "the list shows the count";
+    EXPECT_EQ(w.text("skillslot[0]"), "<color=#FFE153>" + aname(5) + "</color>(3)")
+        << "the list shows the count";
     c().clickbutton(0);
     EXPECT_EQ(w.text("skill_text"), "<color=#FFE153>" + aname(5) + "</color>\n" +
                                         w.catalogue().myactiveskilllist.activeskill[5].Function_EN)

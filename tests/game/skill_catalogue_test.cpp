@@ -94,7 +94,8 @@ TEST(SkillSlots, ControlsAreNumberedAndTheTestFillDrawsZeroOrOne) {
         auto& s = e.create("skills_").add<skills_>();
         for (int i = 0; i < 2; ++i) {
             s.skills.emplace_back(&e.create("skillslot[" + std::to_string(i) + "]").add<skillslot_>());
-            s.upgradeskills.emplace_back(&e.create("upgrade[" + std::to_string(i) + "]").add<upgradeskill_slot>());
+            s.upgradeskills.emplace_back(
+                &e.create("upgrade[" + std::to_string(i) + "]").add<upgradeskill_slot>());
         }
     });
     auto* s = w.engine->find<skills_>();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/start_fixture.hpp"
 #include "game/skills/upgradeskill_slot.hpp"
+#include "game/start_fixture.hpp"
 
 using namespace dawn;
 using dawn::test::StartWorld;
@@ -35,8 +35,8 @@ TEST_F(SkillUpgrade, TwoCopiesBecomeOneOfTheNextTier) {
         w.save().skill_[2] = 0;
         c().setUpgradeSkill();
         ASSERT_EQ(shown(), 1);
-        EXPECT_EQ(w.text(slot(0)), "<color=#00EC00>" + w.catalogue().mypassiveskilllist.passiveskill[2].Name_EN +
-                                       "</color>")
+        EXPECT_EQ(w.text(slot(0)),
+                  "<color=#00EC00>" + w.catalogue().mypassiveskilllist.passiveskill[2].Name_EN + "</color>")
             << "the entry names what the pair becomes";
         tap(0);
         EXPECT_EQ(w.save().skill_[1], k.left);
@@ -48,12 +48,12 @@ TEST_F(SkillUpgrade, TwoCopiesBecomeOneOfTheNextTier) {
 
 TEST_F(SkillUpgrade, TopTiersAreNeverListedAndActiveOnesAreStillLogged) {
     auto& passive = w.catalogue().mypassiveskilllist.passiveskill;
-    w.save().skill_[5] = 4;   // tier V
-    w.save().skill_[11] = 2;  // tier I
-    w.save().skill_[9] = 2;   // tier IV
+    w.save().skill_[5] = 4;           // tier V
+    w.save().skill_[11] = 2;          // tier I
+    w.save().skill_[9] = 2;           // tier IV
     passive[11].Name_TC = "四IV之V";  // ends with V, but holds IV: listed
-    w.save().ac_skill_[3] = 5;  // tier A
-    w.save().ac_skill_[4] = 2;  // tier C
+    w.save().ac_skill_[3] = 5;        // tier A
+    w.save().ac_skill_[4] = 2;        // tier C
     w.save().equit_skill[0] = 16;
     w.save().skill_[16] = 1;  // one in the bag and one equipped: not listed
     c().setUpgradeSkill();
@@ -61,7 +61,8 @@ TEST_F(SkillUpgrade, TopTiersAreNeverListedAndActiveOnesAreStillLogged) {
     w.engine->log().clear_entries();
     c().swipecheckUpgradeSkill();
     EXPECT_EQ(c().can_Upgradeskill, (std::vector<int>{4}));
-    EXPECT_EQ(w.text(slot(0)), "<color=#80FFFF>" + w.catalogue().myactiveskilllist.activeskill[5].Name_EN + "</color>");
+    EXPECT_EQ(w.text(slot(0)),
+              "<color=#80FFFF>" + w.catalogue().myactiveskilllist.activeskill[5].Name_EN + "</color>");
     EXPECT_EQ(w.engine->log().count("curremt active skill I is 3"), 1);
     EXPECT_EQ(w.engine->log().count("curremt active skill I is 4"), 1);
 }

@@ -28,7 +28,8 @@ int opaque(SDL_Surface* s, const SpriteSheet& sheet, int frame) {
     for (int y = int(r.y); y < int(r.y + r.h); ++y)
         for (int x = int(r.x); x < int(r.x + r.w); ++x) {
             Uint8 cr, cg, cb, ca;
-            SDL_GetRGBA(reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x], s->format, &cr, &cg, &cb, &ca);
+            SDL_GetRGBA(reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x],
+                        s->format, &cr, &cg, &cb, &ca);
             n += ca > 0;
         }
     return n;
@@ -64,7 +65,8 @@ TEST(SpriteAssets, FiguresOfferTheStatesTheGamePlays) {
     };
     std::vector<Need> needs;
     for (const char* c : {"soldier", "akuma", "knight", "mace", "wolf", "goblin"}) {
-        needs.push_back({std::string("class_") + c + "_battle", {"idle", "2_Attack_Normal", "3_Debuff_Stun", "death"}});
+        needs.push_back(
+            {std::string("class_") + c + "_battle", {"idle", "2_Attack_Normal", "3_Debuff_Stun", "death"}});
         needs.push_back({std::string("class_") + c + "_map", {"idle", "Run"}});
     }
     for (int lv : {1, 5, 10, 20, 30, 40, 80, 100, 125, 150, 175, 200, 600, 700, 800, 900})
@@ -72,10 +74,12 @@ TEST(SpriteAssets, FiguresOfferTheStatesTheGamePlays) {
     struct Boss {
         int level;
         const char *attack, *death;
-    } bosses[] = {{25, "AttackState", "3_Death"},     {40, "AttackState", "3_Death"},    {50, "2_Attack_Normal", "4_Death"},
-                  {150, "AttackState", "3_Death"},    {180, "AttackState", "3_Death"},   {200, "2_Attack_Normal", "4_Death"},
+    } bosses[] = {{25, "AttackState", "3_Death"},      {40, "AttackState", "3_Death"},
+                  {50, "2_Attack_Normal", "4_Death"},  {150, "AttackState", "3_Death"},
+                  {180, "AttackState", "3_Death"},     {200, "2_Attack_Normal", "4_Death"},
                   {499, "2_Attack_Normal", "4_Death"}, {999, "AttackState", "3_Death"}};
-    for (const Boss& b : bosses) needs.push_back({"boss_lv" + std::to_string(b.level), {"enemy_idle", b.attack, b.death}});
+    for (const Boss& b : bosses)
+        needs.push_back({"boss_lv" + std::to_string(b.level), {"enemy_idle", b.attack, b.death}});
     needs.push_back({"fx_transition", {"idle", "transition_active"}});
     needs.push_back({"ui_button", {"normal", "pressed", "disabled"}});
     for (const Need& n : needs) {

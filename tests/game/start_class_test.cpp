@@ -99,7 +99,8 @@ TEST_F(ClassPages, APurchaseThatTheControlsWouldRefuseChangesNothing) {
 }
 
 TEST_F(ClassPages, ThePriceLineInEachLanguage) {
-    for (auto [language, caption, line] : {std::tuple{0, "解鎖", "(點數: 4000)"}, {1, "Unlock", "(S Point: 4000)"},
+    for (auto [language, caption, line] : {std::tuple{0, "解鎖", "(點數: 4000)"},
+                                           {1, "Unlock", "(S Point: 4000)"},
                                            {2, "購入", "(點數: 4000)"}}) {
         launch(0, {{"language", language}});
         f().cost[2] = 4000;

@@ -3,13 +3,11 @@
 // labels, buttons and save record read back.
 #pragma once
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/engine.hpp"
 #include "engine/widgets.hpp"
-#include "game/start/classselection.hpp"
 #include "game/game.hpp"
 #include "game/player/pdata_startscene.hpp"
 #include "game/save/player_savedata.hpp"
@@ -17,6 +15,7 @@
 #include "game/skills/skill_controller_startscene.hpp"
 #include "game/skills/skill_manager.hpp"
 #include "game/skills/skills_.hpp"
+#include "game/start/classselection.hpp"
 #include "support/probe.hpp"
 #include "support/run_binary.hpp"
 
@@ -24,7 +23,7 @@ namespace dawn::test {
 
 // The disk without the flush of every save (for tests that save thousands of times).
 class UnflushedFiles : public DiskFileSystem {
-public:
+  public:
     bool write_atomic(const std::string& path, const std::string& content, std::string&) override {
         write_file(path, content);
         return true;

@@ -75,7 +75,8 @@ TEST(StartOptions, TheFeedbackFormOpensOnlyAWebAddress) {
     w.front().gotofaqwebsite();
     ASSERT_EQ(urls.opened.size(), 1u);
     EXPECT_EQ(urls.opened[0], w.front().feedback_url);
-    for (const char* bad : {"", "file:///etc/passwd", "https://x.org/a b", "javascript:alert(1)", "; rm -rf /"}) {
+    for (const char* bad :
+         {"", "file:///etc/passwd", "https://x.org/a b", "javascript:alert(1)", "; rm -rf /"}) {
         w.front().feedback_url = bad;
         w.front().gotofaqwebsite();
     }

@@ -19,8 +19,8 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 TEST(StartStatsPanel, TheValueColumnHasTwelveLinesWithTheirSpaces) {
-    const std::vector<std::string> none = {"0(0%) ", "0 ", " 0(0%) ", "0 ",   " 0(0%) ", "0 ",
-                                           " 0(0%) ", "0 ", " 0(0)",  " 0 ", "100% ",   " 100% "};
+    const std::vector<std::string> none = {"0(0%) ",  "0 ", " 0(0%) ", "0 ",  " 0(0%) ", "0 ",
+                                           " 0(0%) ", "0 ", " 0(0)",   " 0 ", "100% ",   " 100% "};
     struct Case {
         std::vector<int> slots;
         int line;  // the one line that differs from the empty panel, or -1
@@ -32,7 +32,7 @@ TEST(StartStatsPanel, TheValueColumnHasTwelveLinesWithTheirSpaces) {
         {{3}, 10, "600% "},
         {{56, 32}, 8, " 20(50)"},
         {{9001, 9030, 9075}, -1, ""},  // active skills change nothing here
-        {{36, 36}, 0, "200(0%) "},      // two copies count twice
+        {{36, 36}, 0, "200(0%) "},     // two copies count twice
     };
     StartWorld w;
     w.launch();
@@ -49,7 +49,9 @@ TEST(StartStatsPanel, TheValueColumnHasTwelveLinesWithTheirSpaces) {
 
 TEST(StartStatsPanel, TheLabelColumnFollowsTheLanguageWithEnglishForUnknownOnes) {
     StartWorld w;
-    for (auto [language, key] : {std::pair{0, "playeruguir_TC"}, {1, "playeruguir_EN"}, {2, "playeruguir_JP"},
+    for (auto [language, key] : {std::pair{0, "playeruguir_TC"},
+                                 {1, "playeruguir_EN"},
+                                 {2, "playeruguir_JP"},
                                  {5, "playeruguir_EN"}}) {
         w.write_save({{"language", language}, {"languagechosen", 1}});
         w.launch();

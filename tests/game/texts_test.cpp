@@ -16,7 +16,8 @@ namespace {
 // Every fixed text of every screen exists in all three languages.
 TEST(TextsAsset, EveryKeyHasAllThreeLanguages) {
     int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(DAWNRPG_ASSETS_DIR) + "/texts")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(DAWNRPG_ASSETS_DIR) + "/texts")) {
         ++files;
         SCOPED_TRACE(entry.path().filename().string());
         auto root = nlohmann::json::parse(test::read_file(entry.path().string()));
@@ -56,7 +57,8 @@ TEST(TextTable, MissingTextsShowTheirKeyWithOneErrorLine) {
     EXPECT_EQ(caption.get<Label>()->text(), "冒険を始める");
     w.save().language = 9;
     l.refresh();
-    EXPECT_EQ(caption.get<Label>()->text(), "冒険を始める") << "any other language shows Japanese, never nothing";
+    EXPECT_EQ(caption.get<Label>()->text(), "冒険を始める")
+        << "any other language shows Japanese, never nothing";
 }
 
 }  // namespace

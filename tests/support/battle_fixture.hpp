@@ -20,8 +20,8 @@ struct BattleWorld {
     GameWorld world;
     std::vector<std::string> lines;  // every line the log received, in order
 
-    explicit BattleWorld(game::characterclass cls = game::characterclass::soldier, std::vector<int> skills = {},
-                         int language = 1, std::uint64_t seed = 1,
+    explicit BattleWorld(game::characterclass cls = game::characterclass::soldier,
+                         std::vector<int> skills = {}, int language = 1, std::uint64_t seed = 1,
                          game::BattleMap map = game::BattleMap::test) {
         world.catalogue.clear();
         world.slots = 6;

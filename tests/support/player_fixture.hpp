@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/widgets.hpp"
-#include "game/battle/game_manager.hpp"
 #include "game/audio/audio_setup.hpp"
+#include "game/battle/game_manager.hpp"
 #include "game/player/player_data_.hpp"
 #include "support/game_fixture.hpp"
 
@@ -43,7 +43,8 @@ struct PlayerWorld {
             auto label = [&](const std::string& name) {
                 return ObjRef<Label>(&e.create(name, &canvas).add<Label>());
             };
-            for (int i = 0; i < 6; ++i) p.skillname_UGUI.push_back(label("skillname_UGUI[" + std::to_string(i) + "]"));
+            for (int i = 0; i < 6; ++i)
+                p.skillname_UGUI.push_back(label("skillname_UGUI[" + std::to_string(i) + "]"));
             p.stateTMP = label("stateTMP");
             p.player_UGUI_L = label("player_UGUI_L");
             p.player_UGUI_R = label("player_UGUI_R");

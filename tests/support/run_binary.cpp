@@ -130,7 +130,8 @@ std::map<std::string, std::string> read_dump(const std::string& path) {
         size_t end = text.find('\n', pos);
         if (end == std::string::npos) end = text.size();
         std::string line = text.substr(pos, end - pos);
-        if (size_t tab = line.find('\t'); tab != std::string::npos) out[line.substr(0, tab)] = line.substr(tab + 1);
+        if (size_t tab = line.find('\t'); tab != std::string::npos)
+            out[line.substr(0, tab)] = line.substr(tab + 1);
         pos = end + 1;
     }
     return out;

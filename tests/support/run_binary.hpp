@@ -32,7 +32,7 @@ struct TempDir {
 
 // A program started in the background (no shell involved); killed when the object goes.
 class Process {
-public:
+  public:
     explicit Process(const std::vector<std::string>& argv);
     ~Process();
     Process(const Process&) = delete;
@@ -44,7 +44,7 @@ public:
     void signal(int sig);
     std::string output() const;  // what it wrote so far
 
-private:
+  private:
     TempDir out_dir_;
     std::string out_path_;
     pid_t pid_ = -1;

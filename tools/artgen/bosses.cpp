@@ -45,7 +45,8 @@ std::vector<Boss> bosses() {
                      g.rect(24, 53 + int(bob), 10, 2, 'E');
                      crown(g, 20, 26 + bob * 2, 22);
                  }});
-    b.push_back({40, "orc warlord", "AttackState", "3_Death", boss_palette({{'a', 0x5E8A34}, {'c', 0x7A2E22}, {'d', 0x4E3A2A}, {'e', 0x5A5E6A}}),
+    b.push_back({40, "orc warlord", "AttackState", "3_Death",
+                 boss_palette({{'a', 0x5E8A34}, {'c', 0x7A2E22}, {'d', 0x4E3A2A}, {'e', 0x5A5E6A}}),
                  [](Grid& g, float bob, int) {
                      g.ellipse(36, 40 + bob / 2, 15, 14, 'c');
                      g.ellipse(30, 20 + bob, 10, 9, 'a');
@@ -63,7 +64,8 @@ std::vector<Boss> bosses() {
                      g.triangle(11, 14, 0, 8, 2, 28, 'm');
                      g.triangle(11, 14, 20, 10, 18, 26, 'm');
                  }});
-    b.push_back({50, "treant", "2_Attack_Normal", "4_Death", boss_palette({{'a', 0x7A5A36}, {'c', 0x4A3420}, {'d', 0x4E9A3A}, {'e', 0x2E6E2A}}),
+    b.push_back({50, "treant", "2_Attack_Normal", "4_Death",
+                 boss_palette({{'a', 0x7A5A36}, {'c', 0x4A3420}, {'d', 0x4E9A3A}, {'e', 0x2E6E2A}}),
                  [](Grid& g, float bob, int phase) {
                      g.ellipse(32, 14 + bob, 22, 12, 'e');
                      g.ellipse(24, 10 + bob, 12, 8, 'd');
@@ -80,7 +82,8 @@ std::vector<Boss> bosses() {
                      g.triangle(18, 58, 22, 50, 26, 63, 'a');
                      g.triangle(38, 63, 42, 50, 46, 58, 'a');
                  }});
-    b.push_back({150, "abyss kraken", "AttackState", "3_Death", boss_palette({{'a', 0x7A3A8E}, {'c', 0x4E2260}, {'d', 0xE8A8D8}}),
+    b.push_back({150, "abyss kraken", "AttackState", "3_Death",
+                 boss_palette({{'a', 0x7A3A8E}, {'c', 0x4E2260}, {'d', 0xE8A8D8}}),
                  [](Grid& g, float bob, int phase) {
                      for (int i = 0; i < 6; ++i) {
                          float x = 12 + float(i) * 8, wave = (i + phase) % 2 ? 3 : -3;
@@ -95,7 +98,8 @@ std::vector<Boss> bosses() {
                      g.ellipse(37, 28 + bob, 1.5f, 3, 'E');
                      g.ellipse(32, 18 + bob, 3, 3, 'G');
                  }});
-    b.push_back({180, "magma golem", "AttackState", "3_Death", boss_palette({{'a', 0x4A3A3A}, {'c', 0x2E2424}, {'d', 0xF26A1E}}),
+    b.push_back({180, "magma golem", "AttackState", "3_Death",
+                 boss_palette({{'a', 0x4A3A3A}, {'c', 0x2E2424}, {'d', 0xF26A1E}}),
                  [](Grid& g, float bob, int phase) {
                      int y = int(bob);
                      g.rect(16, 22 + y, 32, 26, 'a');
@@ -113,7 +117,8 @@ std::vector<Boss> bosses() {
                      g.ellipse(32, 34 + bob, 2.5f, 2.5f, 'Y');
                      if (phase % 2) g.ellipse(10, 14, 3, 3, 'd');
                  }});
-    b.push_back({200, "dark general", "2_Attack_Normal", "4_Death", boss_palette({{'a', 0x2A2838}, {'c', 0x48445C}, {'d', 0x8E1E2E}}),
+    b.push_back({200, "dark general", "2_Attack_Normal", "4_Death",
+                 boss_palette({{'a', 0x2A2838}, {'c', 0x48445C}, {'d', 0x8E1E2E}}),
                  [](Grid& g, float bob, int) {
                      int y = int(bob);
                      g.triangle(30, 18 + bob, 60, 62, 26, 62, 'd');
@@ -130,7 +135,8 @@ std::vector<Boss> bosses() {
                      g.rect(6, 40, 13, 3, 'g');
                      g.rect(11, 43, 3, 6, 'w');
                  }});
-    b.push_back({499, "dragon king", "2_Attack_Normal", "4_Death", boss_palette({{'a', 0xB8282A}, {'c', 0x6E1418}, {'d', 0xF2C94A}, {'e', 0xF0E2B0}}),
+    b.push_back({499, "dragon king", "2_Attack_Normal", "4_Death",
+                 boss_palette({{'a', 0xB8282A}, {'c', 0x6E1418}, {'d', 0xF2C94A}, {'e', 0xF0E2B0}}),
                  [](Grid& g, float bob, int phase) {
                      float flap = phase % 2 ? -7 : 2;
                      g.triangle(34, 24 + bob, 62, 0 + flap, 58, 40 + bob, 'c');
@@ -145,7 +151,8 @@ std::vector<Boss> bosses() {
                      g.rect(43, 52, 6, 12, 'c');
                      g.line(52, 48 + bob, 63, 60, 5, 'a');
                  }});
-    b.push_back({999, "eclipse lord", "AttackState", "3_Death", boss_palette({{'a', 0x1E1A2E}, {'c', 0x3A2E5A}, {'d', 0xF2E6C8}, {'e', 0xFFB43A}}),
+    b.push_back({999, "eclipse lord", "AttackState", "3_Death",
+                 boss_palette({{'a', 0x1E1A2E}, {'c', 0x3A2E5A}, {'d', 0xF2E6C8}, {'e', 0xFFB43A}}),
                  [](Grid& g, float bob, int phase) {
                      // The black sun behind him: a ring of light.
                      g.ellipse(32, 20 + bob, 18, 18, 'e');
@@ -173,7 +180,8 @@ void boss_sheets(std::vector<Sheet>& out) {
         s.group = "boss";
         s.note = std::string("the ") + b.kind + ", figure boss_LV" + std::to_string(b.level) + ", faces left";
         std::vector<int> idle, attack, death;
-        for (int phase = 0; phase < 4; ++phase) idle.push_back(s.add(enemy_frame(b.palette, kSize, b.draw, true, phase)));
+        for (int phase = 0; phase < 4; ++phase)
+            idle.push_back(s.add(enemy_frame(b.palette, kSize, b.draw, true, phase)));
         auto at = [&](int dx, int phase) {
             Grid g(kSize, kSize);
             b.draw(g, 0, phase);

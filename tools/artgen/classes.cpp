@@ -9,8 +9,8 @@ namespace artgen {
 
 namespace {
 
-constexpr int kFrame = 40;        // frame size, square
-constexpr int kUpperX = 12;       // where the head-and-torso grid sits in the frame
+constexpr int kFrame = 40;   // frame size, square
+constexpr int kUpperX = 12;  // where the head-and-torso grid sits in the frame
 constexpr int kUpperY = 14;
 
 // A weapon grid points up; `grip` is the cell the hand holds.
@@ -24,147 +24,65 @@ struct ClassArt {
     std::vector<std::string> upper;  // 16 x 18: head rows 0-9, torso rows 10-17
     Palette palette;
     Weapon weapon;
-    char sleeve;         // material of the front arm
-    int drop = 0;        // the whole figure sits this much lower (the goblin is short)
+    char sleeve;          // material of the front arm
+    int drop = 0;         // the whole figure sits this much lower (the goblin is short)
     bool shield = false;  // a round shield on the back arm
 };
 
 const std::vector<std::string> kSoldier = {
-    "      kk        ",
-    "     kkkk       ",
-    "    mmmmmmm     ",
-    "   mmmmmmmmm    ",
-    "   mmgggggmm    ",
-    "   hhssssssss   ",
-    "   hhsssssEss   ",
-    "   hhssssssss   ",
-    "    hsssssss    ",
-    "     ssssss     ",
-    "    cccccccc    ",
-    "   cmmmmmmmmc   ",
-    "  ccmmmmmmmmc   ",
-    "  ccmmmmmmmmc   ",
-    "  cccmmmmmmc    ",
-    "  ss llgllll    ",
-    "  ss cccccc     ",
-    "     cc  cc     ",
+    "      kk        ", "     kkkk       ", "    mmmmmmm     ", "   mmmmmmmmm    ", "   mmgggggmm    ",
+    "   hhssssssss   ", "   hhsssssEss   ", "   hhssssssss   ", "    hsssssss    ", "     ssssss     ",
+    "    cccccccc    ", "   cmmmmmmmmc   ", "  ccmmmmmmmmc   ", "  ccmmmmmmmmc   ", "  cccmmmmmmc    ",
+    "  ss llgllll    ", "  ss cccccc     ", "     cc  cc     ",
 };
 
 const std::vector<std::string> kAkuma = {
-    "    h  h  h     ",
-    "   hhhhhhhh     ",
-    "  hhhhhhhhhh    ",
-    "  hhhhhhhhhhh   ",
-    "  hhhhssshhh    ",
-    "  hhhssssssss   ",
-    "  hhhsssssEss   ",
-    "  hhhssssssss   ",
-    "   hhsssssss    ",
-    "    ddddddd     ",
-    "   dddddddddd   ",
-    " dddcccccccc    ",
-    "dd  cccgcccccc  ",
-    "d   cccgccccc   ",
-    "  ccccgcccccc   ",
-    "  ss lllllll    ",
-    "  ss ccccccc    ",
-    "     cc   cc    ",
+    "    h  h  h     ", "   hhhhhhhh     ", "  hhhhhhhhhh    ", "  hhhhhhhhhhh   ", "  hhhhssshhh    ",
+    "  hhhssssssss   ", "  hhhsssssEss   ", "  hhhssssssss   ", "   hhsssssss    ", "    ddddddd     ",
+    "   dddddddddd   ", " dddcccccccc    ", "dd  cccgcccccc  ", "d   cccgccccc   ", "  ccccgcccccc   ",
+    "  ss lllllll    ", "  ss ccccccc    ", "     cc   cc    ",
 };
 
 const std::vector<std::string> kKnight = {
-    "       kk       ",
-    "     mmkkm      ",
-    "    mmmmmmm     ",
-    "   mmmmmmmmm    ",
-    "   mmmmmmmmm    ",
-    "   mmmmEEEEm    ",
-    "   mmmmmmmmm    ",
-    "   mmmmmmmmm    ",
-    "    mmmmmmm     ",
-    "     ggggg      ",
-    "    mmmmmmmm    ",
-    "   ammmmmmmma   ",
-    "  aammmmmmmmma  ",
-    "  aammmmmmmmma  ",
-    "  aaammmmmmma   ",
-    "  ss gllllll    ",
-    "  ss mmmmmm     ",
-    "     mm  mm     ",
+    "       kk       ", "     mmkkm      ", "    mmmmmmm     ", "   mmmmmmmmm    ", "   mmmmmmmmm    ",
+    "   mmmmEEEEm    ", "   mmmmmmmmm    ", "   mmmmmmmmm    ", "    mmmmmmm     ", "     ggggg      ",
+    "    mmmmmmmm    ", "   ammmmmmmma   ", "  aammmmmmmmma  ", "  aammmmmmmmma  ", "  aaammmmmmma   ",
+    "  ss gllllll    ", "  ss mmmmmm     ", "     mm  mm     ",
 };
 
 const std::vector<std::string> kMace = {
-    "                ",
-    "     cccc       ",
-    "    cccccc      ",
-    "   cccccccc     ",
-    "   ccssssscc    ",
-    "  cccsssssss    ",
-    "  cccssssEss    ",
-    "  cccssssssc    ",
-    "   ccsssssc     ",
-    "   cccgggcc     ",
-    "   cccccccccc   ",
-    "  ccccgcccccc   ",
-    "  cccggggcccc   ",
-    "  ccccgccccc    ",
-    "  ccccgccccc    ",
-    "  ss lllllll    ",
-    "  ss cccccccc   ",
-    "    cccccccccc  ",
+    "                ", "     cccc       ", "    cccccc      ", "   cccccccc     ", "   ccssssscc    ",
+    "  cccsssssss    ", "  cccssssEss    ", "  cccssssssc    ", "   ccsssssc     ", "   cccgggcc     ",
+    "   cccccccccc   ", "  ccccgcccccc   ", "  cccggggcccc   ", "  ccccgccccc    ", "  ccccgccccc    ",
+    "  ss lllllll    ", "  ss cccccccc   ", "    cccccccccc  ",
 };
 
 const std::vector<std::string> kWolf = {
-    "   f    f       ",
-    "   ff  ff       ",
-    "   fffffff      ",
-    "  fffffffff     ",
-    "  ffffffEfff    ",
-    "  fffffffffffff ",
-    "  ffffffffffffN ",
-    "  fffffffuuuu   ",
-    "   ffffffuuu    ",
-    "    ffffff      ",
-    "   dddddddddd   ",
-    "  fddddffffddd  ",
-    "  fddffffffdd   ",
-    "  fddffffffdd   ",
-    "  ff dddddddd   ",
-    "  ff llllllll   ",
-    "     pppppppp   ",
-    "     pp    pp   ",
+    "   f    f       ", "   ff  ff       ", "   fffffff      ", "  fffffffff     ", "  ffffffEfff    ",
+    "  fffffffffffff ", "  ffffffffffffN ", "  fffffffuuuu   ", "   ffffffuuu    ", "    ffffff      ",
+    "   dddddddddd   ", "  fddddffffddd  ", "  fddffffffdd   ", "  fddffffffdd   ", "  ff dddddddd   ",
+    "  ff llllllll   ", "     pppppppp   ", "     pp    pp   ",
 };
 
 const std::vector<std::string> kGoblin = {
-    "                ",
-    "                ",
-    "                ",
-    "     cccc       ",
-    "    cccccc      ",
-    " ss sssssss     ",
-    "  sssssssEsss   ",
-    "   sssssssssss  ",
-    "    ssssWWss    ",
-    "     sssss      ",
-    "    dddddddd    ",
-    "   dddddddddd   ",
-    "  sddllllddd    ",
-    "  s dddddddd    ",
-    "    dddddddd    ",
-    "    dd    dd    ",
-    "                ",
-    "                ",
+    "                ", "                ", "                ", "     cccc       ", "    cccccc      ",
+    " ss sssssss     ", "  sssssssEsss   ", "   sssssssssss  ", "    ssssWWss    ", "     sssss      ",
+    "    dddddddd    ", "   dddddddddd   ", "  sddllllddd    ", "  s dddddddd    ", "    dddddddd    ",
+    "    dd    dd    ", "                ", "                ",
 };
 
-const Weapon kSpear{{" m ", "mmm", "mmm", "mmm", " m ", " k ", " w ", " w ", " w ", " w ", " w ",
-                     " w ", " w ", " w ", " w ", " w ", " w ", " w "},
-                    1, 14};
-const Weapon kKatana{{" m", "mm", "mm", "mm", "mm", "mm", "mm", "mm", "mm", "mm", "ggg", " d", " d", " d"},
-                     1, 12};
-const Weapon kSword{{" m ", "mmm", "mmm", "mmm", "mmm", "mmm", "mmm", "mmm", "mmm", "ggggg", "  d ", "  d ", "  G "},
-                    2, 10};
+const Weapon kSpear{{" m ", "mmm", "mmm", "mmm", " m ", " k ", " w ", " w ", " w ", " w ", " w ", " w ",
+                     " w ", " w ", " w ", " w ", " w ", " w "},
+                    1,
+                    14};
+const Weapon kKatana{
+    {" m", "mm", "mm", "mm", "mm", "mm", "mm", "mm", "mm", "mm", "ggg", " d", " d", " d"}, 1, 12};
+const Weapon kSword{
+    {" m ", "mmm", "mmm", "mmm", "mmm", "mmm", "mmm", "mmm", "mmm", "ggggg", "  d ", "  d ", "  G "}, 2, 10};
 const Weapon kMaceWeapon{{" m m ", "mmmmm", "mmGmm", "mmmmm", " mmm ", "  w  ", "  w  ", "  w  ", "  w  ",
                           "  w  ", "  w  ", "  g  "},
-                         2, 9};
+                         2,
+                         9};
 const Weapon kClaws{{"m m m", "m m m", "m m m", "mmmmm", " fff "}, 2, 4};
 const Weapon kDagger{{" m", "mm", "mm", "mm", "mm", "ggg", " d", " d"}, 1, 6};
 
@@ -338,25 +256,26 @@ void class_sheets(std::vector<Sheet>& out) {
         idle.push_back(idle[1]);
         idle.push_back(idle[0]);
         attack.push_back(b.add(frame_of(art, figure(art, {.dx = -1, .arm = Arm::raised}))));
-        attack.push_back(b.add(frame_of(art, figure(art, {.dx = 1, .legs = Legs::stride_a, .arm = Arm::forward, .swoosh = true}))));
-        attack.push_back(b.add(frame_of(art, figure(art, {.dx = 1, .legs = Legs::stride_a, .arm = Arm::low}))));
+        attack.push_back(b.add(frame_of(
+            art, figure(art, {.dx = 1, .legs = Legs::stride_a, .arm = Arm::forward, .swoosh = true}))));
+        attack.push_back(
+            b.add(frame_of(art, figure(art, {.dx = 1, .legs = Legs::stride_a, .arm = Arm::low}))));
         attack.push_back(idle[0]);
         for (int i = 0; i < 4; ++i)
             stun.push_back(b.add(frame_of(art, figure(art, {.dx = -1 - i % 2, .dy = 1, .stars = i}))));
         death.push_back(b.add(frame_of(art, figure(art, {.dx = -2, .dy = 1, .stars = 0}))));
-        death.push_back(b.add(frame_of(art, figure(art, {.dx = -1, .dy = 4, .legs = Legs::kneel, .weapon = false}))));
+        death.push_back(
+            b.add(frame_of(art, figure(art, {.dx = -1, .dy = 4, .legs = Legs::kneel, .weapon = false}))));
         death.push_back(b.add(frame_of(art, fallen(art))));
-        b.states = {{"idle", idle, 0.2, true},
-                    {"2_Attack_Normal", attack, 0.1, false},
-                    {"3_Debuff_Stun", stun, 0.1, false},
-                    {"death", death, 0.2, false},
-                    {"3_Death", death, 0.2, false},
-                    {"4_Death", death, 0.2, false}};
+        b.states = {{"idle", idle, 0.2, true},           {"2_Attack_Normal", attack, 0.1, false},
+                    {"3_Debuff_Stun", stun, 0.1, false}, {"death", death, 0.2, false},
+                    {"3_Death", death, 0.2, false},      {"4_Death", death, 0.2, false}};
         // Portrait: one still frame, so it serves as a plain sprite too (the class pages).
         Sheet portrait;
         portrait.name = std::string("class_") + art.name;
         portrait.group = "class";
-        portrait.note = std::string("still of the ") + art.name + " for the class pages; one frame, usable as `sprite`";
+        portrait.note =
+            std::string("still of the ") + art.name + " for the class pages; one frame, usable as `sprite`";
         portrait.states = {{"idle", {portrait.add(b.frames[0])}, 1.0, true}};
         out.push_back(std::move(portrait));
         out.push_back(std::move(b));
@@ -371,7 +290,8 @@ void class_sheets(std::vector<Sheet>& out) {
         midle.push_back(m.add(frame_of(art, figure(art, {.dy = 1}), true)));
         const Legs cycle[4] = {Legs::stride_a, Legs::pass_a, Legs::stride_b, Legs::pass_b};
         for (int i = 0; i < 4; ++i)
-            run.push_back(m.add(frame_of(art, figure(art, {.dx = 1, .dy = i % 2, .legs = cycle[i], .arm = Arm::low}), true)));
+            run.push_back(m.add(
+                frame_of(art, figure(art, {.dx = 1, .dy = i % 2, .legs = cycle[i], .arm = Arm::low}), true)));
         m.states = {{"idle", midle, 0.35, true}, {"Run", run, 0.1, true, "Run"}};
         out.push_back(std::move(m));
     }

@@ -31,7 +31,8 @@ void star(Image& img, float cx, float cy, float r, int points, float turn, Rgba 
         for (float t = 0; t <= r; t += 0.5f) {
             float w = (1 - t / r) * 1.6f;
             for (float s = -w; s <= w; s += 0.5f)
-                img.blend(int(cx + std::cos(a) * t - std::sin(a) * s), int(cy + std::sin(a) * t + std::cos(a) * s), c);
+                img.blend(int(cx + std::cos(a) * t - std::sin(a) * s),
+                          int(cy + std::sin(a) * t + std::cos(a) * s), c);
         }
     }
 }
@@ -47,7 +48,10 @@ Sheet burst(const char* name, const char* note, int size, int frames, Rgba core,
         Image img(size, size);
         float t = float(f + 1) / float(frames);
         float fade = f < frames / 2 ? 1.0f : 1.0f - (t - 0.5f) * 1.6f;
-        auto a = [&](Rgba x) { x.a = std::uint8_t(float(x.a) * std::clamp(fade, 0.0f, 1.0f)); return x; };
+        auto a = [&](Rgba x) {
+            x.a = std::uint8_t(float(x.a) * std::clamp(fade, 0.0f, 1.0f));
+            return x;
+        };
         ring(img, c, c, c * (0.3f + 0.65f * t), 2, a(edge));
         star(img, c, c, c * (0.35f + 0.55f * std::sin(t * kPi)), slash ? 8 : 4, float(f) * 0.2f, a(core));
         disc(img, c, c, c * 0.28f * (1 - t), a(hex(0xFFFFFF)));
@@ -106,7 +110,8 @@ Sheet levelup() {
             }
         for (int i = 0; i < 6; ++i) {
             int x = 4 + (i * 37) % 24, y = 44 - ((f * 6 + i * 11) % 44);
-            img.blend(x, y, hex(0xFFFFFF)), img.blend(x - 1, y, hex(0xFFE14A)), img.blend(x + 1, y, hex(0xFFE14A));
+            img.blend(x, y, hex(0xFFFFFF)), img.blend(x - 1, y, hex(0xFFE14A)),
+                img.blend(x + 1, y, hex(0xFFE14A));
             img.blend(x, y - 1, hex(0xFFE14A)), img.blend(x, y + 1, hex(0xFFE14A));
         }
         // The arrow rises with the light.
@@ -149,7 +154,8 @@ Sheet transition() {
 
 void effect_sheets(std::vector<Sheet>& out) {
     out.push_back(burst("fx_hit", "hit spark", 24, 5, hex(0xFFF2B0), hex(0xFFB43A), false));
-    out.push_back(burst("fx_crit", "critical hit: a bigger red burst with a slash", 40, 6, hex(0xFFE14A), hex(0xFF3B30), true));
+    out.push_back(burst("fx_crit", "critical hit: a bigger red burst with a slash", 40, 6, hex(0xFFE14A),
+                        hex(0xFF3B30), true));
     out.push_back(explosion());
     out.push_back(levelup());
     out.push_back(transition());

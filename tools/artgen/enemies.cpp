@@ -46,7 +46,8 @@ std::vector<Family> families() {
                      g.ellipse(13, 21 + squash, 3, 2, 'b');
                      eyes(g, 11, 22 + int(squash), 5);
                  }});
-    f.push_back({5, "mushroom", 32, with({{'a', 0xD8453A}, {'c', 0xEFE2C4}, {'d', 0xF7F3EA}}), [](Grid& g, float b, int) {
+    f.push_back({5, "mushroom", 32, with({{'a', 0xD8453A}, {'c', 0xEFE2C4}, {'d', 0xF7F3EA}}),
+                 [](Grid& g, float b, int) {
                      int y = int(b);
                      g.rect(12, 20 + y, 8, 10 - y, 'c');
                      g.ellipse(16, 17 + b, 11, 7, 'a');
@@ -90,18 +91,19 @@ std::vector<Family> families() {
                      g.rect(4, 24 + y, 5, 1, 'w');
                      g.line(24, 21 + b, 27, 28 + b, 2, 'a');
                  }});
-    f.push_back({40, "orc", 40, with({{'a', 0x6E8F3A}, {'c', 0x6B4A2E}, {'d', 0x4E3A2A}}), [](Grid& g, float b, int) {
-                     g.ellipse(21, 26 + b / 2, 10, 9, 'c');
-                     g.ellipse(18, 13 + b, 7, 6.5f, 'a');
-                     g.rect(14, 33, 4, 6, 'd');
-                     g.rect(23, 33, 4, 6, 'd');
-                     eyes(g, 14, 11 + int(b), 4, 'R', 1);
-                     g.rect(13, 17 + int(b), 1, 2, 'W');
-                     g.rect(18, 17 + int(b), 1, 2, 'W');
-                     g.line(12, 24 + b, 6, 26 + b, 3, 'a');
-                     g.line(6, 28 + b, 3, 8 + b, 3, 'w');
-                     g.ellipse(3.5f, 9 + b, 3, 4, 'w');
-                 }});
+    f.push_back(
+        {40, "orc", 40, with({{'a', 0x6E8F3A}, {'c', 0x6B4A2E}, {'d', 0x4E3A2A}}), [](Grid& g, float b, int) {
+             g.ellipse(21, 26 + b / 2, 10, 9, 'c');
+             g.ellipse(18, 13 + b, 7, 6.5f, 'a');
+             g.rect(14, 33, 4, 6, 'd');
+             g.rect(23, 33, 4, 6, 'd');
+             eyes(g, 14, 11 + int(b), 4, 'R', 1);
+             g.rect(13, 17 + int(b), 1, 2, 'W');
+             g.rect(18, 17 + int(b), 1, 2, 'W');
+             g.line(12, 24 + b, 6, 26 + b, 3, 'a');
+             g.line(6, 28 + b, 3, 8 + b, 3, 'w');
+             g.ellipse(3.5f, 9 + b, 3, 4, 'w');
+         }});
     f.push_back({80, "ghost", 40, with({{'a', 0xBFD8F0}, {'c', 0x8AA8D0}}), [](Grid& g, float b, int phase) {
                      float y = 14 + b * 1.5f;
                      g.ellipse(20, y, 10, 10, 'a');
@@ -115,7 +117,8 @@ std::vector<Family> families() {
                      g.ellipse(18, y + 6, 2.5f, 1.5f, 'E');
                      g.line(10, y + 4, 4, y + 8, 3, 'a');
                  }});
-    f.push_back({100, "golem", 40, with({{'a', 0x8C8A94}, {'c', 0x5E6B48}, {'d', 0x6A6874}}), [](Grid& g, float b, int) {
+    f.push_back({100, "golem", 40, with({{'a', 0x8C8A94}, {'c', 0x5E6B48}, {'d', 0x6A6874}}),
+                 [](Grid& g, float b, int) {
                      int y = int(b);
                      g.rect(11, 16 + y, 18, 15, 'a');
                      g.rect(13, 7 + y, 12, 9, 'd');
@@ -129,7 +132,8 @@ std::vector<Family> families() {
                      g.rect(20, 10 + y, 2, 2, 'B');
                      g.rect(18, 22 + y, 4, 4, 'B');
                  }});
-    f.push_back({125, "wyvern", 48, with({{'a', 0xC8402E}, {'c', 0x8E2A24}, {'d', 0xF0B04A}}), [](Grid& g, float b, int phase) {
+    f.push_back({125, "wyvern", 48, with({{'a', 0xC8402E}, {'c', 0x8E2A24}, {'d', 0xF0B04A}}),
+                 [](Grid& g, float b, int phase) {
                      float flap = phase % 2 ? -6 : 2;
                      g.triangle(24, 20 + b, 44, 6 + flap, 38, 28 + b, 'c');
                      g.ellipse(26, 30 + b, 10, 7, 'a');
@@ -143,19 +147,24 @@ std::vector<Family> families() {
                      eyes(g, 7, 12 + int(b), 3, 'Y', 1);
                      g.line(3, 15 + b, 7, 15 + b, 1, 'W');
                  }});
-    f.push_back({150, "lich", 48, with({{'a', 0x4B2E78}, {'c', 0x2E1E4E}, {'d', 0xE6DFC8}, {'g', 0xE8B33C}}), [](Grid& g, float b, int phase) {
+    f.push_back({150, "lich", 48, with({{'a', 0x4B2E78}, {'c', 0x2E1E4E}, {'d', 0xE6DFC8}, {'g', 0xE8B33C}}),
+                 [](Grid& g, float b, int phase) {
                      float y = b * 1.5f;
                      g.triangle(24, 14 + y, 12, 46, 36, 46, 'a');
                      g.ellipse(24, 13 + y, 6, 6, 'd');
                      g.triangle(17, 10 + y, 24, 2 + y, 31, 10 + y, 'c');
                      g.rect(18, 7 + int(y), 13, 2, 'g');
-                     for (int i = 0; i < 3; ++i) g.triangle(19.f + 4 * i, 7 + y, 21.f + 4 * i, 2 + y, 23.f + 4 * i, 7 + y, 'g');
+                     for (int i = 0; i < 3; ++i)
+                         g.triangle(19.f + 4 * i, 7 + y, 21.f + 4 * i, 2 + y, 23.f + 4 * i, 7 + y, 'g');
                      eyes(g, 21, 12 + int(y), 4, 'P', 2);
                      g.line(12, 8, 12, 44, 2, 'w');
                      g.ellipse(12, 7 + (phase % 2), 3.5f, 3.5f, 'P');
                      g.line(22, 24 + y, 13, 26, 3, 'c');
-                 }, true});
-    f.push_back({175, "minotaur", 48, with({{'a', 0x7A4A2E}, {'c', 0x4E2E1E}, {'d', 0xEDE3C8}, {'e', 0x5A3A2A}}), [](Grid& g, float b, int) {
+                 },
+                 true});
+    f.push_back({175, "minotaur", 48,
+                 with({{'a', 0x7A4A2E}, {'c', 0x4E2E1E}, {'d', 0xEDE3C8}, {'e', 0x5A3A2A}}),
+                 [](Grid& g, float b, int) {
                      g.ellipse(26, 28 + b / 2, 12, 11, 'a');
                      g.ellipse(19, 15 + b, 8, 7, 'c');
                      g.triangle(13, 11 + b, 5, 3 + b, 11, 13 + b, 'd');
@@ -169,8 +178,10 @@ std::vector<Family> families() {
                      g.line(8, 40, 8, 8, 2, 'w');
                      g.triangle(8, 10, 1, 6, 1, 20, 'm');
                      g.triangle(8, 10, 15, 6, 15, 20, 'm');
-                 }, true});
-    f.push_back({200, "demon knight", 48, with({{'a', 0x2E2A3A}, {'c', 0x4A4458}, {'d', 0xA8242A}}), [](Grid& g, float b, int phase) {
+                 },
+                 true});
+    f.push_back({200, "demon knight", 48, with({{'a', 0x2E2A3A}, {'c', 0x4A4458}, {'d', 0xA8242A}}),
+                 [](Grid& g, float b, int phase) {
                      int y = int(b);
                      g.rect(17, 19 + y, 16, 16, 'a');
                      g.ellipse(24, 13 + b, 7, 7, 'c');
@@ -184,8 +195,11 @@ std::vector<Family> families() {
                      g.line(17, 24 + b, 10, 27 + b, 4, 'a');
                      g.line(9, 30, 9, 4 + (phase % 2), 3, 'R');
                      g.rect(5, 29, 9, 2, 'c');
-                 }, true});
-    f.push_back({600, "elder dragon", 56, with({{'a', 0x2F7A4A}, {'c', 0x1E4E32}, {'d', 0xF2C94A}, {'e', 0xE8E2B0}}), [](Grid& g, float b, int phase) {
+                 },
+                 true});
+    f.push_back({600, "elder dragon", 56,
+                 with({{'a', 0x2F7A4A}, {'c', 0x1E4E32}, {'d', 0xF2C94A}, {'e', 0xE8E2B0}}),
+                 [](Grid& g, float b, int phase) {
                      float flap = phase % 2 ? -6 : 2;
                      g.triangle(30, 22 + b, 54, 4 + flap, 46, 34 + b, 'c');
                      g.triangle(34, 24 + b, 52, 14 + flap, 50, 36 + b, 'a');
@@ -200,8 +214,10 @@ std::vector<Family> families() {
                      g.rect(24, 44, 5, 10, 'c');
                      g.rect(37, 44, 5, 10, 'c');
                      g.line(44, 42 + b, 55, 50, 4, 'a');
-                 }, true});
-    f.push_back({700, "void eye", 56, with({{'a', 0x3A1E5A}, {'c', 0x22123A}, {'d', 0xF4EEF8}}), [](Grid& g, float b, int phase) {
+                 },
+                 true});
+    f.push_back({700, "void eye", 56, with({{'a', 0x3A1E5A}, {'c', 0x22123A}, {'d', 0xF4EEF8}}),
+                 [](Grid& g, float b, int phase) {
                      float y = b * 2;
                      for (int i = 0; i < 5; ++i) {
                          float a = 1.0f + float(i) * 0.28f + (phase % 2) * 0.08f;
@@ -216,8 +232,10 @@ std::vector<Family> families() {
                      g.ellipse(25, 26 + y, 9, 8, 'd');
                      g.ellipse(23, 26 + y, 5, 5, 'R');
                      g.ellipse(22, 26 + y, 2, 3, 'E');
-                 }, true});
-    f.push_back({800, "titan", 56, with({{'a', 0x6A7890}, {'c', 0x3E4A60}, {'d', 0xD8B050}}), [](Grid& g, float b, int) {
+                 },
+                 true});
+    f.push_back({800, "titan", 56, with({{'a', 0x6A7890}, {'c', 0x3E4A60}, {'d', 0xD8B050}}),
+                 [](Grid& g, float b, int) {
                      int y = int(b);
                      g.rect(17, 18 + y, 24, 20, 'a');
                      g.rect(22, 6 + y, 14, 12, 'c');
@@ -234,8 +252,11 @@ std::vector<Family> families() {
                      g.rect(17, 27 + y, 24, 3, 'd');
                      g.ellipse(29, 23 + b, 3, 3, 'B');
                      g.rect(3, 30, 16, 6, 'm');
-                 }, true});
-    f.push_back({900, "archdemon", 56, with({{'a', 0x9E1E2A}, {'c', 0x5A0E1E}, {'d', 0x1E1A2E}, {'e', 0xF2A03A}}), [](Grid& g, float b, int phase) {
+                 },
+                 true});
+    f.push_back({900, "archdemon", 56,
+                 with({{'a', 0x9E1E2A}, {'c', 0x5A0E1E}, {'d', 0x1E1A2E}, {'e', 0xF2A03A}}),
+                 [](Grid& g, float b, int phase) {
                      float flap = phase % 2 ? -5 : 2;
                      g.triangle(28, 22 + b, 2, 4 + flap, 10, 34 + b, 'c');
                      g.triangle(30, 22 + b, 55, 4 + flap, 48, 34 + b, 'c');
@@ -251,7 +272,8 @@ std::vector<Family> families() {
                      g.line(19, 30 + b, 10, 36 + b, 4, 'a');
                      g.ellipse(9, 37 + b - (phase % 2), 4, 4, 'e');
                      g.ellipse(9, 37 + b - (phase % 2), 2, 2, 'Y');
-                 }, true});
+                 },
+                 true});
     return f;
 }
 
@@ -295,9 +317,11 @@ void enemy_sheets(std::vector<Sheet>& out) {
         Sheet s;
         s.name = "enemy_lv" + std::to_string(f.level);
         s.group = "enemy";
-        s.note = std::string("the ") + f.kind + ", table enemies_LV" + std::to_string(f.level) + ", faces left";
+        s.note =
+            std::string("the ") + f.kind + ", table enemies_LV" + std::to_string(f.level) + ", faces left";
         std::vector<int> idle;
-        for (int phase = 0; phase < 4; ++phase) idle.push_back(s.add(enemy_frame(f.palette, f.size, f.draw, f.aura, phase)));
+        for (int phase = 0; phase < 4; ++phase)
+            idle.push_back(s.add(enemy_frame(f.palette, f.size, f.draw, f.aura, phase)));
         // Hit: a white flash, then a shake back.
         Palette flash;
         for (auto& [m, r] : f.palette) flash[m] = {hex(0xFFFFFF), hex(0xFFFFFF), hex(0xE8E8F0)};

@@ -30,7 +30,8 @@ bool write_contact(const std::vector<Sheet>& sheets, const std::string& group, c
     }
     Image out(std::max(w, 1), std::max(h, 1));
     for (int y = 0; y < out.h(); ++y)
-        for (int x = 0; x < out.w(); ++x) out.set(x, y, ((x / 8 + y / 8) % 2) ? hex(0x7A8088) : hex(0x6A7078));
+        for (int x = 0; x < out.w(); ++x)
+            out.set(x, y, ((x / 8 + y / 8) % 2) ? hex(0x7A8088) : hex(0x6A7078));
     int y = 0;
     for (const Sheet& s : sheets) {
         if (!chosen(s)) continue;
@@ -88,7 +89,8 @@ bool write_readme(const std::vector<Sheet>& sheets, const std::string& path) {
         for (size_t i = 0; i < s.states.size(); ++i) {
             const State& st = s.states[i];
             char seconds[32];
-            std::snprintf(seconds, sizeof seconds, "%g", std::round(double(st.frames.size()) * st.frame_time * 1000) / 1000);
+            std::snprintf(seconds, sizeof seconds, "%g",
+                          std::round(double(st.frames.size()) * st.frame_time * 1000) / 1000);
             out << (i ? ", " : "") << "\"" << st.name << "\" " << seconds << (st.loop ? " loop" : "");
         }
         out << " | " << s.note << (s.slice ? " (slice " + std::to_string(s.slice) + ")" : "") << " |\n";
@@ -120,7 +122,8 @@ int main(int argc, char** argv) {
         entry["note"] = s.note;
         entry["frame"] = {s.frames[0].w(), s.frames[0].h()};
         nlohmann::ordered_json states = nlohmann::ordered_json::object();
-        for (const State& st : s.states) states[st.name] = std::round(double(st.frames.size()) * st.frame_time * 1000) / 1000;
+        for (const State& st : s.states)
+            states[st.name] = std::round(double(st.frames.size()) * st.frame_time * 1000) / 1000;
         entry["seconds"] = states;
         index[s.name] = entry;
     }

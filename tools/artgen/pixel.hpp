@@ -54,7 +54,7 @@ class Grid {
     void replace(char from, char to);
 
     Grid mirrored() const;
-    Grid rotated_cw() const;   // a quarter turn clockwise: w and h swap
+    Grid rotated_cw() const;  // a quarter turn clockwise: w and h swap
     Grid shifted(int dx, int dy) const;
     Grid part(int x, int y, int w, int h) const;
 

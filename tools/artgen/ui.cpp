@@ -15,10 +15,14 @@ Image box(int w, int h, Rgba fill, Rgba light, Rgba dark, Rgba border) {
             bool corner = (x == 0 || x == w - 1) && (y == 0 || y == h - 1);
             if (corner) continue;
             Rgba c = fill;
-            if (x == 0 || y == 0 || x == w - 1 || y == h - 1) c = kOutline;
-            else if (x == 1 || y == 1 || x == w - 2 || y == h - 2) c = border;
-            else if (y == 2) c = light;
-            else if (y >= h - 4) c = dark;
+            if (x == 0 || y == 0 || x == w - 1 || y == h - 1)
+                c = kOutline;
+            else if (x == 1 || y == 1 || x == w - 2 || y == h - 2)
+                c = border;
+            else if (y == 2)
+                c = light;
+            else if (y >= h - 4)
+                c = dark;
             img.set(x, y, c);
         }
     // Rivets in the corners of the border.
@@ -66,7 +70,8 @@ Image sun_over_hills(int w, int h, float sun_x, float sun_y, float sun_r, int to
     Grid g(w, h);
     for (int i = 0; i < 12; ++i) {
         float a = 3.14159265f * (1.0f + float(i) / 11.0f);
-        g.line(sun_x, sun_y, sun_x + std::cos(a) * sun_r * 1.7f, sun_y + std::sin(a) * sun_r * 1.7f, 1.2f, 'Y');
+        g.line(sun_x, sun_y, sun_x + std::cos(a) * sun_r * 1.7f, sun_y + std::sin(a) * sun_r * 1.7f, 1.2f,
+               'Y');
     }
     g.ellipse(sun_x, sun_y, sun_r, sun_r, 'o');
     for (int y = 0; y < top; ++y)
@@ -88,28 +93,42 @@ Image icon_image(int size) {
     g.rect(11, 20, 11, 2, 'g');
     g.rect(15, 22, 3, 5, 'w');
     g.rect(15, 27, 3, 2, 'g');
-    Image img = colour(g, {{'n', ramp(0x2A2458)}, {'o', ramp(0xFF9A3A)}, {'Y', ramp(0xFFE14A)},
-                           {'h', ramp(0x3E8A4A)}, {'m', ramp(0xD8E0EA)}, {'g', ramp(0xE8B33C)},
+    Image img = colour(g, {{'n', ramp(0x2A2458)},
+                           {'o', ramp(0xFF9A3A)},
+                           {'Y', ramp(0xFFE14A)},
+                           {'h', ramp(0x3E8A4A)},
+                           {'m', ramp(0xD8E0EA)},
+                           {'g', ramp(0xE8B33C)},
                            {'w', ramp(0x7A4A2A)}});
     return size >= 32 ? img.scaled(size / 32) : img;
 }
 
 void ui_sheets(std::vector<Sheet>& out) {
-    out.push_back(single("ui_panel", "panel, nine-patch", box(16, 16, hex(0x221C3A, 235), hex(0x3A3060), hex(0x1A1430, 235), hex(0xB08A4A)), 5));
+    out.push_back(single("ui_panel", "panel, nine-patch",
+                         box(16, 16, hex(0x221C3A, 235), hex(0x3A3060), hex(0x1A1430, 235), hex(0xB08A4A)),
+                         5));
     {
-        Sheet s = single("ui_button", "button, nine-patch: \"pressed\" while held, \"disabled\" when not interactable",
+        Sheet s = single("ui_button",
+                         "button, nine-patch: \"pressed\" while held, \"disabled\" when not interactable",
                          box(16, 16, hex(0x3E6FB8), hex(0x8AB4EE), hex(0x2A4C86), hex(0xE8C070)), 5);
         const int normal = 0;
         int pressed = s.add(box(16, 16, hex(0x2A4C86), hex(0x2A4C86), hex(0x3E6FB8), hex(0xB08A4A)));
         int disabled = s.add(box(16, 16, hex(0x4A4A58), hex(0x6A6A78), hex(0x3A3A46), hex(0x6A6470)));
-        s.states = {{"normal", {normal}, 1.0, true}, {"pressed", {pressed}, 1.0, true}, {"disabled", {disabled}, 1.0, true}};
+        s.states = {{"normal", {normal}, 1.0, true},
+                    {"pressed", {pressed}, 1.0, true},
+                    {"disabled", {disabled}, 1.0, true}};
         out.push_back(std::move(s));
     }
-    out.push_back(single("ui_bar_back", "bar background, nine-patch", box(12, 8, hex(0x141024), hex(0x141024), hex(0x141024), hex(0x4A4060)), 3));
-    out.push_back(single("ui_bar_hp", "HP bar fill, nine-patch", box(12, 8, hex(0xD83A3A), hex(0xFF8A7A), hex(0x9A2028), hex(0xD83A3A)), 3));
-    out.push_back(single("ui_bar_hp_player", "the player's HP bar fill, nine-patch", box(12, 8, hex(0x3FAF4A), hex(0x8FE07A), hex(0x237A30), hex(0x3FAF4A)), 3));
-    out.push_back(single("ui_bar_exp", "experience bar fill, nine-patch", box(12, 8, hex(0xE8B33C), hex(0xFFE68A), hex(0xB07A1E), hex(0xE8B33C)), 3));
-    out.push_back(single("ui_bar_alert", "encounter meter fill, nine-patch", box(12, 8, hex(0xE86A2A), hex(0xFFB47A), hex(0xA8421E), hex(0xE86A2A)), 3));
+    out.push_back(single("ui_bar_back", "bar background, nine-patch",
+                         box(12, 8, hex(0x141024), hex(0x141024), hex(0x141024), hex(0x4A4060)), 3));
+    out.push_back(single("ui_bar_hp", "HP bar fill, nine-patch",
+                         box(12, 8, hex(0xD83A3A), hex(0xFF8A7A), hex(0x9A2028), hex(0xD83A3A)), 3));
+    out.push_back(single("ui_bar_hp_player", "the player's HP bar fill, nine-patch",
+                         box(12, 8, hex(0x3FAF4A), hex(0x8FE07A), hex(0x237A30), hex(0x3FAF4A)), 3));
+    out.push_back(single("ui_bar_exp", "experience bar fill, nine-patch",
+                         box(12, 8, hex(0xE8B33C), hex(0xFFE68A), hex(0xB07A1E), hex(0xE8B33C)), 3));
+    out.push_back(single("ui_bar_alert", "encounter meter fill, nine-patch",
+                         box(12, 8, hex(0xE86A2A), hex(0xFFB47A), hex(0xA8421E), hex(0xE86A2A)), 3));
     {
         Grid g(48, 48);
         g.ellipse(24, 24, 23, 23, 'r');
@@ -136,7 +155,11 @@ void ui_sheets(std::vector<Sheet>& out) {
         g.ellipse(60, 98, 90, 44, 'h');
         text(g, "DAWN", 13, 4, 4, 'a', 'b');
         text(g, "RPG", 42, 56, 2, 'c', 'c');
-        img.draw(colour(g, {{'a', ramp(0xFFF2C8)}, {'b', ramp(0xF2A03A)}, {'c', ramp(0xE8E2F4)}, {'h', ramp(0x2E6E4A)}}), 0, 0);
+        img.draw(
+            colour(
+                g,
+                {{'a', ramp(0xFFF2C8)}, {'b', ramp(0xF2A03A)}, {'c', ramp(0xE8E2F4)}, {'h', ramp(0x2E6E4A)}}),
+            0, 0);
         out.push_back(single("logo", "the game's logo", img, 0, "logo"));
     }
 }

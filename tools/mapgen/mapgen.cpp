@@ -1,14 +1,14 @@
 // mapgen OUTPUT_DIR: writes the world map's tileset image (world_tiles.png), its tileset
 // (world_tiles.tsj) and the map (world.tmj) into the folder, all drawn and laid out by this
 // program. The files open in the Tiled map editor; the game reads them from assets/maps.
+#include "mapgen.hpp"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include <cstdio>
 #include <fstream>
 #include <string>
-
-#include "mapgen.hpp"
 
 namespace {
 
@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
     std::string dir = argv[1];
     mapgen::Image tiles = mapgen::draw_tileset();
     bool ok = write_png(dir + "/world_tiles.png", tiles) &&
-              write_text(dir + "/world_tiles.tsj", mapgen::tileset_json("world_tiles.png", tiles.width, tiles.height)) &&
+              write_text(dir + "/world_tiles.tsj",
+                         mapgen::tileset_json("world_tiles.png", tiles.width, tiles.height)) &&
               write_text(dir + "/world.tmj", mapgen::world_map_json("world_tiles.tsj"));
     if (!ok) {
         std::fprintf(stderr, "mapgen: cannot write into %s: %s\n", dir.c_str(), SDL_GetError());

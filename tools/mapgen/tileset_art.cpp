@@ -70,37 +70,47 @@ struct Tile {
 struct Palette {
     Rgba ground, path, wall, accent, leaf, trunk;
     enum class WallKind { bushes, rocks, bricks, ice, lava } wall_kind;
-    enum class Obstacle { tree, flower_bush, pine, cactus, snowy_pine, lava_pool, dead_tree, pillar, brazier } obstacle;
+    enum class Obstacle {
+        tree,
+        flower_bush,
+        pine,
+        cactus,
+        snowy_pine,
+        lava_pool,
+        dead_tree,
+        pillar,
+        brazier
+    } obstacle;
 };
 
 const Palette kPalettes[kRegions] = {
     // grassland
-    {rgb(88, 164, 74), rgb(182, 146, 94), rgb(40, 98, 48), rgb(232, 226, 92), rgb(54, 128, 56), rgb(112, 76, 44),
-     Palette::WallKind::bushes, Palette::Obstacle::tree},
+    {rgb(88, 164, 74), rgb(182, 146, 94), rgb(40, 98, 48), rgb(232, 226, 92), rgb(54, 128, 56),
+     rgb(112, 76, 44), Palette::WallKind::bushes, Palette::Obstacle::tree},
     // meadow
-    {rgb(150, 196, 92), rgb(206, 180, 120), rgb(128, 124, 112), rgb(236, 120, 170), rgb(96, 160, 70), rgb(120, 84, 50),
-     Palette::WallKind::rocks, Palette::Obstacle::flower_bush},
+    {rgb(150, 196, 92), rgb(206, 180, 120), rgb(128, 124, 112), rgb(236, 120, 170), rgb(96, 160, 70),
+     rgb(120, 84, 50), Palette::WallKind::rocks, Palette::Obstacle::flower_bush},
     // forest
     {rgb(52, 112, 62), rgb(124, 92, 60), rgb(22, 62, 36), rgb(196, 124, 58), rgb(30, 84, 48), rgb(84, 58, 36),
      Palette::WallKind::bushes, Palette::Obstacle::pine},
     // desert
-    {rgb(228, 198, 128), rgb(196, 160, 100), rgb(178, 120, 72), rgb(160, 110, 70), rgb(70, 150, 80), rgb(130, 96, 60),
-     Palette::WallKind::bricks, Palette::Obstacle::cactus},
+    {rgb(228, 198, 128), rgb(196, 160, 100), rgb(178, 120, 72), rgb(160, 110, 70), rgb(70, 150, 80),
+     rgb(130, 96, 60), Palette::WallKind::bricks, Palette::Obstacle::cactus},
     // snowfield
-    {rgb(230, 238, 246), rgb(176, 192, 214), rgb(150, 200, 232), rgb(120, 160, 210), rgb(40, 92, 70), rgb(96, 70, 50),
-     Palette::WallKind::ice, Palette::Obstacle::snowy_pine},
+    {rgb(230, 238, 246), rgb(176, 192, 214), rgb(150, 200, 232), rgb(120, 160, 210), rgb(40, 92, 70),
+     rgb(96, 70, 50), Palette::WallKind::ice, Palette::Obstacle::snowy_pine},
     // volcano
-    {rgb(78, 62, 62), rgb(132, 120, 116), rgb(48, 36, 38), rgb(248, 120, 40), rgb(250, 180, 60), rgb(60, 44, 44),
-     Palette::WallKind::lava, Palette::Obstacle::lava_pool},
+    {rgb(78, 62, 62), rgb(132, 120, 116), rgb(48, 36, 38), rgb(248, 120, 40), rgb(250, 180, 60),
+     rgb(60, 44, 44), Palette::WallKind::lava, Palette::Obstacle::lava_pool},
     // swamp
     {rgb(86, 98, 62), rgb(110, 92, 62), rgb(52, 58, 40), rgb(130, 170, 90), rgb(70, 84, 50), rgb(78, 64, 46),
      Palette::WallKind::bushes, Palette::Obstacle::dead_tree},
     // ruins
-    {rgb(136, 138, 122), rgb(176, 172, 156), rgb(104, 104, 98), rgb(90, 140, 80), rgb(120, 150, 100), rgb(150, 146, 134),
-     Palette::WallKind::bricks, Palette::Obstacle::pillar},
+    {rgb(136, 138, 122), rgb(176, 172, 156), rgb(104, 104, 98), rgb(90, 140, 80), rgb(120, 150, 100),
+     rgb(150, 146, 134), Palette::WallKind::bricks, Palette::Obstacle::pillar},
     // castle
-    {rgb(96, 96, 118), rgb(160, 40, 52), rgb(62, 60, 78), rgb(220, 180, 80), rgb(250, 150, 50), rgb(80, 78, 96),
-     Palette::WallKind::bricks, Palette::Obstacle::brazier},
+    {rgb(96, 96, 118), rgb(160, 40, 52), rgb(62, 60, 78), rgb(220, 180, 80), rgb(250, 150, 50),
+     rgb(80, 78, 96), Palette::WallKind::bricks, Palette::Obstacle::brazier},
 };
 
 Tile ground_tile(const Palette& p, int seed) {
@@ -145,44 +155,46 @@ Tile wall_tile(const Palette& p, int seed) {
     Tile t(seed);
     using W = Palette::WallKind;
     switch (p.wall_kind) {
-    case W::bushes:
-        t.speckle(shade(p.wall, -10), 6);
-        for (int i = 0; i < 6; ++i) {
-            float cx = float(2 + (i % 3) * 6), cy = float(3 + (i / 3) * 8) + float(i % 2);
-            t.disc(cx, cy, 3.6f, p.wall);
-            t.disc(cx - 0.8f, cy - 1.2f, 1.6f, shade(p.wall, 30));
-        }
-        break;
-    case W::rocks:
-        t.speckle(shade(p.wall, -40), 6);
-        for (int i = 0; i < 5; ++i) {
-            float cx = float(3 + (i * 7) % 13), cy = float(3 + (i * 5) % 12);
-            t.disc(cx, cy, 3.8f, p.wall);
-            t.disc(cx - 1, cy - 1, 1.8f, shade(p.wall, 36));
-        }
-        break;
-    case W::bricks:
-    case W::ice: {
-        Rgba mortar = p.wall_kind == W::ice ? rgb(236, 248, 255) : shade(p.wall, -45);
-        t.speckle(p.wall, 10);
-        for (int y = 0; y < kArtPixels; ++y)
-            for (int x = 0; x < kArtPixels; ++x) {
-                int row = y / 4, off = row % 2 * 4;
-                if (y % 4 == 3 || (x + off) % 8 == 7) t.set(x, y, mortar);
-                else if (y % 4 == 0) t.set(x, y, shade(t.px[y][x], 22));
+        case W::bushes:
+            t.speckle(shade(p.wall, -10), 6);
+            for (int i = 0; i < 6; ++i) {
+                float cx = float(2 + (i % 3) * 6), cy = float(3 + (i / 3) * 8) + float(i % 2);
+                t.disc(cx, cy, 3.6f, p.wall);
+                t.disc(cx - 0.8f, cy - 1.2f, 1.6f, shade(p.wall, 30));
             }
-        if (p.wall_kind == W::ice) t.sprinkle(rgb(255, 255, 255), 16, 5);
-        break;
-    }
-    case W::lava:
-        t.speckle(p.wall, 8);
-        for (int x = 0; x < kArtPixels; ++x) {
-            int y = 8 + int(std::lround(3 * std::sin(float(x) * 0.8f + float(seed))));
-            t.set(x, y, p.accent);
-            if (x % 3 == 0) t.set(x, y + 1, shade(p.accent, -50));
+            break;
+        case W::rocks:
+            t.speckle(shade(p.wall, -40), 6);
+            for (int i = 0; i < 5; ++i) {
+                float cx = float(3 + (i * 7) % 13), cy = float(3 + (i * 5) % 12);
+                t.disc(cx, cy, 3.8f, p.wall);
+                t.disc(cx - 1, cy - 1, 1.8f, shade(p.wall, 36));
+            }
+            break;
+        case W::bricks:
+        case W::ice: {
+            Rgba mortar = p.wall_kind == W::ice ? rgb(236, 248, 255) : shade(p.wall, -45);
+            t.speckle(p.wall, 10);
+            for (int y = 0; y < kArtPixels; ++y)
+                for (int x = 0; x < kArtPixels; ++x) {
+                    int row = y / 4, off = row % 2 * 4;
+                    if (y % 4 == 3 || (x + off) % 8 == 7)
+                        t.set(x, y, mortar);
+                    else if (y % 4 == 0)
+                        t.set(x, y, shade(t.px[y][x], 22));
+                }
+            if (p.wall_kind == W::ice) t.sprinkle(rgb(255, 255, 255), 16, 5);
+            break;
         }
-        t.sprinkle(p.leaf, 30, 6);
-        break;
+        case W::lava:
+            t.speckle(p.wall, 8);
+            for (int x = 0; x < kArtPixels; ++x) {
+                int y = 8 + int(std::lround(3 * std::sin(float(x) * 0.8f + float(seed))));
+                t.set(x, y, p.accent);
+                if (x % 3 == 0) t.set(x, y + 1, shade(p.accent, -50));
+            }
+            t.sprinkle(p.leaf, 30, 6);
+            break;
     }
     return t;
 }
@@ -193,71 +205,72 @@ Tile obstacle_tile(const Palette& p, int seed) {
     using O = Palette::Obstacle;
     Rgba dark = shade(p.leaf, -35), light = shade(p.leaf, 35);
     switch (p.obstacle) {
-    case O::tree:
-    case O::flower_bush:
-        t.rect(7, 10, 2, 5, p.trunk);
-        t.disc(8, 7, 6, dark);
-        t.disc(7.5f, 6.5f, 5, p.leaf);
-        t.disc(6, 5, 2, light);
-        if (p.obstacle == O::flower_bush) t.sprinkle(p.accent, 6, 7);
-        t.rect(7, 13, 2, 2, p.trunk);
-        break;
-    case O::pine:
-    case O::snowy_pine: {
-        t.rect(7, 13, 2, 3, p.trunk);
-        for (int y = 1; y < 14; ++y) {
-            int half = 1 + (y % 5) + y / 4;
-            for (int x = 8 - half; x < 8 + half; ++x) t.set(x, y, x < 8 ? p.leaf : dark);
+        case O::tree:
+        case O::flower_bush:
+            t.rect(7, 10, 2, 5, p.trunk);
+            t.disc(8, 7, 6, dark);
+            t.disc(7.5f, 6.5f, 5, p.leaf);
+            t.disc(6, 5, 2, light);
+            if (p.obstacle == O::flower_bush) t.sprinkle(p.accent, 6, 7);
+            t.rect(7, 13, 2, 2, p.trunk);
+            break;
+        case O::pine:
+        case O::snowy_pine: {
+            t.rect(7, 13, 2, 3, p.trunk);
+            for (int y = 1; y < 14; ++y) {
+                int half = 1 + (y % 5) + y / 4;
+                for (int x = 8 - half; x < 8 + half; ++x) t.set(x, y, x < 8 ? p.leaf : dark);
+            }
+            if (p.obstacle == O::snowy_pine)
+                for (int y = 1; y < 14; y += 4)
+                    for (int x = 8 - (1 + y / 4 + 2); x < 8 + y / 4 + 2; ++x)
+                        t.set(x, y + 1, rgb(246, 250, 255));
+            break;
         }
-        if (p.obstacle == O::snowy_pine)
-            for (int y = 1; y < 14; y += 4)
-                for (int x = 8 - (1 + y / 4 + 2); x < 8 + y / 4 + 2; ++x) t.set(x, y + 1, rgb(246, 250, 255));
-        break;
-    }
-    case O::cactus:
-        t.rect(7, 2, 3, 13, p.leaf);
-        t.rect(3, 6, 2, 5, p.leaf);
-        t.rect(3, 10, 4, 2, p.leaf);
-        t.rect(12, 4, 2, 5, p.leaf);
-        t.rect(10, 8, 3, 2, p.leaf);
-        t.rect(8, 2, 1, 13, light);
-        for (int y = 3; y < 15; y += 3) t.set(9, y, rgb(250, 244, 210));
-        break;
-    case O::lava_pool:
-        t.disc(8, 8.5f, 6.5f, shade(p.wall, -10));
-        t.disc(8, 8.5f, 5, p.accent);
-        t.disc(7, 7.5f, 2.5f, p.leaf);
-        t.set(10, 10, rgb(255, 240, 160));
-        break;
-    case O::dead_tree:
-        t.rect(7, 4, 2, 12, p.trunk);
-        for (int i = 0; i < 5; ++i) {
-            t.set(6 - i, 6 - i / 2, p.trunk);
-            t.set(9 + i, 8 - i / 2, p.trunk);
-        }
-        t.set(3, 3, p.trunk);
-        t.set(13, 5, p.trunk);
-        t.rect(5, 15, 6, 1, shade(p.trunk, -20));
-        break;
-    case O::pillar:
-        t.rect(5, 3, 6, 12, p.trunk);
-        t.rect(4, 13, 8, 3, shade(p.trunk, -25));
-        t.rect(4, 2, 8, 2, shade(p.trunk, 20));
-        t.rect(6, 4, 1, 9, shade(p.trunk, 30));
-        t.rect(9, 5, 1, 3, shade(p.trunk, -40));
-        t.set(10, 2, kClear);
-        t.set(11, 2, kClear);
-        t.sprinkle(p.accent, 12, 9);
-        break;
-    case O::brazier:
-        t.rect(6, 9, 4, 6, p.trunk);
-        t.rect(4, 8, 8, 2, shade(p.trunk, 30));
-        t.rect(5, 15, 6, 1, shade(p.trunk, -20));
-        t.disc(8, 5, 3.2f, p.accent);
-        t.disc(8, 6, 2, p.leaf);
-        t.set(8, 1, p.accent);
-        t.set(7, 2, p.accent);
-        break;
+        case O::cactus:
+            t.rect(7, 2, 3, 13, p.leaf);
+            t.rect(3, 6, 2, 5, p.leaf);
+            t.rect(3, 10, 4, 2, p.leaf);
+            t.rect(12, 4, 2, 5, p.leaf);
+            t.rect(10, 8, 3, 2, p.leaf);
+            t.rect(8, 2, 1, 13, light);
+            for (int y = 3; y < 15; y += 3) t.set(9, y, rgb(250, 244, 210));
+            break;
+        case O::lava_pool:
+            t.disc(8, 8.5f, 6.5f, shade(p.wall, -10));
+            t.disc(8, 8.5f, 5, p.accent);
+            t.disc(7, 7.5f, 2.5f, p.leaf);
+            t.set(10, 10, rgb(255, 240, 160));
+            break;
+        case O::dead_tree:
+            t.rect(7, 4, 2, 12, p.trunk);
+            for (int i = 0; i < 5; ++i) {
+                t.set(6 - i, 6 - i / 2, p.trunk);
+                t.set(9 + i, 8 - i / 2, p.trunk);
+            }
+            t.set(3, 3, p.trunk);
+            t.set(13, 5, p.trunk);
+            t.rect(5, 15, 6, 1, shade(p.trunk, -20));
+            break;
+        case O::pillar:
+            t.rect(5, 3, 6, 12, p.trunk);
+            t.rect(4, 13, 8, 3, shade(p.trunk, -25));
+            t.rect(4, 2, 8, 2, shade(p.trunk, 20));
+            t.rect(6, 4, 1, 9, shade(p.trunk, 30));
+            t.rect(9, 5, 1, 3, shade(p.trunk, -40));
+            t.set(10, 2, kClear);
+            t.set(11, 2, kClear);
+            t.sprinkle(p.accent, 12, 9);
+            break;
+        case O::brazier:
+            t.rect(6, 9, 4, 6, p.trunk);
+            t.rect(4, 8, 8, 2, shade(p.trunk, 30));
+            t.rect(5, 15, 6, 1, shade(p.trunk, -20));
+            t.disc(8, 5, 3.2f, p.accent);
+            t.disc(8, 6, 2, p.leaf);
+            t.set(8, 1, p.accent);
+            t.set(7, 2, p.accent);
+            break;
     }
     return t;
 }
@@ -299,14 +312,16 @@ Tile pad_tile(int seed) {
     t.ring(8, 8, 5.5f, 7, rgb(120, 220, 255));
     t.disc(8, 8, 3.5f, rgb(90, 170, 240));
     t.disc(8, 8, 1.8f, rgb(220, 250, 255));
-    for (int i = 0; i < 4; ++i) t.set(i < 2 ? 8 : (i == 2 ? 1 : 14), i == 0 ? 1 : i == 1 ? 14 : 8, rgb(255, 255, 255));
+    for (int i = 0; i < 4; ++i)
+        t.set(i < 2 ? 8 : (i == 2 ? 1 : 14), i == 0 ? 1 : i == 1 ? 14 : 8, rgb(255, 255, 255));
     return t;
 }
 
 Tile portal_tile(int seed) {
     Tile t(seed);
     t.disc(8, 8, 7.5f, rgb(60, 20, 90));
-    for (int r = 7; r > 0; --r) t.ring(8, 8, float(r) - 1, float(r), r % 2 ? rgb(180, 90, 230) : rgb(110, 40, 170));
+    for (int r = 7; r > 0; --r)
+        t.ring(8, 8, float(r) - 1, float(r), r % 2 ? rgb(180, 90, 230) : rgb(110, 40, 170));
     t.disc(8, 8, 1.5f, rgb(250, 220, 255));
     t.sprinkle(rgb(255, 255, 255), 20, 10);
     return t;

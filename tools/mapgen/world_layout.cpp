@@ -12,12 +12,11 @@
 // lane C through a gap at the left. Zone levels rise along the route through all sixteen
 // enemy tables; the boss of each region reveals a portal paired with the next region's
 // arrival pad.
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cctype>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "mapgen.hpp"
 
@@ -80,45 +79,51 @@ const Tip kWalkTip{"hint_walk",
                    {"拖動左下角的搖桿（或使用方向鍵／WASD）來移動。",
                     "Drag the joystick at the bottom left (or use the arrow keys / WASD) to walk.",
                     "左下のジョイスティックをドラッグ（または矢印キー／WASD）して歩こう。"}};
-const Tip kZoneTip{"hint_zone",
-                   {"前方的草叢是遇敵區域，橫幅會顯示敵人等級。在區域內行走時警戒計量會上升，隨時可能開始戰鬥。",
-                    "The tall grass ahead is an encounter zone; the banner shows its enemy level. While you walk "
-                    "inside, the alert meter fills and a battle may start at any moment.",
-                    "この先の草むらはエンカウントゾーン。バナーに敵のレベルが出る。中を歩くと警戒メーターが溜まり、"
-                    "いつ戦闘が始まってもおかしくない。"}};
-const Tip kBattleTip{"hint_battle",
-                     {"戰鬥會自動進行：速度條決定下一次由誰攻擊。獲勝可獲得經驗並升級，裝備的技能會自動發揮效果。",
-                      "Battles fight themselves: the speed gauges decide who strikes next. Win to gain experience "
-                      "and level up; your equipped skills work on their own.",
-                      "戦闘は自動で進む。スピードゲージが次に攻撃する側を決める。勝てば経験値を得てレベルアップ、"
-                      "装備スキルも自動で効果を発揮する。"}};
-const Tip kTeleportTip{"hint_teleport",
-                       {"發光的傳送陣會把你送到另一端。離開後再踏上一次即可返回。",
-                        "The glowing pad is a teleporter: step on it to travel to its twin. Step off and on again "
-                        "to come back.",
-                        "光る魔法陣はテレポーター。乗ると対になる場所へ移動する。一度降りてもう一度乗れば戻れる。"}};
+const Tip kZoneTip{
+    "hint_zone",
+    {"前方的草叢是遇敵區域，橫幅會顯示敵人等級。在區域內行走時警戒計量會上升，隨時可能開始戰鬥。",
+     "The tall grass ahead is an encounter zone; the banner shows its enemy level. While you walk "
+     "inside, the alert meter fills and a battle may start at any moment.",
+     "この先の草むらはエンカウントゾーン。バナーに敵のレベルが出る。中を歩くと警戒メーターが溜まり、"
+     "いつ戦闘が始まってもおかしくない。"}};
+const Tip kBattleTip{
+    "hint_battle",
+    {"戰鬥會自動進行：速度條決定下一次由誰攻擊。獲勝可獲得經驗並升級，裝備的技能會自動發揮效果。",
+     "Battles fight themselves: the speed gauges decide who strikes next. Win to gain experience "
+     "and level up; your equipped skills work on their own.",
+     "戦闘は自動で進む。スピードゲージが次に攻撃する側を決める。勝てば経験値を得てレベルアップ、"
+     "装備スキルも自動で効果を発揮する。"}};
+const Tip kTeleportTip{
+    "hint_teleport",
+    {"發光的傳送陣會把你送到另一端。離開後再踏上一次即可返回。",
+     "The glowing pad is a teleporter: step on it to travel to its twin. Step off and on again "
+     "to come back.",
+     "光る魔法陣はテレポーター。乗ると対になる場所へ移動する。一度降りてもう一度乗れば戻れる。"}};
 const Tip kEnemyTip{"hint_enemy",
                     {"站在地圖上的敵人一碰到就會開戰。戰敗會消耗一次探索次數；離開後再靠近即可再次挑戰。",
                      "Enemies standing on the map fight as soon as you touch them. A lost battle costs one "
                      "exploration; step away and back to fight again.",
                      "マップ上に立つ敵は触れるとすぐ戦闘になる。負けると探索回数が1減る。離れてから近づけば"
                      "再挑戦できる。"}};
-const Tip kSettleTip{"hint_settle",
-                     {"探索次數用完時冒險結束。隨時可按提早結算按鈕結束冒險，領取技能點數。",
-                      "When your explorations run out, the run ends. Tap the settle button at any time to end the "
-                      "run early and collect your skill points.",
-                      "探索回数がなくなると冒険は終わる。早期精算ボタンでいつでも冒険を終え、スキルポイントを"
-                      "受け取れる。"}};
-const Tip kBossTip{"hint_boss",
-                   {"頭目守護著前進的道路。擊敗它，後方就會開啟通往下一個區域的傳送門；旁邊的金色大門可以結束這次冒險。",
-                    "A boss guards the way on. Defeat it and a portal to the next region opens behind it; the "
-                    "golden gate beside it ends the run.",
-                    "ボスが先への道を守っている。倒すと、その奥に次の地域へのポータルが開く。脇の金の門で冒険を"
-                    "終えられる。"}};
-const Tip kExitTip{"hint_exit",
-                   {"前方的金色大門將結束這次冒險。剩餘的每次探索次數都會增加通關獎勵。",
-                    "The golden gate ahead ends the run. Every exploration you have left adds to the clear bonus.",
-                    "この先の金の門で冒険は終わる。残った探索回数ごとにクリアボーナスが増える。"}};
+const Tip kSettleTip{
+    "hint_settle",
+    {"探索次數用完時冒險結束。隨時可按提早結算按鈕結束冒險，領取技能點數。",
+     "When your explorations run out, the run ends. Tap the settle button at any time to end the "
+     "run early and collect your skill points.",
+     "探索回数がなくなると冒険は終わる。早期精算ボタンでいつでも冒険を終え、スキルポイントを"
+     "受け取れる。"}};
+const Tip kBossTip{
+    "hint_boss",
+    {"頭目守護著前進的道路。擊敗它，後方就會開啟通往下一個區域的傳送門；旁邊的金色大門可以結束這次冒險。",
+     "A boss guards the way on. Defeat it and a portal to the next region opens behind it; the "
+     "golden gate beside it ends the run.",
+     "ボスが先への道を守っている。倒すと、その奥に次の地域へのポータルが開く。脇の金の門で冒険を"
+     "終えられる。"}};
+const Tip kExitTip{
+    "hint_exit",
+    {"前方的金色大門將結束這次冒險。剩餘的每次探索次數都會增加通關獎勵。",
+     "The golden gate ahead ends the run. Every exploration you have left adds to the clear bonus.",
+     "この先の金の門で冒険は終わる。残った探索回数ごとにクリアボーナスが増える。"}};
 
 std::string join_levels(const std::vector<int>& levels, const char* comma, const char* last) {
     std::string out;
@@ -142,10 +147,12 @@ Name arrival_text(const RegionPlan& p, std::string store[3]) {
         store[2] = std::string(p.name.jp) + "。ここの敵はレベル " + jp + "。奥ではレベル " + b +
                    " のボスが待ち構える。足元の魔法陣で戻れる。";
     } else {
-        store[0] = std::string(p.name.tc) + "。這裡的敵人等級為 " + tc + "。盡頭的金色大門就是出口。腳下的傳送陣可以返回。";
+        store[0] = std::string(p.name.tc) + "。這裡的敵人等級為 " + tc +
+                   "。盡頭的金色大門就是出口。腳下的傳送陣可以返回。";
         store[1] = std::string(p.name.en) + ". Enemies here are level " + en +
                    ". The golden gate at the far end is the way out. The pad you stand on leads back.";
-        store[2] = std::string(p.name.jp) + "。ここの敵はレベル " + jp + "。奥の金の門が出口だ。足元の魔法陣で戻れる。";
+        store[2] = std::string(p.name.jp) + "。ここの敵はレベル " + jp +
+                   "。奥の金の門が出口だ。足元の魔法陣で戻れる。";
     }
     return {store[0].c_str(), store[1].c_str(), store[2].c_str()};
 }
@@ -157,7 +164,7 @@ uint32_t hash(int x, int y, int salt) {
 }
 
 class World {
-public:
+  public:
     World() {
         ground_.assign(size_t(kMapWidth) * kMapHeight, 0);
         deco_ = collision_ = ground_;
@@ -170,22 +177,37 @@ public:
         link_pairs();
     }
 
-    json to_json(const std::string& tileset_file, std::vector<std::pair<std::string, const std::vector<uint32_t>*>>& data) const {
+    json to_json(const std::string& tileset_file,
+                 std::vector<std::pair<std::string, const std::vector<uint32_t>*>>& data) const {
         json layers = json::array();
         auto tile_layer = [&](int id, const char* name, const std::vector<uint32_t>& cells, bool visible) {
             std::string key = std::string("@@") + name + "@@";
             data.push_back({key, &cells});
-            layers.push_back({{"id", id}, {"name", name}, {"type", "tilelayer"}, {"x", 0}, {"y", 0},
-                              {"width", kMapWidth}, {"height", kMapHeight}, {"opacity", visible ? 1.0 : 0.5},
-                              {"visible", visible}, {"data", key}});
+            layers.push_back({{"id", id},
+                              {"name", name},
+                              {"type", "tilelayer"},
+                              {"x", 0},
+                              {"y", 0},
+                              {"width", kMapWidth},
+                              {"height", kMapHeight},
+                              {"opacity", visible ? 1.0 : 0.5},
+                              {"visible", visible},
+                              {"data", key}});
         };
         tile_layer(1, "ground", ground_, true);
         tile_layer(2, "deco", deco_, true);
         tile_layer(3, "collision", collision_, false);
         json objects = json::array();
         for (const Obj& o : objects_) objects.push_back(o.to_json());
-        layers.push_back({{"id", 4}, {"name", "objects"}, {"type", "objectgroup"}, {"x", 0}, {"y", 0},
-                          {"opacity", 1.0}, {"visible", true}, {"draworder", "topdown"}, {"objects", objects}});
+        layers.push_back({{"id", 4},
+                          {"name", "objects"},
+                          {"type", "objectgroup"},
+                          {"x", 0},
+                          {"y", 0},
+                          {"opacity", 1.0},
+                          {"visible", true},
+                          {"draworder", "topdown"},
+                          {"objects", objects}});
         return {{"type", "map"},
                 {"version", "1.10"},
                 {"tiledversion", "1.10.2"},
@@ -203,7 +225,7 @@ public:
                 {"layers", layers}};
     }
 
-private:
+  private:
     struct Obj {
         int id = 0;
         std::string name, type;
@@ -286,12 +308,13 @@ private:
 
     void zone(int level, char lane, int x0, int x1, const Lane& l) {
         mark_zone(x0, l.top, x1, l.bottom);
-        add("meetEmemyZone", "zone_lv" + std::to_string(level) + "_" + lane, ox_ + x0, oy_ + l.top, x1 - x0 + 1,
-            l.bottom - l.top + 1)
+        add("meetEmemyZone", "zone_lv" + std::to_string(level) + "_" + lane, ox_ + x0, oy_ + l.top,
+            x1 - x0 + 1, l.bottom - l.top + 1)
             .prop("enemyLevel", "float", level);
     }
 
-    void hint(const std::string& name, const Name& text, int x0, int y0, int x1, int y1, int sign_x, int sign_y) {
+    void hint(const std::string& name, const Name& text, int x0, int y0, int x1, int y1, int sign_x,
+              int sign_y) {
         add("roadobject", name, ox_ + x0, oy_ + y0, x1 - x0 + 1, y1 - y0 + 1)
             .prop("tips_TC", "string", text.tc)
             .prop("tips_EN", "string", text.en)
@@ -409,10 +432,13 @@ private:
             arrival_pad_[r] = int(objects_.size());
             pad("return_" + region_name, 3, kLaneA.path);
             std::string store[3];
-            hint("hint_" + region_name, arrival_text(p, store), 2, kLaneA.top, 8, kLaneA.bottom, 7, kLaneA.path - 2);
+            hint("hint_" + region_name, arrival_text(p, store), 2, kLaneA.top, 8, kLaneA.bottom, 7,
+                 kLaneA.path - 2);
         }
         if (p.teleport_ab) {
-            if (r == 0) hint(kTeleportTip.key, kTeleportTip.text, 52, kLaneA.top, 56, kLaneA.bottom, 55, kLaneA.path - 2);
+            if (r == 0)
+                hint(kTeleportTip.key, kTeleportTip.text, 52, kLaneA.top, 56, kLaneA.bottom, 55,
+                     kLaneA.path - 2);
             int a = int(objects_.size());
             pad("teleport_" + region_name + "_A", 58, kLaneA.path);
             pad("teleport_" + region_name + "_B", 58, kLaneB.path);
@@ -423,7 +449,8 @@ private:
         // The map enemy, the boss and its portal, or the exit.
         enemy("enemy_lv" + std::to_string(p.elite), p.elite, false, 43, kLaneB.path);
         if (p.boss) {
-            if (r == 0) hint(kBossTip.key, kBossTip.text, 46, kLaneC.top, 51, kLaneC.bottom, 49, kLaneC.path - 2);
+            if (r == 0)
+                hint(kBossTip.key, kBossTip.text, 46, kLaneC.top, 51, kLaneC.bottom, 49, kLaneC.path - 2);
             enemy("boss_lv" + std::to_string(p.boss), p.boss, true, 53, kLaneC.path);
             portal_of_region_[r] = int(objects_.size());
             pad("portal_lv" + std::to_string(p.boss), 58, kLaneC.path, portal_gate);

@@ -44,7 +44,7 @@ void ad_manager::start() {
 }
 
 void ad_manager::on_destroy() {
-    alive_.reset();  // callbacks already on their way find nobody
+    alive_.reset();               // callbacks already on their way find nobody
     AdSdk* sdk = engine().ads();  // none when the engine itself is going
     release_rewarded(sdk);
     if (_bannerView) {
@@ -75,8 +75,7 @@ void ad_manager::LoadRewardedAd() {
                            }));
 }
 
-void ad_manager::rewarded_loaded(const std::shared_ptr<RewardedAd>& ad,
-                                 const std::optional<AdError>& error) {
+void ad_manager::rewarded_loaded(const std::shared_ptr<RewardedAd>& ad, const std::optional<AdError>& error) {
     if (!ad || error) {
         // No retry: the double-reward control stays without effect for the rest of the stay.
         log_error("Rewarded ad failed to load an ad with error : " + text_of(error));

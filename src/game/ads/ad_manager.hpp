@@ -17,7 +17,7 @@
 namespace dawn::game {
 
 class ad_manager : public Behaviour {
-public:
+  public:
     std::string _adUnitId;                    // ad unit id of the banner (setting)
     std::string _adUnitId_rewarded;           // ad unit id of the rewarded ad (setting)
     std::shared_ptr<BannerView> _bannerView;  // the banner made by CreateBannerView, or none
@@ -42,7 +42,7 @@ public:
     // True once this stay's reward was granted: later impressions grant nothing.
     bool reward_granted() const { return reward_granted_; }
 
-private:
+  private:
     // Wraps a handler so that it runs on the main thread, and only while this object lives.
     template <class... A, class F>
     std::function<void(A...)> on_main(F f);

@@ -11,7 +11,7 @@
 namespace dawn::game {
 
 class audiomanager_ : public Behaviour {
-public:
+  public:
     static constexpr float kReplaySeconds = 0.2f;  // game time before canplay is set again
 
     ObjRef<AudioSource> ass;     // effects: the source on this object, taken in start()
@@ -29,7 +29,7 @@ public:
     void playclip(int id);
     Sequence playclip_(int id);
 
-private:
+  private:
     bool has_clip(int id) const { return id >= 0 && id < static_cast<int>(sfxclip.size()); }
 };
 

@@ -22,7 +22,7 @@ constexpr float kPeakLimit = 0.9f;
 
 // std::sin per sample would make the music loops slow to build.
 class SineTable {
-public:
+  public:
     static constexpr int kSize = 4096;
     SineTable() {
         for (int i = 0; i <= kSize; ++i) t_[i] = std::sin(kTwoPi * float(i) / float(kSize));
@@ -33,7 +33,7 @@ public:
         return t_[i] + (t_[i + 1] - t_[i]) * (x - float(i));
     }
 
-private:
+  private:
     std::array<float, kSize + 1> t_;
 };
 
@@ -44,14 +44,14 @@ const SineTable& sine_table() {
 
 // Noise from a fixed seed: sound data, not game randomness.
 class Lcg {
-public:
+  public:
     explicit Lcg(std::uint32_t seed) : s_(seed) {}
     float next() {  // -1 to 1
         s_ = s_ * 1664525u + 1013904223u;
         return float(s_ >> 8) / float(1 << 23) - 1.0f;
     }
 
-private:
+  private:
     std::uint32_t s_;
 };
 
@@ -123,9 +123,9 @@ struct Noise {
 
 float wave_at(Wave w, float phase, const SineTable& sine) {
     switch (w) {
-    case Wave::square: return phase < 0.5f ? 1.0f : -1.0f;
-    case Wave::triangle: return phase < 0.5f ? 4.0f * phase - 1.0f : 3.0f - 4.0f * phase;
-    case Wave::sine: break;
+        case Wave::square: return phase < 0.5f ? 1.0f : -1.0f;
+        case Wave::triangle: return phase < 0.5f ? 4.0f * phase - 1.0f : 3.0f - 4.0f * phase;
+        case Wave::sine: break;
     }
     return sine.at(phase);
 }
@@ -181,10 +181,13 @@ void add(Mix& m, const Noise& z) {
 
 // A struck bell: inharmonic partials, the higher ones dying sooner.
 void bell(Mix& m, float start, float dur, float freq, float amp) {
-    constexpr std::array<std::array<float, 3>, 4> kPartials{{
-        {1.0f, 1.0f, 4.0f}, {2.0f, 0.5f, 6.0f}, {2.76f, 0.35f, 9.0f}, {5.4f, 0.15f, 15.0f}}};
+    constexpr std::array<std::array<float, 3>, 4> kPartials{
+        {{1.0f, 1.0f, 4.0f}, {2.0f, 0.5f, 6.0f}, {2.76f, 0.35f, 9.0f}, {5.4f, 0.15f, 15.0f}}};
     for (const auto& [ratio, level, decay] : kPartials)
-        add(m, Tone{.start = start, .dur = dur, .freq = freq * ratio, .amp = amp * level,
+        add(m, Tone{.start = start,
+                    .dur = dur,
+                    .freq = freq * ratio,
+                    .amp = amp * level,
                     .env = {0.002f, decay, 0.05f}});
 }
 
@@ -226,16 +229,25 @@ ClipRef finish(std::string name, Mix& m, float loudness, bool fade) {
 
 ClipRef click() {
     Mix m(0.03f);
-    add(m, Noise{.dur = 0.012f, .amp = 0.6f, .lowpass = 12000, .highpass = 2500,
-                 .env = {0.0005f, 250, 0.004f}, .seed = 11});
+    add(m, Noise{.dur = 0.012f,
+                 .amp = 0.6f,
+                 .lowpass = 12000,
+                 .highpass = 2500,
+                 .env = {0.0005f, 250, 0.004f},
+                 .seed = 11});
     add(m, Tone{.dur = 0.028f, .freq = 2400, .amp = 0.5f, .env = {0.0005f, 160, 0.006f}});
     return finish("sfx0_click", m, kEffectLoudness, true);
 }
 
 ClipRef count_tick() {
     Mix m(0.06f);
-    add(m, Tone{.dur = 0.06f, .freq = midi(91), .glide_to = midi(93), .amp = 0.5f,
-                .wave = Wave::square, .env = {0.001f, 35, 0.015f}, .lowpass = 6000});
+    add(m, Tone{.dur = 0.06f,
+                .freq = midi(91),
+                .glide_to = midi(93),
+                .amp = 0.5f,
+                .wave = Wave::square,
+                .env = {0.001f, 35, 0.015f},
+                .lowpass = 6000});
     add(m, Tone{.dur = 0.05f, .freq = midi(103), .amp = 0.2f, .env = {0.001f, 50, 0.01f}});
     return finish("sfx1_tick", m, kEffectLoudness, true);
 }
@@ -244,10 +256,13 @@ ClipRef confirm_chime() {
     Mix m(0.45f);
     add(m, Tone{.dur = 0.45f, .freq = midi(84), .amp = 0.5f, .env = {0.003f, 7, 0.1f}});
     add(m, Tone{.dur = 0.45f, .freq = midi(96), .amp = 0.12f, .env = {0.003f, 12, 0.1f}});
-    add(m, Tone{.start = 0.07f, .dur = 0.38f, .freq = midi(91), .amp = 0.5f,
-                .env = {0.003f, 7, 0.1f}});
-    add(m, Tone{.start = 0.07f, .dur = 0.38f, .freq = midi(91), .amp = 0.1f,
-                .wave = Wave::triangle, .env = {0.003f, 10, 0.1f}});
+    add(m, Tone{.start = 0.07f, .dur = 0.38f, .freq = midi(91), .amp = 0.5f, .env = {0.003f, 7, 0.1f}});
+    add(m, Tone{.start = 0.07f,
+                .dur = 0.38f,
+                .freq = midi(91),
+                .amp = 0.1f,
+                .wave = Wave::triangle,
+                .env = {0.003f, 10, 0.1f}});
     return finish("sfx2_confirm", m, kEffectLoudness, true);
 }
 
@@ -255,37 +270,52 @@ ClipRef count_start() {
     Mix m(0.33f);
     const float notes[] = {72, 76, 79, 84};
     for (int i = 0; i < 4; ++i)
-        add(m, Tone{.start = 0.055f * float(i), .dur = i == 3 ? 0.16f : 0.1f,
-                    .freq = midi(notes[i]), .amp = 0.5f, .wave = Wave::triangle,
+        add(m, Tone{.start = 0.055f * float(i),
+                    .dur = i == 3 ? 0.16f : 0.1f,
+                    .freq = midi(notes[i]),
+                    .amp = 0.5f,
+                    .wave = Wave::triangle,
                     .env = {0.002f, 10, 0.04f}});
     return finish("sfx3_count_start", m, kEffectLoudness, true);
 }
 
 ClipRef menu_open() {
     Mix m(0.35f);
-    add(m, Noise{.dur = 0.35f, .amp = 1.0f, .lowpass = 400, .lowpass_to = 3500, .highpass = 200,
-                 .env = {0.12f, 0, 0.2f}, .seed = 4});
-    add(m, Tone{.dur = 0.35f, .freq = 260, .glide_to = 520, .amp = 0.12f,
-                .env = {0.1f, 0, 0.2f}});
+    add(m, Noise{.dur = 0.35f,
+                 .amp = 1.0f,
+                 .lowpass = 400,
+                 .lowpass_to = 3500,
+                 .highpass = 200,
+                 .env = {0.12f, 0, 0.2f},
+                 .seed = 4});
+    add(m, Tone{.dur = 0.35f, .freq = 260, .glide_to = 520, .amp = 0.12f, .env = {0.1f, 0, 0.2f}});
     return finish("sfx4_menu_open", m, kEffectLoudness, true);
 }
 
 ClipRef enemy_hit() {
     Mix m(0.2f);
-    add(m, Noise{.dur = 0.09f, .amp = 1.0f, .lowpass = 3500, .env = {0.001f, 30, 0.03f},
-                 .seed = 5});
-    add(m, Tone{.dur = 0.2f, .freq = 140, .glide_to = 48, .amp = 0.9f,
-                .env = {0.002f, 14, 0.05f}});
-    add(m, Tone{.dur = 0.08f, .freq = 90, .glide_to = 40, .amp = 0.2f, .wave = Wave::square,
-                .env = {0.001f, 25, 0.03f}, .lowpass = 800});
+    add(m, Noise{.dur = 0.09f, .amp = 1.0f, .lowpass = 3500, .env = {0.001f, 30, 0.03f}, .seed = 5});
+    add(m, Tone{.dur = 0.2f, .freq = 140, .glide_to = 48, .amp = 0.9f, .env = {0.002f, 14, 0.05f}});
+    add(m, Tone{.dur = 0.08f,
+                .freq = 90,
+                .glide_to = 40,
+                .amp = 0.2f,
+                .wave = Wave::square,
+                .env = {0.001f, 25, 0.03f},
+                .lowpass = 800});
     return finish("sfx5_hit", m, kEffectLoudness, true);
 }
 
 ClipRef hurt() {
     Mix m(0.32f);
     for (float detune : {1.0f, 0.985f})
-        add(m, Tone{.dur = 0.32f, .freq = 420 * detune, .glide_to = 110 * detune, .amp = 0.4f,
-                    .wave = Wave::square, .env = {0.003f, 4, 0.06f}, .vibrato = 0.04f,
+        add(m, Tone{.dur = 0.32f,
+                    .freq = 420 * detune,
+                    .glide_to = 110 * detune,
+                    .amp = 0.4f,
+                    .wave = Wave::square,
+                    .env = {0.003f, 4, 0.06f},
+                    .vibrato = 0.04f,
                     .lowpass = 2500});
     return finish("sfx6_hurt", m, kEffectLoudness, true);
 }
@@ -294,11 +324,19 @@ ClipRef enemy_defeated() {
     Mix m(0.62f);
     const float notes[] = {79, 76, 72, 67, 60};
     for (int i = 0; i < 5; ++i)
-        add(m, Tone{.start = 0.08f * float(i), .dur = i == 4 ? 0.22f : 0.13f,
-                    .freq = midi(notes[i]), .amp = 0.4f, .wave = Wave::square,
-                    .env = {0.002f, 8, 0.04f}, .lowpass = 3000});
-    add(m, Noise{.dur = 0.62f, .amp = 0.8f, .lowpass = 2500, .lowpass_to = 250,
-                 .env = {0.004f, 5, 0.15f}, .seed = 7});
+        add(m, Tone{.start = 0.08f * float(i),
+                    .dur = i == 4 ? 0.22f : 0.13f,
+                    .freq = midi(notes[i]),
+                    .amp = 0.4f,
+                    .wave = Wave::square,
+                    .env = {0.002f, 8, 0.04f},
+                    .lowpass = 3000});
+    add(m, Noise{.dur = 0.62f,
+                 .amp = 0.8f,
+                 .lowpass = 2500,
+                 .lowpass_to = 250,
+                 .env = {0.004f, 5, 0.15f},
+                 .seed = 7});
     return finish("sfx7_defeat", m, kEffectLoudness, true);
 }
 
@@ -306,18 +344,33 @@ ClipRef level_up() {
     Mix m(1.0f);
     const float run[] = {72, 76, 79, 84};
     for (int i = 0; i < 4; ++i) {
-        Tone t{.start = 0.08f * float(i), .dur = 0.12f, .freq = midi(run[i]), .amp = 0.3f,
-               .wave = Wave::square, .env = {0.002f, 6, 0.03f}, .lowpass = 4000};
+        Tone t{.start = 0.08f * float(i),
+               .dur = 0.12f,
+               .freq = midi(run[i]),
+               .amp = 0.3f,
+               .wave = Wave::square,
+               .env = {0.002f, 6, 0.03f},
+               .lowpass = 4000};
         add(m, t);
         t.wave = Wave::triangle;
         t.amp = 0.3f;
         add(m, t);
     }
     for (float note : {84.0f, 88.0f, 91.0f}) {  // the held C major chord
-        add(m, Tone{.start = 0.32f, .dur = 0.68f, .freq = midi(note), .amp = 0.25f,
-                    .wave = Wave::triangle, .env = {0.01f, 2.5f, 0.25f}, .vibrato = 0.006f});
-        add(m, Tone{.start = 0.32f, .dur = 0.68f, .freq = midi(note), .amp = 0.08f,
-                    .wave = Wave::square, .env = {0.01f, 3.5f, 0.25f}, .lowpass = 3000});
+        add(m, Tone{.start = 0.32f,
+                    .dur = 0.68f,
+                    .freq = midi(note),
+                    .amp = 0.25f,
+                    .wave = Wave::triangle,
+                    .env = {0.01f, 2.5f, 0.25f},
+                    .vibrato = 0.006f});
+        add(m, Tone{.start = 0.32f,
+                    .dur = 0.68f,
+                    .freq = midi(note),
+                    .amp = 0.08f,
+                    .wave = Wave::square,
+                    .env = {0.01f, 3.5f, 0.25f},
+                    .lowpass = 3000});
     }
     return finish("sfx8_level_up", m, kEffectLoudness, true);
 }
@@ -344,26 +397,38 @@ ClipRef start_music() {
     for (int bar = 0; bar < 4; ++bar) {
         float t0 = float(bar) * 4 * beat;
         for (float p : triads[bar])
-            add(m, Tone{.start = t0, .dur = 4 * beat + 0.5f, .freq = midi(p), .amp = 0.07f,
+            add(m, Tone{.start = t0,
+                        .dur = 4 * beat + 0.5f,
+                        .freq = midi(p),
+                        .amp = 0.07f,
                         .env = {0.4f, 0, 0.6f}});
         for (int half = 0; half < 2; ++half)
-            add(m, Tone{.start = t0 + float(half) * 2 * beat, .dur = 1.4f,
-                        .freq = midi(roots[bar] + (half ? 7.0f : 0.0f)), .amp = 0.3f,
-                        .wave = Wave::triangle, .env = {0.01f, 1.5f, 0.2f}});
+            add(m, Tone{.start = t0 + float(half) * 2 * beat,
+                        .dur = 1.4f,
+                        .freq = midi(roots[bar] + (half ? 7.0f : 0.0f)),
+                        .amp = 0.3f,
+                        .wave = Wave::triangle,
+                        .env = {0.01f, 1.5f, 0.2f}});
         for (int step = 0; step < 8; ++step) {
             const int order[] = {0, 1, 2, 1};
-            add(m, Tone{.start = t0 + float(step) * beat / 2, .dur = 0.35f,
-                        .freq = midi(triads[bar][order[step % 4]] + 12), .amp = 0.04f,
-                        .wave = Wave::triangle, .env = {0.003f, 6, 0.1f}});
+            add(m, Tone{.start = t0 + float(step) * beat / 2,
+                        .dur = 0.35f,
+                        .freq = midi(triads[bar][order[step % 4]] + 12),
+                        .amp = 0.04f,
+                        .wave = Wave::triangle,
+                        .env = {0.003f, 6, 0.1f}});
         }
     }
-    const Note melody[] = {{0, 1.5f, 76},  {1.5f, 0.5f, 74}, {2, 2, 72},    {4, 1, 69},
-                           {5, 1, 72},     {6, 2, 76},       {8, 1.5f, 77}, {9.5f, 0.5f, 76},
-                           {10, 1, 74},    {11, 1, 72},      {12, 2, 74},   {14, 1, 71},
-                           {15, 1, 67}};
+    const Note melody[] = {{0, 1.5f, 76}, {1.5f, 0.5f, 74}, {2, 2, 72},       {4, 1, 69},  {5, 1, 72},
+                           {6, 2, 76},    {8, 1.5f, 77},    {9.5f, 0.5f, 76}, {10, 1, 74}, {11, 1, 72},
+                           {12, 2, 74},   {14, 1, 71},      {15, 1, 67}};
     for (const Note& n : melody)
-        add(m, Tone{.start = n.beat * beat, .dur = n.beats * beat * 0.95f, .freq = midi(n.pitch),
-                    .amp = 0.16f, .wave = Wave::triangle, .env = {0.02f, 0.8f, 0.12f},
+        add(m, Tone{.start = n.beat * beat,
+                    .dur = n.beats * beat * 0.95f,
+                    .freq = midi(n.pitch),
+                    .amp = 0.16f,
+                    .wave = Wave::triangle,
+                    .env = {0.02f, 0.8f, 0.12f},
                     .vibrato = 0.003f});
     return finish("bgm0_start", m, kMusicLoudness, false);
 }
@@ -378,43 +443,71 @@ ClipRef battle_music() {
         float t0 = float(bar) * 4 * beat;
         std::uint32_t seed = 100 + std::uint32_t(bar) * 16;
         for (float k : {0.0f, 1.5f, 2.0f})
-            add(m, Tone{.start = t0 + k * beat, .dur = 0.14f, .freq = 150, .glide_to = 45,
-                        .amp = 0.7f, .env = {0.001f, 18, 0.03f}});
+            add(m, Tone{.start = t0 + k * beat,
+                        .dur = 0.14f,
+                        .freq = 150,
+                        .glide_to = 45,
+                        .amp = 0.7f,
+                        .env = {0.001f, 18, 0.03f}});
         for (float s : {1.0f, 3.0f}) {
-            add(m, Noise{.start = t0 + s * beat, .dur = 0.13f, .amp = 0.5f, .lowpass = 7000,
-                         .highpass = 1200, .env = {0.001f, 22, 0.03f}, .seed = seed++});
-            add(m, Tone{.start = t0 + s * beat, .dur = 0.08f, .freq = 190, .amp = 0.25f,
-                        .wave = Wave::triangle, .env = {0.001f, 30, 0.02f}});
+            add(m, Noise{.start = t0 + s * beat,
+                         .dur = 0.13f,
+                         .amp = 0.5f,
+                         .lowpass = 7000,
+                         .highpass = 1200,
+                         .env = {0.001f, 22, 0.03f},
+                         .seed = seed++});
+            add(m, Tone{.start = t0 + s * beat,
+                        .dur = 0.08f,
+                        .freq = 190,
+                        .amp = 0.25f,
+                        .wave = Wave::triangle,
+                        .env = {0.001f, 30, 0.02f}});
         }
         for (int e = 0; e < 8; ++e) {
-            add(m, Noise{.start = t0 + float(e) * beat / 2, .dur = 0.035f,
-                         .amp = e % 2 ? 0.22f : 0.12f, .lowpass = 14000, .highpass = 7000,
-                         .env = {0.0005f, 60, 0.01f}, .seed = seed++});
-            add(m, Tone{.start = t0 + float(e) * beat / 2, .dur = 0.18f,
-                        .freq = midi(roots[bar % 4] + (e % 2 ? 12.0f : 0.0f)), .amp = 0.22f,
-                        .wave = Wave::square, .env = {0.002f, 6, 0.03f}, .lowpass = 900});
+            add(m, Noise{.start = t0 + float(e) * beat / 2,
+                         .dur = 0.035f,
+                         .amp = e % 2 ? 0.22f : 0.12f,
+                         .lowpass = 14000,
+                         .highpass = 7000,
+                         .env = {0.0005f, 60, 0.01f},
+                         .seed = seed++});
+            add(m, Tone{.start = t0 + float(e) * beat / 2,
+                        .dur = 0.18f,
+                        .freq = midi(roots[bar % 4] + (e % 2 ? 12.0f : 0.0f)),
+                        .amp = 0.22f,
+                        .wave = Wave::square,
+                        .env = {0.002f, 6, 0.03f},
+                        .lowpass = 900});
         }
         for (float k : {0.0f, 2.5f})
             for (float p : triads[bar % 4])
-                add(m, Tone{.start = t0 + k * beat, .dur = 0.3f, .freq = midi(p - 12),
-                            .amp = 0.045f, .wave = Wave::square, .env = {0.003f, 5, 0.06f},
+                add(m, Tone{.start = t0 + k * beat,
+                            .dur = 0.3f,
+                            .freq = midi(p - 12),
+                            .amp = 0.045f,
+                            .wave = Wave::square,
+                            .env = {0.003f, 5, 0.06f},
                             .lowpass = 2000});
     }
     const Note lead[] = {
-        {0, 0.5f, 69},     {0.5f, 0.5f, 72},  {1, 0.5f, 76},     {1.5f, 0.5f, 72},
-        {2, 1, 81},        {3, 1, 79},        {4, 1, 77},        {5, 0.5f, 76},
-        {5.5f, 0.5f, 74},  {6, 2, 72},        {8, 0.5f, 71},     {8.5f, 0.5f, 74},
-        {9, 0.5f, 79},     {9.5f, 0.5f, 74},  {10, 1, 83},       {11, 1, 81},
-        {12, 1, 80},       {13, 1, 76},       {14, 1, 71},       {15, 1, 68},
-        {16, 1, 81},       {17, 0.5f, 79},    {17.5f, 0.5f, 77}, {18, 1, 76},
-        {19, 1, 72},       {20, 0.5f, 77},    {20.5f, 0.5f, 81}, {21, 1, 84},
-        {22, 1, 81},       {23, 1, 77},       {24, 1, 79},       {25, 0.5f, 77},
-        {25.5f, 0.5f, 76}, {26, 2, 74},       {28, 0.5f, 76},    {28.5f, 0.5f, 80},
-        {29, 0.5f, 83},    {29.5f, 0.5f, 80}, {30, 2, 76}};
+        {0, 0.5f, 69},     {0.5f, 0.5f, 72},  {1, 0.5f, 76},     {1.5f, 0.5f, 72}, {2, 1, 81},
+        {3, 1, 79},        {4, 1, 77},        {5, 0.5f, 76},     {5.5f, 0.5f, 74}, {6, 2, 72},
+        {8, 0.5f, 71},     {8.5f, 0.5f, 74},  {9, 0.5f, 79},     {9.5f, 0.5f, 74}, {10, 1, 83},
+        {11, 1, 81},       {12, 1, 80},       {13, 1, 76},       {14, 1, 71},      {15, 1, 68},
+        {16, 1, 81},       {17, 0.5f, 79},    {17.5f, 0.5f, 77}, {18, 1, 76},      {19, 1, 72},
+        {20, 0.5f, 77},    {20.5f, 0.5f, 81}, {21, 1, 84},       {22, 1, 81},      {23, 1, 77},
+        {24, 1, 79},       {25, 0.5f, 77},    {25.5f, 0.5f, 76}, {26, 2, 74},      {28, 0.5f, 76},
+        {28.5f, 0.5f, 80}, {29, 0.5f, 83},    {29.5f, 0.5f, 80}, {30, 2, 76}};
     for (const Note& n : lead)
-        add(m, Tone{.start = n.beat * beat, .dur = n.beats * beat * 0.9f, .freq = midi(n.pitch),
-                    .amp = 0.12f, .wave = Wave::square, .env = {0.004f, 1.5f, 0.04f},
-                    .vibrato = 0.004f, .lowpass = 3500});
+        add(m, Tone{.start = n.beat * beat,
+                    .dur = n.beats * beat * 0.9f,
+                    .freq = midi(n.pitch),
+                    .amp = 0.12f,
+                    .wave = Wave::square,
+                    .env = {0.004f, 1.5f, 0.04f},
+                    .vibrato = 0.004f,
+                    .lowpass = 3500});
     return finish("bgm1_battle", m, kMusicLoudness, false);
 }
 
@@ -422,25 +515,25 @@ ClipRef battle_music() {
 
 ClipRef synth_effect(int id) {
     switch (id) {
-    case 0: return click();
-    case 1: return count_tick();
-    case 2: return confirm_chime();
-    case 3: return count_start();
-    case 4: return menu_open();
-    case 5: return enemy_hit();
-    case 6: return hurt();
-    case 7: return enemy_defeated();
-    case 8: return level_up();
-    case 9: return result_done();
-    default: return nullptr;
+        case 0: return click();
+        case 1: return count_tick();
+        case 2: return confirm_chime();
+        case 3: return count_start();
+        case 4: return menu_open();
+        case 5: return enemy_hit();
+        case 6: return hurt();
+        case 7: return enemy_defeated();
+        case 8: return level_up();
+        case 9: return result_done();
+        default: return nullptr;
     }
 }
 
 ClipRef synth_music(int track) {
     switch (track) {
-    case 0: return start_music();
-    case 1: return battle_music();
-    default: return nullptr;
+        case 0: return start_music();
+        case 1: return battle_music();
+        default: return nullptr;
     }
 }
 
@@ -450,7 +543,7 @@ namespace {
 // it, on a worker thread while the first frames run: then the clips are handed out at once
 // and become ready one by one (effects first, they are short).
 class SharedClips {
-public:
+  public:
     explicit SharedClips(bool background) {
         sine_table();  // built before the worker may use it, so it also outlives the worker
         for (int id = 0; id < kEffectCount; ++id) effects_.push_back(make(background));
@@ -471,7 +564,7 @@ public:
     const std::vector<ClipRef>& effects() const { return effect_refs_; }
     const std::array<ClipRef, kMusicTracks>& music() const { return music_refs_; }
 
-private:
+  private:
     static std::shared_ptr<AudioClip> make(bool background) {
         auto clip = std::make_shared<AudioClip>();
         clip->set_ready(!background);

@@ -7,13 +7,13 @@
 namespace dawn::game {
 
 class enemy_onmap : public Behaviour {
-public:
+  public:
     int enemyLevel = 1;
     bool istouched = false;  // a battle with it has started and not been lost since
     bool extraplus = false;  // whether the bonuses below apply
     bool is_boss = false;    // uses the boss table
     int e_hp = 0, e_atk = 0, e_def = 0, e_spd = 0, e_exp = 0;  // bonuses
-    ObjRef<GameObject> portal;  // shown when this enemy is defeated
+    ObjRef<GameObject> portal;                                 // shown when this enemy is defeated
 
     // Only the player counts, only while untouched, never while a battle runs or after the
     // run's result has started.

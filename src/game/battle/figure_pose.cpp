@@ -9,7 +9,8 @@ namespace {
 constexpr float kPi = 3.14159265f;
 Color mix(Color a, Color b, float t) {
     auto m = [t](unsigned char x, unsigned char y) {
-        return static_cast<unsigned char>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t));
+        return static_cast<unsigned char>(
+            std::lround(static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t));
     };
     return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
 }
@@ -43,7 +44,8 @@ void figure_pose::update() {
         return;
     }
     if (style == Style::fade) {
-        const float a = state == "transition_active" ? std::sin(kPi * std::clamp(t / 0.6f, 0.0f, 1.0f)) : 0.0f;
+        const float a =
+            state == "transition_active" ? std::sin(kPi * std::clamp(t / 0.6f, 0.0f, 1.0f)) : 0.0f;
         apply({0, 0}, {tint.r, tint.g, tint.b, static_cast<unsigned char>(std::lround(255 * a))});
         return;
     }

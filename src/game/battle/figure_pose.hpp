@@ -9,18 +9,18 @@
 namespace dawn::game {
 
 class figure_pose : public Behaviour {
-public:
+  public:
     enum class Style { figure, number, fade };
     Style style = Style::figure;
-    ObjRef<GameObject> body;  // the part that moves; its rest position is taken at start
-    Vec2 unit{1, 1};          // local units per logical pixel of motion (world parts: 1/64, -1/64)
-    float facing = 1;         // +1 lunges right, -1 left
+    ObjRef<GameObject> body;     // the part that moves; its rest position is taken at start
+    Vec2 unit{1, 1};             // local units per logical pixel of motion (world parts: 1/64, -1/64)
+    float facing = 1;            // +1 lunges right, -1 left
     Color tint = colors::white;  // the body's own colour
 
     void start() override;
     void update() override;
 
-private:
+  private:
     void apply(Vec2 offset, Color color);
     Vec2 rest_;
     float clock_ = 0;

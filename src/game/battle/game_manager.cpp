@@ -2,8 +2,8 @@
 
 #include "engine/format.hpp"
 #include "engine/physics.hpp"
-#include "game/battle/enemy_data_.hpp"
 #include "game/audio/audiomanager_.hpp"
+#include "game/battle/enemy_data_.hpp"
 #include "game/map/player_movement.hpp"
 #include "game/player/player_data_.hpp"
 #include "game/save/player_savedata.hpp"
@@ -14,7 +14,8 @@ namespace {
 // "current/max" and the bar slid left by the missing share of its travel.
 void show_hp(Label* text, GameObject* bar, float cur, float max) {
     if (text) text->set_text(float_text(cur) + "/" + float_text(max));
-    if (bar && max > 0) bar->set_local_position({cur / max * game_manager::kBarTravel - game_manager::kBarTravel, 0});
+    if (bar && max > 0)
+        bar->set_local_position({cur / max * game_manager::kBarTravel - game_manager::kBarTravel, 0});
 }
 }  // namespace
 

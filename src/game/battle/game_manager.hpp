@@ -34,56 +34,58 @@ struct RunPoints {
     int level = 0, wins = 0, bosses = 0, clear = 0, result = 0;
 };
 // level 1 gives no level points; halfend gives no clear bonus. Saturates instead of wrapping.
-RunPoints run_points(int curlevel, int wintime, int bosstime, int countdown, bool halfend, int extra_point_plus);
+RunPoints run_points(int curlevel, int wintime, int bosstime, int countdown, bool halfend,
+                     int extra_point_plus);
 // Reduction percent for a defence value: 70 % at 999, 85 % from 1999 on.
 float damage_reduction(float defense);
 // giftpoint additions stop at the int maximum.
 int add_saturating(int a, int b);
 
 class game_manager : public Behaviour {
-public:
+  public:
     static constexpr float kBarTravel = 456;  // HP bars slide this far from full to empty
 
     // --- encounter meter
-    ObjRef<Scrollbar> arlet_Zone;     // shows the meter
-    float arlet_percent_max = 100;    // the meter's full scale
-    float arlet_percent = 0;          // the meter
-    bool arlet_zone = false;          // inside an encounter zone
-    bool arlet_count = false;         // the player is moving
-    bool meetingenemy = false;        // an encounter check is pending
-    bool battle_ing = false;          // a battle is in progress
-    ObjRef<Animator> enemy_anim;      // may be absent
-    ObjRef<GameObject> meet_enemy_GO; // the zone banner, may be absent
+    ObjRef<Scrollbar> arlet_Zone;      // shows the meter
+    float arlet_percent_max = 100;     // the meter's full scale
+    float arlet_percent = 0;           // the meter
+    bool arlet_zone = false;           // inside an encounter zone
+    bool arlet_count = false;          // the player is moving
+    bool meetingenemy = false;         // an encounter check is pending
+    bool battle_ing = false;           // a battle is in progress
+    ObjRef<Animator> enemy_anim;       // may be absent
+    ObjRef<GameObject> meet_enemy_GO;  // the zone banner, may be absent
     ObjRef<Label> meet_enemy_GO_lv;
 
     // --- the next or current enemy
     int enemyLv = 1;
     bool bossfight = false;
     int enemy_ExtraHP = 0, enemy_ExtraAtk = 0, enemy_ExtraDef = 0, enemy_ExtraExp = 0, enemy_ExtraSpd = 0;
-    int curenemy_rad = 0;                 // the figure drawn from the level's table
-    ObjRef<enemy_onmap> currentBoss;      // the map enemy being fought, or none
-    ObjRef<GameObject> portal;            // shown when that map enemy is beaten
+    int curenemy_rad = 0;             // the figure drawn from the level's table
+    ObjRef<enemy_onmap> currentBoss;  // the map enemy being fought, or none
+    ObjRef<GameObject> portal;        // shown when that map enemy is beaten
 
     // --- enemy figures: sixteen level tables and eight bosses
-    std::vector<ObjRef<GameObject>> enemies_LV1, enemies_LV5, enemies_LV10, enemies_LV20, enemies_LV30, enemies_LV40,
-        enemies_LV80, enemies_LV100, enemies_LV125, enemies_LV150, enemies_LV175, enemies_LV200, enemies_LV600,
-        enemies_LV700, enemies_LV800, enemies_LV900;
-    ObjRef<GameObject> boss_LV25, boss_LV40, boss_LV50, boss_LV150, boss_LV180, boss_LV200, boss_LV499, boss_LV999;
+    std::vector<ObjRef<GameObject>> enemies_LV1, enemies_LV5, enemies_LV10, enemies_LV20, enemies_LV30,
+        enemies_LV40, enemies_LV80, enemies_LV100, enemies_LV125, enemies_LV150, enemies_LV175, enemies_LV200,
+        enemies_LV600, enemies_LV700, enemies_LV800, enemies_LV900;
+    ObjRef<GameObject> boss_LV25, boss_LV40, boss_LV50, boss_LV150, boss_LV180, boss_LV200, boss_LV499,
+        boss_LV999;
 
     // --- the battle view
     ObjRef<GameObject> battle_Page, world_BattlePage_;  // its two layers
     ObjRef<GameObject> player;                          // the player's figure on the map
     ObjRef<GameObject> bpsoldier_, bphero_, bpknight_, bpmace_, bpwolf_, bpgoblin;
-    ObjRef<Animator> battle_Player_rig;                 // inside the class figure shown
+    ObjRef<Animator> battle_Player_rig;  // inside the class figure shown
     ObjRef<Joystick> joystick_obj;
-    ObjRef<GameObject> joystick_A, joystick_B;          // the stick's two images
-    ObjRef<Button> 提早結算button;                       // settles the run early
+    ObjRef<GameObject> joystick_A, joystick_B;  // the stick's two images
+    ObjRef<Button> 提早結算button;              // settles the run early
 
     // --- battle flags and counters
     bool playerDead = false, enemydead = false;
     float skill_9010_rebirth = 0, skill_9011_rebirth = 0, skill_9012_rebirth = 0;  // revivals left
     float battle_playeratk_count = 0;  // player attacks in this battle
-    float skill43_吸收減傷值 = 0;       // absorbed damage, spent by the next player attack
+    float skill43_吸收減傷值 = 0;      // absorbed damage, spent by the next player attack
 
     // --- HP display
     ObjRef<Label> e_hp, p_hp;
@@ -211,7 +213,7 @@ public:
     static const char* boss_attack_state(int level);
     static const char* boss_death_state(int level);
 
-private:
+  private:
     void play_sound(int id);
     void refresh_countdown();
     void lock_map();

@@ -49,13 +49,17 @@ void game_manager::playerAttack() {
     playercombo += 1;
 
     const float cur = p.playerCurHp, max = p.playerMaxhp;
-    const int A = sat(static_cast<long long>(cut(p.playerAttack)) + cut(cur * pct(p.A_skill_900123_溢出之血)));
+    const int A =
+        sat(static_cast<long long>(cut(p.playerAttack)) + cut(cur * pct(p.A_skill_900123_溢出之血)));
 
     // Burn the boats: the product comes first, then the division.
     long long b = 0;
-    if (cur <= 0.5f * max && p.A_skill_9004_破釜沉舟C) b += cut(static_cast<float>(A) * p.A_skill_9004_破釜沉舟C_pluspercent / 100);
-    if (cur <= 0.65f * max && p.A_skill_9005_破釜沉舟B) b += cut(static_cast<float>(A) * p.A_skill_9005_破釜沉舟B_pluspercent / 100);
-    if (cur <= 0.9f * max && p.A_skill_9006_破釜沉舟A) b += cut(static_cast<float>(A) * p.A_skill_9006_破釜沉舟A_pluspercent / 100);
+    if (cur <= 0.5f * max && p.A_skill_9004_破釜沉舟C)
+        b += cut(static_cast<float>(A) * p.A_skill_9004_破釜沉舟C_pluspercent / 100);
+    if (cur <= 0.65f * max && p.A_skill_9005_破釜沉舟B)
+        b += cut(static_cast<float>(A) * p.A_skill_9005_破釜沉舟B_pluspercent / 100);
+    if (cur <= 0.9f * max && p.A_skill_9006_破釜沉舟A)
+        b += cut(static_cast<float>(A) * p.A_skill_9006_破釜沉舟A_pluspercent / 100);
     const int A2 = sat(A + b);
 
     // Abundant energy: paid with HP while above half.
@@ -63,9 +67,18 @@ void game_manager::playerAttack() {
     if (cur > 0.5f * max) {
         long long cost = 0;
         const float a2 = static_cast<float>(A2);
-        if (p.A_skill_9007_精力豐沛C) { cost += cut(max * 0.1f); e += cut(a2 * p.A_skill_9007_精力豐沛C_pluspercent / 100); }
-        if (p.A_skill_9008_精力豐沛B) { cost += cut(max * 0.08f); e += cut(a2 * p.A_skill_9008_精力豐沛B_pluspercent / 100); }
-        if (p.A_skill_9009_精力豐沛A) { cost += cut(max * 0.05f); e += cut(a2 * p.A_skill_9009_精力豐沛A_pluspercent / 100); }
+        if (p.A_skill_9007_精力豐沛C) {
+            cost += cut(max * 0.1f);
+            e += cut(a2 * p.A_skill_9007_精力豐沛C_pluspercent / 100);
+        }
+        if (p.A_skill_9008_精力豐沛B) {
+            cost += cut(max * 0.08f);
+            e += cut(a2 * p.A_skill_9008_精力豐沛B_pluspercent / 100);
+        }
+        if (p.A_skill_9009_精力豐沛A) {
+            cost += cut(max * 0.05f);
+            e += cut(a2 * p.A_skill_9009_精力豐沛A_pluspercent / 100);
+        }
         p.playerCurHp = cur - static_cast<float>(cost);
         playerHP_change();
     }
@@ -93,9 +106,11 @@ void game_manager::playerAttack() {
     const float D5 = D4 + static_cast<float>(u);
     const float v = static_cast<float>(cut(D5 * pct(p.A_skill_90464748_星爆)));
     const long long streak = static_cast<long long>(playercombo);
-    const float w = streak % 5 == 0 ? static_cast<float>(cut((D5 + v) * pct(p.A_skill_90495051_差額打擊))) : 0.0f;
+    const float w =
+        streak % 5 == 0 ? static_cast<float>(cut((D5 + v) * pct(p.A_skill_90495051_差額打擊))) : 0.0f;
     const float B = D5 + v + w;
-    const float t = static_cast<float>(cut(B * (static_cast<float>(cut(pct(p.A_skill_90525354_刺客天賦) * p.playerspeed_sp)) / 100)));
+    const float t = static_cast<float>(
+        cut(B * (static_cast<float>(cut(pct(p.A_skill_90525354_刺客天賦) * p.playerspeed_sp)) / 100)));
 
     // Weighing the odds never heals the enemy, and never stops a hit that would land.
     const float F = B + t;
@@ -133,11 +148,15 @@ void game_manager::呼叫一般傷害特效(float dmge) {
     if (auto* rig = battle_Player_rig.get()) rig->play("2_Attack_Normal");
 }
 
-void game_manager::enemy_GetHurt(int damage, bool playercrit) { start_sequence(enemy_GetHurt_(damage, playercrit)); }
+void game_manager::enemy_GetHurt(int damage, bool playercrit) {
+    start_sequence(enemy_GetHurt_(damage, playercrit));
+}
 
 Sequence game_manager::enemy_GetHurt_(int damage, bool playercrit) {
     activate_random_hit_effect();
-    if (edata) edata->enemyCurHp = std::clamp(edata->enemyCurHp - static_cast<float>(damage), 0.0f, edata->enemyMaxhp);
+    if (edata)
+        edata->enemyCurHp =
+            std::clamp(edata->enemyCurHp - static_cast<float>(damage), 0.0f, edata->enemyMaxhp);
     enemyHP_change();
     std::string line = battle_line(BattleLine::player_hit, log_language(), damage);
     add_battleData(playercrit ? kCritPrefix + line : line);

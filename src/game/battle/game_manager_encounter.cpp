@@ -5,10 +5,10 @@
 
 #include "engine/format.hpp"
 #include "engine/physics.hpp"
+#include "game/battle/battle_lines.hpp"
 #include "game/battle/enemy_data_.hpp"
 #include "game/battle/enemy_onmap.hpp"
 #include "game/battle/game_manager.hpp"
-#include "game/battle/battle_lines.hpp"
 #include "game/map/player_movement.hpp"
 #include "game/player/player_data_.hpp"
 #include "game/save/player_savedata.hpp"
@@ -19,9 +19,7 @@ namespace {
 constexpr float kCheckSeconds = 0.5f;  // a check waits this long before its roll
 constexpr int kRollCertain = 100;      // a roll of 100 always starts a battle
 
-int saturate(long long v) {
-    return static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
-}
+int saturate(long long v) { return static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); }
 // A draw in [trunc(base x 0.9), trunc(base x 1.1)).
 float around(Random& random, long long base) {
     const float b = static_cast<float>(base);
@@ -158,8 +156,10 @@ void game_manager::set_enemy(bool extraplus) {
         const long long L = enemyLv;
         const int r = random.range(200, 350);
         edata->enemyMaxhp = around(random, enemy_ExtraHP + 20 * L + 30);
-        edata->enemyAttack = around(random, enemy_ExtraAtk + static_cast<long long>(cut_to_int(static_cast<float>(L) * 1.1f)) + 5);
-        edata->enemySpeed = around(random, enemy_ExtraSpd + static_cast<long long>(cut_to_int(static_cast<float>(L) * 1.5f)) + 5);
+        edata->enemyAttack = around(
+            random, enemy_ExtraAtk + static_cast<long long>(cut_to_int(static_cast<float>(L) * 1.1f)) + 5);
+        edata->enemySpeed = around(
+            random, enemy_ExtraSpd + static_cast<long long>(cut_to_int(static_cast<float>(L) * 1.5f)) + 5);
         edata->exp = saturate(static_cast<long long>(r) * L + enemy_ExtraExp);
     }
     Hp_reset();
@@ -236,6 +236,8 @@ const char* game_manager::boss_attack_state(int level) {
     return second_state_pair(level) ? "2_Attack_Normal" : "AttackState";
 }
 
-const char* game_manager::boss_death_state(int level) { return second_state_pair(level) ? "4_Death" : "3_Death"; }
+const char* game_manager::boss_death_state(int level) {
+    return second_state_pair(level) ? "4_Death" : "3_Death";
+}
 
 }  // namespace dawn::game

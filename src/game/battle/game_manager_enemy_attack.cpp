@@ -2,10 +2,10 @@
 // player's hit with revival and thorns.
 #include <algorithm>
 
+#include "engine/format.hpp"
 #include "game/battle/battle_lines.hpp"
 #include "game/battle/enemy_data_.hpp"
 #include "game/battle/game_manager.hpp"
-#include "engine/format.hpp"
 #include "game/player/player_data_.hpp"
 
 namespace dawn::game {
@@ -40,12 +40,15 @@ void game_manager::enemyTurn() {
     if (auto* rig = battle_Player_rig.get()) rig->play("3_Debuff_Stun");
 }
 
-void game_manager::player_GetHurt(int damage, int origindmg) { start_sequence(player_GetHurt_(damage, origindmg)); }
+void game_manager::player_GetHurt(int damage, int origindmg) {
+    start_sequence(player_GetHurt_(damage, origindmg));
+}
 
 Sequence game_manager::player_GetHurt_(int damage, int origindmg) {
     if (!pdata || !edata) co_return;
     player_data_& p = *pdata;
-    p.playerCurHp = std::clamp(p.playerCurHp - static_cast<float>(damage), 0.0f, std::max(p.playerMaxhp, 0.0f));
+    p.playerCurHp =
+        std::clamp(p.playerCurHp - static_cast<float>(damage), 0.0f, std::max(p.playerMaxhp, 0.0f));
     playerHP_change();
     add_battleData(battle_line(BattleLine::enemy_hit, log_language(), damage));
     play_sound(kPlayerHitSound);
@@ -73,7 +76,8 @@ Sequence game_manager::player_GetHurt_(int damage, int origindmg) {
 
     if (p.A_skill_90373839_荊棘反彈數值 > 0) {
         // Thorns send back a share of the raw attack, not of what got through.
-        const int reflected = cut_to_int((p.A_skill_90373839_荊棘反彈數值 / 100) * static_cast<float>(origindmg));
+        const int reflected =
+            cut_to_int((p.A_skill_90373839_荊棘反彈數值 / 100) * static_cast<float>(origindmg));
         activate_random_hit_effect();
         enemy_data_& e = *edata;
         e.enemyCurHp = std::clamp(e.enemyCurHp - static_cast<float>(reflected), 0.0f, e.enemyMaxhp);

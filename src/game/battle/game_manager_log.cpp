@@ -17,26 +17,35 @@ struct Texts {
 };
 // [line][language: 0 TC, 1 EN, 2 JP]
 constexpr Texts kLines[][3] = {
-    {{"<color=#93FF93>遭遇敵人</color>。", ""}, {"<color=#93FF93>Enemy encountered</color>.", ""},
+    {{"<color=#93FF93>遭遇敵人</color>。", ""},
+     {"<color=#93FF93>Enemy encountered</color>.", ""},
      {"<color=#93FF93>敵と遭遇した</color>。", ""}},
-    {{"<color=#79FF79>你展開了攻擊</color>。", ""}, {"<color=#79FF79>You launched an attack</color>.", ""},
+    {{"<color=#79FF79>你展開了攻擊</color>。", ""},
+     {"<color=#79FF79>You launched an attack</color>.", ""},
      {"<color=#79FF79>あなたが攻撃を開始した</color>。", ""}},
-    {{"<color=#FF8040>敵人展開了攻擊</color>。", ""}, {"<color=#FF8040>The enemy attacks</color>.", ""},
+    {{"<color=#FF8040>敵人展開了攻擊</color>。", ""},
+     {"<color=#FF8040>The enemy attacks</color>.", ""},
      {"<color=#FF8040>敵の攻撃！</color>", ""}},
-    {{"<color=#79FF79>你展開了攻擊</color>。", ""}, {"<color=#79FF79>You launched an attack</color>.", ""},
+    {{"<color=#79FF79>你展開了攻擊</color>。", ""},
+     {"<color=#79FF79>You launched an attack</color>.", ""},
      {"<color=#79FF79>あなたの攻撃！</color>", ""}},
-    {{"<color=#FF8040>敵人展開了攻擊</color>。", ""}, {"<color=#FF8040>The enemy attacks</color>.", ""},
+    {{"<color=#FF8040>敵人展開了攻擊</color>。", ""},
+     {"<color=#FF8040>The enemy attacks</color>.", ""},
      {"<color=#FF8040>敵が攻撃を仕掛けてきた</color>。", ""}},
     {{"<color=#80FFFF>你</color>對<color=#FFAF60>敵人</color>造成【<color=#FFE153>", "</color>】的傷害。"},
-     {"<color=#80FFFF>You</color> inflicted <color=#FFE153>", "</color> damage on the <color=#FFAF60>enemy</color>."},
-     {"<color=#80FFFF>あなた</color>の攻撃<color=#FFAF60>敵</color>に【<color=#FFE153>", "</color>】ダメージ！"}},
+     {"<color=#80FFFF>You</color> inflicted <color=#FFE153>",
+      "</color> damage on the <color=#FFAF60>enemy</color>."},
+     {"<color=#80FFFF>あなた</color>の攻撃<color=#FFAF60>敵</color>に【<color=#FFE153>",
+      "</color>】ダメージ！"}},
     {{"<color=#FFAF60>敵人</color>對<color=#80FFFF>你</color>造成【<color=#FFE153>", "</color>】的傷害。"},
-     {"<color=#FFAF60>The enemy</color> dealt <color=#FFE153>", "</color> damage to <color=#80FFFF>you</color>."},
+     {"<color=#FFAF60>The enemy</color> dealt <color=#FFE153>",
+      "</color> damage to <color=#80FFFF>you</color>."},
      {"<color=#FFAF60>敵</color>が<color=#80FFFF>あなた</color>に【<color=#FFE153>", "</color>】ダメージ！"}},
     {{"<color=#53FF53>反彈</color>【<color=#FFE153>", "</color>】傷害。"},
      {"<color=#53FF53>Reflected</color> <color=#FFE153>", "</color> damage."},
      {"<color=#53FF53>反射</color>【<color=#FFE153>", "</color>】ダメージを返した！"}},
-    {{"敵人倒下，獲得【{0}】經驗。", nullptr}, {"Enemy defeated. Earned 【{0}】 EXP.", nullptr},
+    {{"敵人倒下，獲得【{0}】經驗。", nullptr},
+     {"Enemy defeated. Earned 【{0}】 EXP.", nullptr},
      {"敵を倒して、【{0}】の経験値を獲得した。", nullptr}},
     {{"你輸了。", ""}, {"你輸了。", ""}, {"あなたは敗北しました。", ""}},
 };
@@ -57,7 +66,9 @@ std::string battle_line(BattleLine line, int language, long long n) {
 
 int game_manager::log_language() const { return psd ? psd->language : 0; }
 
-void game_manager::add_battleData(std::string content) { start_sequence(add_battleData_(std::move(content))); }
+void game_manager::add_battleData(std::string content) {
+    start_sequence(add_battleData_(std::move(content)));
+}
 
 Sequence game_manager::add_battleData_(std::string content) {
     if (line_observer) line_observer(content);

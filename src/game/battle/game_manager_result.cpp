@@ -33,7 +33,8 @@ void set_text(const ObjRef<Label>& l, const std::string& text) {
 
 int add_saturating(int a, int b) { return sat(static_cast<long long>(a) + b); }
 
-RunPoints run_points(int curlevel, int wintime, int bosstime, int countdown, bool halfend, int extra_point_plus) {
+RunPoints run_points(int curlevel, int wintime, int bosstime, int countdown, bool halfend,
+                     int extra_point_plus) {
     RunPoints p;
     p.level = curlevel == 1 ? 0 : sat(static_cast<long long>(curlevel) * kLevelPoints);
     p.wins = sat(static_cast<long long>(wintime) * kWinPoints);
@@ -58,7 +59,8 @@ Sequence game_manager::Enemy_dead_() {
     const int exp = edata ? edata->exp : 0;
     if (pdata) {
         const float rates = pdata->Exp_rate + pdata->expMultiplier + pdata->EXP_getRate;
-        add_battleData(battle_line(BattleLine::victory, log_language(), cut_to_int(rates * static_cast<float>(exp) / 100)));
+        add_battleData(battle_line(BattleLine::victory, log_language(),
+                                   cut_to_int(rates * static_cast<float>(exp) / 100)));
     }
     co_await wait(kVictorySeconds);
     if (bossfight) {
@@ -111,7 +113,8 @@ void game_manager::closeallenemy() {
                 if (auto* anim = o->get<Animator>()) anim->play(boss_death_state(enemyLv));
         return;
     }
-    if (auto* table = level_table(enemyLv); table && curenemy_rad >= 0 && curenemy_rad < static_cast<int>(table->size()))
+    if (auto* table = level_table(enemyLv);
+        table && curenemy_rad >= 0 && curenemy_rad < static_cast<int>(table->size()))
         show((*table)[static_cast<size_t>(curenemy_rad)], false);
 }
 
@@ -163,7 +166,8 @@ Sequence game_manager::EndGameResult_() {
     const float gold_rate = pdata ? pdata->Gold_rate : 0;
     const RunPoints pts = run_points(level, wintime, bosstime, Battle_CountDown, halfend, extra_point_plus);
     const int shown_bonus = cut_to_int(gold_rate / 100 * static_cast<float>(pts.result));
-    const std::string bonus = shown_bonus >= 1 ? "(+<color=#79FF79>" + int_text(shown_bonus) + "</color>)" : "";
+    const std::string bonus =
+        shown_bonus >= 1 ? "(+<color=#79FF79>" + int_text(shown_bonus) + "</color>)" : "";
     const int final_points = cut_to_int((gold_rate + 100) / 100 * static_cast<float>(pts.result));
     totalgold = final_points;
     int c = playerPoint;
@@ -189,7 +193,8 @@ Sequence game_manager::EndGameResult_() {
     co_await wait(kRowSeconds);
     play_sound(kCountSound);
     if (Battle_CountDown > 0 && !halfend)
-        set_text(End_text_R, lp + "\n" + wp + "\n" + bp + "\n" + rate + "\n" + int_text(pts.clear) + "(Clear)");
+        set_text(End_text_R,
+                 lp + "\n" + wp + "\n" + bp + "\n" + rate + "\n" + int_text(pts.clear) + "(Clear)");
     set_text(End_SkillPoint, int_text(c) + "+" + int_text(final_points));
     co_await wait(kRowSeconds);
     play_sound(kRewardSound);
@@ -218,7 +223,8 @@ void game_manager::Watch_AD_doubleReward() {
     // The advertising front shows the rewarded ad; without one nothing happens.
     Registry& ops = engine().operations();
     const Operation* show_ad = ops.find("ad_manager", "ShowRewardedAd");
-    if (Component* ads = engine().find_by_type_name("ad_manager"); ads && show_ad) ops.invoke(*show_ad, *ads, {});
+    if (Component* ads = engine().find_by_type_name("ad_manager"); ads && show_ad)
+        ops.invoke(*show_ad, *ads, {});
 }
 
 void game_manager::AfterWatch_AD_getReward() {

@@ -27,7 +27,8 @@ Sequence game_manager::StartBattle_() {
     for (auto& b : playerbutton)
         if (Button* button = b.get()) button->interactable = false;
     const bool player_first = remainning_PlayerSpd >= remainning_EnemySpd;
-    add_battleData(battle_line(player_first ? BattleLine::opening_player : BattleLine::opening_enemy, log_language()));
+    add_battleData(
+        battle_line(player_first ? BattleLine::opening_player : BattleLine::opening_enemy, log_language()));
     co_await wait(kStepSeconds);
     const float enemy_speed = edata ? edata->enemySpeed : 0;
     const float player_speed = pdata ? pdata->playerspeed_sp : 0;

@@ -10,8 +10,8 @@
 namespace dawn::game {
 
 class label_top : public Behaviour {
-public:
-    float top = 0;          // logical y of the first line's top
+  public:
+    float top = 0;              // logical y of the first line's top
     float line_factor = 1.47f;  // line height over font size of the game's font
 
     void late_update() override {

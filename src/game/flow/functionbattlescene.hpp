@@ -9,7 +9,7 @@
 namespace dawn::game {
 
 class functionbattlescene : public Behaviour {
-public:
+  public:
     int language = 0;
     std::vector<int> skillID = std::vector<int>(4, 0);  // copied to equip slots 0-3
     int point = 0;

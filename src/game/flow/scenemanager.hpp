@@ -6,7 +6,7 @@
 namespace dawn::game {
 
 class scenemanager : public Behaviour {
-public:
+  public:
     static constexpr float kLogoSeconds = 2.5f;  // game time the logo stays
     static constexpr int kStartScene = 1;
 

@@ -15,7 +15,7 @@ struct CameraPoint {
 CameraPoint slerp(CameraPoint from, CameraPoint to, float t);
 
 class camera_follow : public Behaviour {
-public:
+  public:
     float FollowSpeed = 2;
     float yOffset = 0;
     ObjRef<GameObject> target;  // the player's transform

@@ -1,9 +1,8 @@
 #include "game/map/map_data.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/format.hpp"
@@ -41,15 +40,15 @@ std::string in_quotes(std::string_view s) {
 
 const char* kind_of(const json& v) {
     switch (v.type()) {
-    case json::value_t::null: return "null";
-    case json::value_t::boolean: return "a bool";
-    case json::value_t::number_integer:
-    case json::value_t::number_unsigned: return "an int";
-    case json::value_t::number_float: return "a number with a fraction";
-    case json::value_t::string: return "a string";
-    case json::value_t::array: return "an array";
-    case json::value_t::object: return "an object";
-    default: return "something else";
+        case json::value_t::null: return "null";
+        case json::value_t::boolean: return "a bool";
+        case json::value_t::number_integer:
+        case json::value_t::number_unsigned: return "an int";
+        case json::value_t::number_float: return "a number with a fraction";
+        case json::value_t::string: return "a string";
+        case json::value_t::array: return "an array";
+        case json::value_t::object: return "an object";
+        default: return "something else";
     }
 }
 
@@ -71,7 +70,7 @@ double finite(const json& v, const std::string& what) {
 
 // Members of a JSON object, checked; `where` names the object in messages.
 class Fields {
-public:
+  public:
     Fields(const json& j, std::string where) : j_(j), where_(std::move(where)) {
         if (!j_.is_object()) fail(where_ + " is " + kind_of(j_) + ", not an object");
     }
@@ -86,7 +85,9 @@ public:
         return *v;
     }
     std::string what(const char* key) const { return where_ + ": " + in_quotes(key); }
-    long long integer(const char* key, long long lo, long long hi) const { return whole(need(key), what(key), lo, hi); }
+    long long integer(const char* key, long long lo, long long hi) const {
+        return whole(need(key), what(key), lo, hi);
+    }
     long long integer_or(const char* key, long long lo, long long hi, long long fallback) const {
         return find(key) ? integer(key, lo, hi) : fallback;
     }
@@ -97,7 +98,9 @@ public:
         if (!v.is_string()) fail(what(key) + " must be a string, not " + kind_of(v));
         return v.get<std::string>();
     }
-    std::string text_or(const char* key, std::string fallback) const { return find(key) ? text(key) : fallback; }
+    std::string text_or(const char* key, std::string fallback) const {
+        return find(key) ? text(key) : fallback;
+    }
     bool flag_or(const char* key, bool fallback) const {
         const json* v = find(key);
         if (!v) return fallback;
@@ -110,7 +113,7 @@ public:
         return v;
     }
 
-private:
+  private:
     const json& j_;
     std::string where_;
 };
@@ -127,7 +130,8 @@ TileLayer::Tileset read_tileset(const Fields& f, uint32_t first_id, int tile_wid
              " pixels, the map's are " + int_text(tile_width) + " x " + int_text(tile_height));
     t.columns = int(f.integer("columns", 1, kMaxTilesetTiles));
     t.count = int(f.integer("tilecount", 1, kMaxTilesetTiles));
-    if (f.integer_or("margin", 0, kMaxTilePixels, 0) != 0 || f.integer_or("spacing", 0, kMaxTilePixels, 0) != 0)
+    if (f.integer_or("margin", 0, kMaxTilePixels, 0) != 0 ||
+        f.integer_or("spacing", 0, kMaxTilePixels, 0) != 0)
         fail(f.where() + ": margins and spacing between tiles are not read; use 0");
     t.image = f.text("image");
     if (!plain_file_name(t.image))
@@ -143,14 +147,16 @@ TileLayer::Tileset read_tileset(const Fields& f, uint32_t first_id, int tile_wid
 void read_tilesets(const Fields& root, const TilesetReader& read_file, MapData& map) {
     const json& list = root.array("tilesets");
     if (list.empty()) fail("the map has no tileset");
-    if (list.size() > size_t(kMaxTilesets)) fail("the map has more than " + int_text(kMaxTilesets) + " tilesets");
+    if (list.size() > size_t(kMaxTilesets))
+        fail("the map has more than " + int_text(kMaxTilesets) + " tilesets");
     uint32_t next_free = 1;
     for (size_t i = 0; i < list.size(); ++i) {
         Fields entry(list[i], "tileset " + int_text((long long)i));
         auto first = uint32_t(entry.integer("firstgid", 1, kFlipBits - 1));
         if (first < next_free) fail(entry.what("firstgid") + " overlaps the tileset before it");
         if (const json* source = entry.find("source")) {
-            if (!source->is_string()) fail(entry.what("source") + " must be a string, not " + kind_of(*source));
+            if (!source->is_string())
+                fail(entry.what("source") + " must be a string, not " + kind_of(*source));
             std::string file = source->get<std::string>();
             if (!plain_file_name(file))
                 fail(entry.what("source") + " must be a file name beside the map, not " + in_quotes(file));
@@ -158,8 +164,8 @@ void read_tilesets(const Fields& root, const TilesetReader& read_file, MapData& 
             if (!text) fail("tileset " + in_quotes(file) + " cannot be read");
             json tsj = json::parse(*text, nullptr, false);
             if (tsj.is_discarded()) fail("tileset " + in_quotes(file) + " is not valid JSON");
-            map.tilesets.push_back(read_tileset(Fields(tsj, "tileset " + in_quotes(file)), first, map.tile_width,
-                                                map.tile_height));
+            map.tilesets.push_back(read_tileset(Fields(tsj, "tileset " + in_quotes(file)), first,
+                                                map.tile_width, map.tile_height));
         } else {
             map.tilesets.push_back(read_tileset(entry, first, map.tile_width, map.tile_height));
         }
@@ -176,7 +182,8 @@ bool known_tile(const MapData& map, uint32_t id) {
 // A tile id read from the file: 0, or one a tileset holds; flipped tiles are not drawn.
 uint32_t tile_id(const MapData& map, const json& v, const std::string& what) {
     auto id = uint32_t(whole(v, what, 0, 0xFFFFFFFFll));
-    if (id & kFlipBits) fail(what + " is a flipped or rotated tile, which is not drawn; use an unflipped tile");
+    if (id & kFlipBits)
+        fail(what + " is a flipped or rotated tile, which is not drawn; use an unflipped tile");
     if (id != 0 && !known_tile(map, id)) fail(what + " is tile " + int_text(id) + ", which no tileset holds");
     return id;
 }
@@ -217,10 +224,13 @@ std::vector<MapArea> merge_walls(const std::vector<uint32_t>& cells, int width, 
 }
 
 void read_tile_layer(const Fields& layer, const std::string& name, MapData& map) {
-    if (layer.integer("width", 0, kMaxTiles) != map.width || layer.integer("height", 0, kMaxTiles) != map.height)
-        fail(layer.where() + ": its size differs from the map's " + int_text(map.width) + " x " + int_text(map.height));
+    if (layer.integer("width", 0, kMaxTiles) != map.width ||
+        layer.integer("height", 0, kMaxTiles) != map.height)
+        fail(layer.where() + ": its size differs from the map's " + int_text(map.width) + " x " +
+             int_text(map.height));
     if (layer.text_or("encoding", "csv") != "csv")
-        fail(layer.where() + ": " + in_quotes("encoding") + " must be csv (an array of tile ids); save the map uncompressed");
+        fail(layer.where() + ": " + in_quotes("encoding") +
+             " must be csv (an array of tile ids); save the map uncompressed");
     if (layer.find("chunks")) fail(layer.where() + ": chunks of an infinite map are not read");
     const json& data = layer.array("data");
     size_t count = size_t(map.width) * size_t(map.height);
@@ -232,8 +242,8 @@ void read_tile_layer(const Fields& layer, const std::string& name, MapData& map)
     out.tiles.reserve(count);
     for (size_t i = 0; i < count; ++i)
         out.tiles.push_back(tile_id(map, data[i],
-                                    layer.where() + ": tile " + int_text((long long)(i % size_t(map.width))) + ", " +
-                                        int_text((long long)(i / size_t(map.width)))));
+                                    layer.where() + ": tile " + int_text((long long)(i % size_t(map.width))) +
+                                        ", " + int_text((long long)(i / size_t(map.width)))));
     if (name == kCollisionLayer)
         map.walls = merge_walls(out.tiles, map.width, map.height);
     else if (layer.flag_or("visible", true))
@@ -244,7 +254,7 @@ void read_tile_layer(const Fields& layer, const std::string& name, MapData& map)
 
 // The custom properties of an object, by name; messages name the object and the property.
 class Properties {
-public:
+  public:
     Properties(const Fields& object, std::string where) : where_(std::move(where)) {
         const json* list = object.find("properties");
         if (!list) return;
@@ -266,7 +276,9 @@ public:
         if (!v) fail(where_ + ": missing property " + in_quotes(name));
         return *v;
     }
-    int integer(const char* name, long long lo, long long hi) const { return int(whole(need(name), what(name), lo, hi)); }
+    int integer(const char* name, long long lo, long long hi) const {
+        return int(whole(need(name), what(name), lo, hi));
+    }
     int integer_or(const char* name, long long lo, long long hi, int fallback) const {
         return find(name) ? integer(name, lo, hi) : fallback;
     }
@@ -289,7 +301,7 @@ public:
         return s;
     }
 
-private:
+  private:
     std::string where_;
     std::map<std::string, const json*, std::less<>> by_name_;
 };
@@ -302,9 +314,11 @@ MapArea area_of(const Fields& f, const MapData& map, bool tile_object, bool poin
     double x = f.number("x") / map.tile_width, y = f.number("y") / map.tile_height;
     double w = f.number_or("width", 0) / map.tile_width, h = f.number_or("height", 0) / map.tile_height;
     if (tile_object && w == 0 && h == 0) w = h = 1;
-    if (w < 0 || h < 0) fail(f.where() + ": " + in_quotes("width") + " and " + in_quotes("height") + " must not be negative");
+    if (w < 0 || h < 0)
+        fail(f.where() + ": " + in_quotes("width") + " and " + in_quotes("height") + " must not be negative");
     if (!point && (w <= 0 || h <= 0))
-        fail(f.where() + ": a trigger needs an area; give it a " + in_quotes("width") + " and a " + in_quotes("height"));
+        fail(f.where() + ": a trigger needs an area; give it a " + in_quotes("width") + " and a " +
+             in_quotes("height"));
     double top = tile_object ? y - h : y;
     if (x < 0 || top < 0 || x + w > map.width || top + h > map.height)
         fail(f.where() + ": lies outside the map");
@@ -332,7 +346,8 @@ void read_object(const json& j, MapData& map, std::set<int>& ids, int& starts) {
     std::string type = pre.text_or("type", pre.text_or("class", ""));
     Fields f(j, "object " + int_text(id) + " " + in_quotes(name) + (type.empty() ? "" : " (" + type + ")"));
     if (!ids.insert(id).second) fail(f.where() + ": another object has the same id");
-    if (f.number_or("rotation", 0) != 0) fail(f.what("rotation") + " must be 0; rotated objects are not read");
+    if (f.number_or("rotation", 0) != 0)
+        fail(f.what("rotation") + " must be 0; rotated objects are not read");
     if (f.find("polygon") || f.find("polyline") || f.flag_or("ellipse", false) || f.find("text"))
         fail(f.where() + ": only rectangles, tiles and points are read");
     bool point = f.flag_or("point", false);
@@ -410,7 +425,8 @@ void check_references(MapData& map) {
     }
     for (const MapPoint& p : map.points) {
         if (p.pointstate != tppointState::tp) continue;
-        if (p.target == p.id) fail(name_of(p, "tppoint") + ": property \"target\" refers to the point itself");
+        if (p.target == p.id)
+            fail(name_of(p, "tppoint") + ": property \"target\" refers to the point itself");
         if (!map.object(p.target))
             fail(name_of(p, "tppoint") + ": property \"target\" refers to object " + int_text(p.target) +
                  ", which the map does not have");
@@ -421,7 +437,8 @@ void read_map(const json& doc, const TilesetReader& read_file, MapData& map) {
     Fields root(doc, "the map");
     if (root.text_or("orientation", "orthogonal") != "orthogonal")
         fail(root.what("orientation") + " must be orthogonal");
-    if (root.flag_or("infinite", false)) fail(root.what("infinite") + " must be false; infinite maps are not read");
+    if (root.flag_or("infinite", false))
+        fail(root.what("infinite") + " must be false; infinite maps are not read");
     map.width = int(root.integer("width", 1, kMaxTiles));
     map.height = int(root.integer("height", 1, kMaxTiles));
     map.tile_width = int(root.integer("tilewidth", 1, kMaxTilePixels));
@@ -444,8 +461,7 @@ void read_map(const json& doc, const TilesetReader& read_file, MapData& map) {
             fail(layer.what("type") + " is " + in_quotes(type) + "; groups are not read, use plain layers");
         }
     }
-    if (starts != 1)
-        fail("the map must have one object of type player_start, not " + int_text(starts));
+    if (starts != 1) fail("the map must have one object of type player_start, not " + int_text(starts));
     check_references(map);
 }
 

@@ -27,10 +27,10 @@ struct MapArea {
 
 // What every map object has.
 struct MapObject {
-    int id = 0;          // the map editor's object id, unique in the map
+    int id = 0;  // the map editor's object id, unique in the map
     std::string name;
     MapArea area;
-    uint32_t tile = 0;   // the tile that shows the object (a tile object), 0 for none
+    uint32_t tile = 0;    // the tile that shows the object (a tile object), 0 for none
     bool visible = true;  // false: starts hidden (set in the editor; always so for a portal)
 };
 
@@ -65,11 +65,11 @@ struct MapLayer {
 };
 
 struct MapData {
-    int width = 0, height = 0;  // in tiles
-    int tile_width = 0, tile_height = 0;  // in pixels of the tileset images
+    int width = 0, height = 0;                 // in tiles
+    int tile_width = 0, tile_height = 0;       // in pixels of the tileset images
     std::vector<TileLayer::Tileset> tilesets;  // images are file names beside the map
-    std::vector<MapLayer> layers;  // the drawn tile layers, bottom first
-    std::vector<MapArea> walls;   // the collision layer's solid tiles, merged into rectangles
+    std::vector<MapLayer> layers;              // the drawn tile layers, bottom first
+    std::vector<MapArea> walls;                // the collision layer's solid tiles, merged into rectangles
     std::vector<MapZone> zones;
     std::vector<MapEnemy> enemies;
     std::vector<MapHint> hints;

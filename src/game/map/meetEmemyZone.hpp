@@ -6,7 +6,7 @@
 namespace dawn::game {
 
 class meetEmemyZone : public Behaviour {
-public:
+  public:
     float enemyLevel = 1;  // the level of the enemies met here
 
     void on_trigger_enter(GameObject& other) override;

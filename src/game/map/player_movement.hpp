@@ -12,7 +12,7 @@ class game_manager;
 class player_data_;
 
 class player_movement : public Behaviour {
-public:
+  public:
     static constexpr float kDeadZoneSquared = 0.01f;  // a deflection of 0.1 or less is idle
 
     ObjRef<Joystick> joystick;
@@ -39,7 +39,7 @@ public:
     void movecooldown(float second);
     Sequence movecooldown_(float second);
 
-private:
+  private:
     void set_run(bool run);
 };
 

@@ -7,8 +7,8 @@
 namespace dawn::game {
 
 class roadobject : public Behaviour {
-public:
-    ObjRef<GameObject> tips;   // shown while the player is inside (set in the scene)
+  public:
+    ObjRef<GameObject> tips;     // shown while the player is inside (set in the scene)
     ObjRef<Collider2D> thiscol;  // its own trigger area, taken before the first frame
 
     void start() override;

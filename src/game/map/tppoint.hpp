@@ -8,7 +8,7 @@
 namespace dawn::game {
 
 class tppoint : public Behaviour {
-public:
+  public:
     ObjRef<GameObject> thispoint;  // its own transform, taken before the first frame
     ObjRef<GameObject> target;     // where a teleport sends the player (set in the scene)
     tppointState pointstate = tppointState::tp;
@@ -19,7 +19,7 @@ public:
     // the paired point does not send the player straight back.
     void on_trigger_enter(GameObject& other) override;
 
-private:
+  private:
     void teleport(GameObject& player);
 };
 

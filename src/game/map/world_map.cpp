@@ -23,7 +23,7 @@ namespace {
 
 // Drawing order of the map's tile layers; objects' tiles go above the layers.
 constexpr int kMarkerOrder = 100;
-constexpr int kTipsCanvasOrder = 4;  // over the map screen's controls, under the battle view
+constexpr int kTipsCanvasOrder = 4;     // over the map screen's controls, under the battle view
 constexpr Vec2 kTipsCentre{1020, 835};  // its left edge clear of the stick's handle pushed right
 constexpr Color kTipsPanel{16, 20, 34, 225};
 constexpr Color kTipsOutline{236, 200, 120, 255};
@@ -175,9 +175,11 @@ WorldMap build_map_objects(Engine& e, const MapData& map, const std::string& fol
     }
     // References, once every object exists (the reader has checked that they resolve).
     for (size_t i = 0; i < map.points.size(); ++i)
-        if (map.points[i].target) out.points[i]->get<tppoint>()->target.reset(out.by_id[map.points[i].target]);
+        if (map.points[i].target)
+            out.points[i]->get<tppoint>()->target.reset(out.by_id[map.points[i].target]);
     for (size_t i = 0; i < map.enemies.size(); ++i)
-        if (map.enemies[i].portal) out.enemies[i]->get<enemy_onmap>()->portal.reset(out.by_id[map.enemies[i].portal]);
+        if (map.enemies[i].portal)
+            out.enemies[i]->get<enemy_onmap>()->portal.reset(out.by_id[map.enemies[i].portal]);
 
     if (!map.hints.empty()) {
         GameObject& canvas = make_canvas(e, "map_tips_canvas", kTipsCanvasOrder);
@@ -205,7 +207,8 @@ WorldMap build_world_map(Engine& e, game_manager& gm, Joystick& stick) {
     player_movement& mov = build_map_player(e, gm, stick);
     place_player(mov.object(), world.start);
     // The camera starts where it would settle, instead of swinging in from the origin.
-    if (auto* follow = e.find<camera_follow>()) follow->object().set_position(world.start + Vec2{0, follow->yOffset});
+    if (auto* follow = e.find<camera_follow>())
+        follow->object().set_position(world.start + Vec2{0, follow->yOffset});
     return world;
 }
 

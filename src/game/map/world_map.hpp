@@ -21,8 +21,8 @@ MapParse load_map_file(Engine& e, const std::string& file);
 struct WorldMap {
     GameObject* root = nullptr;  // "world_map"; none when the map could not be loaded
     std::vector<GameObject*> zones, enemies, hints, points;  // in the map's order
-    std::unordered_map<int, GameObject*> by_id;  // the map editor's object ids
-    Vec2 start;  // where the player begins
+    std::unordered_map<int, GameObject*> by_id;              // the map editor's object ids
+    Vec2 start;                                              // where the player begins
 };
 
 // Builds the map's objects with their behaviours (meetEmemyZone, enemy_onmap, roadobject,

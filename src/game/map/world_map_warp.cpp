@@ -23,7 +23,8 @@ void world_map_warp::warp(std::string target) {
     }
     if (goal->get<tppoint>()) mov->can_transmit = false;
     place_player(mov->object(), goal->position());
-    if (auto* follow = e.find<camera_follow>()) follow->object().set_position(goal->position() + Vec2{0, follow->yOffset});
+    if (auto* follow = e.find<camera_follow>())
+        follow->object().set_position(goal->position() + Vec2{0, follow->yOffset});
 }
 
 void register_map_operations(Registry& r) { r.add("world_map_warp", "warp", &world_map_warp::warp); }

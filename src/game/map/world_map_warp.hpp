@@ -10,7 +10,7 @@
 namespace dawn::game {
 
 class world_map_warp : public Behaviour {
-public:
+  public:
     // Onto the object named `target` (a zone, a hint, a point, a map enemy); the camera goes
     // along at once. Landing on a teleport point counts as an arrival: it arms, never sends.
     void warp(std::string target);

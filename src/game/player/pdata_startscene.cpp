@@ -20,9 +20,9 @@ void pdata_startscene::start() {
 }
 
 void pdata_startscene::resetdata() {
-    for (float* f : {&Exp_rate, &Gold_rate, &Hp_rate_percent, &Atk_rate_percent, &Def_rate_percent, &Spd_rate_percent,
-                     &Luk_rate_percent, &Hp_rate, &Atk_rate, &Def_rate, &Spd_rate, &Luk_rate, &Hp_growth, &Atk_growth,
-                     &Def_growth, &Spd_growth, &Luk_growth})
+    for (float* f : {&Exp_rate, &Gold_rate, &Hp_rate_percent, &Atk_rate_percent, &Def_rate_percent,
+                     &Spd_rate_percent, &Luk_rate_percent, &Hp_rate, &Atk_rate, &Def_rate, &Spd_rate,
+                     &Luk_rate, &Hp_growth, &Atk_growth, &Def_growth, &Spd_growth, &Luk_growth})
         *f = 0;
 }
 
@@ -36,11 +36,11 @@ void pdata_startscene::setUGUI() {
     const std::string lb = "\n";
     auto f = [](float v) { return float_text(v); };
     std::string text =
-        fill_args("{0}({1}%) {2}{3} {4} {5}({6}%) {7}{8} {9} ", f(Hp_rate), f(Hp_rate_percent), lb, f(Hp_growth), lb,
-                  f(Atk_rate), f(Atk_rate_percent), lb, f(Atk_growth), lb) +
+        fill_args("{0}({1}%) {2}{3} {4} {5}({6}%) {7}{8} {9} ", f(Hp_rate), f(Hp_rate_percent), lb,
+                  f(Hp_growth), lb, f(Atk_rate), f(Atk_rate_percent), lb, f(Atk_growth), lb) +
         fill_args("{0}({1}%) {2}{3} {4} {5}({6}%) {7}{8} {9} {10}({11}){12} {13} {14}", f(Def_rate),
-                  f(Def_rate_percent), lb, f(Def_growth), lb, f(Spd_rate), f(Spd_rate_percent), lb, f(Spd_growth), lb,
-                  f(Luk_rate), f(Luk_rate_percent), lb, f(Luk_growth), lb) +
+                  f(Def_rate_percent), lb, f(Def_growth), lb, f(Spd_rate), f(Spd_rate_percent), lb,
+                  f(Spd_growth), lb, f(Luk_rate), f(Luk_rate_percent), lb, f(Luk_growth), lb) +
         fill_args("{0}% {1} {2}% ", f(Exp_rate + 100), lb, f(Gold_rate + 100));
     if (Label* l = player_UGUI_R.get()) l->set_text(text);
     checkskillpoint();
@@ -55,7 +55,9 @@ void pdata_startscene::set_language() {
     player_savedata* record = save();
     Label* l = player_UGUI_L.get();
     if (!l || !record) return;
-    l->set_text(record->language == 0 ? playeruguir_TC : record->language == 2 ? playeruguir_JP : playeruguir_EN);
+    l->set_text(record->language == 0   ? playeruguir_TC
+                : record->language == 2 ? playeruguir_JP
+                                        : playeruguir_EN);
 }
 
 }  // namespace dawn::game

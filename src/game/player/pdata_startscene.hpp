@@ -13,14 +13,15 @@ namespace dawn::game {
 class player_savedata;
 
 class pdata_startscene : public Behaviour {
-public:
+  public:
     ObjRef<player_savedata> pd;
     std::vector<int>* skillID = nullptr;  // the save record's equip slots themselves
     ObjRef<Label> player_UGUI_L;          // label column
     ObjRef<Label> player_UGUI_R;          // value column
     std::string playeruguir_TC, playeruguir_EN, playeruguir_JP;
     float Exp_rate = 0, Gold_rate = 0;
-    float Hp_rate_percent = 0, Atk_rate_percent = 0, Def_rate_percent = 0, Spd_rate_percent = 0, Luk_rate_percent = 0;
+    float Hp_rate_percent = 0, Atk_rate_percent = 0, Def_rate_percent = 0, Spd_rate_percent = 0,
+          Luk_rate_percent = 0;
     float Hp_rate = 0, Atk_rate = 0, Def_rate = 0, Spd_rate = 0, Luk_rate = 0;
     float Hp_growth = 0, Atk_growth = 0, Def_growth = 0, Spd_growth = 0, Luk_growth = 0;
     ObjRef<Label> skillpointUGUI;  // the balance
@@ -34,7 +35,7 @@ public:
     void checkingugui_language() { set_language(); }
     void resetdata();
 
-private:
+  private:
     player_savedata* save();
 };
 

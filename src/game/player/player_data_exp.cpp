@@ -1,16 +1,16 @@
 #include <cmath>
 
 #include "engine/format.hpp"
-#include "game/battle/game_manager.hpp"
 #include "game/audio/audiomanager_.hpp"
+#include "game/battle/game_manager.hpp"
 #include "game/player/player_data_.hpp"
 
 namespace dawn::game {
 
 namespace {
-constexpr float kExpPerLevel = 40;      // max_exp = 40 x level
+constexpr float kExpPerLevel = 40;  // max_exp = 40 x level
 constexpr int kLevelUpSound = 8;
-constexpr float kCountSeconds = 1;      // the bar counts in over about this much game time
+constexpr float kCountSeconds = 1;  // the bar counts in over about this much game time
 }  // namespace
 
 void player_data_::get_Exp_(float exp) { start_sequence(get_EXP(exp)); }
@@ -35,8 +35,8 @@ void player_data_::showup_Joystick() {
 }
 
 std::string player_data_::snapshot_with_arrows() const {
-    return int_text(old_level) + " →\n" + int_text(old_hp) + " →\n" + int_text(old_atk) + " →\n" + int_text(old_def) +
-           " →\n" + int_text(old_spd) + " →\n" + int_text(old_luk) + " →";
+    return int_text(old_level) + " →\n" + int_text(old_hp) + " →\n" + int_text(old_atk) + " →\n" +
+           int_text(old_def) + " →\n" + int_text(old_spd) + " →\n" + int_text(old_luk) + " →";
 }
 
 std::string player_data_::level_and_stats_with_exp() const {
@@ -57,12 +57,13 @@ void player_data_::LevelUp() {
     if (auto* l = beforeTMP.get()) l->set_text(snapshot_with_arrows());
     if (auto* l = afterTMP.get()) {
         auto gain = [](float now, int before) { return float_text(now - static_cast<float>(before)); };
-        l->set_text(int_text(curlevel) + "(+<color=#79FF79>" + int_text(curlevel - old_level) + "</color>)\n" +
-                    float_text(playerMaxhp) + "(+<color=#79FF79>" + gain(playerMaxhp, old_hp) + "</color>)\n" +
-                    float_text(playerAttack) + "(+<color=#79FF79>" + gain(playerAttack, old_atk) + "</color>)\n" +
-                    float_text(playerDef) + "(+<color=#79FF79>" + gain(playerDef, old_def) + "</color>)\n" +
-                    float_text(playerSpeed) + "(+<color=#79FF79>" + gain(playerSpeed, old_spd) + "</color>)\n" +
-                    float_text(playerLuk) + "(+<color=#79FF79>" + gain(playerLuk, old_luk) + "</color>)");
+        l->set_text(
+            int_text(curlevel) + "(+<color=#79FF79>" + int_text(curlevel - old_level) + "</color>)\n" +
+            float_text(playerMaxhp) + "(+<color=#79FF79>" + gain(playerMaxhp, old_hp) + "</color>)\n" +
+            float_text(playerAttack) + "(+<color=#79FF79>" + gain(playerAttack, old_atk) + "</color>)\n" +
+            float_text(playerDef) + "(+<color=#79FF79>" + gain(playerDef, old_def) + "</color>)\n" +
+            float_text(playerSpeed) + "(+<color=#79FF79>" + gain(playerSpeed, old_spd) + "</color>)\n" +
+            float_text(playerLuk) + "(+<color=#79FF79>" + gain(playerLuk, old_luk) + "</color>)");
     }
     if (auto* l = player_UGUI_R.get()) l->set_text(level_and_stats_with_exp());
     if (auto* audio = engine().find<audiomanager_>()) audio->playclip(kLevelUpSound);

@@ -12,8 +12,11 @@ struct ColumnPieces {
 };
 
 const ColumnPieces kFullPanel[3] = {
-    {{"等級\n生命(", ")\n攻擊(", ")\n防禦(", ")\n敏捷(", ")\n幸運(", ")\n暴擊率\n暴擊傷害\n經驗獲得倍率\n點數獲得倍率"}, "\nEXP"},
-    {{"LV\nHP(", ")\nATK(", ")\nDEF(", ")\nAGI(", ")\nLUK(", ")\nCrit\nCrit Dmg\nExp Rate\nSPoint Rate"}, "\nEXP"},
+    {{"等級\n生命(", ")\n攻擊(", ")\n防禦(", ")\n敏捷(", ")\n幸運(",
+      ")\n暴擊率\n暴擊傷害\n經驗獲得倍率\n點數獲得倍率"},
+     "\nEXP"},
+    {{"LV\nHP(", ")\nATK(", ")\nDEF(", ")\nAGI(", ")\nLUK(", ")\nCrit\nCrit Dmg\nExp Rate\nSPoint Rate"},
+     "\nEXP"},
     {{"レベル\nHP（", "）\n攻撃（", "）\n防御（", "）\n敏捷（", "）\n幸運（",
       "）\nクリティカル率\nクリティカルダメージ\n経験値倍率\nポイント倍率"},
      "\n経験値"},
@@ -42,8 +45,9 @@ void write_columns(const ColumnPieces& p, const float growth[5], Label* state, L
 
 void player_data_::write_left_column(bool battle_result) {
     // Each stat's growth per level: the class's plus the passive bonus.
-    const float growth[5] = {HP_growthRate + Hp_growth, Attack_growthRate + Atk_growth, Def_growthRate + Def_growth,
-                             Spd_growthRate + Spd_growth, Luk_growthRate + Luk_growth};
+    const float growth[5] = {HP_growthRate + Hp_growth, Attack_growthRate + Atk_growth,
+                             Def_growthRate + Def_growth, Spd_growthRate + Spd_growth,
+                             Luk_growthRate + Luk_growth};
     const ColumnPieces* layout = battle_result ? kResultLayout : kFullPanel;
     write_columns(layout[column_language(language())], growth, stateTMP.get(), player_UGUI_L.get());
 }
@@ -55,10 +59,10 @@ void player_data_::playerUGUI_L_battleresult() { write_left_column(true); }
 void player_data_::playerUGUI_R() {
     expMultiplier = 計算expmultiplier();
     float exp_rate = EXP_getRate + static_cast<float>(cut_to_int(Exp_rate + expMultiplier));
-    std::string text = int_text(curlevel) + "\n" + float_text(playerMaxhp) + "\n" + float_text(playerAttack) + "\n" +
-                       float_text(playerDef) + "\n" + float_text(playerSpeed) + "\n" + float_text(playerLuk) + "\n" +
-                       int_text(cut_to_int(計算crit())) + "%\n150%\n" + float_text(exp_rate) + "%\n100%\n" +
-                       float_text(cur_exp) + "/" + float_text(max_exp);
+    std::string text = int_text(curlevel) + "\n" + float_text(playerMaxhp) + "\n" + float_text(playerAttack) +
+                       "\n" + float_text(playerDef) + "\n" + float_text(playerSpeed) + "\n" +
+                       float_text(playerLuk) + "\n" + int_text(cut_to_int(計算crit())) + "%\n150%\n" +
+                       float_text(exp_rate) + "%\n100%\n" + float_text(cur_exp) + "/" + float_text(max_exp);
     if (auto* l = player_UGUI_R.get()) l->set_text(text);
     crit = 計算crit();
     crit_damage = 150;
@@ -76,7 +80,9 @@ void player_data_::check_Tips_Language() {
 std::array<player_data_::FixedText, 9> player_data_::fixed_texts() {
     return {{
         {"getreward", &normalgetrewardUGUI, {&getreward_TC, &getreward_EN, &getreward_JP}},
-        {"getdoublereward", &doublegetrewardUGUI, {&getdoublereward_TC, &getdoublereward_EN, &getdoublereward_JP}},
+        {"getdoublereward",
+         &doublegetrewardUGUI,
+         {&getdoublereward_TC, &getdoublereward_EN, &getdoublereward_JP}},
         {"eez", &enterenemyzoneUGUI, {&eez_TC, &eez_EN, &eez_JP}},
         {"resulttext", &resulttextUGUI, {&resulttext_TC, &resulttext_EN, &resulttext_JP}},
         {"resulttitle", &resulttitleUGUI, {&resulttitle_TC, &resulttitle_EN, &resulttitle_JP}},

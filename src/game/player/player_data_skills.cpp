@@ -41,12 +41,30 @@ void player_data_::checkSkill() {
             case 9001: A_skill_900123_溢出之血 += 5; break;
             case 9002: A_skill_900123_溢出之血 += 10; break;
             case 9003: A_skill_900123_溢出之血 += 20; break;
-            case 9004: A_skill_9004_破釜沉舟C = true; A_skill_9004_破釜沉舟C_pluspercent += 50; break;
-            case 9005: A_skill_9005_破釜沉舟B = true; A_skill_9005_破釜沉舟B_pluspercent += 50; break;
-            case 9006: A_skill_9006_破釜沉舟A = true; A_skill_9006_破釜沉舟A_pluspercent += 50; break;
-            case 9007: A_skill_9007_精力豐沛C = true; A_skill_9007_精力豐沛C_pluspercent += 60; break;
-            case 9008: A_skill_9008_精力豐沛B = true; A_skill_9008_精力豐沛B_pluspercent += 60; break;
-            case 9009: A_skill_9009_精力豐沛A = true; A_skill_9009_精力豐沛A_pluspercent += 70; break;
+            case 9004:
+                A_skill_9004_破釜沉舟C = true;
+                A_skill_9004_破釜沉舟C_pluspercent += 50;
+                break;
+            case 9005:
+                A_skill_9005_破釜沉舟B = true;
+                A_skill_9005_破釜沉舟B_pluspercent += 50;
+                break;
+            case 9006:
+                A_skill_9006_破釜沉舟A = true;
+                A_skill_9006_破釜沉舟A_pluspercent += 50;
+                break;
+            case 9007:
+                A_skill_9007_精力豐沛C = true;
+                A_skill_9007_精力豐沛C_pluspercent += 60;
+                break;
+            case 9008:
+                A_skill_9008_精力豐沛B = true;
+                A_skill_9008_精力豐沛B_pluspercent += 60;
+                break;
+            case 9009:
+                A_skill_9009_精力豐沛A = true;
+                A_skill_9009_精力豐沛A_pluspercent += 70;
+                break;
             case 9010: A_skill_9010_復生C = true; break;
             case 9011: A_skill_9011_復生B = true; break;
             case 9012: A_skill_9012_復生A = true; break;
@@ -56,9 +74,18 @@ void player_data_::checkSkill() {
             case 9016: A_skill_90161718_戰鬥狂 += 20; break;
             case 9017: A_skill_90161718_戰鬥狂 += 30; break;
             case 9018: A_skill_90161718_戰鬥狂 += 40; break;
-            case 9019: A_skill_90192021_先手必勝bool = true; A_skill_90192021_先手必勝 += 50; break;
-            case 9020: A_skill_90192021_先手必勝bool = true; A_skill_90192021_先手必勝 += 100; break;
-            case 9021: A_skill_90192021_先手必勝bool = true; A_skill_90192021_先手必勝 += 200; break;
+            case 9019:
+                A_skill_90192021_先手必勝bool = true;
+                A_skill_90192021_先手必勝 += 50;
+                break;
+            case 9020:
+                A_skill_90192021_先手必勝bool = true;
+                A_skill_90192021_先手必勝 += 100;
+                break;
+            case 9021:
+                A_skill_90192021_先手必勝bool = true;
+                A_skill_90192021_先手必勝 += 200;
+                break;
             case 9022: A_skill_9022_戰士成長C_增傷率 += capped(10.0f * t_atk, 100); break;
             case 9023: A_skill_9023_戰士成長B_增傷率 += capped(15.0f * t_atk, 150); break;
             case 9024: A_skill_9024_戰士成長A_增傷率 += capped(20.0f * t_atk, 200); break;
@@ -107,18 +134,36 @@ void player_data_::checkSkill() {
             case 9061: A_skill_90616263_傷口加深_暴擊傷害增加 += 30; break;
             case 9062: A_skill_90616263_傷口加深_暴擊傷害增加 += 50; break;
             case 9063: A_skill_90616263_傷口加深_暴擊傷害增加 += 100; break;
-            case 9064: A_skill_90646566_利弊衡量_降低傷害 += 20; A_skill_90646566_利弊衡量_增加暴擊傷害 += 20; break;
-            case 9065: A_skill_90646566_利弊衡量_降低傷害 += 20; A_skill_90646566_利弊衡量_增加暴擊傷害 += 35; break;
-            case 9066: A_skill_90646566_利弊衡量_降低傷害 += 10; A_skill_90646566_利弊衡量_增加暴擊傷害 += 50; break;
+            case 9064:
+                A_skill_90646566_利弊衡量_降低傷害 += 20;
+                A_skill_90646566_利弊衡量_增加暴擊傷害 += 20;
+                break;
+            case 9065:
+                A_skill_90646566_利弊衡量_降低傷害 += 20;
+                A_skill_90646566_利弊衡量_增加暴擊傷害 += 35;
+                break;
+            case 9066:
+                A_skill_90646566_利弊衡量_降低傷害 += 10;
+                A_skill_90646566_利弊衡量_增加暴擊傷害 += 50;
+                break;
             case 9067: A_skill_9067_幸運者_amount += 1; break;
             case 9068: A_skill_9068_幸運者_amount += 1; break;
             case 9069: A_skill_9069_幸運者_amount += 1; break;
             case 9070: A_skill_9070_攻略成長C_暴擊傷害增加 += capped(4.0f * t_luk, 40); break;
             case 9071: A_skill_9071_攻略成長B_暴擊傷害增加 += capped(4.0f * t_luk, 60); break;
             case 9072: A_skill_9072_攻略成長A_暴擊傷害增加 += capped(4.0f * t_luk, 60); break;
-            case 9073: A_skill_90737475_刺客祝福_暴擊率增加 += 2; A_skill_90737475_刺客祝福_暴擊傷害增加 += 20; break;
-            case 9074: A_skill_90737475_刺客祝福_暴擊率增加 += 8; A_skill_90737475_刺客祝福_暴擊傷害增加 += 40; break;
-            case 9075: A_skill_90737475_刺客祝福_暴擊率增加 += 15; A_skill_90737475_刺客祝福_暴擊傷害增加 += 60; break;
+            case 9073:
+                A_skill_90737475_刺客祝福_暴擊率增加 += 2;
+                A_skill_90737475_刺客祝福_暴擊傷害增加 += 20;
+                break;
+            case 9074:
+                A_skill_90737475_刺客祝福_暴擊率增加 += 8;
+                A_skill_90737475_刺客祝福_暴擊傷害增加 += 40;
+                break;
+            case 9075:
+                A_skill_90737475_刺客祝福_暴擊率增加 += 15;
+                A_skill_90737475_刺客祝福_暴擊傷害增加 += 60;
+                break;
             default: break;
         }
     }
@@ -132,8 +177,9 @@ void player_data_::checkSkill() {
     for (int id : slots) {
         for (Blessing b : {Blessing{9028, 15, 10}, Blessing{9029, 20, 20}, Blessing{9030, 30, 30}}) {
             if (id != b.id) continue;
-            int n = static_cast<int>(std::count_if(slots.begin(), slots.end(),
-                                                   [&](int other) { return other >= 9016 && other <= 9030 && other != id; }));
+            int n = static_cast<int>(std::count_if(slots.begin(), slots.end(), [&](int other) {
+                return other >= 9016 && other <= 9030 && other != id;
+            }));
             A_skill_90282930_弱者祝福增傷 += b.base + b.per_slot * static_cast<float>(n);
         }
     }
@@ -161,19 +207,21 @@ void player_data_::checkSkill() {
     }
 
     // Standing totals.
-    A_skill攻擊常駐加成率 = A_skill_90161718_戰鬥狂 + A_skill_9022_戰士成長C_增傷率 + A_skill_9023_戰士成長B_增傷率 +
-                          A_skill_9024_戰士成長A_增傷率 + A_skill_90252627_鬥士奇才_增傷率 + A_skill_90282930_弱者祝福增傷 +
-                          A_skill_9034_盾兵成長C_增傷率 + A_skill_9035_盾兵成長B_增傷率 + A_skill_9036_盾兵成長A_增傷率 +
-                          A_skill_9055_敏捷成長C_攻擊增傷 + A_skill_9056_敏捷成長B_攻擊增傷 + A_skill_9057_敏捷成長A_攻擊增傷;
+    A_skill攻擊常駐加成率 =
+        A_skill_90161718_戰鬥狂 + A_skill_9022_戰士成長C_增傷率 + A_skill_9023_戰士成長B_增傷率 +
+        A_skill_9024_戰士成長A_增傷率 + A_skill_90252627_鬥士奇才_增傷率 + A_skill_90282930_弱者祝福增傷 +
+        A_skill_9034_盾兵成長C_增傷率 + A_skill_9035_盾兵成長B_增傷率 + A_skill_9036_盾兵成長A_增傷率 +
+        A_skill_9055_敏捷成長C_攻擊增傷 + A_skill_9056_敏捷成長B_攻擊增傷 + A_skill_9057_敏捷成長A_攻擊增傷;
     A_skill暴擊率常駐加成 = A_skill_90737475_刺客祝福_暴擊率增加;
-    A_skill暴擊傷害常駐加成 = A_skill_90616263_傷口加深_暴擊傷害增加 + A_skill_90646566_利弊衡量_增加暴擊傷害 +
-                            A_skill_9070_攻略成長C_暴擊傷害增加 + A_skill_9071_攻略成長B_暴擊傷害增加 +
-                            A_skill_9072_攻略成長A_暴擊傷害增加 + A_skill_90737475_刺客祝福_暴擊傷害增加;
+    A_skill暴擊傷害常駐加成 = A_skill_90616263_傷口加深_暴擊傷害增加 +
+                              A_skill_90646566_利弊衡量_增加暴擊傷害 + A_skill_9070_攻略成長C_暴擊傷害增加 +
+                              A_skill_9071_攻略成長B_暴擊傷害增加 + A_skill_9072_攻略成長A_暴擊傷害增加 +
+                              A_skill_90737475_刺客祝福_暴擊傷害增加;
     A_skill傷害自降常駐加成 = A_skill_90646566_利弊衡量_降低傷害;
     Log& log = engine().log();
     log.log(fill_args(" A_skill攻擊常駐加成率 = {0}", float_text(A_skill攻擊常駐加成率)));
-    log.log(fill_args(" A_skill暴擊率常駐加成 = {0}，A_skill暴擊傷害常駐加成 = {1}", float_text(A_skill暴擊率常駐加成),
-                      float_text(A_skill暴擊傷害常駐加成)));
+    log.log(fill_args(" A_skill暴擊率常駐加成 = {0}，A_skill暴擊傷害常駐加成 = {1}",
+                      float_text(A_skill暴擊率常駐加成), float_text(A_skill暴擊傷害常駐加成)));
     log.log(fill_args("  A_skill傷害自降常駐加成 = {0}", float_text(A_skill傷害自降常駐加成)));
     playerspeed_sp = playerSpeed + playerSpeed * A_skill_90585960_額外祝福_敏捷額外提高比例 / 100;
     log.log("playerspeed =" + float_text(playerSpeed));

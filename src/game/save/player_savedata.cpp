@@ -1,14 +1,13 @@
 #include "game/save/player_savedata.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <cctype>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "engine/format.hpp"
-#include "game/skills/skill_manager.hpp"
 #include "game/skills/skill_ids.hpp"
+#include "game/skills/skill_manager.hpp"
 
 namespace dawn::game {
 
@@ -68,8 +67,10 @@ std::string tame_huge_numbers(const std::string& text) {
         char c = text[i];
         if (in_string) {
             out += c;
-            if (c == '\\' && i + 1 < text.size()) out += text[++i];
-            else if (c == '"') in_string = false;
+            if (c == '\\' && i + 1 < text.size())
+                out += text[++i];
+            else if (c == '"')
+                in_string = false;
             continue;
         }
         if (c == '"') in_string = true;
@@ -140,7 +141,7 @@ void player_savedata::Load() {
     json parsed = text ? parse_save_text(*text) : json();
     if (!text || !parsed.is_object()) {
         // Never overwrite what may be the player's only copy: move it aside first.
-        std::string why = !text                ? "cannot be read (" + read_error + ")"
+        std::string why = !text                   ? "cannot be read (" + read_error + ")"
                           : parsed.is_discarded() ? "is not JSON"
                                                   : "does not hold a JSON object";
         if (keep_damaged_file(path, why)) {
@@ -176,7 +177,8 @@ namespace {
 void read_members(const json& o, player_savedata& r) {
     r.giftpoint = member_int(o, "giftpoint");
     for (size_t i = 0; i < r.skill_.size(); ++i) r.skill_[i] = member_int(o, "skill_" + std::to_string(i));
-    for (size_t i = 0; i < r.ac_skill_.size(); ++i) r.ac_skill_[i] = member_int(o, "ac_skill_" + std::to_string(i));
+    for (size_t i = 0; i < r.ac_skill_.size(); ++i)
+        r.ac_skill_[i] = member_int(o, "ac_skill_" + std::to_string(i));
     for (size_t i = 0; i < r.equit_skill.size(); ++i)
         r.equit_skill[i] = member_int(o, "equit_skill" + std::to_string(i));
     r.language = member_int(o, "language");
@@ -199,8 +201,8 @@ void player_savedata::repair_loaded_values() {
     int active = static_cast<int>(ac_skill_.size());
     for (size_t i = 0; i < equit_skill.size(); ++i) {
         if (!is_catalogue_skill(equit_skill[i], passive, active)) {
-            log.log_error("save file: equip slot " + std::to_string(i) + " holds " + std::to_string(equit_skill[i]) +
-                          ", which is no skill; the slot is emptied");
+            log.log_error("save file: equip slot " + std::to_string(i) + " holds " +
+                          std::to_string(equit_skill[i]) + ", which is no skill; the slot is emptied");
             equit_skill[i] = 0;
         }
     }

@@ -12,19 +12,19 @@
 namespace dawn::game {
 
 class player_savedata : public Behaviour {
-public:
+  public:
     static constexpr const char* kFileName = "Dawnrpg.json";
     static constexpr int kDefaultSlots = 6;
 
-    float languagechosen = 0;          // 0 until a language was chosen once
-    std::vector<int> skill_;           // owned, unequipped copies per passive record
-    std::vector<int> ac_skill_;        // owned, unequipped copies per active record
+    float languagechosen = 0;    // 0 until a language was chosen once
+    std::vector<int> skill_;     // owned, unequipped copies per passive record
+    std::vector<int> ac_skill_;  // owned, unequipped copies per active record
     std::vector<int> equit_skill = std::vector<int>(kDefaultSlots, 0);  // skill id per equip slot
-    int giftpoint = 0;                 // skill points
-    int language = 0;                  // 0 Traditional Chinese, 1 English, 2 Japanese
-    int bgm = 0;                       // music level 0-10
-    int sfx = 0;                       // effect level 0-10
-    static ObjRef<player_savedata> instance;  // the kept record
+    int giftpoint = 0;                                                  // skill points
+    int language = 0;                                      // 0 Traditional Chinese, 1 English, 2 Japanese
+    int bgm = 0;                                           // music level 0-10
+    int sfx = 0;                                           // effect level 0-10
+    static ObjRef<player_savedata> instance;               // the kept record
     characterclass playerclass = characterclass::soldier;  // in memory only
     int akuma = 0, knight = 0, mace = 0, wolf = 0, goblin = 0;  // class unlock counters
 
@@ -37,7 +37,7 @@ public:
     // The compact JSON text that Save writes.
     std::string to_json() const;
 
-private:
+  private:
     void set_first_launch_values();
     void repair_loaded_values();
     bool keep_damaged_file(const std::string& path, const std::string& why);

@@ -16,7 +16,8 @@ namespace dawn::game {
 namespace {
 constexpr float kRunSpeed = 10;  // 30 units (one screen) in about three seconds
 
-SpriteRenderer& sprite(Engine& e, GameObject* parent, const std::string& name, Vec2 at, Vec2 size, Color c, int order) {
+SpriteRenderer& sprite(Engine& e, GameObject* parent, const std::string& name, Vec2 at, Vec2 size, Color c,
+                       int order) {
     GameObject& o = e.create(name, parent);
     o.set_position(at);
     SpriteRenderer& s = o.add<SpriteRenderer>();
@@ -75,7 +76,8 @@ player_movement& build_player(Engine& e, game_manager& gm) {
         // The sheet follows the animator: its bool "Run" shows the run.
         SpriteRenderer& body = o.add<SpriteRenderer>();
         body.order = 10;
-        if (const SpriteSheet* sheet = wear_sheet(e, body, ch.sheet, kMapArtPixel)) match_state_lengths(a, *sheet);
+        if (const SpriteSheet* sheet = wear_sheet(e, body, ch.sheet, kMapArtPixel))
+            match_state_lengths(a, *sheet);
         o.set_active(false);  // the class's character shows before the first frame
         (mov.*ch.shown).reset(&o);
         (mov.*ch.animator).reset(&a);

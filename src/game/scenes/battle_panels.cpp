@@ -1,11 +1,11 @@
 #include "game/battle/game_manager.hpp"
 #include "game/battle/label_top.hpp"
-#include "game/player/player_data_.hpp"
 #include "game/flow/functionbattlescene.hpp"
 #include "game/flow/scenemanager.hpp"
+#include "game/player/player_data_.hpp"
 #include "game/scenes/battle_parts.hpp"
-#include "game/scenes/sheet_figures.hpp"
 #include "game/scenes/scenes.hpp"
+#include "game/scenes/sheet_figures.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/ui/animation_closeme.hpp"
 #include "game/ui/animation_destroyme.hpp"
@@ -193,7 +193,8 @@ void build_run_result_and_tips(Engine& e, player_data_& pd, game_manager& gm, co
     for (int i = 0; i < 3; ++i) {
         GameObject& tip = e.create(names[i], &window);
         tip.set_position({960, 500});
-        Label& l = make_label(e, tip, std::string(names[i]) + "_text", {960, 500}, {1180, 600}, 34, texts.get(names[i]));
+        Label& l = make_label(e, tip, std::string(names[i]) + "_text", {960, 500}, {1180, 600}, 34,
+                              texts.get(names[i]));
         l.align = Align::left;
         refs[i]->reset(&tip);
     }
@@ -213,11 +214,13 @@ void build_developer_panel(Engine& e, functionbattlescene& presets, scenemanager
     panel.set_active(false);
     make_image(e, panel, "developer_back", {1620, 360}, {520, 560}, {10, 10, 10, 220}).catch_input = true;
     make_label(e, panel, "developer_title", {1620, 130}, {480, 60}, 32, "<color=#FF8080>developer</color>");
-    make_button(e, panel, "saveSetting", {1620, 230}, {440, 80}, "write preset save").bind(presets, "saveSetting");
+    make_button(e, panel, "saveSetting", {1620, 230}, {440, 80}, "write preset save")
+        .bind(presets, "saveSetting");
     Button& exp = make_button(e, panel, "developer_exp", {1620, 330}, {440, 80}, "win: +200 exp");
     if (GameObject* result = e.find_object("battleresult_panel")) show_on_tap(exp, *result);
     exp.bind(pd, "get_Exp_", 200.0f);
-    make_button(e, panel, "developer_home", {1620, 430}, {440, 80}, "back to start").bind(scenes, "goScene", kStartScene);
+    make_button(e, panel, "developer_home", {1620, 430}, {440, 80}, "back to start")
+        .bind(scenes, "goScene", kStartScene);
     KeyShortcut& key = canvas.add<KeyShortcut>();
     key.key = "F9";
     key.toggles.reset(&panel);

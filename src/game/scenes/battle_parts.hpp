@@ -14,7 +14,7 @@ class TextTable;
 class enemy_data_;
 class player_movement;
 
-inline constexpr float kMapPixelsPerUnit = 64;                 // the map camera's scale
+inline constexpr float kMapPixelsPerUnit = 64;                // the map camera's scale
 inline constexpr float kMapArtPixel = 3 / kMapPixelsPerUnit;  // world units per art pixel of a map figure
 
 // The map screen's heads-up display: skill names, meters, the stats and tips buttons.

@@ -19,11 +19,12 @@ namespace {
 constexpr Color kSky{30, 34, 62, 255};
 constexpr Color kFloor{52, 46, 74, 255};
 constexpr Color kChosenSpeed{255, 214, 90, 255};  // the caption of the battle speed in use
-constexpr float kPlayerX = 560, kEnemyX = 1360;  // where the two sides stand
-constexpr float kNumberScale = 90;  // logical pixels per unit of the floating numbers' offsets
+constexpr float kPlayerX = 560, kEnemyX = 1360;   // where the two sides stand
+constexpr float kNumberScale = 90;                // logical pixels per unit of the floating numbers' offsets
 constexpr Color kNumberRim{20, 14, 30, 255};
-constexpr float kArtPixel = 7;      // screen pixels per art pixel of every figure and effect: a boss clears the HP texts
-constexpr float kGround = 720;      // where the figures' feet stand, above the log
+constexpr float kArtPixel =
+    7;  // screen pixels per art pixel of every figure and effect: a boss clears the HP texts
+constexpr float kGround = 720;  // where the figures' feet stand, above the log
 
 std::string indexed(const std::string& name, size_t i) { return name + "[" + std::to_string(i) + "]"; }
 
@@ -38,8 +39,9 @@ Animator& add_animator(GameObject& o, std::initializer_list<Animator::State> ext
 
 // A figure drawn from its sheet, its feet on the ground: the root carries the animator and the
 // sheet's image, so the frame follows the state played; the pose lunges, shakes and sinks it.
-GameObject& make_sheet_figure(Engine& e, GameObject& parent, const std::string& name, float x, const std::string& sheet,
-                              float facing, std::initializer_list<Animator::State> states) {
+GameObject& make_sheet_figure(Engine& e, GameObject& parent, const std::string& name, float x,
+                              const std::string& sheet, float facing,
+                              std::initializer_list<Animator::State> states) {
     GameObject& root = e.create(name, &parent);
     Animator& a = add_animator(root, states);
     Image& picture = root.add<Image>();
@@ -61,12 +63,14 @@ struct ClassFigure {
     const char* sheet;
 };
 const ClassFigure kClasses[6] = {
-    {"bpsoldier_", "class_soldier_battle"}, {"bphero_", "class_akuma_battle"}, {"bpknight_", "class_knight_battle"},
-    {"bpmace_", "class_mace_battle"},       {"bpwolf_", "class_wolf_battle"},  {"bpgoblin", "class_goblin_battle"},
+    {"bpsoldier_", "class_soldier_battle"}, {"bphero_", "class_akuma_battle"},
+    {"bpknight_", "class_knight_battle"},   {"bpmace_", "class_mace_battle"},
+    {"bpwolf_", "class_wolf_battle"},       {"bpgoblin", "class_goblin_battle"},
 };
 
 void build_class_figures(Engine& e, GameObject& layer, game_manager& gm) {
-    ObjRef<GameObject>* fields[6] = {&gm.bpsoldier_, &gm.bphero_, &gm.bpknight_, &gm.bpmace_, &gm.bpwolf_, &gm.bpgoblin};
+    ObjRef<GameObject>* fields[6] = {&gm.bpsoldier_, &gm.bphero_, &gm.bpknight_,
+                                     &gm.bpmace_,    &gm.bpwolf_, &gm.bpgoblin};
     for (int i = 0; i < 6; ++i)
         fields[i]->reset(&make_sheet_figure(e, layer, kClasses[i].field, kPlayerX, kClasses[i].sheet, 1,
                                             {kAttack, kStun}));
@@ -106,7 +110,8 @@ void build_bosses(Engine& e, GameObject& layer, game_manager& gm) {
 }
 
 // A short effect: shown, it plays once and hides itself.
-GameObject& make_effect(Engine& e, GameObject& parent, const std::string& name, Vec2 at, const std::string& sheet) {
+GameObject& make_effect(Engine& e, GameObject& parent, const std::string& name, Vec2 at,
+                        const std::string& sheet) {
     Image& img = make_image(e, parent, name, at, {0, 0}, colors::white);
     GameObject& o = img.object();
     o.add<animation_closeme>();
@@ -211,7 +216,8 @@ void build_battle_view(Engine& e, game_manager& gm, const TextTable& texts) {
     std::vector<ObjRef<Label>> captions;
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(scales[i]);
-        Button& b = make_button(e, page, "timescale_" + n + "x", {1780, 815 + 90 * static_cast<float>(i)}, {170, 76}, n + "x");
+        Button& b = make_button(e, page, "timescale_" + n + "x", {1780, 815 + 90 * static_cast<float>(i)},
+                                {170, 76}, n + "x");
         b.bind(gm, "setTimeScale", scales[i]);
         b.bind(gm, "setDefaultTimeScale", scales[i]);
         speeds.push_back(&b);

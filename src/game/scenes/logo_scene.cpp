@@ -15,7 +15,8 @@ void build_logo_scene(Engine& e) {
     GameObject& canvas = make_canvas(e, "logo_canvas");
     make_image(e, canvas, "logo_background", {960, 540}, {1920, 1080}, {12, 14, 30, 255});
     make_image(e, canvas, "logo", {960, 470}, kLogoArt * kLogoPixel, colors::white).sheet = "logo";
-    make_label(e, canvas, "logo_title", {960, 850}, {1400, 80}, 44, "<color=#9AA7C7>黎明 · 夜明け · dawn</color>");
+    make_label(e, canvas, "logo_title", {960, 850}, {1400, 80}, 44,
+               "<color=#9AA7C7>黎明 · 夜明け · dawn</color>");
 }
 
 }  // namespace dawn::game

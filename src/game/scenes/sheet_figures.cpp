@@ -35,8 +35,8 @@ void match_state_lengths(Animator& animator, const SpriteSheet& sheet) {
         if (const SheetState* drawn = sheet.state(s.name)) s.seconds = drawn->seconds();
 }
 
-Image* add_burst(Engine& e, GameObject& parent, const std::string& name, const std::string& sheet, Vec2 centre,
-                 float unit) {
+Image* add_burst(Engine& e, GameObject& parent, const std::string& name, const std::string& sheet,
+                 Vec2 centre, float unit) {
     const SpriteSheet* drawn = find_sheet(e, sheet);
     const SheetState* play = drawn ? drawn->state("play") : nullptr;
     if (!play) return nullptr;

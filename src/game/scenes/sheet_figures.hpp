@@ -25,8 +25,8 @@ void match_state_lengths(Animator& animator, const SpriteSheet& sheet);
 
 // A child image that plays the sheet's state "play" once from when it is made (an effect that
 // goes with a floating text or tip), `unit` logical pixels per art pixel; null without the sheet.
-Image* add_burst(Engine& e, GameObject& parent, const std::string& name, const std::string& sheet, Vec2 centre,
-                 float unit);
+Image* add_burst(Engine& e, GameObject& parent, const std::string& name, const std::string& sheet,
+                 Vec2 centre, float unit);
 
 // The sheet of a map or battle enemy: "boss_lvN" for a boss, else its level table's "enemy_lvN".
 std::string enemy_sheet_name(int level, bool boss);

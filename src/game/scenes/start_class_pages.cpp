@@ -1,10 +1,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/format.hpp"
-#include "game/start/classselection.hpp"
 #include "game/player/class_table.hpp"
 #include "game/scenes/start_parts.hpp"
 #include "game/scenes/ui_builders.hpp"
+#include "game/start/classselection.hpp"
 #include "game/ui/text_table.hpp"
 
 namespace dawn::game {
@@ -28,8 +28,8 @@ void load_class_data(Engine& e, classselection& front) {
 
 // The growth column of each class, from the class table itself.
 std::string growth_column(const ClassGrowth& g) {
-    return float_text(g.hp) + "\n" + float_text(g.attack) + "\n" + float_text(g.def) + "\n" + float_text(g.speed) +
-           "\n" + float_text(g.luck) + "\n" + float_text(g.exp_rate) + "%";
+    return float_text(g.hp) + "\n" + float_text(g.attack) + "\n" + float_text(g.def) + "\n" +
+           float_text(g.speed) + "\n" + float_text(g.luck) + "\n" + float_text(g.exp_rate) + "%";
 }
 
 }  // namespace
@@ -57,11 +57,13 @@ void build_class_pages(StartScene& s, GameObject& panel) {
     f.characterimage.reset(&picture);
     f.classname_ugui.reset(&make_label(e, panel, "classname_ugui", {560, 745}, {600, 90}, 60, ""));
     make_box(e, panel, "class_box", {1250, 420}, {760, 420});
-    make_columns(s, panel, {"L_ugui", "R_ugui", {1110, 420}, {1460, 420}, {420, 380}, {220, 380}, 38}, f.L_ugui,
-                 f.R_ugui);
-    f.classdescription_ugui.reset(&make_label(e, panel, "classdescription_ugui", {1250, 720}, {820, 150}, 30, ""));
+    make_columns(s, panel, {"L_ugui", "R_ugui", {1110, 420}, {1460, 420}, {420, 380}, {220, 380}, 38},
+                 f.L_ugui, f.R_ugui);
+    f.classdescription_ugui.reset(
+        &make_label(e, panel, "classdescription_ugui", {1250, 720}, {820, 150}, 30, ""));
 
-    Button& previous = make_captioned(s, panel, "class_previous", {150, 470}, {120, 160}, "class_previous_text", 70);
+    Button& previous =
+        make_captioned(s, panel, "class_previous", {150, 470}, {120, 160}, "class_previous_text", 70);
     caption_of(previous).get<Label>()->set_text("<");
     previous.bind(f, "nextpage", false);
     Button& next = make_captioned(s, panel, "class_next", {1770, 470}, {120, 160}, "class_next_text", 70);

@@ -1,8 +1,8 @@
-#include "game/start/classselection.hpp"
 #include "game/scenes/start_parts.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/skills/Gatcha_skill_slot.hpp"
 #include "game/skills/skill_controller_startscene.hpp"
+#include "game/start/classselection.hpp"
 #include "game/ui/flexibleGrid.hpp"
 #include "game/ui/text_table.hpp"
 
@@ -31,10 +31,10 @@ void build_gacha_screen(StartScene& s, GameObject& panel, GameObject& skill_pane
     ObjRef<GameObject>* first[3] = {&f.gacha1_TC, &f.gacha1_EN, &f.gacha1_JP};
     ObjRef<GameObject>* second[3] = {&f.gacha2_TC, &f.gacha2_EN, &f.gacha2_JP};
     for (int l = 0; l < 3; ++l) {
-        first[l]->reset(&make_picture(s, panel, std::string("gacha1") + suffix[l], {500, 230}, {255, 225, 151, 255},
-                                      "gacha1", suffix[l]));
-        second[l]->reset(&make_picture(s, panel, std::string("gacha2") + suffix[l], {1420, 230}, {255, 53, 154, 255},
-                                       "gacha2", suffix[l]));
+        first[l]->reset(&make_picture(s, panel, std::string("gacha1") + suffix[l], {500, 230},
+                                      {255, 225, 151, 255}, "gacha1", suffix[l]));
+        second[l]->reset(&make_picture(s, panel, std::string("gacha2") + suffix[l], {1420, 230},
+                                       {255, 53, 154, 255}, "gacha2", suffix[l]));
     }
     Button& one = make_captioned(s, panel, "onegatcha_button", {500, 390}, {520, 110}, "onegatchaUGUI", 44);
     one.color = kStartAccent;

@@ -1,7 +1,7 @@
-#include "game/start/classselection.hpp"
 #include "game/player/pdata_startscene.hpp"
 #include "game/scenes/start_parts.hpp"
 #include "game/scenes/ui_builders.hpp"
+#include "game/start/classselection.hpp"
 #include "game/ui/text_table.hpp"
 
 namespace dawn::game {
@@ -21,7 +21,8 @@ void build_stats_panel(StartScene& s, GameObject& panel) {
     p.playeruguir_JP = s.texts.get("playeruguir_JP");
     make_localized(s, panel, "stats_title", {960, 80}, {1400, 80}, 48, "statstitle");
     make_box(e, panel, "stats_box", {960, 530}, {1000, 800});
-    make_columns(s, panel, {"player_UGUI_L", "player_UGUI_R", {760, 530}, {1180, 530}, {440, 760}, {360, 760}, 40},
+    make_columns(s, panel,
+                 {"player_UGUI_L", "player_UGUI_R", {760, 530}, {1180, 530}, {440, 760}, {360, 760}, 40},
                  p.player_UGUI_L, p.player_UGUI_R);
     Button& close = make_closer(s, panel, "stats_close", {960, 1010}, {360, 80}, "closeUGUI", 36);
     caption(close, s.front.closeUGUI);
@@ -38,8 +39,8 @@ void build_options(StartScene& s, GameObject& panel) {
     };
     row_label("LanguageUGUI", 250, f.LanguageUGUI);
     for (int i = 0; i < 3; ++i) {
-        Button& b = make_captioned(s, panel, "language_" + std::to_string(i), {960.f + 320 * i, 250}, {290, 90},
-                                   "language_" + std::to_string(i) + "_text", 36);
+        Button& b = make_captioned(s, panel, "language_" + std::to_string(i), {960.f + 320 * i, 250},
+                                   {290, 90}, "language_" + std::to_string(i) + "_text", 36);
         caption_of(b).get<Label>()->set_text(kLanguageNames[i]);
         b.bind(f, "changelanguage", static_cast<float>(i));
     }
@@ -49,14 +50,16 @@ void build_options(StartScene& s, GameObject& panel) {
         ObjRef<Label>* caption;
         ObjRef<Label>* value;
         const char* operation;
-    } volumes[] = {{"bgm", 420, &f.bgmUGUI, &f.bgm_text_UGUI, "bgmm"}, {"sfx", 570, &f.sfxUGUI, &f.sfx_text_UGUI, "sfxx"}};
+    } volumes[] = {{"bgm", 420, &f.bgmUGUI, &f.bgm_text_UGUI, "bgmm"},
+                   {"sfx", 570, &f.sfxUGUI, &f.sfx_text_UGUI, "sfxx"}};
     for (const Volume& v : volumes) {
         row_label(std::string(v.name) + "UGUI", v.y, *v.caption);
         Button& down = make_captioned(s, panel, std::string(v.name) + "_down", {960, v.y}, {120, 90},
                                       std::string(v.name) + "_down_text", 56);
         caption_of(down).get<Label>()->set_text("-");
         down.bind(f, v.operation, false);
-        v.value->reset(&make_label(e, panel, std::string(v.name) + "_text_UGUI", {1120, v.y}, {160, 90}, 50, ""));
+        v.value->reset(
+            &make_label(e, panel, std::string(v.name) + "_text_UGUI", {1120, v.y}, {160, 90}, 50, ""));
         Button& up = make_captioned(s, panel, std::string(v.name) + "_up", {1280, v.y}, {120, 90},
                                     std::string(v.name) + "_up_text", 56);
         caption_of(up).get<Label>()->set_text("+");
@@ -79,18 +82,20 @@ void build_language_panel(StartScene& s) {
     GameObject& canvas = make_canvas(e, "language_canvas", 3);
     GameObject& panel = e.create("languagepanel", &canvas);
     panel.set_position({960, 540});
-    make_image(e, panel, "languagepanel_shade", {960, 540}, {1920, 1080}, {10, 12, 24, 235}).catch_input = true;
+    make_image(e, panel, "languagepanel_shade", {960, 540}, {1920, 1080}, {10, 12, 24, 235}).catch_input =
+        true;
     make_box(e, panel, "languagepanel_box", {960, 540}, {1300, 620});
     make_localized(s, panel, "languagepanel_text", {960, 340}, {1200, 130}, 44, "languagepanel");
     for (int i = 0; i < 3; ++i) {
-        Button& b = make_captioned(s, panel, "languagepanel_" + std::to_string(i), {560.f + 400 * i, 540}, {340, 110},
-                                   "languagepanel_" + std::to_string(i) + "_text", 40);
+        Button& b = make_captioned(s, panel, "languagepanel_" + std::to_string(i), {560.f + 400 * i, 540},
+                                   {340, 110}, "languagepanel_" + std::to_string(i) + "_text", 40);
         caption_of(b).get<Label>()->set_text(kLanguageNames[i]);
         b.color = kStartAccent;
         b.bind(f, "changelanguage", static_cast<float>(i));
         on_tap_show(b, panel, false);
     }
-    Button& keep = make_closer(s, panel, "languagepanel_keep", {960, 720}, {520, 90}, "languagepanel_keep_text", 34);
+    Button& keep =
+        make_closer(s, panel, "languagepanel_keep", {960, 720}, {520, 90}, "languagepanel_keep_text", 34);
     s.texts.localize(caption_of(keep), "keeplanguage");
     keep.bind(f, "chosenlanguae");
     panel.set_active(false);

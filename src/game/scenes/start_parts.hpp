@@ -34,8 +34,8 @@ Button& make_captioned(StartScene& s, GameObject& parent, const std::string& nam
 Button& make_closer(StartScene& s, GameObject& panel, const std::string& name, Vec2 centre, Vec2 size,
                     const std::string& caption, int font = 0);
 // A label that shows the text `key` in the record's language (texts outside the options' table).
-Label& make_localized(StartScene& s, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size, int font,
-                      const std::string& key);
+Label& make_localized(StartScene& s, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size,
+                      int font, const std::string& key);
 // Two facing columns: row labels aligned right, their values aligned left in yellow.
 struct Columns {
     const char* left_name;
@@ -43,7 +43,8 @@ struct Columns {
     Vec2 left_at, right_at, left_size, right_size;
     int font;
 };
-void make_columns(StartScene& s, GameObject& parent, const Columns& c, ObjRef<Label>& left, ObjRef<Label>& right);
+void make_columns(StartScene& s, GameObject& parent, const Columns& c, ObjRef<Label>& left,
+                  ObjRef<Label>& right);
 // Shows (or hides) the object when the button is tapped, before the button's bindings run.
 void on_tap_show(Button& button, GameObject& target, bool show = true);
 

@@ -1,12 +1,12 @@
 #include "game/audio/audio_setup.hpp"
-#include "game/start/classselection.hpp"
-#include "game/player/pdata_startscene.hpp"
 #include "game/flow/scenemanager.hpp"
+#include "game/player/pdata_startscene.hpp"
 #include "game/scenes/scenes.hpp"
 #include "game/scenes/start_parts.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/settings/settings.hpp"
 #include "game/skills/skills_.hpp"
+#include "game/start/classselection.hpp"
 #include "game/ui/localized_label.hpp"
 #include "game/ui/text_table.hpp"
 
@@ -38,14 +38,15 @@ Button& make_closer(StartScene& s, GameObject& panel, const std::string& name, V
     return b;
 }
 
-Label& make_localized(StartScene& s, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size, int font,
-                      const std::string& key) {
+Label& make_localized(StartScene& s, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size,
+                      int font, const std::string& key) {
     Label& l = make_label(s.e, parent, name, centre, size, font, "");
     s.texts.localize(l.object(), key);
     return l;
 }
 
-void make_columns(StartScene& s, GameObject& parent, const Columns& c, ObjRef<Label>& left, ObjRef<Label>& right) {
+void make_columns(StartScene& s, GameObject& parent, const Columns& c, ObjRef<Label>& left,
+                  ObjRef<Label>& right) {
     Label& l = make_label(s.e, parent, c.left_name, c.left_at, c.left_size, c.font, "");
     l.align = Align::right;
     left.reset(&l);
@@ -93,8 +94,10 @@ void build_home(StartScene& s, GameObject& canvas, GameObject& classes, GameObje
         const char* name;
         const char* caption;
         GameObject* panel;
-    } entries[] = {{"menu_classes", "startgameUGUI", &classes}, {"menu_skills", "skillUGUI", &skills},
-                   {"menu_gacha", "gachaentry", &gacha},       {"menu_stats", "psetupUGUI", &stats},
+    } entries[] = {{"menu_classes", "startgameUGUI", &classes},
+                   {"menu_skills", "skillUGUI", &skills},
+                   {"menu_gacha", "gachaentry", &gacha},
+                   {"menu_stats", "psetupUGUI", &stats},
                    {"menu_options", "optionUGUI", &options}};
     float y = 420;
     for (const Entry& m : entries) {

@@ -1,10 +1,10 @@
-#include "game/start/classselection.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/scenes/start_parts.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/skills/skill_controller_startscene.hpp"
 #include "game/skills/skills_.hpp"
 #include "game/skills/upgradeskill_slot.hpp"
+#include "game/start/classselection.hpp"
 #include "game/ui/flexibleGrid.hpp"
 
 namespace dawn::game {
@@ -14,8 +14,8 @@ namespace {
 // A grid container with `count` slot controls, each a button with its label on the same
 // object (the grid sizes both), named NAME[i]; laid out once with every slot in place.
 template <class Slot, class Setup>
-void make_slot_grid(Engine& e, GameObject& parent, const std::string& grid_name, const std::string& name, Vec2 centre,
-                    Vec2 size, Vec2 spacing, int columns, int count, int font, Setup setup) {
+void make_slot_grid(Engine& e, GameObject& parent, const std::string& grid_name, const std::string& name,
+                    Vec2 centre, Vec2 size, Vec2 spacing, int columns, int count, int font, Setup setup) {
     GameObject& holder = e.create(grid_name, &parent);
     holder.set_position(centre);
     flexibleGrid& grid = holder.add<flexibleGrid>();
@@ -55,7 +55,8 @@ void build_skill_screens(StartScene& s, GameObject& panel, GameObject& upgrade_p
                                    s.groups.skills.emplace_back(&slot);
                                });
     s.groups.setSkillButton();
-    Button& previous = make_captioned(s, panel, "bag_previous", {180, 860}, {140, 80}, "bag_previous_text", 48);
+    Button& previous =
+        make_captioned(s, panel, "bag_previous", {180, 860}, {140, 80}, "bag_previous_text", 48);
     caption_of(previous).get<Label>()->set_text("<");
     previous.bind(c, "page", false);
     c.page_text.reset(&make_label(e, panel, "page_text", {420, 860}, {300, 80}, 40, ""));
@@ -105,7 +106,8 @@ void build_skill_screens(StartScene& s, GameObject& panel, GameObject& upgrade_p
     unload.bind(c, "Unload");
     caption(unload, f.unloadUGUI);
     c.unload.reset(&unload);
-    Button& open_upgrade = make_captioned(s, panel, "upgrade_open", {1320, 990}, {320, 84}, "ugradeskillUGUI", 36);
+    Button& open_upgrade =
+        make_captioned(s, panel, "upgrade_open", {1320, 990}, {320, 84}, "ugradeskillUGUI", 36);
     on_tap_show(open_upgrade, upgrade_panel);
     // The list is drawn again each time its screen is shown.
     open_upgrade.bind(c, "setUpgradeSkill");
@@ -128,13 +130,16 @@ void build_skill_screens(StartScene& s, GameObject& panel, GameObject& upgrade_p
                                          "upgrade_previous_text", 48);
     caption_of(up_previous).get<Label>()->set_text("<");
     up_previous.bind(c, "UP_nextpage", false);
-    Button& swipe = make_captioned(s, upgrade_panel, "upgrade_kind", {960, 880}, {420, 80}, "技能中的切換文字UGUI", 32);
+    Button& swipe =
+        make_captioned(s, upgrade_panel, "upgrade_kind", {960, 880}, {420, 80}, "技能中的切換文字UGUI", 32);
     swipe.bind(c, "swipecheckUpgradeSkill");
     caption(swipe, f.技能中的切換文字UGUI);
-    Button& up_next = make_captioned(s, upgrade_panel, "upgrade_next", {1360, 880}, {140, 80}, "upgrade_next_text", 48);
+    Button& up_next =
+        make_captioned(s, upgrade_panel, "upgrade_next", {1360, 880}, {140, 80}, "upgrade_next_text", 48);
     caption_of(up_next).get<Label>()->set_text(">");
     up_next.bind(c, "UP_nextpage", true);
-    Button& up_back = make_closer(s, upgrade_panel, "upgrade_back", {960, 1000}, {420, 84}, "backbuttonUGUI", 36);
+    Button& up_back =
+        make_closer(s, upgrade_panel, "upgrade_back", {960, 1000}, {420, 84}, "backbuttonUGUI", 36);
     // Back on the bag, which the upgrades may have changed.
     up_back.bind(c, "setBag");
     caption(up_back, f.backbuttonUGUI);

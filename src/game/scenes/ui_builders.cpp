@@ -23,7 +23,8 @@ GameObject& make_canvas(Engine& e, const std::string& name, int order) {
     return o;
 }
 
-Image& make_image(Engine& e, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size, Color color) {
+Image& make_image(Engine& e, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size,
+                  Color color) {
     GameObject& o = e.create(name, &parent);
     o.set_position(centre);
     Image& i = o.add<Image>();
@@ -38,8 +39,8 @@ Image& make_box(Engine& e, GameObject& parent, const std::string& name, Vec2 cen
     return i;
 }
 
-Label& make_label(Engine& e, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size, int font_size,
-                  const std::string& text) {
+Label& make_label(Engine& e, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size,
+                  int font_size, const std::string& text) {
     GameObject& o = e.create(name, &parent);
     o.set_position(centre);
     Label& l = o.add<Label>();

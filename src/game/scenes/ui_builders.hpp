@@ -17,9 +17,10 @@ inline constexpr const char* kButtonSkin = "ui_button";
 inline constexpr const char* kPanelSkin = "ui_panel";
 
 GameObject& make_canvas(Engine& e, const std::string& name, int order = 0);
-Image& make_image(Engine& e, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size, Color color);
-Label& make_label(Engine& e, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size, int font_size,
-                  const std::string& text);
+Image& make_image(Engine& e, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size,
+                  Color color);
+Label& make_label(Engine& e, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size,
+                  int font_size, const std::string& text);
 // A box in the panel skin.
 Image& make_box(Engine& e, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size);
 // A button in the button skin, with its caption as a child label named NAME + "_text".

@@ -15,7 +15,7 @@ class Engine;
 namespace dawn::game {
 
 class Settings {
-public:
+  public:
     static constexpr std::size_t kMaxBytes = 16 * 1024;  // far above what the file holds
     static constexpr const char* kFileName = "settings.json";
 
@@ -31,7 +31,7 @@ public:
     std::optional<std::string> text(std::string_view key, std::string& error) const;
     const std::string& source() const { return source_; }
 
-private:
+  private:
     std::string source_;
     std::map<std::string, std::string, std::less<>> values_;
 };

@@ -10,7 +10,7 @@
 namespace dawn::game {
 
 class Gatcha_skill_slot : public Behaviour {
-public:
+  public:
     static constexpr int kScrambleFrames = 5;
     static constexpr float kScrambleStep = 0.02f;  // game time per scramble frame
 

@@ -137,7 +137,8 @@ void skill_controller_startscene::clickbutton(int id) {
     selectedskill = index;
     set_text(skill_text, title + "\n" + body);
     set_interactable(equit, true);
-    set_interactable(unload, has(record->equit_skill, currentskillSlot) && record->equit_skill[currentskillSlot] != 0);
+    set_interactable(
+        unload, has(record->equit_skill, currentskillSlot) && record->equit_skill[currentskillSlot] != 0);
 }
 
 void skill_controller_startscene::changeSkillSlot(int slotid) {
@@ -181,7 +182,8 @@ void skill_controller_startscene::setplayerSkill() {
     skill_manager* sm = catalogue();
     if (!record || !sm) return;
     const int language = record->language;
-    for (int i = 0; i < static_cast<int>(record->equit_skill.size()) && i < static_cast<int>(playerskill_UGUI.size());
+    for (int i = 0;
+         i < static_cast<int>(record->equit_skill.size()) && i < static_cast<int>(playerskill_UGUI.size());
          ++i) {
         const int id = record->equit_skill[i];
         std::string name = "-";

@@ -100,8 +100,8 @@ void skill_controller_startscene::tenGatcha() {
     auto* groups = engine().find<skills_>();
     if (!record || !groups || record->giftpoint < kTenPrice) return;
     // Every tier a ten-draw can reach must have records, or it changes nothing.
-    for (const auto* tier : {&groups->skill_I, &groups->skill_II, &groups->skill_III, &groups->a_skill_C,
-                             &groups->a_skill_B})
+    for (const auto* tier :
+         {&groups->skill_I, &groups->skill_II, &groups->skill_III, &groups->a_skill_C, &groups->a_skill_B})
         if (tier->empty()) {
             engine().log().log_error("gacha: a tier list to draw from is empty");
             return;

@@ -24,11 +24,11 @@ class skills_;
 enum class skillbag_state { passive = 0, active = 1 };
 
 class skill_controller_startscene : public Behaviour {
-public:
-    static constexpr int kBagPage = 18;       // bag entries to a page
-    static constexpr int kUpgradePage = 20;   // upgrade entries to a page
-    static constexpr int kOnePrice = 1000;    // a single draw
-    static constexpr int kTenPrice = 9000;    // a ten-draw
+  public:
+    static constexpr int kBagPage = 18;         // bag entries to a page
+    static constexpr int kUpgradePage = 20;     // upgrade entries to a page
+    static constexpr int kOnePrice = 1000;      // a single draw
+    static constexpr int kTenPrice = 9000;      // a ten-draw
     static constexpr float kRevealStep = 0.3f;  // game time between the ten-draw's slots
     static constexpr int kDrawSound = 1;
 
@@ -91,7 +91,7 @@ public:
     player_savedata* save();
     skill_manager* catalogue();
 
-private:
+  private:
     std::vector<int>* counts_of(bool passive);
     void give_back(int id);
     void after_change();

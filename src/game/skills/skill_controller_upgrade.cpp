@@ -88,14 +88,15 @@ void skill_controller_startscene::upgrade(int index) {
     player_savedata* record = save();
     skill_manager* sm = catalogue();
     if (!record || !sm) return;
-    engine().log().log(fill_args("skill, {0} , is begin click , so delete {1} -=2 , then renew this", int_text(index),
-                                 int_text(index)));
+    engine().log().log(fill_args("skill, {0} , is begin click , so delete {1} -=2 , then renew this",
+                                 int_text(index), int_text(index)));
     std::vector<int>& counts = *counts_of(checkpassive);
-    const int records =
-        static_cast<int>(checkpassive ? sm->mypassiveskilllist.passiveskill.size() : sm->myactiveskilllist.activeskill.size());
+    const int records = static_cast<int>(checkpassive ? sm->mypassiveskilllist.passiveskill.size()
+                                                      : sm->myactiveskilllist.activeskill.size());
     // A list drawn before the counts last changed may offer a pair that is gone, and the
     // next record must exist: then nothing changes and the list is drawn again.
-    if (index < 0 || index + 1 >= static_cast<int>(counts.size()) || index + 1 >= records || counts[index] < 2) {
+    if (index < 0 || index + 1 >= static_cast<int>(counts.size()) || index + 1 >= records ||
+        counts[index] < 2) {
         checkcurrentskillslot();
         return;
     }

@@ -46,29 +46,31 @@ bool skill_manager::load_lists(const std::string& text, const std::string& sourc
         engine().log().log_error("skill catalogue " + source + " is not a JSON object; no skills are known");
         return false;
     }
-    mypassiveskilllist.passiveskill = read_list<passiveskill>(root, "passiveskill", [](const json& r, passiveskill& p) {
-        take(r, "ID", p.ID);
-        take(r, "Name_TC", p.Name_TC);
-        take(r, "Name_EN", p.Name_EN);
-        take(r, "Name_JP", p.Name_JP);
-        take(r, "State", p.State);
-        take(r, "Function_TC", p.Function_TC);
-        take(r, "Function_EN", p.Function_EN);
-        take(r, "Function_JP", p.Function_JP);
-        take(r, "Lv1", p.Lv1);
-        take(r, "CD", p.CD);
-    });
-    myactiveskilllist.activeskill = read_list<activeskill>(root, "activeskill", [](const json& r, activeskill& a) {
-        take(r, "ID", a.ID);
-        take(r, "Name_TC", a.Name_TC);
-        take(r, "Name_EN", a.Name_EN);
-        take(r, "Name_JP", a.Name_JP);
-        take(r, "State", a.State);
-        take(r, "Function_TC", a.Function_TC);
-        take(r, "Function_EN", a.Function_EN);
-        take(r, "Function_JP", a.Function_JP);
-        take(r, "備註", a.備註);
-    });
+    mypassiveskilllist.passiveskill =
+        read_list<passiveskill>(root, "passiveskill", [](const json& r, passiveskill& p) {
+            take(r, "ID", p.ID);
+            take(r, "Name_TC", p.Name_TC);
+            take(r, "Name_EN", p.Name_EN);
+            take(r, "Name_JP", p.Name_JP);
+            take(r, "State", p.State);
+            take(r, "Function_TC", p.Function_TC);
+            take(r, "Function_EN", p.Function_EN);
+            take(r, "Function_JP", p.Function_JP);
+            take(r, "Lv1", p.Lv1);
+            take(r, "CD", p.CD);
+        });
+    myactiveskilllist.activeskill =
+        read_list<activeskill>(root, "activeskill", [](const json& r, activeskill& a) {
+            take(r, "ID", a.ID);
+            take(r, "Name_TC", a.Name_TC);
+            take(r, "Name_EN", a.Name_EN);
+            take(r, "Name_JP", a.Name_JP);
+            take(r, "State", a.State);
+            take(r, "Function_TC", a.Function_TC);
+            take(r, "Function_EN", a.Function_EN);
+            take(r, "Function_JP", a.Function_JP);
+            take(r, "備註", a.備註);
+        });
     return true;
 }
 

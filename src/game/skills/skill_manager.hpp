@@ -11,7 +11,7 @@
 namespace dawn::game {
 
 class skill_manager : public Behaviour {
-public:
+  public:
     struct passiveskill {
         int ID = 0;
         std::string Name_TC, Name_EN, Name_JP, State, Function_TC, Function_EN, Function_JP, Lv1;
@@ -29,11 +29,11 @@ public:
         std::vector<skill_manager::activeskill> activeskill;
     };
 
-    std::string skill_Json;                 // the catalogue text
-    ObjRef<Label> skillinformation_UGUI;    // where checkSkill writes
+    std::string skill_Json;               // the catalogue text
+    ObjRef<Label> skillinformation_UGUI;  // where checkSkill writes
     passiveskillList mypassiveskilllist;
     activeskillList myactiveskilllist;
-    bool managermode = false;               // re-read skill_Json before the first frame
+    bool managermode = false;  // re-read skill_Json before the first frame
 
     // Replaces both lists with what the text gives. A text that is not a catalogue leaves
     // empty lists and an error line naming `source`.

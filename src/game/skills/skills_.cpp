@@ -13,7 +13,8 @@ void skills_::awake() {
 }
 
 void skills_::setSkillgroup() {
-    for (auto* list : {&skill_I, &skill_II, &skill_III, &skill_IV, &skill_V, &a_skill_C, &a_skill_B, &a_skill_A})
+    for (auto* list :
+         {&skill_I, &skill_II, &skill_III, &skill_IV, &skill_V, &a_skill_C, &a_skill_B, &a_skill_A})
         list->clear();
     auto* catalogue = engine().find<skill_manager>();
     if (!catalogue) return;

@@ -10,7 +10,7 @@
 namespace dawn::game {
 
 class skills_ : public Behaviour {
-public:
+  public:
     std::vector<ObjRef<skillslot_>> skills;
     std::vector<ObjRef<upgradeskill_slot>> upgradeskills;
     std::vector<int> skill_I, skill_II, skill_III, skill_IV, skill_V;  // passive indices by tier

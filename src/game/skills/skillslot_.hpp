@@ -7,7 +7,7 @@
 namespace dawn::game {
 
 class skillslot_ : public Behaviour {
-public:
+  public:
     ObjRef<Label> skillname;  // the entry's name and count
     int buttonID = 0;         // what the slot reports when tapped
 

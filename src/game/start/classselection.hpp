@@ -18,14 +18,15 @@ namespace dawn::game {
 class player_savedata;
 
 class classselection : public Behaviour {
-public:
+  public:
     // --- class pages
-    float language = 0;  // copy of the record's language
+    float language = 0;                // copy of the record's language
     std::vector<std::string> sprite_;  // class pictures (sprite sheets) by characterclass
     int currentcharacter = 0;          // the page shown
     std::string Lcharacterdata_TC, Lcharacterdata_EN, Lcharacterdata_JP;
     std::vector<std::string> currentcharacterdata_TC, currentcharacterdata_EN, currentcharacterdata_JP;
-    std::vector<std::string> Classname_TC, Classname_EN, Classname_JP;  // Classname_TC's length is the page count
+    std::vector<std::string> Classname_TC, Classname_EN,
+        Classname_JP;  // Classname_TC's length is the page count
     std::string top_TC, top_EN, top_JP;
     std::vector<std::string> classdescription_TC, classdescription_EN, classdescription_JP;  // one per class
     ObjRef<Label> L_ugui, R_ugui, classname_ugui, top_ugui, classdescription_ugui;
@@ -33,15 +34,15 @@ public:
     ObjRef<player_savedata> pdata;
     ObjRef<Button> buybutton;
     ObjRef<Label> buyUGUI, buyCostUGUI;
-    std::vector<int> cost;         // price by characterclass; entry 0 is never charged
-    ObjRef<Button> startbutton;    // the start control: only for a class the player owns
+    std::vector<int> cost;       // price by characterclass; entry 0 is never charged
+    ObjRef<Button> startbutton;  // the start control: only for a class the player owns
 
     // --- fixed labels of every screen and their texts
-    ObjRef<Label> 技能中的切換文字UGUI, onegatchaUGUI, tengatchaUGUI, ugradeskillUGUI, backUGUI, skillpointUGUI,
-        gachatitleUGUI, startgameUGUI, psetupUGUI, skillUGUI, optionUGUI, backbtUGUI, startUGUI,
-        canupgradeTitleUGUI, backbuttonUGUI, equitUGUI, unloadUGUI, closeUGUI, returnUGUI, equitingUGUI,
-        swipeUGUI, OptionUGUi, LanguageUGUI, bgmUGUI, sfxUGUI, reportUGUI, GotowebsiteUGUI, AnysugUGUI,
-        return2UGUI;
+    ObjRef<Label> 技能中的切換文字UGUI, onegatchaUGUI, tengatchaUGUI, ugradeskillUGUI, backUGUI,
+        skillpointUGUI, gachatitleUGUI, startgameUGUI, psetupUGUI, skillUGUI, optionUGUI, backbtUGUI,
+        startUGUI, canupgradeTitleUGUI, backbuttonUGUI, equitUGUI, unloadUGUI, closeUGUI, returnUGUI,
+        equitingUGUI, swipeUGUI, OptionUGUi, LanguageUGUI, bgmUGUI, sfxUGUI, reportUGUI, GotowebsiteUGUI,
+        AnysugUGUI, return2UGUI;
     std::string swipe_TC, swipe_EN, swipe_JP;
     std::string onegatcha_TC, onegatcha_EN, onegatcha_JP;
     std::string tengatcha_TC, tengatcha_EN, tengatcha_JP;
@@ -104,7 +105,7 @@ public:
     void sfxx(bool plus);
     void gotofaqwebsite();
 
-private:
+  private:
     player_savedata* save();
     int* counter(int p);
     // The page's four texts in language 0, 1 or 2.

@@ -2,9 +2,9 @@
 
 #include "engine/format.hpp"
 #include "game/audio/audiomanager_.hpp"
-#include "game/start/classselection.hpp"
 #include "game/player/pdata_startscene.hpp"
 #include "game/save/player_savedata.hpp"
+#include "game/start/classselection.hpp"
 #include "game/ui/localized_label.hpp"
 
 namespace dawn::game {
@@ -14,9 +14,8 @@ namespace {
 // so a changed setting can never make the opener run or read anything else.
 bool is_web_address(const std::string& url) {
     const bool scheme = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
-    return scheme && std::none_of(url.begin(), url.end(), [](char c) {
-               return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f;
-           });
+    return scheme && std::none_of(url.begin(), url.end(),
+                                  [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; });
 }
 }  // namespace
 
@@ -32,7 +31,8 @@ void classselection::setlanguage() {
     // The scene's other fixed captions follow the same language.
     engine().for_each<localized_label>([](localized_label& l) { l.refresh(); });
     write_page_texts(L);
-    const ObjRef<GameObject>* pictures[3][2] = {{&gacha1_TC, &gacha2_TC}, {&gacha1_EN, &gacha2_EN}, {&gacha1_JP, &gacha2_JP}};
+    const ObjRef<GameObject>* pictures[3][2] = {
+        {&gacha1_TC, &gacha2_TC}, {&gacha1_EN, &gacha2_EN}, {&gacha1_JP, &gacha2_JP}};
     for (int lang = 0; lang < 3; ++lang)
         for (const ObjRef<GameObject>* picture : pictures[lang])
             if (GameObject* o = picture->get()) o->set_active(lang == L);
@@ -79,7 +79,8 @@ void classselection::gotofaqwebsite() {
         engine().log().log("feedback form: no web address set");
         return;
     }
-    if (!engine().services().urls->open(feedback_url)) engine().log().log("feedback form: cannot open " + feedback_url);
+    if (!engine().services().urls->open(feedback_url))
+        engine().log().log("feedback form: cannot open " + feedback_url);
 }
 
 }  // namespace dawn::game

@@ -1,7 +1,7 @@
 #include "engine/format.hpp"
-#include "game/start/classselection.hpp"
 #include "game/player/pdata_startscene.hpp"
 #include "game/save/player_savedata.hpp"
+#include "game/start/classselection.hpp"
 
 namespace dawn::game {
 
@@ -26,7 +26,8 @@ void classselection::start() {
     language = record ? static_cast<float>(record->language) : 0;
     setpaneldata();
     setlanguage();
-    if (GameObject* panel = languagepanel.get(); panel && record) panel->set_active(record->languagechosen == 0);
+    if (GameObject* panel = languagepanel.get(); panel && record)
+        panel->set_active(record->languagechosen == 0);
 }
 
 int* classselection::counter(int p) {

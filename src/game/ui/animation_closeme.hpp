@@ -7,7 +7,7 @@
 namespace dawn::game {
 
 class animation_closeme : public Behaviour {
-public:
+  public:
     void closeMe();
 };
 

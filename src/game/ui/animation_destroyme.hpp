@@ -8,7 +8,7 @@
 namespace dawn::game {
 
 class animation_destroyme : public Behaviour {
-public:
+  public:
     static constexpr float kLevelupSeconds = 1.0f;  // game time a level-up item stays
 
     ObjRef<Label> tA;  // the creator writes the shown number here
@@ -23,7 +23,7 @@ public:
     void destroyall();
     Sequence destroyme_();
 
-private:
+  private:
     double expires_at_ = -1;  // game time at which a level-up item goes; -1 before its start
 };
 

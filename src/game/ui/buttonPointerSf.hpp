@@ -7,13 +7,13 @@
 namespace dawn::game {
 
 class buttonPointerSf : public Behaviour {
-public:
+  public:
     int id = 0;  // effect id
 
     // Hooks into the Button that the object carries when it wakes.
     void awake() override;
 
-private:
+  private:
     void on_tap();
 };
 

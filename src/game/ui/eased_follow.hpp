@@ -8,7 +8,7 @@
 namespace dawn::game {
 
 class eased_follow : public Behaviour {
-public:
+  public:
     ObjRef<GameObject> target;
     float rate = 8;  // per second: the part of the way left covered each second, as a decay rate
 

@@ -7,7 +7,7 @@
 namespace dawn::game {
 
 class flexibleGrid : public LayoutGroup {
-public:
+  public:
     enum class FitType { Uniform = 0, Width = 1, Height = 2, FixedRows = 3, FixedColumns = 4 };
 
     FitType fitType = FitType::Uniform;

@@ -8,7 +8,7 @@
 namespace dawn::game {
 
 class localized_label : public Behaviour {
-public:
+  public:
     std::string text_TC, text_EN, text_JP;
     void start() override { refresh(); }
     // Shows the member for the current language; any language but 0 and 1 shows Japanese, as

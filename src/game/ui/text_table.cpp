@@ -14,7 +14,8 @@ TextTable TextTable::load(Engine& engine, const std::string& name) {
     auto text = engine.files().read(table.source_);
     auto root = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     if (!root.is_object()) {
-        engine.log().log_error("texts " + table.source_ + (text ? " are not a JSON object" : " cannot be read"));
+        engine.log().log_error("texts " + table.source_ +
+                               (text ? " are not a JSON object" : " cannot be read"));
         return table;
     }
     for (auto it = root.begin(); it != root.end(); ++it)

@@ -8,14 +8,14 @@
 namespace dawn {
 class Engine;
 class GameObject;
-}
+}  // namespace dawn
 
 namespace dawn::game {
 
 class localized_label;
 
 class TextTable {
-public:
+  public:
     // Reads the table; a missing or damaged file gives an empty table and an error line.
     static TextTable load(Engine& engine, const std::string& name);
 
@@ -25,7 +25,7 @@ public:
     // save record's language.
     localized_label& localize(GameObject& object, const std::string& key) const;
 
-private:
+  private:
     Engine* engine_ = nullptr;
     std::string source_;
     std::map<std::string, std::string> texts_;
