@@ -20,7 +20,11 @@ void Button::bind(Component& target, std::string operation, OpArg arg) {
 }
 
 bool Button::tap() {
-    if (!is_active() || !interactable) return false;
+    if (!is_active()) return false;
+    if (!interactable) {
+        if (refused) refused();
+        return false;
+    }
     for (auto& l : listeners) l();
     Engine& e = engine();
     // Bindings may change the list (a scene load, a rebind): invoke a copy.

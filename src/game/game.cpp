@@ -13,6 +13,7 @@
 #include "game/skills/skill_manager.hpp"
 #include "game/skills/skills_.hpp"
 #include "game/start/start_operations.hpp"
+#include "game/ui/moment_card.hpp"
 
 namespace dawn::game {
 
@@ -40,6 +41,7 @@ void register_operations(Registry& r) {
     r.add("player_data_", "playerUGUI_R", &player_data_::playerUGUI_R);
     r.add("player_data_", "playerUGUI_L_battleresult", &player_data_::playerUGUI_L_battleresult);
     r.add("player_data_", "check_Tips_Language", &player_data_::check_Tips_Language);
+    r.add("moment_card", "hide", &moment_card::hide);
     register_audio_and_effect_operations(r);
     register_battle_operations(r);
     register_start_operations(r);

@@ -67,17 +67,17 @@ TEST(Windowed, RealMouseAndKeysReachABattle) {
         GTEST_SKIP() << "xvfb-run or xdotool is not installed";
     TempDir dir;
     write_file(dir.file("Dawnrpg.json"), "{\"languagechosen\":1,\"language\":1}");
-    write_file(dir.file("s.txt"), "6.5 texts " + dir.file("texts.txt") + "\n14 texts " +
-                                      dir.file("battle.txt") + "\n16 texts " + dir.file("after.txt") + "\n");
+    write_file(dir.file("s.txt"), "6.5 texts " + dir.file("texts.txt") + "\n15.5 texts " +
+                                      dir.file("battle.txt") + "\n17 texts " + dir.file("after.txt") + "\n");
     std::string game = "env ASAN_OPTIONS=detect_leaks=0 '" + dawnrpg_path() + "' --data-dir '" + dir.path +
-                       "' --run-for 17 --script '" + dir.file("s.txt") + "'";
+                       "' --run-for 18 --script '" + dir.file("s.txt") + "'";
     // The joystick's centre is at (260, 820) of the logical screen: (173, 547) in the window.
     auto r =
         run_command({"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", "sh", "-c",
                      game + " & pid=$!; sleep 3.5; xdotool mousemove 640 280 click 1; sleep 0.7;"
                             " xdotool mousemove 1080 666 click 1; sleep 2.8;"
                             " xdotool mousemove 173 547 mousedown 1; sleep 0.1; xdotool mousemove 280 547;"
-                            " sleep 1.2; xdotool mousemove 173 440; sleep 7; xdotool mouseup 1; sleep 0.3;"
+                            " sleep 3; xdotool mousemove 173 440; sleep 6; xdotool mouseup 1; sleep 0.3;"
                             " xdotool key Escape; started=$(date +%s%N); wait $pid; rc=$?;"
                             " echo \"waited $(( ($(date +%s%N) - started) / 1000000 )) ms\"; exit $rc"});
     ASSERT_EQ(r.exit_code, 0) << r.output;

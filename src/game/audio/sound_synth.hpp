@@ -1,4 +1,4 @@
-// The game's sounds, made by our own synthesizer: ten short effects and two music loops,
+// The game's sounds, made by our own synthesizer: thirteen short effects and two music loops,
 // 44100 Hz mono 16-bit. Built from oscillators, envelopes and filtered noise; deterministic.
 #pragma once
 
@@ -8,12 +8,13 @@
 
 namespace dawn::game {
 
-inline constexpr int kEffectCount = 10;
+inline constexpr int kEffectCount = 13;
 inline constexpr int kMusicTracks = 2;  // 0 the start page, 1 the battle page
 
 // Effect ids: 0 click, 1 count tick, 2 confirm chime, 3 count-up start, 4 menu open,
-// 5 hit on the enemy, 6 hurt, 7 enemy defeated, 8 level-up, 9 result finished.
-// A fresh clip each call; none for an id outside 0-9.
+// 5 hit on the enemy, 6 hurt, 7 enemy defeated, 8 level-up, 9 result finished, 10 a boss
+// steps forward, 11 a boss beaten (the fanfare), 12 a control refused.
+// A fresh clip each call; none for an id outside 0-12.
 dawn::ClipRef synth_effect(int id);
 // A loop that can repeat without a seam; none for a track outside 0-1.
 dawn::ClipRef synth_music(int track);

@@ -5,10 +5,12 @@
 
 #include "engine/format.hpp"
 #include "game/battle/battle_lines.hpp"
+#include "game/battle/battle_moments.hpp"
 #include "game/battle/enemy_data_.hpp"
 #include "game/battle/enemy_onmap.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/map/player_movement.hpp"
+#include "game/map/region_names.hpp"
 #include "game/player/player_data_.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/scenes/scenes.hpp"
@@ -17,6 +19,7 @@ namespace dawn::game {
 
 namespace {
 constexpr int kVictorySound = 7, kCountSound = 1, kRewardSound = 3, kDoneSound = 9;
+constexpr int kBossFanfare = 11;  // over the result of a boss's battle
 constexpr float kVictorySeconds = 1.25f, kDefeatSeconds = 1, kCleanupSeconds = 0.2f;
 constexpr float kRowSeconds = 0.4f, kTickSeconds = 0.05f, kDoneSeconds = 1;
 constexpr int kTicks = 10;  // the reward counts up in ten ticks
@@ -56,6 +59,7 @@ Sequence game_manager::Enemy_dead_() {
     show(explosionEff, true);
     closeallenemy();
     show(portal, true);
+    if (auto* names = engine().find<region_names>(); names && portal) names->portal_opened(*portal);
     const int exp = edata ? edata->exp : 0;
     if (pdata) {
         const float rates = pdata->Exp_rate + pdata->expMultiplier + pdata->EXP_getRate;
@@ -66,6 +70,7 @@ Sequence game_manager::Enemy_dead_() {
     if (bossfight) {
         bosstime = add_saturating(bosstime, 1);
         closeboss();
+        play_sound(kBossFanfare);
     }
     restore_after_map_enemy();
     stop_all_sequences();  // pending log refreshes go too; this routine runs to its end
@@ -92,6 +97,7 @@ Sequence game_manager::Player_dead_() {
     bossfight = false;
     Battle_CountDown -= 1;
     endgameresult();
+    if (auto* card = engine().find<defeat_card>()) card->show(Battle_CountDown);
     co_await wait(kCleanupSeconds);
     closeboss();
     if (enemy_onmap* lost = currentBoss.get()) lost->istouched = false;
