@@ -113,34 +113,32 @@ TEST_P(Playthrough, FromAFreshSaveToTheGateAndBackUsingOnlyThePlayersControls) {
     shot(8.5, "map");
 
     // The first region. Battles run at double speed from the first one on, and the map with
-    // them, so the legs after it cover 20 tiles a second.
+    // them, so the legs after it cover 8 tiles a second.
     s.start_walking_at(9);
-    s.walk(0, 1, 1);   // up to the wall above the start
+    s.walk(0, 1, 2);   // up to the wall above the start
     s.walk(1, 0, 60);  // right against a bush inside the level-1 grass: battles
-    shot(13.5, "battle");
-    s.walk(-1, 0, 10);     // back to the region's left wall
-    s.walk(0, -1, 0.25);   // down onto the path, outside the grass
-    s.walk(1, 0, 20);      // along the path through the grass onto the teleport, to the wall
-    s.walk(0, -1, 0.075);  // below the pad, which would send the player back
-    s.walk(-1, 0, 0.65);
-    s.walk(0, 1, 0.075);  // back on the path, right of the map enemy
+    shot(17, "battle");
+    s.walk(-1, 0, 15);    // back to the region's left wall
+    s.walk(0, -1, 0.65);  // down onto the path, outside the grass
+    s.walk(1, 0, 40);     // along the path through the grass onto the teleport, to the wall
+    s.walk(0, -1, 0.1);   // below the pad, which would send the player back
+    s.walk(-1, 0, 1.66);
+    s.walk(0, 1, 0.1);  // back on the path, right of the map enemy
     s.at(s.now(), "texts " + dir.file("lane_b.txt"));
     shot(s.now(), "after_teleport");
-    s.walk(-1, 0, 40);  // into the map enemy, then on through the level-10 grass to the wall
-    shot(104, "map_enemy_battle");
-    s.walk(0, 1, 3);   // up to the hedge
-    s.walk(1, 0, 60);  // right against a bush inside the level-10 grass: battles
-    s.walk(-1, 0, 10);
+    shot(s.now() + 1.5, "map_enemy_battle");
+    s.walk(-1, 0, 50);  // into the map enemy, then on through the level-10 grass to the wall
+    s.walk(0, 1, 3);    // up to the hedge
+    s.walk(1, 0, 60);   // right against a bush inside the level-10 grass: battles
+    s.walk(-1, 0, 15);
     s.walk(0, -1, 5);  // down the left edge to the bottom of the last lane
     s.walk(1, 0, 60);  // right against a bush inside the level-20 grass: battles
-    s.walk(-1, 0, 10);
-    s.walk(0, 1, 0.23);   // up onto the path, outside the grass
-    s.walk(1, 0, 10.72);  // through the grass into the boss's corridor: the boss battle
-    shot(s.now() - 1, "boss_battle");
-    s.stop();
-    s.wait(6);
-    s.walk(1, 0, 0.125);  // past where the boss stood
-    s.walk(0, 1, 4);      // up into the gate's alcove: the run ends
+    s.walk(-1, 0, 15);
+    s.walk(0, 1, 0.785);   // up to the free row just above the path
+    s.walk(1, 0, 60);      // along it through the grass against the wall over the boss's corridor
+    s.walk(0, -1, 0.125);  // down in front of the corridor
+    shot(s.now() + 1.5, "boss_battle");
+    s.walk(1, 1, 12);  // into the boss; once it is beaten, along the ceiling into the gate's alcove
     s.stop();
     s.confirm_battles(9, s.now());
     const double result_at = s.now() + 3;

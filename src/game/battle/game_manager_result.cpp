@@ -58,8 +58,10 @@ Sequence game_manager::Enemy_dead_() {
     wintime = add_saturating(wintime, 1);
     show(explosionEff, true);
     closeallenemy();
+    // A portal shown for the first time opened a way: its card follows once the map is back.
+    const bool opens = portal && !portal->active_self();
     show(portal, true);
-    if (auto* names = engine().find<region_names>(); names && portal) names->portal_opened(*portal);
+    if (auto* names = engine().find<region_names>(); names && opens) names->portal_opened(*portal);
     const int exp = edata ? edata->exp : 0;
     if (pdata) {
         const float rates = pdata->Exp_rate + pdata->expMultiplier + pdata->EXP_getRate;

@@ -68,10 +68,10 @@ void build_boss_plate(Engine& e, const TextTable& texts) {
     Label& title = make_label(e, card.object(), "boss_intro_title", {960, 290}, {600, 50}, 36, "");
     title.color = kGold;
     texts.localize(title.object(), "boss_title");
-    Label& name = make_label(e, card.object(), "boss_intro_name", {960, 355}, {1400, 84}, 68, "");
+    Label& name = make_label(e, card.object(), "boss_intro_name", {960, 348}, {1400, 84}, 68, "");
     name.wrap = false;
     name.rim = {0, 0, 0, 200};
-    Label& level = make_label(e, card.object(), "boss_intro_level", {960, 403}, {400, 40}, 32, "");
+    Label& level = make_label(e, card.object(), "boss_intro_level", {960, 408}, {400, 40}, 32, "");
     level.color = kGold;
     intro.card.reset(&card);
     intro.name_line.reset(&name);
