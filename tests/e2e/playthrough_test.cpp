@@ -62,10 +62,10 @@ class Script {
 
 // The presses that must land: the stream of battle confirmations is allowed to miss.
 const char* const kPlayerPresses[] = {
-    "languagepanel_", "menu_gacha",     "onegatcha_button", "gacha_close",      "menu_skills",
-    "skillslot[0]",   "equit",          "playerskill_UGUI", "skill_return",     "menu_classes",
-    "class_next",     "buybutton",      "class_back",       "startbutton",      "doublereward_button",
-    "house_ad_close", "提早結算button", "endgame_settle",   "getreward_button",
+    "languagepanel_",      "menu_gacha",     "onegatcha_button", "gacha_close",    "menu_skills",
+    "skillslot[0]",        "equit",          "playerskill_UGUI", "skill_return",   "menu_classes",
+    "class_next",          "buybutton",      "unlock_yes",       "class_back",     "startbutton",
+    "doublereward_button", "house_ad_close", "提早結算button",   "endgame_settle", "getreward_button",
 };
 
 const char* const kLanguageNames[] = {"TraditionalChinese", "English", "Japanese"};
@@ -157,6 +157,7 @@ TEST_P(Playthrough, FromAFreshSaveToTheGateAndBackUsingOnlyThePlayersControls) {
     s.at(t, "click menu_classes");
     s.at(t + 0.2, "click class_next");
     s.at(t + 0.4, "click buybutton");
+    s.at(t + 0.5, "click unlock_yes");
     shot(t + 0.6, "class_bought");
     s.at(t + 0.7, "click class_back");
     draw_and_equip(t + 0.9, 1, "second_skill");

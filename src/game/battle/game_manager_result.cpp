@@ -32,6 +32,10 @@ void show(const ObjRef<GameObject>& o, bool on) {
 void set_text(const ObjRef<Label>& l, const std::string& text) {
     if (Label* label = l.get()) label->set_text(text);
 }
+void show_label(const ObjRef<Label>& l, bool on) {
+    if (Label* label = l.get()) label->object().set_active(on);
+}
+constexpr float kPanelCentreX = 960;
 }  // namespace
 
 int add_saturating(int a, int b) { return sat(static_cast<long long>(a) + b); }
@@ -185,6 +189,11 @@ Sequence game_manager::EndGameResult_() {
         psd->Save();
     }
     set_text(End_text_M, int_text(level) + "→\n" + int_text(wintime) + "→\n" + int_text(bosstime) + "→\n");
+    const bool clear_line = Battle_CountDown > 0 && !halfend;
+    set_text(End_text_C, "× " + int_text(kLevelPoints) + "\n× " + int_text(kWinPoints) + "\n× " +
+                             int_text(kBossPoints) + "\n\n" +
+                             (clear_line ? "× " + int_text(kClearPoints) : ""));
+    show_label(End_clear_zero, false);
     const std::string rate = float_text(gold_rate + 100) + "%";
     const std::string lp = int_text(pts.level), wp = int_text(pts.wins), bp = int_text(pts.bosses);
     set_text(End_text_R, "-\n-\n-\n" + rate);
@@ -200,9 +209,11 @@ Sequence game_manager::EndGameResult_() {
     set_text(End_text_R, lp + "\n" + wp + "\n" + bp + "\n" + rate);
     co_await wait(kRowSeconds);
     play_sound(kCountSound);
-    if (Battle_CountDown > 0 && !halfend)
+    if (clear_line)
         set_text(End_text_R,
                  lp + "\n" + wp + "\n" + bp + "\n" + rate + "\n" + int_text(pts.clear) + "(Clear)");
+    else
+        show_label(End_clear_zero, true);
     set_text(End_SkillPoint, int_text(c) + "+" + int_text(final_points));
     co_await wait(kRowSeconds);
     play_sound(kRewardSound);
@@ -224,6 +235,10 @@ Sequence game_manager::EndGameResult_() {
     }
     co_await wait(kDoneSeconds);
     play_sound(kDoneSound);
+    // Doubling nothing is no offer: with a reward of 0 only the collect control shows, centred.
+    show(End_double_offer, final_points > 0);
+    if (GameObject* collect = End_collect.get(); collect && final_points <= 0)
+        collect->set_position({kPanelCentreX, collect->position().y});
     show(End_ok_button, true);
 }
 
@@ -239,7 +254,9 @@ void game_manager::AfterWatch_AD_getReward() {
     // The ad is the only second payment of a run, and it pays once.
     if (run_result_started && !ad_reward_paid && psd) {
         ad_reward_paid = true;
+        const int before = psd->giftpoint;
         psd->giftpoint = add_saturating(psd->giftpoint, totalgold);
+        psd->unseen_gain = psd->giftpoint - before;
         psd->Save();
     }
     Get_result_backHome();

@@ -49,6 +49,7 @@ void register_start_operations(Registry& r) {
     r.add(cs, "nextpage", &classselection::nextpage);
     r.add(cs, "resetpaneldata", &classselection::resetpaneldata);
     r.add(cs, "purchaseCharacter", &classselection::purchaseCharacter);
+    r.add(cs, "ask_unlock", &classselection::ask_unlock);
     r.add(cs, "setlanguage", &classselection::setlanguage);
     r.add(cs, "changelanguage", &classselection::changelanguage);
     r.add(cs, "chosenlanguae", &classselection::chosenlanguae);

@@ -1,0 +1,28 @@
+// Why a control cannot be used, said where the player tapped: a short note just above the
+// control, with a low buzz, gone after a moment. A control without a reason says nothing.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/engine.hpp"
+#include "engine/widgets.hpp"
+#include "game/ui/moment_card.hpp"
+
+namespace dawn::game {
+
+class refusal_note : public Behaviour {
+  public:
+    static constexpr int kSound = 12;  // a control refused
+    ObjRef<moment_card> card;
+    ObjRef<Image> box;
+    ObjRef<Label> text;
+
+    // Shows the reason above the button.
+    void say(const Button& near, const std::string& reason);
+    // Makes the button say, when tapped or focused while it cannot be used, the reason the
+    // function gives at that moment (none when it gives an empty text).
+    void explain(Button& button, std::function<std::string()> reason);
+};
+
+}  // namespace dawn::game
