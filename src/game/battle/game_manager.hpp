@@ -19,6 +19,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/widgets.hpp"
+#include "game/audio/sound_effect.hpp"
 
 namespace dawn::game {
 
@@ -214,7 +215,7 @@ class game_manager : public Behaviour {
     static const char* boss_death_state(int level);
 
   private:
-    void play_sound(int id);
+    void play_sound(SoundEffect effect);
     void refresh_countdown();
     void lock_map();
     void show_class_figure();

@@ -14,7 +14,6 @@ namespace dawn::game {
 
 namespace {
 constexpr float kHitSeconds = 0.3f;
-constexpr int kEnemyHitSound = 5;
 
 int sat(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 int cut(float v) { return cut_to_int(v); }
@@ -160,7 +159,7 @@ Sequence game_manager::enemy_GetHurt_(int damage, bool playercrit) {
     enemyHP_change();
     std::string line = battle_line(BattleLine::player_hit, log_language(), damage);
     add_battleData(playercrit ? kCritPrefix + line : line);
-    play_sound(kEnemyHitSound);
+    play_sound(SoundEffect::enemy_hit);
     co_await wait(kHitSeconds);
     if (edata && edata->enemyCurHp <= 0)
         start_sequence(Enemy_dead_());

@@ -12,7 +12,6 @@ namespace dawn::game {
 
 namespace {
 constexpr float kHitSeconds = 0.3f;
-constexpr int kPlayerHitSound = 6;
 }  // namespace
 
 float damage_reduction(float defense) {
@@ -51,7 +50,7 @@ Sequence game_manager::player_GetHurt_(int damage, int origindmg) {
         std::clamp(p.playerCurHp - static_cast<float>(damage), 0.0f, std::max(p.playerMaxhp, 0.0f));
     playerHP_change();
     add_battleData(battle_line(BattleLine::enemy_hit, log_language(), damage));
-    play_sound(kPlayerHitSound);
+    play_sound(SoundEffect::hurt);
     co_await wait(kHitSeconds);
 
     if (p.playerCurHp <= 0) {
