@@ -20,6 +20,7 @@
 #include "engine/engine.hpp"
 #include "engine/widgets.hpp"
 #include "game/audio/sound_effect.hpp"
+#include "game/battle/hit_rules.hpp"
 
 namespace dawn::game {
 
@@ -37,8 +38,6 @@ struct RunPoints {
 // level 1 gives no level points; halfend gives no clear bonus. Saturates instead of wrapping.
 RunPoints run_points(int curlevel, int wintime, int bosstime, int countdown, bool halfend,
                      int extra_point_plus);
-// Reduction percent for a defence value: 70 % at 999, 85 % from 1999 on.
-float damage_reduction(float defense);
 // giftpoint additions stop at the int maximum.
 int add_saturating(int a, int b);
 
