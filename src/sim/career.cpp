@@ -31,6 +31,7 @@ struct Career {
     std::map<std::string, int> milestones;  // name: the run (from 1) it fell in
     std::vector<int> points;                // the reward of each run
     std::vector<int> levels;
+    std::map<int, BossMeeting> first_meeting;  // by boss level: the career's first battle with it
 };
 
 // The milestones in the order a career meets them, as the report lists them.
@@ -197,8 +198,10 @@ Career play_career(std::uint64_t seed, int runs, bool ad) {
         const WorldInfo* world = world_info(*e);
         if (!world) break;
         RunRecord run = play_run(*e, *world, seed ^ std::uint64_t(r) * 0x9E37ull);
-        for (const BossMeeting& m : run.meetings)
+        for (const BossMeeting& m : run.meetings) {
+            c.first_meeting.emplace(m.boss, m);
             if (m.won) c.milestones.emplace("boss " + std::to_string(m.boss), r);
+        }
         if (run.end == RunEnd::last_gate) c.milestones.emplace("last gate", r);
         c.points.push_back(run.points * (ad ? 2 : 1));
         c.levels.push_back(run.level);
@@ -244,6 +247,24 @@ int career_main(const Options& o) {
         std::vector<double> v = sorted_runs(careers, name);
         std::printf("%-14s %4zu/%-3d %6.0f %6.0f %6.0f\n", name.c_str(), v.size(), o.careers,
                     quantile(v, 0.25), quantile(v, 0.5), quantile(v, 0.75));
+    }
+    std::printf(
+        "\nfirst meeting of each boss in a career: careers that met it, won %%, median level, "
+        "median seconds\n");
+    for (int boss : boss_levels()) {
+        std::vector<double> lv, sec;
+        int met = 0, won = 0;
+        for (const Career& c : careers)
+            if (auto it = c.first_meeting.find(boss); it != c.first_meeting.end()) {
+                ++met;
+                won += it->second.won;
+                lv.push_back(it->second.player_level);
+                sec.push_back(it->second.seconds);
+            }
+        std::sort(lv.begin(), lv.end());
+        std::sort(sec.begin(), sec.end());
+        std::printf("B%-5d %4d %7.1f %7.0f %7.1f\n", boss, met, met ? 100.0 * won / met : 0.0,
+                    quantile(lv, 0.5), quantile(sec, 0.5));
     }
     if (!o.csv.empty()) {
         CsvFile csv(o.csv, "career,milestone,run");

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <deque>
 
 namespace dawn::sim {
@@ -104,14 +103,6 @@ std::vector<Cell> plan_path(const NavGrid& grid, const game::MapData& map, const
             came[grid.index(next)] = here;
             open.push_back(next);
         }
-    }
-    if (std::getenv("SIMDBG")) {
-        size_t seen = 0;
-        for (int v : came) seen += v != -2;
-        std::fprintf(stderr, "bfs failed: seen %zu goal %d,%d wall %d\n", seen,
-                     rules.goal_cells.empty() ? -1 : rules.goal_cells[0].x,
-                     rules.goal_cells.empty() ? -1 : rules.goal_cells[0].y,
-                     rules.goal_cells.empty() ? -1 : int(grid.wall(rules.goal_cells[0])));
     }
     return {};
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <random>
@@ -73,10 +72,6 @@ class Bot {
                 in_battle();
             } else {
                 after_battle();
-                if (std::getenv("SIMDBG") && e_.time().frame % 60 == 0)
-                    std::fprintf(stderr, "t=%.1f pos=%.1f,%.1f path=%zu next=%zu stick=%.2f,%.2f\n",
-                                 e_.time().game_time, mov_.object().position().x, mov_.object().position().y,
-                                 path_.size(), next_, stick().horizontal(), stick().vertical());
                 if (e_.time().game_time - begun > kRunCapSeconds)
                     settle();
                 else
@@ -134,9 +129,6 @@ class Bot {
         if (!battle_seen_) return;
         battle_seen_ = false;
         outcome_known_ = false;
-        if (std::getenv("SIMDBG"))
-            std::fprintf(stderr, "battle lv %d boss %d map %d won %d level %d\n", boss_level_, boss_,
-                         map_enemy_, won_, pd_.curlevel);
         if (map_enemy_ >= 0) {
             if (won_) rules_.enemy_alive[size_t(map_enemy_)] = false;
             if (boss_) {
@@ -172,9 +164,32 @@ class Bot {
         }
     }
 
-    void start_grind() {
-        grind_zone_ = last_zone_;
-        grind_left_ = kGrindSeconds;
+    void start_grind() { grind_left_ = kGrindSeconds; }
+
+    // Where to grind: the zone of the highest level at or below the bot's own among those it
+    // has walked through this run, else the lowest of them.
+    int grind_zone() const {
+        int best = -1, lowest = -1;
+        for (int z : walked_zones_) {
+            const float level = w_.map.zones[size_t(z)].enemyLevel;
+            if (level <= float(pd_.curlevel) && (best < 0 || level > w_.map.zones[size_t(best)].enemyLevel))
+                best = z;
+            if (lowest < 0 || level < w_.map.zones[size_t(lowest)].enemyLevel) lowest = z;
+        }
+        return best >= 0 ? best : lowest;
+    }
+
+    // Whether the planned walk still crosses an encounter zone.
+    bool zones_ahead(size_t from = 1) const {
+        for (size_t k = from; k < path_.size(); ++k)
+            if (w_.grid.zone_at(path_[k]) >= 0) return true;
+        return false;
+    }
+
+    // The boss ahead shows its level over it: the bot levels up to it first.
+    bool below_next_boss() const {
+        const int b = next_boss();
+        return b >= 0 && gate_ < 0 && pd_.curlevel < w_.map.enemies[size_t(b)].enemyLevel;
     }
 
     void settle() {
@@ -191,8 +206,9 @@ class Bot {
         rules_.point_open.assign(points_.size(), false);
         for (size_t i = 0; i < points_.size(); ++i)
             rules_.point_open[i] = points_[i] && points_[i]->active_in_hierarchy();
-        if (grind_left_ > 0 && grind_zone_ >= 0) {
-            std::vector<Cell> cells = NavGrid::cells_of(w_.map.zones[size_t(grind_zone_)].area);
+        const int grind = grind_zone();
+        if (grind >= 0 && grind_left_ > 0) {
+            std::vector<Cell> cells = NavGrid::cells_of(w_.map.zones[size_t(grind)].area);
             std::erase_if(cells, [&](Cell c) {
                 return w_.grid.wall(c) || w_.grid.point_at(c) >= 0 || w_.grid.enemy_at(c) >= 0;
             });
@@ -210,7 +226,10 @@ class Bot {
         const Vec2 pos = mov_.object().position();
         const Cell here = NavGrid::cell_of(pos);
         const float dt = e_.frame_time();
-        if (int z = w_.grid.zone_at(here); z >= 0) last_zone_ = z;
+        if (int z = w_.grid.zone_at(here);
+            z >= 0 && gm_.arlet_zone &&
+            std::find(walked_zones_.begin(), walked_zones_.end(), z) == walked_zones_.end())
+            walked_zones_.push_back(z);
         if (mov_.canMov && (stick().horizontal() != 0 || stick().vertical() != 0)) {
             record_.walk_seconds += dt;
             if (gm_.arlet_zone) record_.zone_walk_seconds += dt;
@@ -224,13 +243,18 @@ class Bot {
                 path_.clear();
             }
         }
+        // Out of the last zone before the boss: time to see whether to grind first.
+        if (rules_.goal_enemy >= 0 && grind_left_ <= 0 && below_next_boss() && !zones_ahead(next_) &&
+            grind_zone() >= 0 && w_.grid.zone_at(here) < 0)
+            path_.clear();
         if (!follows(here)) {
             set_goal();
             path_ = plan_path(w_.grid, w_.map, rules_, here);
-            if (std::getenv("SIMDBG"))
-                std::fprintf(stderr, "plan from %d,%d enemy %d point %d cells %zu grind %.1f -> %zu\n",
-                             here.x, here.y, rules_.goal_enemy, rules_.goal_point, rules_.goal_cells.size(),
-                             grind_left_, path_.size());
+            if (rules_.goal_enemy >= 0 && below_next_boss() && !zones_ahead() && grind_zone() >= 0) {
+                start_grind();
+                set_goal();
+                path_ = plan_path(w_.grid, w_.map, rules_, here);
+            }
             next_ = 1;
             if (path_.size() < 2) {
                 // At the goal (a grind cell) or nowhere to go: a new goal next frame.
@@ -301,7 +325,8 @@ class Bot {
     PlanRules rules_;
     std::vector<Cell> path_;
     size_t next_ = 1;
-    int gate_ = -1, grind_zone_ = -1, last_zone_ = -1;
+    int gate_ = -1;
+    std::vector<int> walked_zones_;
     double grind_left_ = 0;
     Vec2 stuck_from_;
     double stuck_for_ = 0;
