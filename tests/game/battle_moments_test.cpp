@@ -74,7 +74,7 @@ TEST(BossIntro, ABossBattleShowsItsNamePlateWithItsOwnSound) {
     EXPECT_TRUE(w.shown("boss_intro_plate"));
     EXPECT_EQ(w.text("boss_intro_name"), "オークの将軍");
     EXPECT_EQ(w.text("boss_intro_level"), "LV 40");
-    EXPECT_TRUE(played(w, 10));
+    EXPECT_TRUE(played(w, game::sound_id(game::SoundEffect::boss_intro)));
     w.run(2.5f);
     EXPECT_FALSE(w.shown("boss_intro_plate"));
 }

@@ -5,16 +5,14 @@
 #include <vector>
 
 #include "engine/audio.hpp"
+#include "game/audio/sound_effect.hpp"
 
 namespace dawn::game {
 
-inline constexpr int kEffectCount = 13;
 inline constexpr int kMusicTracks = 2;  // 0 the start page, 1 the battle page
 
-// Effect ids: 0 click, 1 count tick, 2 confirm chime, 3 count-up start, 4 menu open,
-// 5 hit on the enemy, 6 hurt, 7 enemy defeated, 8 level-up, 9 result finished, 10 a boss
-// steps forward, 11 a boss beaten (the fanfare), 12 a control refused.
-// A fresh clip each call; none for an id outside 0-12.
+// The clip of an effect id (SoundEffect), made afresh each call; none for an id outside
+// 0 to kEffectCount - 1.
 dawn::ClipRef synth_effect(int id);
 // A loop that can repeat without a seam; none for a track outside 0-1.
 dawn::ClipRef synth_music(int track);

@@ -2,6 +2,7 @@
 
 #include "engine/format.hpp"
 #include "game/audio/audiomanager_.hpp"
+#include "game/audio/sound_effect.hpp"
 
 namespace dawn::game {
 
@@ -18,7 +19,7 @@ void boss_intro::show(int level) {
     if (Label* l = name_line.get())
         l->set_text(it != names.end() ? it->second.in(shown_language(engine())) : "");
     if (Label* l = level_line.get()) l->set_text("LV " + int_text(level));
-    if (auto* audio = engine().find<audiomanager_>()) audio->playclip(kSound);
+    if (auto* audio = engine().find<audiomanager_>()) audio->playclip(sound_id(SoundEffect::boss_intro));
     if (moment_card* c = card.get()) c->show();
 }
 

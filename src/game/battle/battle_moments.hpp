@@ -25,7 +25,6 @@ class defeat_card : public Behaviour {
 // A boss's name and level on a plate as its battle starts, with a sound of its own.
 class boss_intro : public Behaviour {
   public:
-    static constexpr int kSound = 10;  // a boss steps forward
     ObjRef<moment_card> card;
     ObjRef<Label> name_line, level_line;
     std::map<int, ThreeTexts> names;  // by the boss's level

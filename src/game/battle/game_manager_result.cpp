@@ -18,8 +18,6 @@
 namespace dawn::game {
 
 namespace {
-constexpr int kVictorySound = 7, kCountSound = 1, kRewardSound = 3, kDoneSound = 9;
-constexpr int kBossFanfare = 11;  // over the result of a boss's battle
 constexpr float kVictorySeconds = 1.25f, kDefeatSeconds = 1, kCleanupSeconds = 0.2f;
 constexpr float kRowSeconds = 0.4f, kTickSeconds = 0.05f, kDoneSeconds = 1;
 constexpr int kTicks = 10;  // the reward counts up in ten ticks
@@ -56,7 +54,7 @@ void game_manager::Enemy_dead() { start_sequence(Enemy_dead_()); }
 void game_manager::Player_dead() { start_sequence(Player_dead_()); }
 
 Sequence game_manager::Enemy_dead_() {
-    play_sound(kVictorySound);
+    play_sound(SoundEffect::enemy_defeated);
     if (enemy_onmap* beaten = currentBoss.get()) engine().destroy(beaten->object());
     enemydead = true;
     wintime = add_saturating(wintime, 1);
@@ -76,7 +74,7 @@ Sequence game_manager::Enemy_dead_() {
     if (bossfight) {
         bosstime = add_saturating(bosstime, 1);
         closeboss();
-        play_sound(kBossFanfare);
+        play_sound(SoundEffect::boss_fanfare);
     }
     restore_after_map_enemy();
     stop_all_sequences();  // pending log refreshes go too; this routine runs to its end
@@ -198,17 +196,17 @@ Sequence game_manager::EndGameResult_() {
     const std::string lp = int_text(pts.level), wp = int_text(pts.wins), bp = int_text(pts.bosses);
     set_text(End_text_R, "-\n-\n-\n" + rate);
     set_text(End_SkillPoint, "");
-    play_sound(kCountSound);
+    play_sound(SoundEffect::count_tick);
     co_await wait(kRowSeconds);
     set_text(End_text_R, lp + "\n-\n-\n" + rate);
     co_await wait(kRowSeconds);
-    play_sound(kCountSound);
+    play_sound(SoundEffect::count_tick);
     set_text(End_text_R, lp + "\n" + wp + "\n-\n" + rate);
     co_await wait(kRowSeconds);
-    play_sound(kCountSound);
+    play_sound(SoundEffect::count_tick);
     set_text(End_text_R, lp + "\n" + wp + "\n" + bp + "\n" + rate);
     co_await wait(kRowSeconds);
-    play_sound(kCountSound);
+    play_sound(SoundEffect::count_tick);
     if (clear_line)
         set_text(End_text_R,
                  lp + "\n" + wp + "\n" + bp + "\n" + rate + "\n" + int_text(pts.clear) + "(Clear)");
@@ -216,7 +214,7 @@ Sequence game_manager::EndGameResult_() {
         show_label(End_clear_zero, true);
     set_text(End_SkillPoint, int_text(c) + "+" + int_text(final_points));
     co_await wait(kRowSeconds);
-    play_sound(kRewardSound);
+    play_sound(SoundEffect::count_start);
     int remaining = final_points;
     const int step = final_points / kTicks;
     int ticks = 0;
@@ -234,7 +232,7 @@ Sequence game_manager::EndGameResult_() {
         co_await wait(kTickSeconds);
     }
     co_await wait(kDoneSeconds);
-    play_sound(kDoneSound);
+    play_sound(SoundEffect::result_done);
     // Doubling nothing is no offer: with a reward of 0 only the collect control shows, centred.
     show(End_double_offer, final_points > 0);
     if (GameObject* collect = End_collect.get(); collect && final_points <= 0)

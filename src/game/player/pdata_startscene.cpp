@@ -4,6 +4,7 @@
 
 #include "engine/format.hpp"
 #include "game/audio/audiomanager_.hpp"
+#include "game/audio/sound_effect.hpp"
 #include "game/player/passive_bonus.hpp"
 #include "game/save/player_savedata.hpp"
 
@@ -17,7 +18,6 @@ player_savedata* pdata_startscene::save() {
 namespace {
 constexpr float kCountDelay = 0.5f, kCountStep = 0.05f;
 constexpr int kCountSteps = 24;
-constexpr int kCountSound = 3, kCountedSound = 2;
 }  // namespace
 
 void pdata_startscene::start() {
@@ -74,14 +74,14 @@ Sequence pdata_startscene::count_up_(int gain) {
     }
     checkskillpoint();
     co_await wait(kCountDelay);
-    if (auto* audio = engine().find<audiomanager_>()) audio->playclip(kCountSound);
+    if (auto* audio = engine().find<audiomanager_>()) audio->playclip(sound_id(SoundEffect::count_start));
     const int step = std::max(1, gain / kCountSteps);
     while (still_counting_ > 0) {
         still_counting_ = std::max(0, still_counting_ - step);
         checkskillpoint();
         co_await wait(kCountStep);
     }
-    if (auto* audio = engine().find<audiomanager_>()) audio->playclip(kCountedSound);
+    if (auto* audio = engine().find<audiomanager_>()) audio->playclip(sound_id(SoundEffect::confirm_chime));
     co_await wait(kCountDelay * 2);
     if (plus) plus->object().set_active(false);
 }

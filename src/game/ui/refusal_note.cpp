@@ -25,7 +25,7 @@ void refusal_note::say(const Button& near, const std::string& reason) {
     b->object().set_position(at);
     l->object().set_position(at);
     c->show();
-    if (auto* audio = engine().find<audiomanager_>()) audio->playclip(kSound);
+    if (auto* audio = engine().find<audiomanager_>()) audio->playclip(sound_id(SoundEffect::refused));
 }
 
 void refusal_note::explain(Button& button, std::function<std::string()> reason) {

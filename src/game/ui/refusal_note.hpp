@@ -7,13 +7,13 @@
 
 #include "engine/engine.hpp"
 #include "engine/widgets.hpp"
+#include "game/audio/sound_effect.hpp"
 #include "game/ui/moment_card.hpp"
 
 namespace dawn::game {
 
 class refusal_note : public Behaviour {
   public:
-    static constexpr int kSound = 12;  // a control refused
     ObjRef<moment_card> card;
     ObjRef<Image> box;
     ObjRef<Label> text;
