@@ -69,6 +69,9 @@ const char* const kPlayerPresses[] = {
 };
 
 const char* const kLanguageNames[] = {"TraditionalChinese", "English", "Japanese"};
+const char* const kGrassland[] = {"草地", "Grassland", "草原"};
+const char* const kKingSlime[] = {"史萊姆王", "King Slime", "キングスライム"};
+const char* const kBuyFirst[] = {"請先解鎖這個職業", "Buy this class first", "先にこのクラスを購入しよう"};
 
 // The n-th line of a label's text (lines written as \n in the dump).
 std::string line_of(const std::string& text, int n) {
@@ -110,6 +113,8 @@ TEST_P(Playthrough, FromAFreshSaveToTheGateAndBackUsingOnlyThePlayersControls) {
     draw_and_equip(3.3, 0, "first_skill");
     shot(5.5, "class_page");
     s.at(5.6, "click startbutton");
+    shot(7, "region_name");
+    s.at(7, "texts " + dir.file("region_name.txt"));
     shot(8.5, "map");
 
     // The first region. Battles run at double speed from the first one on, and the map with
@@ -138,6 +143,7 @@ TEST_P(Playthrough, FromAFreshSaveToTheGateAndBackUsingOnlyThePlayersControls) {
     s.walk(1, 0, 60);      // along it through the grass against the wall over the boss's corridor
     s.walk(0, -1, 0.125);  // down in front of the corridor
     shot(s.now() + 1.5, "boss_battle");
+    s.at(s.now() + 1.5, "texts " + dir.file("boss_battle.txt"));
     s.walk(1, 1, 12);  // into the boss; once it is beaten, along the ceiling into the gate's alcove
     s.stop();
     s.confirm_battles(9, s.now());
@@ -156,6 +162,9 @@ TEST_P(Playthrough, FromAFreshSaveToTheGateAndBackUsingOnlyThePlayersControls) {
     double t = result_at + 2.5;
     s.at(t, "click menu_classes");
     s.at(t + 0.2, "click class_next");
+    s.at(t + 0.3, "tap 1620 1000");  // the start control of the locked class says why not
+    shot(t + 0.35, "refused");
+    s.at(t + 0.35, "texts " + dir.file("refused.txt"));
     s.at(t + 0.4, "click buybutton");
     s.at(t + 0.5, "click unlock_yes");
     shot(t + 0.6, "class_bought");
@@ -200,7 +209,15 @@ TEST_P(Playthrough, FromAFreshSaveToTheGateAndBackUsingOnlyThePlayersControls) {
 
     // Back home: the reward twice, less the class and the second draw.
     const int after_run = 1000 - 1000 + 2 * reward;
-    EXPECT_EQ(read_dump(dir.file("home_after_run.txt")).count("start_title"), 1u);
+    auto home = read_dump(dir.file("home_after_run.txt"));
+    EXPECT_EQ(home.count("start_title"), 1u);
+    EXPECT_EQ(home["gainUGUI"], "+" + std::to_string(reward)) << "the ad's reward counts in";
+    EXPECT_LT(std::stoi(home["skillpointUGUI"]), 2 * reward);
+
+    // The moments on the way.
+    EXPECT_EQ(read_dump(dir.file("region_name.txt"))["region_card_name"], kGrassland[language]);
+    EXPECT_EQ(read_dump(dir.file("boss_battle.txt"))["boss_intro_name"], kKingSlime[language]);
+    EXPECT_EQ(read_dump(dir.file("refused.txt"))["refusal_note_text"], kBuyFirst[language]);
     auto save = nlohmann::json::parse(read_file(dir.file("Dawnrpg.json")), nullptr, false);
     ASSERT_TRUE(save.is_object());
     EXPECT_EQ(save.value("giftpoint", -1), after_run - 3000 - 1000)
