@@ -48,11 +48,12 @@ void build_region_cards(Engine& e, region_names& names, const TextTable& texts) 
     names.arrival_name.reset(&name);
 
     moment_card& way = card_root(e, canvas, "way_card", kWaySeconds);
-    card_box(e, way.object(), "way_card_box", {960, 215}, {1100, 170});
-    Label& title = make_label(e, way.object(), "way_card_title", {960, 175}, {1040, 64}, 48, "");
+    // Below the meters and the skills, clear of the player in the middle of the screen.
+    card_box(e, way.object(), "way_card_box", {960, 300}, {1100, 170});
+    Label& title = make_label(e, way.object(), "way_card_title", {960, 260}, {1040, 64}, 48, "");
     title.color = kGold;
     texts.localize(title.object(), "way_opened");
-    Label& line = make_label(e, way.object(), "way_card_line", {960, 250}, {1040, 60}, 36, "");
+    Label& line = make_label(e, way.object(), "way_card_line", {960, 335}, {1040, 60}, 36, "");
     line.wrap = false;
     names.way_card.reset(&way);
     names.way_line.reset(&line);

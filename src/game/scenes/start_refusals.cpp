@@ -43,10 +43,10 @@ void build_refusals(StartScene& s) {
     GameObject& root = e.create("refusal_note", &canvas);
     moment_card& card = root.add<moment_card>();
     card.seconds = kNoteSeconds;
-    Image& box = make_image(e, root, "refusal_note_box", {960, 540}, {620, 70}, {12, 14, 26, 235});
+    Image& box = make_image(e, root, "refusal_note_box", {960, 540}, {620, 56}, {12, 14, 26, 240});
     box.corner = 14;
     box.outline = {255, 140, 120, 255};
-    Label& text = make_label(e, root, "refusal_note_text", {960, 540}, {590, 60}, 32, "");
+    Label& text = make_label(e, root, "refusal_note_text", {960, 540}, {590, 50}, 30, "");
     text.color = {255, 210, 200, 255};
     text.wrap = false;
     root.set_active(false);

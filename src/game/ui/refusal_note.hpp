@@ -18,11 +18,16 @@ class refusal_note : public Behaviour {
     ObjRef<Image> box;
     ObjRef<Label> text;
 
-    // Shows the reason above the button.
+    // Shows the reason above the button, as wide as the text needs.
     void say(const Button& near, const std::string& reason);
+    // The note goes with its control: a page or panel changed underneath it.
+    void update() override;
     // Makes the button say, when tapped or focused while it cannot be used, the reason the
     // function gives at that moment (none when it gives an empty text).
     void explain(Button& button, std::function<std::string()> reason);
+
+  private:
+    ObjRef<Button> about_;
 };
 
 }  // namespace dawn::game
