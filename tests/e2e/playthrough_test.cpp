@@ -70,6 +70,7 @@ const char* const kPlayerPresses[] = {
 
 const char* const kLanguageNames[] = {"TraditionalChinese", "English", "Japanese"};
 const char* const kGrassland[] = {"草地", "Grassland", "草原"};
+const char* const kMeadow[] = {"花之原野", "Meadow", "花の野原"};
 const char* const kKingSlime[] = {"史萊姆王", "King Slime", "キングスライム"};
 const char* const kBuyFirst[] = {"請先解鎖這個職業", "Buy this class first", "先にこのクラスを購入しよう"};
 
@@ -144,6 +145,7 @@ TEST_P(Playthrough, FromAFreshSaveToTheGateAndBackUsingOnlyThePlayersControls) {
     s.walk(0, -1, 0.125);  // down in front of the corridor
     shot(s.now() + 1.5, "boss_battle");
     s.at(s.now() + 1.5, "texts " + dir.file("boss_battle.txt"));
+    s.at(s.now() + 8, "texts " + dir.file("way_opened.txt"));  // back on the map, before the gate
     s.walk(1, 1, 12);  // into the boss; once it is beaten, along the ceiling into the gate's alcove
     s.stop();
     s.confirm_battles(9, s.now());
@@ -218,6 +220,9 @@ TEST_P(Playthrough, FromAFreshSaveToTheGateAndBackUsingOnlyThePlayersControls) {
     EXPECT_EQ(read_dump(dir.file("region_name.txt"))["region_card_name"], kGrassland[language]);
     EXPECT_EQ(read_dump(dir.file("boss_battle.txt"))["boss_intro_name"], kKingSlime[language]);
     EXPECT_EQ(read_dump(dir.file("refused.txt"))["refusal_note_text"], kBuyFirst[language]);
+    EXPECT_NE(read_dump(dir.file("way_opened.txt"))["way_card_line"].find(kMeadow[language]),
+              std::string::npos)
+        << "the beaten boss's portal names the next region";
     auto save = nlohmann::json::parse(read_file(dir.file("Dawnrpg.json")), nullptr, false);
     ASSERT_TRUE(save.is_object());
     EXPECT_EQ(save.value("giftpoint", -1), after_run - 3000 - 1000)
