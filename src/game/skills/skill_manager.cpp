@@ -95,11 +95,11 @@ void skill_manager::checkSkill(int slotid) {
     int id = save->equit_skill[slotid];
     std::string text;
     auto pick = [&](const std::string& tc, const std::string& en, const std::string& jp) {
+        // Any other language reads English rather than leaving the description blank.
         switch (save->language) {
             case 0: return tc;
-            case 1: return en;
             case 2: return jp;
-            default: return std::string();
+            default: return en;
         }
     };
     if (id >= kActiveIdBase) {
