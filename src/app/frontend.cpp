@@ -129,10 +129,15 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
         const char* v = SDL_getenv(name);
         return v && *v;
     };
-    if (!named && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+    // Wayland needs XDG_RUNTIME_DIR unless its display is a path; without them SDL would still
+    // try it after X11 failed, and libwayland prints a line of its own on the terminal.
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    const bool wayland_possible = set("WAYLAND_DISPLAY") && (set("XDG_RUNTIME_DIR") || wayland[0] == '/');
+    if (!named && !set("DISPLAY") && !wayland_possible) {
         error = "cannot open a window: no display (use --headless)";
         return false;
     }
+    if (!named && !wayland_possible) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
 #endif
     if (SDL_InitSubSystem(kWindowSubsystems) != 0) {
         error = named ? std::string("cannot initialise SDL video: ") + SDL_GetError()
