@@ -6,6 +6,7 @@
 #include "game/skills/skill_manager.hpp"
 #include "game/skills/skill_texts.hpp"
 #include "game/skills/skills_.hpp"
+#include "game/ui/language.hpp"
 
 namespace dawn::game {
 
@@ -62,7 +63,7 @@ std::string skill_controller_startscene::result_name(bool passive, int index, co
 void skill_controller_startscene::set_slot_name(Gatcha_skill_slot& slot, const std::string& name) {
     // With a language outside 0 to 2 the slot keeps its previous result's text.
     const int language = save()->language;
-    if (language >= 0 && language <= 2) slot.name = name;
+    if (known_language(language)) slot.name = name;
 }
 
 void skill_controller_startscene::oneGatcha() {

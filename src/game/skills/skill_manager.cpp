@@ -6,6 +6,7 @@
 #include "game/save/player_savedata.hpp"
 #include "game/skills/skill_ids.hpp"
 #include "game/skills/skill_texts.hpp"
+#include "game/ui/language.hpp"
 
 namespace dawn::game {
 
@@ -105,13 +106,10 @@ void skill_manager::checkSkill(int slotid) {
     if (!save || slotid < 0 || slotid >= static_cast<int>(save->equit_skill.size())) return;
     int id = save->equit_skill[slotid];
     std::string text;
+    // A language outside 0 to 2 shows no text.
     auto pick = [&](const std::string& tc, const std::string& en, const std::string& jp) {
-        switch (save->language) {
-            case 0: return tc;
-            case 1: return en;
-            case 2: return jp;
-            default: return std::string();
-        }
+        return known_language(save->language) ? pick_language(save->language, tc, en, jp, Language::english)
+                                              : std::string();
     };
     const Record record = record_of(id);
     if (record.active) {
