@@ -428,12 +428,7 @@ void Frontend::handle_pad_button(dawn::Engine& engine, const SDL_ControllerButto
     }
 }
 
-bool Frontend::handle_event(dawn::Engine& engine, const SDL_Event& e) {
-    dawn::Ui& ui = engine.ui();
-    // Renderer logical size: mouse positions arrive in logical pixels, fingers as 0..1 of it.
-    auto finger = [](const SDL_TouchFingerEvent& f) {
-        return dawn::Vec2{f.x * kLogicalWidth, f.y * kLogicalHeight};
-    };
+bool Frontend::handle_window_event(dawn::Engine& engine, const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: return false;
         case SDL_RENDER_TARGETS_RESET:
@@ -455,12 +450,18 @@ bool Frontend::handle_event(dawn::Engine& engine, const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focus(engine, false);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus(engine, true);
             break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            if (!e.key.repeat)
-                return key(engine, SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN,
-                           (e.key.keysym.mod & KMOD_ALT) != 0, (e.key.keysym.mod & KMOD_SHIFT) != 0);
-            break;
+        default: break;
+    }
+    return true;
+}
+
+void Frontend::handle_pointer_event(dawn::Engine& engine, const SDL_Event& e) {
+    dawn::Ui& ui = engine.ui();
+    // Renderer logical size: mouse positions arrive in logical pixels, fingers as 0..1 of it.
+    auto finger = [](const SDL_TouchFingerEvent& f) {
+        return dawn::Vec2{f.x * kLogicalWidth, f.y * kLogicalHeight};
+    };
+    switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
                 ui.pointer_down({float(e.button.x), float(e.button.y)});
@@ -491,20 +492,45 @@ bool Frontend::handle_event(dawn::Engine& engine, const SDL_Event& e) {
                 ui.pointer_up(finger(e.tfinger));
             }
             break;
+        default: break;
+    }
+}
+
+void Frontend::handle_pad_device(dawn::Engine& engine, const SDL_ControllerDeviceEvent& e) {
+    if (e.type == SDL_CONTROLLERDEVICEADDED) {
+        if (SDL_GameController* pad = SDL_GameControllerOpen(e.which)) pads_.push_back(pad);
+        return;
+    }
+    SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.which);
+    if (auto it = std::find(pads_.begin(), pads_.end(), pad); pad && it != pads_.end()) {
+        SDL_GameControllerClose(pad);
+        pads_.erase(it);
+        pad_x_ = pad_y_ = 0;
+        stick_pushed_ = false;
+        pad_axes(engine, {});
+    }
+}
+
+bool Frontend::handle_event(dawn::Engine& engine, const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+        case SDL_WINDOWEVENT: return handle_window_event(engine, e);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (!e.key.repeat)
+                return key(engine, SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN,
+                           (e.key.keysym.mod & KMOD_ALT) != 0, (e.key.keysym.mod & KMOD_SHIFT) != 0);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: handle_pointer_event(engine, e); break;
         case SDL_CONTROLLERDEVICEADDED:
-            if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) pads_.push_back(pad);
-            break;
-        case SDL_CONTROLLERDEVICEREMOVED: {
-            SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which);
-            if (auto it = std::find(pads_.begin(), pads_.end(), pad); pad && it != pads_.end()) {
-                SDL_GameControllerClose(pad);
-                pads_.erase(it);
-                pad_x_ = pad_y_ = 0;
-                stick_pushed_ = false;
-                pad_axes(engine, {});
-            }
-            break;
-        }
+        case SDL_CONTROLLERDEVICEREMOVED: handle_pad_device(engine, e.cdevice); break;
         case SDL_CONTROLLERAXISMOTION: handle_pad_axis(engine, e.caxis); break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: handle_pad_button(engine, e.cbutton); break;

@@ -6,6 +6,7 @@
 #include "game/save/player_savedata.hpp"
 #include "game/skills/skill_ids.hpp"
 #include "game/skills/skill_texts.hpp"
+#include "game/ui/language.hpp"
 
 namespace dawn::game {
 
@@ -107,11 +108,7 @@ void skill_manager::checkSkill(int slotid) {
     std::string text;
     auto pick = [&](const std::string& tc, const std::string& en, const std::string& jp) {
         // Any other language reads English rather than leaving the description blank.
-        switch (save->language) {
-            case 0: return tc;
-            case 2: return jp;
-            default: return en;
-        }
+        return pick_language(save->language, tc, en, jp, Language::english);
     };
     const Record record = record_of(id);
     if (record.active) {
