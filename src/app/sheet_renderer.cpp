@@ -31,9 +31,8 @@ const std::string& SheetRenderer::button_state(const dawn::Button& button, const
     return ui.pressed() == &button ? pressed : normal;
 }
 
-namespace {
-
-SDL_Rect source_rect(const dawn::SpriteSheet& sheet, SDL_Texture* texture, int frame, bool mirrored) {
+SDL_Rect SheetRenderer::source_rect(const dawn::SpriteSheet& sheet, SDL_Texture* texture, int frame,
+                                    bool mirrored) {
     dawn::Rect f = sheet.frame_rect(frame);
     SDL_Rect src{int(f.x), int(f.y), int(f.w), int(f.h)};
     if (mirrored) {
@@ -43,8 +42,6 @@ SDL_Rect source_rect(const dawn::SpriteSheet& sheet, SDL_Texture* texture, int f
     }
     return src;
 }
-
-}  // namespace
 
 void SheetRenderer::draw(SDL_Renderer* renderer, SDL_Texture* texture, const dawn::SpriteSheet& sheet,
                          int frame, const SDL_FRect& dst, bool mirrored, float fill) {
