@@ -331,7 +331,10 @@ TextRenderer::Layout Renderer::label_layout(const dawn::Label& label) {
 void Renderer::fill_rect(const dawn::Rect& r, dawn::Color c) {
     if (c.a == 0 || r.w <= 0 || r.h <= 0) return;
     set_draw_color(c);
-    SDL_FRect f{r.x, r.y, r.w, r.h};
+    float scale_x = 1, scale_y = 1;
+    SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
+    // On whole output pixels: translucent pieces that meet overlap nowhere below 1:1 either.
+    const SDL_FRect f = on_output_pixels({r.x, r.y, r.w, r.h}, scale_x, scale_y);
     SDL_RenderFillRectF(renderer_, &f);
 }
 
@@ -370,7 +373,12 @@ void Renderer::fill_rounded(const dawn::Rect& r, float radius, dawn::Color c) {
                               {x1 - rad, y0, rad, rad},
                               {x0, y1 - rad, rad, rad},
                               {x1 - rad, y1 - rad, rad, rad}};
-    for (int i = 0; i < 4; ++i) SDL_RenderCopyF(renderer_, disc, &src[i], &dst[i]);
+    float scale_x = 1, scale_y = 1;
+    SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
+    for (int i = 0; i < 4; ++i) {
+        const SDL_FRect at = on_output_pixels(dst[i], scale_x, scale_y);
+        SDL_RenderCopyF(renderer_, disc, &src[i], &at);
+    }
 }
 
 void Renderer::fill_circle(dawn::Vec2 centre, float radius, dawn::Color c) {

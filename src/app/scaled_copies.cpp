@@ -90,8 +90,9 @@ void ScaledCopies::copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_
     SDL_GetTextureAlphaMod(texture, &a);
     SDL_SetTextureColorMod(copy, r, g, b);
     SDL_SetTextureAlphaMod(copy, a);
-    // Whole output pixels over the renderer's scale: the copy lands 1:1.
-    const SDL_FRect at{dst.x, dst.y, float(out_w) / sx, float(out_h) / sy};
+    // Whole output pixels over the renderer's scale, a hundredth over so the size SDL cuts
+    // from it is the copy's own: the copy lands 1:1.
+    const SDL_FRect at{dst.x, dst.y, (float(out_w) + 0.01f) / sx, (float(out_h) + 0.01f) / sy};
     SDL_RenderCopyF(renderer, copy, nullptr, &at);
 }
 
