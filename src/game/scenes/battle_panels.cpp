@@ -129,10 +129,10 @@ void build_result_panel(Engine& e, player_data_& pd, game_manager& gm, const Tex
     panel.set_active(false);
 }
 
-void build_run_result_and_tips(Engine& e, player_data_& pd, game_manager& gm, const TextTable& texts) {
-    GameObject& canvas = make_canvas(e, "runresult_canvas", 30);
-    GameObject& result = make_panel(e, canvas, "endgame_panel", {1100, 820});
-    pd.resulttitleUGUI.reset(&make_label(e, result, "resulttitleUGUI", {960, 200}, {900, 90}, 60, ""));
+namespace {
+// The run result's columns: the rows' names, the counts, our captions of what each count is
+// multiplied by, the points, and the clear bonus's 0 when the result writes no clear line.
+void build_result_columns(Engine& e, GameObject& result, game_manager& gm, const TextTable& texts) {
     Label& rows = column(e, result, "End_text_L", {700, 470}, {360, 330}, Align::left);
     texts.localize(rows.object(), "end_rows");
     gm.End_text_L.reset(&rows);
@@ -148,6 +148,14 @@ void build_run_result_and_tips(Engine& e, player_data_& pd, game_manager& gm, co
     for (Label* l :
          {&rows, gm.End_text_M.get(), gm.End_text_C.get(), gm.End_text_R.get(), gm.End_clear_zero.get()})
         l->object().add<label_top>().top = 330;
+}
+}  // namespace
+
+void build_run_result_and_tips(Engine& e, player_data_& pd, game_manager& gm, const TextTable& texts) {
+    GameObject& canvas = make_canvas(e, "runresult_canvas", 30);
+    GameObject& result = make_panel(e, canvas, "endgame_panel", {1100, 820});
+    pd.resulttitleUGUI.reset(&make_label(e, result, "resulttitleUGUI", {960, 200}, {900, 90}, 60, ""));
+    build_result_columns(e, result, gm, texts);
     pd.resulttextUGUI.reset(&make_label(e, result, "resulttextUGUI", {960, 680}, {900, 60}, 34, ""));
     Label& points = make_label(e, result, "End_SkillPoint", {960, 750}, {900, 70}, 52, "");
     gm.End_SkillPoint.reset(&points);

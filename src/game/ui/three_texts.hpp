@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "game/ui/language.hpp"
 
 namespace dawn::game {
 
@@ -12,8 +13,10 @@ class TextTable;
 
 struct ThreeTexts {
     std::string TC, EN, JP;
-    // 0 Traditional Chinese, 1 English, anything else Japanese (as the battle panels do).
-    const std::string& in(int language) const { return language == 0 ? TC : language == 1 ? EN : JP; }
+    // A language outside 0 to 2 shows English.
+    const std::string& in(int language) const {
+        return pick_language(language, TC, EN, JP, Language::english);
+    }
 };
 
 // KEY_TC, KEY_EN and KEY_JP of the table.
