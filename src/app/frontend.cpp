@@ -111,6 +111,27 @@ bool Frontend::open_offscreen(std::string& error) {
     return true;
 }
 
+namespace {
+
+// Whether a display can be reached; X11 is then the video driver unless Wayland can serve.
+bool display_reachable() {
+#ifdef __linux__
+    auto set = [](const char* name) {
+        const char* v = SDL_getenv(name);
+        return v && *v;
+    };
+    // Wayland needs XDG_RUNTIME_DIR unless its display is a path; without them SDL would still
+    // try it after X11 failed, and libwayland prints a line of its own on the terminal.
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    const bool wayland_possible = set("WAYLAND_DISPLAY") && (set("XDG_RUNTIME_DIR") || wayland[0] == '/');
+    if (!set("DISPLAY") && !wayland_possible) return false;
+    if (!wayland_possible) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
+    return true;
+}
+
+}  // namespace
+
 // Which renderer draws the window: a GPU renderer when there is a real GPU, else SDL's
 // software renderer writing straight to the window's framebuffer (hint
 // SDL_HINT_FRAMEBUFFER_ACCELERATION "0"); software OpenGL would cost 2.4x the frame time.
@@ -124,21 +145,10 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
     // the user names (SDL_VIDEODRIVER) is still obeyed.
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     bool named = asked && *asked;
-#ifdef __linux__
-    auto set = [](const char* name) {
-        const char* v = SDL_getenv(name);
-        return v && *v;
-    };
-    // Wayland needs XDG_RUNTIME_DIR unless its display is a path; without them SDL would still
-    // try it after X11 failed, and libwayland prints a line of its own on the terminal.
-    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
-    const bool wayland_possible = set("WAYLAND_DISPLAY") && (set("XDG_RUNTIME_DIR") || wayland[0] == '/');
-    if (!named && !set("DISPLAY") && !wayland_possible) {
+    if (!named && !display_reachable()) {
         error = "cannot open a window: no display (use --headless)";
         return false;
     }
-    if (!named && !wayland_possible) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-#endif
     if (SDL_InitSubSystem(kWindowSubsystems) != 0) {
         error = named ? std::string("cannot initialise SDL video: ") + SDL_GetError()
                       : "cannot open a window: no display (use --headless)";
