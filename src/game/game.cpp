@@ -5,6 +5,7 @@
 #include "game/audio/audio_setup.hpp"
 #include "game/battle/battle_operations.hpp"
 #include "game/flow/functionbattlescene.hpp"
+#include "game/flow/quit_confirm.hpp"
 #include "game/flow/scenemanager.hpp"
 #include "game/map/world_map_warp.hpp"
 #include "game/player/player_data_.hpp"
@@ -18,6 +19,8 @@ namespace dawn::game {
 
 void register_operations(Registry& r) {
     r.add("scenemanager", "goScene", &scenemanager::goScene);
+    r.add("quit_confirm", "quit", &quit_confirm::quit);
+    r.add("quit_confirm", "ask", &quit_confirm::ask);
     r.add("player_savedata", "Save", &player_savedata::Save);
     r.add("player_savedata", "Load", &player_savedata::Load);
     r.add("functionbattlescene", "saveSetting", &functionbattlescene::saveSetting);
