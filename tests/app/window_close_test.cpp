@@ -8,8 +8,8 @@
 #include "app/frontend.hpp"
 #include "engine/engine.hpp"
 #include "engine/widgets.hpp"
-#include "game/game.hpp"
 #include "game/scenes/scenes.hpp"
+#include "support/game_engine.hpp"
 #include "support/run_binary.hpp"
 
 namespace dawn::app {
@@ -31,12 +31,7 @@ struct Game {
         frontend = Frontend::create({.headless = true}, error);
         EXPECT_TRUE(frontend) << error;
         test::write_file(dir.file("Dawnrpg.json"), "{\"language\":1,\"languagechosen\":1}");
-        Services s;
-        s.data_dir = dir.path;
-        s.assets_dir = DAWNRPG_ASSETS_DIR;
-        engine = std::make_unique<Engine>(std::move(s));
-        engine->log().set_stderr(false);
-        game::install(*engine);
+        engine = test::game_engine(dir.path);
         engine->load_scene_now(game::kStartScene);
         if (scene != game::kStartScene) engine->load_scene_now(scene);
         engine->frame(1.0f / 60);
