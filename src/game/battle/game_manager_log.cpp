@@ -3,6 +3,7 @@
 #include "game/battle/battle_lines.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/save/player_savedata.hpp"
+#include "game/ui/language.hpp"
 
 namespace dawn::game {
 
@@ -52,8 +53,8 @@ constexpr Texts kLines[][3] = {
 }  // namespace
 
 std::string battle_line(BattleLine line, int language, long long n) {
-    int column = language == 0 ? 0 : language == 2 ? 2 : 1;
-    if (line == BattleLine::defeat) column = language == 0 ? 0 : language == 1 ? 1 : 2;
+    int column = language_column(language, Language::english);
+    if (line == BattleLine::defeat) column = language_column(language, Language::japanese);
     const Texts& t = kLines[static_cast<int>(line)][column];
     switch (line) {
         case BattleLine::player_hit:

@@ -7,6 +7,7 @@
 #include "game/skills/skill_manager.hpp"
 #include "game/skills/skill_texts.hpp"
 #include "game/skills/skills_.hpp"
+#include "game/ui/language.hpp"
 
 namespace dawn::game {
 
