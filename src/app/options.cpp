@@ -15,7 +15,8 @@ std::string usage_text() {
            "  --frame-time S      frame time in real seconds in headless mode (default 1/60)\n"
            "  --run-for S         stop after S seconds of the driver's clock and exit 0\n"
            "  --script FILE       timed input script: lines of \"AT VERB ARGS\"\n"
-           "  --log FILE          also append the debug log to FILE\n"
+           "  --log FILE          append the debug log to FILE\n"
+           "  --verbose           the debug log on standard error too (else only its errors)\n"
            "  --fullscreen        start in fullscreen (F11 or Alt+Enter toggles)\n"
            "  --developer         the F9 developer panel in the battle scene\n"
            "  --help, --version\n"
@@ -79,6 +80,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             o.fullscreen = true;
         } else if (a == "--developer") {
             o.developer = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {

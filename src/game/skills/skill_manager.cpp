@@ -47,6 +47,14 @@ bool skill_manager::load_lists(const std::string& text, const std::string& sourc
         engine().log().log_error("skill catalogue " + source + " is not a JSON object; no skills are known");
         return false;
     }
+    // A list that is missing leaves its skills unknown, and the save record then refuses to
+    // write over the player's copies of them: say which list, so the asset can be mended.
+    for (const char* list : {"passiveskill", "activeskill"}) {
+        auto it = root.find(list);
+        if (it == root.end() || !it->is_array())
+            engine().log().log_error("skill catalogue " + source + " has no \"" + list +
+                                     "\" list; none of its skills are known");
+    }
     mypassiveskilllist.passiveskill =
         read_list<passiveskill>(root, "passiveskill", [](const json& r, passiveskill& p) {
             take(r, "ID", p.ID);
@@ -106,10 +114,9 @@ void skill_manager::checkSkill(int slotid) {
     if (!save || slotid < 0 || slotid >= static_cast<int>(save->equit_skill.size())) return;
     int id = save->equit_skill[slotid];
     std::string text;
-    // A language outside 0 to 2 shows no text.
     auto pick = [&](const std::string& tc, const std::string& en, const std::string& jp) {
-        return known_language(save->language) ? pick_language(save->language, tc, en, jp, Language::english)
-                                              : std::string();
+        // Any other language reads English rather than leaving the description blank.
+        return pick_language(save->language, tc, en, jp, Language::english);
     };
     const Record record = record_of(id);
     if (record.active) {
