@@ -51,7 +51,7 @@ std::string every_save_script(const std::string& dumps) {
     return "3.0 click menu_options\n3.3 click language_2\n3.6 texts " + dumps +
            "/options.txt\n3.7 key Escape\n" + "4.0 click menu_gacha\n4.3 click onegatcha_button\n5.8 texts " +
            dumps + "/gacha.txt\n6.0 key Escape\n" +
-           "6.3 click menu_classes\n6.6 click class_next\n6.9 click buybutton\n7.2 texts " + dumps +
+           "6.3 click menu_classes\n6.6 click class_next\n6.9 click buybutton\n7.0 click unlock_yes\n7.2 texts " + dumps +
            "/classes.txt\n7.4 click startbutton\n10.0 click 提早結算button\n10.6 click endgame_settle\n"
            "20 texts " +
            dumps + "/result.txt\n20.1 quit\n";
@@ -88,7 +88,10 @@ TEST_P(UnwritableSaves, EveryKindFailsTheOldFileStaysWholeAndPlayGoesOn) {
     EXPECT_EQ(r.exit_code, 0) << r.output.substr(0, 2000);
     EXPECT_EQ(read_file(disk.dir.file("Dawnrpg.json")), kPlayed) << "the previous file is whole";
     EXPECT_GE(save_failures(read_file(scratch.file("log.txt"))), 4) << read_file(scratch.file("log.txt"));
-    // The game played on: the run's result was reached.
+    // The game played on: the run's result was reached. Each screen after a failed save
+    // carries the notice.
+    for (const char* dump : {"options.txt", "gacha.txt", "classes.txt", "result.txt"})
+        EXPECT_TRUE(read_dump(scratch.file(dump)).count("save_notice")) << dump << " shows no notice";
     EXPECT_TRUE(read_dump(scratch.file("result.txt")).count("End_SkillPoint"));
 }
 

@@ -167,6 +167,7 @@ void build_start_scene(Engine& e) {
     build_balance(s);
     build_language_panel(s);
     build_refusals(s);
+    build_quit_panel(s);
     build_save_notice(e);
 }
 
