@@ -13,8 +13,8 @@
 #include "game/scenes/scenes.hpp"
 #include "game/skills/skill_manager.hpp"
 #include "game/skills/skills_.hpp"
-#include "game/ui/moment_card.hpp"
 #include "game/start/start_operations.hpp"
+#include "game/ui/moment_card.hpp"
 
 namespace dawn::game {
 
