@@ -42,9 +42,11 @@ struct RunRecord {
     int points = 0;  // the run's reward, as the result pays it
     RunEnd end = RunEnd::explorations;
     std::vector<BossMeeting> meetings;
-    int zone_battles = 0;          // random encounters
-    double walk_seconds = 0;       // game seconds walked
-    double zone_walk_seconds = 0;  // of them, inside encounter zones
+    int zone_battles = 0;           // random encounters
+    double walk_seconds = 0;        // game seconds walked
+    double zone_walk_seconds = 0;   // of them, inside encounter zones
+    double route_walk_seconds = 0;  // walked on the way (not grinding)
+    int route_battles = 0;          // random encounters on the way
     double game_seconds = 0;
 };
 

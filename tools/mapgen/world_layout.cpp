@@ -52,6 +52,10 @@ struct RegionPlan {
     int elite;               // level of the map enemy in lane B
     bool teleport_ab;        // lane A to lane B by a teleport pair
     bool river;
+    // The boss's bonuses: HP per level, and its level divided by this for attack and defence.
+    // Tuned with dawnrpg-sim (docs/balance.md): each boss is won at the first meeting by
+    // between a third and four fifths of the careers that reach it.
+    int boss_hp = 10, boss_atk = 4;
 };
 
 const RegionPlan kPlan[kRegions] = {
@@ -354,13 +358,9 @@ class World {
     }
 
     void enemy(const std::string& name, int level, bool boss, int x, int y) {
-        // Past the first region a boss meets a hero who has grown through a whole region of
-        // zones: it needs twice the first boss's HP bonus and a third more attack to be
-        // a fight (dawnrpg-sim battles: the level-40 boss fell to a level-75 soldier half the
-        // time, and the bot met it at level 89).
-        const bool later = boss && r_ > 0;
-        int hp = boss ? (later ? 20 : 10) * level : 5 * level;
-        int atk = boss ? level / (later ? 3 : 4) : level / 10, def = atk;
+        const RegionPlan& p = kPlan[r_];
+        int hp = boss ? p.boss_hp * level : 5 * level;
+        int atk = boss ? level / p.boss_atk : level / 10, def = atk;
         int spd = boss ? level / 10 : 0, exp = boss ? 100 * level : 50 * level;
         reserve(x - 1, y - 1, x + 2, y + 2);
         Obj& o = add("enemy_onmap", name, ox_ + x, oy_ + y, 2, 2, boss ? boss_mark : enemy_mark);
