@@ -1,7 +1,7 @@
-// A run of the real binary that goes to the first region's boss too early, as an impatient
-// player would: through the grass without grinding, into the boss at a low level. The boss's
-// plate shows its name, the lost battle its card, and the run goes on with one exploration
-// fewer. The route leans on walls as the playthrough's does; the times hold for seed 1.
+// A run of the real binary that hurries to the first region's boss, as an impatient player
+// would: through the grass without grinding, into the map enemy and the boss at a low level.
+// The first lost battle shows its card with the explorations left, and the boss steps forward
+// with its plate. The route leans on walls as the playthrough's does; the times hold for seed 1.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -19,7 +19,7 @@ const char* const kKingSlime[] = {"史萊姆王", "King Slime", "キングスラ
 
 class Defeat : public testing::TestWithParam<int> {};
 
-TEST_P(Defeat, ABossMetTooEarlyShowsItsPlateThenTheDefeatCard) {
+TEST_P(Defeat, AHurriedRunShowsTheDefeatCardAndTheBossPlate) {
     const int language = GetParam();
     TempDir dir;
     write_file(dir.file("Dawnrpg.json"),
@@ -60,7 +60,7 @@ TEST_P(Defeat, ABossMetTooEarlyShowsItsPlateThenTheDefeatCard) {
         at(c + 0.35, "click timescale_2x");
     }
     at(188, "texts " + dir.file("boss.txt"));
-    at(197.5, "texts " + dir.file("defeat.txt"));
+    at(78, "texts " + dir.file("defeat.txt"));  // the map enemy has won
     at(205, "quit");
     write_file(dir.file("s.txt"), s);
     auto r =

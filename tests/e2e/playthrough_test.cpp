@@ -225,7 +225,9 @@ TEST_P(Playthrough, FromAFreshSaveToTheGateAndBackUsingOnlyThePlayersControls) {
         << "the beaten boss's portal names the next region";
     auto save = nlohmann::json::parse(read_file(dir.file("Dawnrpg.json")), nullptr, false);
     ASSERT_TRUE(save.is_object());
-    EXPECT_EQ(save.value("giftpoint", -1), after_run - 3000 - 1000)
+    const int akuma_price =
+        nlohmann::json::parse(read_file(std::string(DAWNRPG_ASSETS_DIR) + "/classes.json"))["cost"][1];
+    EXPECT_EQ(save.value("giftpoint", -1), after_run - akuma_price - 1000)
         << "a settled run at level 1 earns nothing";
     EXPECT_EQ(save.value("akuma", 0), 1);
     EXPECT_EQ(save.value("language", -1), language);
