@@ -133,15 +133,8 @@ bool display_reachable() {
 
 }  // namespace
 
-// Which renderer draws the window: a GPU renderer when there is a real GPU, else SDL's
-// software renderer writing straight to the window's framebuffer (hint
-// SDL_HINT_FRAMEBUFFER_ACCELERATION "0"); software OpenGL would cost 2.4x the frame time.
-// The rule: a driver named by the user (SDL_RENDER_DRIVER) is obeyed. Without a DRI render
-// node the software renderer is taken at once. Otherwise an accelerated, vsynced renderer is
-// tried; it is replaced by the software renderer when it
-// cannot be created, calls itself "software", or is OpenGL whose GL_RENDERER names a
-// software rasteriser (llvmpipe, softpipe, swrast).
-bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
+// Starts SDL's video on a display that can show a window; false, with the reason, otherwise.
+bool Frontend::init_video(std::string& error) {
     // Without a display SDL would fall back to a driver that shows nothing; a video driver
     // the user names (SDL_VIDEODRIVER) is still obeyed.
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
@@ -166,6 +159,19 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
         error = "cannot open a window: no display (use --headless)";
         return false;
     }
+    return true;
+}
+
+// Which renderer draws the window: a GPU renderer when there is a real GPU, else SDL's
+// software renderer writing straight to the window's framebuffer (hint
+// SDL_HINT_FRAMEBUFFER_ACCELERATION "0"); software OpenGL would cost 2.4x the frame time.
+// The rule: a driver named by the user (SDL_RENDER_DRIVER) is obeyed. Without a DRI render
+// node the software renderer is taken at once. Otherwise an accelerated, vsynced renderer is
+// tried; it is replaced by the software renderer when it
+// cannot be created, calls itself "software", or is OpenGL whose GL_RENDERER names a
+// software rasteriser (llvmpipe, softpipe, swrast).
+bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
+    if (!init_video(error)) return false;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Hidden until its first frame is drawn (show()): it never appears empty.
     // Fullscreen comes after the window exists (set_fullscreen), never as a creation flag.
