@@ -61,7 +61,8 @@ function(dawnrpg_web_targets)
     -sTOTAL_STACK=1048576
     -sEXIT_RUNTIME=0
     -sEXPORTED_RUNTIME_METHODS=FS
-    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall"
+    # SDL's audio calls these from the emscripten library, which includes them only for its own port.
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_funcs.json
     -sMIN_WEBGL_VERSION=1
     -sMAX_WEBGL_VERSION=2)
   # The page itself.

@@ -23,6 +23,8 @@ const option = (name, fallback) => {
 const nativeBinary = option('--native');
 const pageDir = path.resolve(option('--page', 'build/web/page'));
 const shotsDir = option('--shots');
+const only = option('--only');  // start, battle or window: one part alone
+const part = name => !only || only === name;
 
 if (!fs.existsSync(path.join(pageDir, 'dawnrpg.wasm'))) {
   console.log(`SKIPPED: no web build in ${pageDir} (scripts/web-deps, then cmake --preset web && cmake --build --preset web)`);
@@ -160,14 +162,14 @@ function keepShots(prefix, nativeDir, web) {
 
 try {
   // The start scene's dumps.
-  {
+  if (part('start')) {
     const nativeDir = runNative('start');
     const web = await runInPage('start', [...dumpsOf('start'), 'start.png']);
     compare('start scene', nativeDir, web, dumpsOf('start'));
     keepShots('start', nativeDir, web);
   }
   // A seeded battle: its log, dumped every quarter second, the result and the save it pays into.
-  {
+  if (part('battle')) {
     const nativeDir = runNative('battle');
     const files = [...dumpsOf('battle'), 'Dawnrpg.json'];
     const web = await runInPage('battle', [...files, 'battle.png', 'result.png']);
@@ -179,11 +181,12 @@ try {
   }
 
   // In a window: real clicks on the canvas, the save in IndexedDB across a reload, one tab.
-  {
+  if (part('window')) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
     const page = await context.newPage();
     const errors = [];
     page.on('pageerror', e => errors.push(e.message));
+    page.on('console', m => process.env.DAWNRPG_WEB_VERBOSE && console.log('page:', m.text()));
     // The script dumps the controls four times a second, so the test sees what is on screen.
     const watch = [];
     for (let t = 0.5; t < 90; t += 0.25) watch.push(`${t.toFixed(2)} controls /tmp/controls.txt`);
