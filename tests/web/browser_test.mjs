@@ -27,7 +27,7 @@ const only = option('--only');  // start, battle or window: one part alone
 const part = name => !only || only === name;
 
 if (!fs.existsSync(path.join(pageDir, 'dawnrpg.wasm'))) {
-  console.log(`SKIPPED: no web build in ${pageDir} (scripts/web-deps, then cmake --preset web && cmake --build --preset web)`);
+  console.log(`SKIPPED: no web build in ${pageDir} (scripts/web-build makes it)`);
   process.exit(SKIPPED);
 }
 
