@@ -36,6 +36,8 @@ endif()
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 add_compile_definitions(DAWNRPG_NO_THREADS)
+# libc++ 13 has coroutines only as experimental (engine/coroutine.hpp maps them into std).
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 set(DAWNRPG_WEB_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
 

@@ -100,6 +100,12 @@
   };
   Module.onGameEnd = function (code) {
     window.dawnrpgExitCode = code;
+    // Quitting in a window (Escape on the menu) leaves the page: say so instead of a still picture.
+    if (args.indexOf('--headless') < 0) {
+      loading.style.display = '';
+      fill.parentNode.style.display = 'none';
+      text.textContent = 'The game has ended. Reload the page to play again.';
+    }
   };
 
   function start() {
