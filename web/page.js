@@ -32,12 +32,26 @@
   if (args.indexOf('--data-dir') < 0) args.push('--data-dir', '/data');
   var dataDir = args[args.indexOf('--data-dir') + 1];
   // ?env=NAME=VALUE,... sets the game's environment (SDL_RENDER_DRIVER=software draws on a 2D
-  // canvas instead of WebGL).
+  // canvas, =opengles2 through WebGL whatever draws it).
   var env = {};
   (params.get('env') || '').split(',').filter(Boolean).forEach(function (pair) {
     var at = pair.indexOf('=');
     if (at > 0) env[pair.slice(0, at)] = pair.slice(at + 1);
   });
+  // WebGL drawn by a software rasteriser (a machine without a usable GPU) costs far more than
+  // SDL's own software renderer on a 2D canvas, as software OpenGL does natively: take that one.
+  function softwareWebGL() {
+    try {
+      var gl = document.createElement('canvas').getContext('webgl');
+      if (!gl) return true;
+      var info = gl.getExtension('WEBGL_debug_renderer_info');
+      var name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : '';
+      return /SwiftShader|llvmpipe|softpipe|swrast|Software/i.test(name);
+    } catch (e) {
+      return true;
+    }
+  }
+  if (!('SDL_RENDER_DRIVER' in env) && softwareWebGL()) env.SDL_RENDER_DRIVER = 'software';
 
   // Progress over the wasm and the data package together, by their bytes.
   var parts = { wasm: [0, 0], data: [0, 0] };
