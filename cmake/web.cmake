@@ -67,6 +67,10 @@ function(dawnrpg_web_targets)
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_funcs.json
     -sMIN_WEBGL_VERSION=1
     -sMAX_WEBGL_VERSION=2)
+  # Only the game goes to the web: the balance simulator is a tool for its developers.
+  if(TARGET dawnrpg-sim)
+    set_target_properties(dawnrpg-sim PROPERTIES EXCLUDE_FROM_ALL TRUE)
+  endif()
   # The page itself.
   foreach(page_file index.html page.js page.css)
     configure_file(${CMAKE_SOURCE_DIR}/web/${page_file} ${DAWNRPG_WEB_PAGE_DIR}/${page_file} COPYONLY)

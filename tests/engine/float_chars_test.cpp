@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
+#include <charconv>  // __cpp_lib_to_chars
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -11,16 +11,6 @@
 using namespace dawn;
 
 namespace {
-
-// What this build's standard library writes, the reference the printf-made text must equal.
-template <class T>
-std::string library_text(T value, FloatForm form) {
-    char buf[400];
-    auto [end, ec] = form == FloatForm::fixed
-                         ? std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed)
-                         : std::to_chars(buf, buf + sizeof buf, value);
-    return ec == std::errc() ? std::string(buf, end) : "?";
-}
 
 template <class T>
 std::vector<T> sample_values() {
@@ -51,7 +41,8 @@ template <class T>
 void expect_library_text(FloatForm form) {
     int wrong = 0;
     for (T v : sample_values<T>()) {
-        const std::string want = library_text(v, form), got = printf_float_chars(v, form);
+        // Natively float_chars is the library's to_chars: the reference.
+        const std::string want = float_chars(v, form), got = printf_float_chars(v, form);
         if (got != want && ++wrong <= 10) ADD_FAILURE() << want << " written as " << got;
     }
     EXPECT_EQ(wrong, 0);
@@ -62,6 +53,9 @@ void expect_library_text(FloatForm form) {
 // The WebAssembly build writes numbers without the library's to_chars: its texts must be the
 // same characters the native build shows, in both forms, for floats and doubles.
 TEST(FloatChars, PrintfTextEqualsTheLibrarys) {
+#if !defined(__cpp_lib_to_chars)
+    GTEST_SKIP() << "this library has no floating-point to_chars to compare with";
+#endif
     expect_library_text<float>(FloatForm::shortest);
     expect_library_text<float>(FloatForm::fixed);
     expect_library_text<double>(FloatForm::shortest);
