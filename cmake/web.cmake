@@ -41,6 +41,21 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 set(DAWNRPG_WEB_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
 
+# Leaves every program but the game out of the default build, in DIR and below.
+function(dawnrpg_web_only_the_game dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t IN LISTS targets)
+    get_target_property(type ${t} TYPE)
+    if(type STREQUAL "EXECUTABLE" AND NOT t STREQUAL "dawnrpg")
+      set_target_properties(${t} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    dawnrpg_web_only_the_game(${sub})
+  endforeach()
+endfunction()
+
 # After the targets exist: the front end's choices, and the page.
 function(dawnrpg_web_targets)
   # WebGL through SDL's OpenGL ES 2 renderer; the faces bundled beside the assets.
@@ -67,10 +82,9 @@ function(dawnrpg_web_targets)
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_funcs.json
     -sMIN_WEBGL_VERSION=1
     -sMAX_WEBGL_VERSION=2)
-  # Only the game goes to the web: the balance simulator is a tool for its developers.
-  if(TARGET dawnrpg-sim)
-    set_target_properties(dawnrpg-sim PROPERTIES EXCLUDE_FROM_ALL TRUE)
-  endif()
+  # Only the game goes to the web: the other programs (the simulator, the checks) are tools
+  # for its developers, built natively.
+  dawnrpg_web_only_the_game(${CMAKE_SOURCE_DIR})
   # The page itself.
   foreach(page_file index.html page.js page.css)
     configure_file(${CMAKE_SOURCE_DIR}/web/${page_file} ${DAWNRPG_WEB_PAGE_DIR}/${page_file} COPYONLY)

@@ -25,6 +25,7 @@
 #include "engine/widgets.hpp"
 #include "game/audio/sound_synth.hpp"
 #include "game/game.hpp"
+#include "game/save/player_savedata.hpp"
 
 namespace dawn::app {
 
@@ -74,6 +75,8 @@ class GameRun final : public FrameLoop {
   private:
     using Clock = std::chrono::steady_clock;
     int errors() const { return start_errors_ + (runner_ ? runner_->errors() : 0); }
+    // Reads and parses --script, saying what is wrong with it; false when it cannot be read.
+    bool read_script(Script& script);
     bool fail(int code) {
         exit_code_ = code;
         return false;
@@ -127,6 +130,8 @@ bool GameRun::start() {
                      busy ? ("another dawnrpg is using " + services.data_dir).c_str() : error.c_str());
         return fail(1);
     }
+    // A process killed during a save left its temporary file; with the lock held none is in use.
+    const auto stale = remove_stale_temp_files(services.data_dir, game::player_savedata::kFileName);
     HouseAdSettings ad_settings;
     ad_settings.manual_clock = options.headless;  // headless frames outpace real time
     auto ads = std::make_unique<HouseAdSdk>(ad_settings);
@@ -136,28 +141,24 @@ bool GameRun::start() {
     Engine& engine = *engine_;
     house_ads_->set_engine(engine);
     engine.log().set_memory(false);  // the in-memory list is for tests; a session would only grow it
+    // A player's terminal shows only errors; the whole log goes to --log FILE, or with --verbose.
+    if (!options.verbose) engine.log().set_stderr_errors_only("dawnrpg: ");
     if (!options.log_file.empty() && !engine.log().open_file(options.log_file)) {
         std::fprintf(stderr, "dawnrpg: cannot open the log file %s\n", options.log_file.c_str());
         return fail(1);
     }
+    for (const std::string& name : stale) engine.log().log("removed the leftover " + name);
     engine.random().seed(options.seed ? *options.seed : std::random_device{}());
     game::install(engine);
 
     Script script;
-    if (!options.script.empty()) {
-        auto text = read_script_file(options.script, error);
-        if (!text) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return fail(1);
-        }
-        script = parse_script(*text, options.script, engine.operations());
-        for (const auto& e : script.errors) std::fprintf(stderr, "%s\n", e.c_str());
-        start_errors_ = static_cast<int>(script.errors.size());
-    }
+    if (!read_script(script)) return fail(1);
     runner_ = std::make_unique<ScriptRunner>(options.script, *frontend_, engine, std::move(script));
     // Headless frames run as fast as they can: without an end the run would spin for ever.
     if (options.headless && !options.run_for && !runner_->has_quit()) {
-        std::fprintf(stderr, "dawnrpg: a headless run needs --run-for S or a script with a quit line\n");
+        // A script with a bad line has said so; its missing quit may be that very line.
+        if (start_errors_ == 0)
+            std::fprintf(stderr, "dawnrpg: a headless run needs --run-for S or a script with a quit line\n");
         return fail(1);
     }
 
@@ -169,10 +170,24 @@ bool GameRun::start() {
     return true;
 }
 
+bool GameRun::read_script(Script& script) {
+    if (options_.script.empty()) return true;
+    std::string error;
+    auto text = read_script_file(options_.script, error);
+    if (!text) {
+        std::fprintf(stderr, "dawnrpg: %s\n", error.c_str());
+        return false;
+    }
+    script = parse_script(*text, options_.script, engine_->operations());
+    for (const auto& e : script.errors) std::fprintf(stderr, "dawnrpg: %s\n", e.c_str());
+    start_errors_ = static_cast<int>(script.errors.size());
+    return true;
+}
+
 bool GameRun::frame(bool paced) {
     const Options& options = options_;
     Engine& engine = *engine_;
-    if (!runner_->run_due(driver_clock_)) return false;
+    if (!runner_->run_due(driver_clock_) || engine.quit_requested()) return false;
     if (options.run_for && driver_clock_ >= *options.run_for - 1e-9) return false;
     float dt;
     auto frame_start = Clock::now();

@@ -17,6 +17,7 @@
 #include "engine/engine.hpp"
 #include "engine/task_runner.hpp"
 #include "engine/ui.hpp"
+#include "game/flow/quit_confirm.hpp"
 #include "game/scenes/scenes.hpp"
 
 namespace dawn::app {
@@ -113,6 +114,27 @@ bool Frontend::open_offscreen(std::string& error) {
     return true;
 }
 
+namespace {
+
+// Whether a display can be reached; X11 is then the video driver unless Wayland can serve.
+bool display_reachable() {
+#ifdef __linux__
+    auto set = [](const char* name) {
+        const char* v = SDL_getenv(name);
+        return v && *v;
+    };
+    // Wayland needs XDG_RUNTIME_DIR unless its display is a path; without them SDL would still
+    // try it after X11 failed, and libwayland prints a line of its own on the terminal.
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    const bool wayland_possible = set("WAYLAND_DISPLAY") && (set("XDG_RUNTIME_DIR") || wayland[0] == '/');
+    if (!set("DISPLAY") && !wayland_possible) return false;
+    if (!wayland_possible) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
+    return true;
+}
+
+}  // namespace
+
 // Which renderer draws the window: a GPU renderer when there is a real GPU, else SDL's
 // software renderer writing straight to the window's framebuffer (hint
 // SDL_HINT_FRAMEBUFFER_ACCELERATION "0"); software OpenGL would cost 2.4x the frame time.
@@ -127,16 +149,13 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
     // the user names (SDL_VIDEODRIVER) is still obeyed.
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     bool named = asked && *asked;
-#ifdef __linux__
-    auto set = [](const char* name) {
-        const char* v = SDL_getenv(name);
-        return v && *v;
-    };
-    if (!named && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+    if (!named && !display_reachable()) {
         error = "cannot open a window: no display (use --headless)";
         return false;
     }
-#endif
+    // Closing the window is asked about during a run (close_asked), so it must not also quit
+    // at once; SDL_QUIT then means a signal (Ctrl+C), which still ends the game.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(kWindowSubsystems) != 0) {
         error = named ? std::string("cannot initialise SDL video: ") + SDL_GetError()
                       : "cannot open a window: no display (use --headless)";
@@ -152,8 +171,8 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Hidden until its first frame is drawn (show()): it never appears empty.
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI |
-                   (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Fullscreen comes after the window exists (set_fullscreen), never as a creation flag.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
     auto make_window = [&] {
         return SDL_CreateWindow("dawnrpg", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 std::max(options.window_w, 160), std::max(options.window_h, 90), flags);
@@ -201,6 +220,7 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
         return false;
     }
     SDL_RenderSetLogicalSize(window_renderer_, kLogicalWidth, kLogicalHeight);
+    if (options.fullscreen) set_fullscreen(true);
     fit_frame_to_window();  // no frame: draw straight to the window
     return true;
 }
@@ -211,12 +231,13 @@ constexpr float kMaxDensity = 2;
 
 void Frontend::fit_frame_to_window() {
     int ow = 0, oh = 0;
-    if (SDL_GetRendererOutputSize(window_renderer_, &ow, &oh) != 0) return;
-    // Whole output pixels per logical pixel, so no copy lands between pixels (the software
-    // renderer rounds each one down: a fractional density leaves seams between tiles). At
-    // most 2: a 4K frame already holds 33 MB; larger screens scale it up.
+    if (SDL_GetRendererOutputSize(window_renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;
+    // A window smaller than the logical screen is drawn at its own size, so the present is a
+    // plain copy instead of a scaled one (the layout stays in logical pixels). Larger, whole
+    // output pixels per logical pixel, so no copy lands between pixels; at most 2: a 4K frame
+    // already holds 33 MB; larger screens scale it up.
     const float fit = std::min(float(ow) / float(kLogicalWidth), float(oh) / float(kLogicalHeight));
-    const float density = std::clamp(std::floor(fit), 1.0f, kMaxDensity);
+    const float density = fit < 1 ? fit : std::min(std::floor(fit), kMaxDensity);
     const int w = int(std::lround(float(kLogicalWidth) * density));
     const int h = int(std::lround(float(kLogicalHeight) * density));
     if (frame_) {
@@ -316,7 +337,7 @@ bool Frontend::save_png(const std::string& path, std::string& error) {
         error = "no frame has been rendered yet";
         return false;
     }
-    if (window_ && frame_) {
+    if (window_ && frame_ && density_ >= 1) {
         // The frame as the window shows it, at its density: drawn again, then read back.
         int w = 0, h = 0;
         SDL_QueryTexture(frame_, nullptr, nullptr, &w, &h);
@@ -337,7 +358,8 @@ bool Frontend::save_png(const std::string& path, std::string& error) {
         return saved;
     }
     if (window_) {
-        // The window's back buffer is scaled and may be gone after present: draw offscreen.
+        // The window's back buffer may be gone after present, and a frame drawn below the
+        // logical size would lose detail: draw offscreen at 1920 x 1080.
         if (!offscreen_ && !open_offscreen(error)) return false;
         offscreen_->drawer->draw(*last_engine_);
         SDL_RenderFlush(offscreen_->renderer);
@@ -350,8 +372,29 @@ bool Frontend::save_png(const std::string& path, std::string& error) {
 }
 
 void Frontend::toggle_fullscreen() {
-    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    set_fullscreen((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0);
+}
+
+void Frontend::set_fullscreen(bool on) {
+    if (on) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        // Under a bare X server no window manager honours the fullscreen request, and the window
+        // would keep its size while the game draws for the display's: the window covers the
+        // display itself first (a window manager then does the same).
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &bounds) == 0) {
+            SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+            SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        }
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(window_, 0);
+    if (windowed_.w > 0 && windowed_.h > 0) {
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
 }
 
 void Frontend::focus(dawn::Engine& engine, bool focused) {
@@ -369,9 +412,11 @@ bool Frontend::key(dawn::Engine& engine, std::string_view name, bool down, bool 
     chord.key.copy(buffer, std::min(chord.key.size(), sizeof buffer - 1));
     SDL_Keycode code = SDL_GetKeyFromName(buffer);
     if (down && code == SDLK_ESCAPE) {
-        // Back out of the topmost panel; with none open only the start scene's menu quits.
-        if (engine.ui().focus().back()) return true;
-        return engine.scene_index() != game::kStartScene;
+        // Back out of the topmost panel; with none open the start scene's menu asks whether to
+        // quit (a scene without the question quits at once).
+        if (engine.ui().focus().back() || engine.scene_index() != game::kStartScene) return true;
+        auto* confirm = engine.find<game::quit_confirm>();
+        return confirm && confirm->ask();
     }
     if (down && (code == SDLK_F11 || (code == SDLK_RETURN && alt))) {
         if (window_) toggle_fullscreen();
@@ -432,12 +477,15 @@ void Frontend::handle_pad_button(dawn::Engine& engine, const SDL_ControllerButto
     }
 }
 
-bool Frontend::handle_event(dawn::Engine& engine, const SDL_Event& e) {
-    dawn::Ui& ui = engine.ui();
-    // Renderer logical size: mouse positions arrive in logical pixels, fingers as 0..1 of it.
-    auto finger = [](const SDL_TouchFingerEvent& f) {
-        return dawn::Vec2{f.x * kLogicalWidth, f.y * kLogicalHeight};
-    };
+bool Frontend::close_asked(dawn::Engine& engine) {
+    // During a run the question comes first, since leaving loses the run; a second close while
+    // it shows, or a close anywhere else, quits.
+    if (engine.scene_index() != game::kBattleScene) return false;
+    auto* confirm = engine.find<game::quit_confirm>();
+    return confirm && confirm->ask();
+}
+
+bool Frontend::handle_window_event(dawn::Engine& engine, const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: return false;
         case SDL_RENDER_TARGETS_RESET:
@@ -454,17 +502,23 @@ bool Frontend::handle_event(dawn::Engine& engine, const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             // Shown, exposed, resized, restored: the window needs its picture again.
             redraw_ = true;
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) return close_asked(engine);
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fit_frame_to_window();
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focus(engine, false);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus(engine, true);
             break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            if (!e.key.repeat)
-                return key(engine, SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN,
-                           (e.key.keysym.mod & KMOD_ALT) != 0, (e.key.keysym.mod & KMOD_SHIFT) != 0);
-            break;
+        default: break;
+    }
+    return true;
+}
+
+void Frontend::handle_pointer_event(dawn::Engine& engine, const SDL_Event& e) {
+    dawn::Ui& ui = engine.ui();
+    // Renderer logical size: mouse positions arrive in logical pixels, fingers as 0..1 of it.
+    auto finger = [](const SDL_TouchFingerEvent& f) {
+        return dawn::Vec2{f.x * kLogicalWidth, f.y * kLogicalHeight};
+    };
+    switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
                 ui.pointer_down({float(e.button.x), float(e.button.y)});
@@ -495,20 +549,45 @@ bool Frontend::handle_event(dawn::Engine& engine, const SDL_Event& e) {
                 ui.pointer_up(finger(e.tfinger));
             }
             break;
+        default: break;
+    }
+}
+
+void Frontend::handle_pad_device(dawn::Engine& engine, const SDL_ControllerDeviceEvent& e) {
+    if (e.type == SDL_CONTROLLERDEVICEADDED) {
+        if (SDL_GameController* pad = SDL_GameControllerOpen(e.which)) pads_.push_back(pad);
+        return;
+    }
+    SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.which);
+    if (auto it = std::find(pads_.begin(), pads_.end(), pad); pad && it != pads_.end()) {
+        SDL_GameControllerClose(pad);
+        pads_.erase(it);
+        pad_x_ = pad_y_ = 0;
+        stick_pushed_ = false;
+        pad_axes(engine, {});
+    }
+}
+
+bool Frontend::handle_event(dawn::Engine& engine, const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+        case SDL_WINDOWEVENT: return handle_window_event(engine, e);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (!e.key.repeat)
+                return key(engine, SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN,
+                           (e.key.keysym.mod & KMOD_ALT) != 0, (e.key.keysym.mod & KMOD_SHIFT) != 0);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: handle_pointer_event(engine, e); break;
         case SDL_CONTROLLERDEVICEADDED:
-            if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) pads_.push_back(pad);
-            break;
-        case SDL_CONTROLLERDEVICEREMOVED: {
-            SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which);
-            if (auto it = std::find(pads_.begin(), pads_.end(), pad); pad && it != pads_.end()) {
-                SDL_GameControllerClose(pad);
-                pads_.erase(it);
-                pad_x_ = pad_y_ = 0;
-                stick_pushed_ = false;
-                pad_axes(engine, {});
-            }
-            break;
-        }
+        case SDL_CONTROLLERDEVICEREMOVED: handle_pad_device(engine, e.cdevice); break;
         case SDL_CONTROLLERAXISMOTION: handle_pad_axis(engine, e.caxis); break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: handle_pad_button(engine, e.cbutton); break;

@@ -182,7 +182,7 @@ try {
 
   // In a window: real clicks on the canvas, the save in IndexedDB across a reload, one tab.
   if (part('window')) {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, hasTouch: true });
     const page = await context.newPage();
     const errors = [];
     page.on('pageerror', e => errors.push(e.message));
@@ -215,12 +215,12 @@ try {
       return null;
     };
     // A real mouse click at a control's centre, through the canvas's 16:9 box.
-    const click = async rect => {
+    const centre = async rect => {
       const box = await page.locator('#canvas').boundingBox();
-      const x = box.x + (rect[0] + rect[2] / 2) * box.width / 1920;
-      const y = box.y + (rect[1] + rect[3] / 2) * box.height / 1080;
-      await page.mouse.click(x, y);
+      return [box.x + (rect[0] + rect[2] / 2) * box.width / 1920, box.y + (rect[1] + rect[3] / 2) * box.height / 1080];
     };
+    const click = async rect => page.mouse.click(...await centre(rect));
+    const tap = async rect => page.touchscreen.tap(...await centre(rect));
     const readSave = () => page.evaluate(() => {
       try {
         return Module.FS.readFile('/data/Dawnrpg.json', { encoding: 'utf8' });
@@ -245,6 +245,9 @@ try {
     const saved = await readSave();
     check(/"languagechosen":\s*1/.test(saved), 'the language choice is saved', saved);
     if (shotsDir) await page.screenshot({ path: path.join(shotsDir, 'window-class-page.png') });
+    const back = await waitFor('class_back');
+    if (back) await tap(back);
+    check(back !== null && await waitFor('menu_classes') !== null, 'a touch on Back returns to the menu');
 
     // A second tab on the same save says the game is open elsewhere.
     const second = await context.newPage();
