@@ -50,8 +50,9 @@ std::vector<std::string> every_screen(const TempDir& dir) {
     for (const char* c : {"click stats_button", "click stats_close", "click tips_button", "click tips_close",
                           "click 提早結算button", "click endgame_back", "joystick 1 0"})
         w.step(c);
-    w.at += 1.2;
-    for (int i = 0; i < 5; ++i) w.step(i % 2 ? "joystick 0 -0.4" : "joystick 0 0.4", 0.5);
+    w.at += 0.9;  // right along the path for 1.4 s, into the level-1 grass
+    // Up and down in the grass until the alert meter fills.
+    for (int i = 0; i < 12; ++i) w.step(i % 2 ? "joystick 0 -0.4" : "joystick 0 0.4", 0.5);
     w.step("joystick 0 0", 0.4);
     for (int i = 0; i < 6; ++i) w.step("texts " + dir.file("battle" + std::to_string(i) + ".txt"), 0.6);
     w.step("click okbutton", 0.2);
