@@ -194,7 +194,10 @@ try {
       window.Module = { onFilesReady(FS) { FS.writeFile('/tmp/watch.txt', script); } };
     }, watch.join('\n') + '\n');
     const open = async () => {
-      await page.goto(`${origin}/index.html?args=${encodeURIComponent('--script /tmp/watch.txt')}`);
+      // Through WebGL, as a player with a GPU sees it (the page would take the 2D canvas here,
+      // where chromium draws WebGL in software).
+      const env = encodeURIComponent('SDL_RENDER_DRIVER=opengles2');
+      await page.goto(`${origin}/index.html?args=${encodeURIComponent('--script /tmp/watch.txt')}&env=${env}`);
       await page.waitForFunction(() => window.Module && Module.FS && Module.calledRun, null, { timeout: 60000 });
     };
     const controls = () => page.evaluate(() => {
