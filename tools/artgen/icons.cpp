@@ -170,7 +170,7 @@ void icon_sheets(std::vector<Sheet>& out) {
     s.group = "ui";
     s.note =
         "one icon per skill family: states \"passive_0\" to \"passive_16\", \"active_0\" to "
-        "\"active_24\", \"none\"";
+        "\"active_24\", \"none\", and \"card_back\" (a gacha card face down)";
     // The passive families in catalogue order: experience, skill points, then the five figures
     // by a share, by a flat amount and by their growth per level.
     std::vector<std::pair<Figure, Mark>> passive = {{kExp, Mark::share}, {kPoints, Mark::share}};
@@ -222,7 +222,10 @@ void icon_sheets(std::vector<Sheet>& out) {
         s.states.push_back({"active_" + std::to_string(i), {frame}, 1.0, true});
     }
     s.states.push_back({"none", {s.add(Image(16, 16))}, 1.0, true});
-    s.default_state = "none";
+    // The back of a gacha card, face down while its symbols shuffle.
+    s.states.push_back(
+        {"card_back", {s.add(badge(false, 0x3A2458, kStar, 0xE8C070, 0xFFFFFF, Mark::none))}, 1.0, true});
+    s.default_state = "card_back";
     out.push_back(std::move(s));
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/engine.hpp"
 #include "engine/widgets.hpp"
@@ -50,12 +51,17 @@ void on_tap_show(Button& button, GameObject& target, bool show = true);
 
 void build_class_pages(StartScene& s, GameObject& panel);
 void build_skill_screens(StartScene& s, GameObject& skill_panel, GameObject& upgrade_panel);
+class skill_controller_startscene;
+// The skill screens' icons, filter, page number, empty-page hint, highlights and upgrade result.
+void build_skill_view(StartScene& s, GameObject& panel, GameObject& upgrade_panel,
+                      skill_controller_startscene& c, const std::vector<ObjRef<Button>>& slot_buttons);
 void build_gacha_screen(StartScene& s, GameObject& panel, GameObject& skill_panel);
 void build_stats_panel(StartScene& s, GameObject& panel);
 void build_options(StartScene& s, GameObject& panel);
 void build_language_panel(StartScene& s);
 
 inline constexpr Color kStartPanel{20, 26, 46, 255};
+inline constexpr const char* kPageGround = "page_ground";  // the pages' framed ground (sheet)
 inline constexpr Color kStartBox{34, 44, 74, 255};
 inline constexpr Color kStartButton{58, 84, 140, 255};
 inline constexpr Color kStartAccent{200, 120, 40, 255};

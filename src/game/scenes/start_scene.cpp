@@ -15,7 +15,11 @@ namespace dawn::game {
 GameObject& make_panel(StartScene& s, const std::string& name) {
     GameObject& panel = s.e.create(name, &s.panels);
     panel.set_position({960, 540});
-    make_image(s.e, panel, name + "_shade", {960, 540}, {1920, 1080}, kStartPanel).catch_input = true;
+    // Every page stands on the same framed ground, drawn opaque, so it copies without blending.
+    Image& ground = make_image(s.e, panel, name + "_shade", {960, 540}, {1920, 1080}, kStartPanel);
+    ground.sheet = kPageGround;
+    ground.color = colors::white;
+    ground.catch_input = true;
     panel.set_active(false);
     return panel;
 }

@@ -59,7 +59,10 @@ void build_skill_screens(StartScene& s, GameObject& panel, GameObject& upgrade_p
         make_captioned(s, panel, "bag_previous", {180, 860}, {140, 80}, "bag_previous_text", 48);
     caption_of(previous).get<Label>()->set_text("<");
     previous.bind(c, "page", false);
-    c.page_text.reset(&make_label(e, panel, "page_text", {420, 860}, {300, 80}, 40, ""));
+    // The rules' page counter counts from 0; the view's "Page 1 of 2" stands above it.
+    Label& counter = make_label(e, panel, "page_text", {420, 888}, {300, 34}, 24, "");
+    counter.color = {150, 156, 186, 255};
+    c.page_text.reset(&counter);
     Button& next = make_captioned(s, panel, "bag_next", {660, 860}, {140, 80}, "bag_next_text", 48);
     caption_of(next).get<Label>()->set_text(">");
     next.bind(c, "page", true);
@@ -88,11 +91,6 @@ void build_skill_screens(StartScene& s, GameObject& panel, GameObject& upgrade_p
         c.playerskill_UGUI.emplace_back(&l);
         slot_buttons.emplace_back(&b);
     }
-    for (int i = 0; i < slots; ++i)
-        slot_buttons[i]->listeners.push_back([slot_buttons, i] {
-            for (int j = 0; j < static_cast<int>(slot_buttons.size()); ++j)
-                if (Button* b = slot_buttons[j].get()) b->color = j == i ? kStartButton : kStartBox;
-        });
     Label& current = make_label(e, panel, "current_equit", {1490, 705}, {700, 150}, 28, "");
     c.current_equit.reset(&current);
     Button& equit = make_captioned(s, panel, "equit", {1320, 850}, {320, 84}, "equitUGUI", 38);
@@ -143,6 +141,7 @@ void build_skill_screens(StartScene& s, GameObject& panel, GameObject& upgrade_p
     // Back on the bag, which the upgrades may have changed.
     up_back.bind(c, "setBag");
     caption(up_back, f.backbuttonUGUI);
+    build_skill_view(s, panel, upgrade_panel, c, slot_buttons);
 }
 
 }  // namespace dawn::game
