@@ -21,7 +21,7 @@ struct Gacha : ::testing::Test {
         for (auto& s : w.ctrl().gatchaslot) s->name.clear();
     }
     game::skill_controller_startscene& c() { return w.ctrl(); }
-    std::string slot(int k) { return "gatchaslot[" + std::to_string(k) + "]"; }  // the result's name
+    std::string slot(int k) { return "gatchaslot[" + std::to_string(k) + "]"; }       // the result's name
     std::string card(int k) { return "gatchaslot_card[" + std::to_string(k) + "]"; }  // the card around it
     int owned() {
         int n = 0;
