@@ -310,7 +310,8 @@ class World {
         mark_zone(x0, l.top, x1, l.bottom);
         add("meetEmemyZone", "zone_lv" + std::to_string(level) + "_" + lane, ox_ + x0, oy_ + l.top,
             x1 - x0 + 1, l.bottom - l.top + 1)
-            .prop("enemyLevel", "float", level);
+            .prop("enemyLevel", "float", level)
+            .prop("region", "int", r_);
     }
 
     void hint(const std::string& name, const Name& text, int x0, int y0, int x1, int y1, int sign_x,
@@ -348,7 +349,8 @@ class World {
             .prop("e_atk", "int", atk)
             .prop("e_def", "int", def)
             .prop("e_spd", "int", spd)
-            .prop("e_exp", "int", exp);
+            .prop("e_exp", "int", exp)
+            .prop("region", "int", r_);  // the battle's backdrop
         if (boss) boss_of_region_[r_] = int(objects_.size()) - 1;
     }
 

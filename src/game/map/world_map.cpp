@@ -158,7 +158,11 @@ WorldMap build_map_objects(Engine& e, const MapData& map, const std::string& fol
         if (!o.visible) obj.set_active(false);
         return obj;
     };
-    for (const MapZone& z : map.zones) keep(out.zones, z).add<meetEmemyZone>().enemyLevel = z.enemyLevel;
+    for (const MapZone& z : map.zones) {
+        meetEmemyZone& zone = keep(out.zones, z).add<meetEmemyZone>();
+        zone.enemyLevel = z.enemyLevel;
+        zone.region = z.region;
+    }
     for (const MapPoint& p : map.points) keep(out.points, p).add<tppoint>().pointstate = p.pointstate;
     for (const MapEnemy& en : map.enemies) {
         GameObject& obj = keep(out.enemies, en);
@@ -166,6 +170,7 @@ WorldMap build_map_objects(Engine& e, const MapData& map, const std::string& fol
         m.enemyLevel = en.enemyLevel;
         m.is_boss = en.is_boss;
         m.extraplus = en.extraplus;
+        m.region = en.region;
         m.e_hp = en.e_hp;
         m.e_atk = en.e_atk;
         m.e_def = en.e_def;
