@@ -7,6 +7,7 @@
 #include "engine/widgets.hpp"
 #include "game/battle/enemy_onmap.hpp"
 #include "game/map/camera_follow.hpp"
+#include "game/map/hint_placement.hpp"
 #include "game/map/meetEmemyZone.hpp"
 #include "game/map/player_movement.hpp"
 #include "game/map/roadobject.hpp"
@@ -25,6 +26,8 @@ namespace {
 constexpr int kMarkerOrder = 100;
 constexpr int kTipsCanvasOrder = 4;     // over the map screen's controls, under the battle view
 constexpr Vec2 kTipsCentre{1020, 835};  // its left edge clear of the stick's handle pushed right
+constexpr Vec2 kTipsHigh{1020, 400};    // under the zone banner, above the player: when low would cover
+constexpr Vec2 kTipsSize{1000, 180};
 constexpr Color kTipsPanel{16, 20, 34, 225};
 constexpr Color kTipsOutline{236, 200, 120, 255};
 constexpr float kLevelLabelGap = 0.45f;  // world units between a map enemy and its level
@@ -71,7 +74,7 @@ void marker(GameObject& obj, const MapData& map, const std::string& folder, cons
 GameObject& tips_panel(Engine& e, GameObject& canvas, const MapHint& h) {
     std::string name = (h.name.empty() ? "hint[" + std::to_string(h.id) + "]" : h.name) + "_tips";
     // Between the stick and the buttons, clear of the bottom row of controls.
-    Image& panel = make_image(e, canvas, name, kTipsCentre, {1000, 180}, kTipsPanel);
+    Image& panel = make_image(e, canvas, name, kTipsCentre, kTipsSize, kTipsPanel);
     panel.corner = 18;
     panel.outline = kTipsOutline;
     Label& text = make_label(e, panel.object(), name + "_text", kTipsCentre, {940, 164}, 32, "");
@@ -188,8 +191,16 @@ WorldMap build_map_objects(Engine& e, const MapData& map, const std::string& fol
 
     if (!map.hints.empty()) {
         GameObject& canvas = make_canvas(e, "map_tips_canvas", kTipsCanvasOrder);
-        for (const MapHint& h : map.hints)
-            keep(out.hints, h).add<roadobject>().tips.reset(&tips_panel(e, canvas, h));
+        hint_placement& place = canvas.add<hint_placement>();
+        place.low = kTipsCentre;
+        place.high = kTipsHigh;
+        place.size = kTipsSize;
+        for (GameObject* enemy : out.enemies) place.figures.emplace_back(enemy);
+        for (const MapHint& h : map.hints) {
+            GameObject& tip = tips_panel(e, canvas, h);
+            keep(out.hints, h).add<roadobject>().tips.reset(&tip);
+            place.tips.emplace_back(&tip);
+        }
     }
     return out;
 }
@@ -211,6 +222,7 @@ WorldMap build_world_map(Engine& e, game_manager& gm, Joystick& stick) {
     WorldMap world = build_map_objects(e, *parsed.map, folder_of(kWorldMapFile));
     player_movement& mov = build_map_player(e, gm, stick);
     place_player(mov.object(), world.start);
+    if (auto* place = e.find<hint_placement>()) place->figures.emplace_back(&mov.object());
     // The camera starts where it would settle, instead of swinging in from the origin.
     if (auto* follow = e.find<camera_follow>())
         follow->object().set_position(world.start + Vec2{0, follow->yOffset});
