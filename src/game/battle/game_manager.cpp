@@ -51,8 +51,8 @@ void game_manager::enemyHP_change() {
     if (edata) show_hp(e_hp.get(), enemy_Hp_bar.get(), edata->enemyCurHp, edata->enemyMaxhp);
 }
 
-void game_manager::play_sound(int id) {
-    if (aum) aum->playclip(id);
+void game_manager::play_sound(SoundEffect effect) {
+    if (aum) aum->play(effect);
 }
 
 void game_manager::refresh_countdown() {

@@ -9,7 +9,6 @@ namespace dawn::game {
 
 namespace {
 constexpr float kExpPerLevel = 40;  // max_exp = 40 x level
-constexpr int kLevelUpSound = 8;
 constexpr float kCountSeconds = 1;  // the bar counts in over about this much game time
 }  // namespace
 
@@ -66,7 +65,7 @@ void player_data_::LevelUp() {
             float_text(playerLuk) + "(+<color=#79FF79>" + gain(playerLuk, old_luk) + "</color>)");
     }
     if (auto* l = player_UGUI_R.get()) l->set_text(level_and_stats_with_exp());
-    if (auto* audio = engine().find<audiomanager_>()) audio->playclip(kLevelUpSound);
+    if (auto* audio = engine().find<audiomanager_>()) audio->play(SoundEffect::level_up);
 }
 
 bool player_data_::count_in(int step, int& remaining) {

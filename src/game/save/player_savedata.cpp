@@ -11,7 +11,7 @@
 
 namespace dawn::game {
 
-ObjRef<player_savedata> player_savedata::instance;
+thread_local ObjRef<player_savedata> player_savedata::instance;
 
 namespace {
 

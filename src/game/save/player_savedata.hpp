@@ -21,11 +21,13 @@ class player_savedata : public Behaviour {
     std::vector<int> ac_skill_;  // owned, unequipped copies per active record
     std::vector<int> equit_skill = std::vector<int>(kDefaultSlots, 0);  // skill id per equip slot
     int giftpoint = 0;                                                  // skill points
-    int language = 0;                                      // 0 Traditional Chinese, 1 English, 2 Japanese
-    int bgm = 0;                                           // music level 0-10
-    int sfx = 0;                                           // effect level 0-10
-    static ObjRef<player_savedata> instance;               // the kept record
-    characterclass playerclass = characterclass::soldier;  // in memory only
+    int language = 0;  // 0 Traditional Chinese, 1 English, 2 Japanese
+    int bgm = 0;       // music level 0-10
+    int sfx = 0;       // effect level 0-10
+    // The kept record of this thread's engine: each engine keeps its own, and an engine runs
+    // on one thread (the simulator runs one engine on each of its workers).
+    static thread_local ObjRef<player_savedata> instance;
+    characterclass playerclass = characterclass::soldier;       // in memory only
     int akuma = 0, knight = 0, mace = 0, wolf = 0, goblin = 0;  // class unlock counters
 
     void awake() override;

@@ -18,7 +18,7 @@ void show(const ObjRef<GameObject>& o, bool on) {
     if (GameObject* g = o.get()) g->set_active(on);
 }
 void play_draw_sound(Engine& e) {
-    if (auto* audio = e.find<audiomanager_>()) audio->playclip(skill_controller_startscene::kDrawSound);
+    if (auto* audio = e.find<audiomanager_>()) audio->play(SoundEffect::count_tick);
 }
 void refresh_balance(Engine& e) {
     if (auto* panel = e.find<pdata_startscene>()) panel->checkskillpoint();

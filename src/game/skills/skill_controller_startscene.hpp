@@ -32,7 +32,6 @@ class skill_controller_startscene : public Behaviour {
     static constexpr int kOnePrice = 1000;      // a single draw
     static constexpr int kTenPrice = 9000;      // a ten-draw
     static constexpr float kRevealStep = 0.3f;  // game time between the ten-draw's slots
-    static constexpr int kDrawSound = 1;
 
     int maxpage = 0;
     int currentpage = 0;

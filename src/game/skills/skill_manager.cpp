@@ -85,6 +85,17 @@ void load_catalogue_asset(skill_manager& manager, Engine& engine) {
     manager.load_lists(*text, path);
 }
 
+skill_manager::Record skill_manager::record_of(int id) const {
+    const int index = skill_list_index(id);
+    if (index < 0) return {};
+    const auto at = static_cast<size_t>(index);
+    if (is_active_skill_id(id))
+        return at < myactiveskilllist.activeskill.size() ? Record{nullptr, &myactiveskilllist.activeskill[at]}
+                                                         : Record{};
+    return at < mypassiveskilllist.passiveskill.size() ? Record{&mypassiveskilllist.passiveskill[at], nullptr}
+                                                       : Record{};
+}
+
 void skill_manager::start() {
     if (managermode) load_lists(skill_Json, "skill_Json");
 }
@@ -102,14 +113,12 @@ void skill_manager::checkSkill(int slotid) {
             default: return std::string();
         }
     };
-    if (id >= kActiveIdBase) {
-        size_t index = static_cast<size_t>(id - kActiveIdBase);
-        if (index >= myactiveskilllist.activeskill.size()) return;
-        const activeskill& a = myactiveskilllist.activeskill[index];
+    const Record record = record_of(id);
+    if (record.active) {
+        const activeskill& a = *record.active;
         text = pick(a.Function_TC, a.Function_EN, a.Function_JP);
-    } else {
-        if (id < 0 || static_cast<size_t>(id) >= mypassiveskilllist.passiveskill.size()) return;
-        const passiveskill& p = mypassiveskilllist.passiveskill[static_cast<size_t>(id)];
+    } else if (record.passive) {
+        const passiveskill& p = *record.passive;
         double value;
         if (!parse_decimal(p.Lv1, value)) return;
         std::string shown = "<color=yellow>" + format_0_00(value) + "</color>";
@@ -120,6 +129,8 @@ void skill_manager::checkSkill(int slotid) {
             log.log("contain n1!!!");
             replace_every(text, "n1", shown);
         }
+    } else {
+        return;
     }
     if (Label* label = skillinformation_UGUI.get()) label->set_text(text);
 }

@@ -1,0 +1,2 @@
+// Must not compile: the engine knows nothing of SDL.
+#include <SDL2/SDL.h>
