@@ -153,6 +153,11 @@ TEST_F(Gacha, TheTenDrawFillsSlotKWithTheKthResultInItsColour) {
     EXPECT_TRUE(w.shown(card(9)));
     EXPECT_TRUE(w.shown("back_button"));
     EXPECT_EQ(w.text(slot(9)), c().gatchaslot[9]->name);
+    // The cards: turned face up, framed in their tier's colour, the rarest two (tier B) burst.
+    EXPECT_TRUE(w.shown(slot(9) + "_face"));
+    EXPECT_FALSE(w.shown(slot(9) + "_back"));
+    EXPECT_EQ(c().gatchaslot[9]->frame->outline.g, 53) << "tier B's #FF359A";
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(w.shown(slot(k) + "_flourish"), k >= 8) << k;
     EXPECT_FALSE(w.button("onegatcha_button").interactable) << "a balance of 0 pays for no draw";
 
     // A single draw after a ten-draw hides the other nine slots.

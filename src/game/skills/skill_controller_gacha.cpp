@@ -61,8 +61,8 @@ void skill_controller_startscene::dress_card(Gatcha_skill_slot& slot, bool passi
         i->sheet = kSkillIconSheet;
         i->state = skill_icon(passive, index);
     }
-    if (GameObject* n = slot.new_mark.get()) n->set_active(fresh);
-    if (GameObject* f = slot.flourish.get()) f->set_active(false);
+    if (GameObject* n = slot.new_mark.get(); n && n->active_self() != fresh) n->set_active(fresh);
+    if (GameObject* f = slot.flourish.get(); f && f->active_self()) f->set_active(false);
     Label* line = slot.line.get();
     skill_manager* sm = catalogue();
     if (!line || !sm) return;
