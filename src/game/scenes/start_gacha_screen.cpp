@@ -49,9 +49,9 @@ GameObject& make_card(StartScene& s, GameObject& holder, skill_controller_starts
     ground.color = {30, 26, 56, 255};
     slot.frame.reset(&ground);
 
-    GameObject& back = card_part(e, o, slot_name + "_back", {0, -40});
+    GameObject& back = card_part(e, o, slot_name + "_back", {0, -52});
     Image& emblem = back.add<Image>();
-    emblem.size = {112, 112};
+    emblem.size = {96, 96};
     emblem.sheet = kSkillIconSheet;
     emblem.state = "card_back";
     slot.back.reset(&back);
