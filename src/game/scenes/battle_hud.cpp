@@ -13,11 +13,8 @@ constexpr Color kPanel{16, 20, 34, 210};
 constexpr Color kButton{58, 84, 140, 255};
 constexpr float kStripX = 52, kStripTop = 96, kStripStep = 78, kStripIcon = 60;  // the skills' icons
 
-}  // namespace
-
-void build_battle_hud(Engine& e, player_data_& pd, game_manager& gm, const TextTable& texts) {
-    GameObject& canvas = make_canvas(e, "battle_canvas");
-    // Equipped skills: a column of icons at the left edge, a name beside an icon on focus or tap.
+// Equipped skills: a column of icons at the left edge, a name beside an icon on focus or tap.
+void build_skill_strip(Engine& e, GameObject& canvas, player_data_& pd) {
     GameObject& strip_root = e.create("skill_strip", &canvas);
     skill_strip& strip = strip_root.add<skill_strip>();
     ObjRef<skill_strip> strip_ref(&strip);
@@ -43,6 +40,13 @@ void build_battle_hud(Engine& e, player_data_& pd, game_manager& gm, const TextT
         strip.pictures.emplace_back(&picture);
         strip.names.emplace_back(&l.object());
     }
+}
+
+}  // namespace
+
+void build_battle_hud(Engine& e, player_data_& pd, game_manager& gm, const TextTable& texts) {
+    GameObject& canvas = make_canvas(e, "battle_canvas");
+    build_skill_strip(e, canvas, pd);
 
     // Meters, top right.
     make_image(e, canvas, "meters_box", {1650, 110}, {520, 150}, kPanel).corner = 16;

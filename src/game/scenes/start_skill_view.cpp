@@ -105,8 +105,12 @@ struct SkillView {
         slots(*record);
         upgrades(record->language);
     }
+    // A mark with nothing to say stands hidden: no blank label on the screen.
     static void set(const ObjRef<Label>& l, const std::string& text) {
-        if (Label* label = l.get()) label->set_text(text);
+        Label* label = l.get();
+        if (!label) return;
+        label->set_text(text);
+        if (label->object().active_self() == text.empty()) label->object().set_active(!text.empty());
     }
 };
 
