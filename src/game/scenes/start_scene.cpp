@@ -191,6 +191,7 @@ void build_start_scene(Engine& e) {
     build_options(s, options);
     build_balance(s);
     build_language_panel(s);
+    build_quit_panel(s);
     build_save_notice(e);
     // The picture stands still behind every page and the first launch's language panel.
     home_motion& motion = *home.get<home_motion>();
