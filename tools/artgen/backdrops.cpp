@@ -150,7 +150,7 @@ void region_3(Image& img) {  // desert
     ridge(img, kHorizon, kHorizon + 2, hex(0xD8A060), [](float x) { return 9 + wave(x, 7, 0.025f, 0.5f); });
     ground(img, hex(0xEACB88), hex(0xC89A5A), hex(0xA0703E), 4);
     const Palette p{{'c', ramp(0x4A9A50)}};
-    for (int x : {22, 216}) stand(img, cactus(), p, x, kFeet + 4);
+    stand(img, cactus(), p, 22, kFeet + 4);  // none on the right, under the speed buttons
     stand(img, cactus(), p, 180, kHorizon + 6);
 }
 

@@ -113,9 +113,9 @@ void build_living_picture(StartScene& s, GameObject& canvas) {
     wanderer.object().add<Animator>().set_bool("Run", true);
     motion.movers.push_back({ObjRef<GameObject>(&wanderer.object()), -45, -100, 2020, 985, 400, 0.1f});
 
-    Image& logo = make_image(s.e, canvas, "start_logo", {960, 165}, {480, 288}, colors::white);
+    Image& logo = make_image(s.e, canvas, "start_logo", {960, 160}, {480, 288}, colors::white);
     logo.sheet = "logo";
-    Label& line = make_localized(s, canvas, "start_title", {960, 340}, {1200, 56}, 38, "start_tagline");
+    Label& line = make_localized(s, canvas, "start_title", {960, 330}, {1200, 52}, 36, "start_tagline");
     line.rim = {24, 16, 32, 255};
 }
 
