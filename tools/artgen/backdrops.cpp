@@ -315,15 +315,6 @@ Image page_ground() {
     return img;
 }
 
-Sheet one(const std::string& name, const std::string& group, const std::string& note, Image img) {
-    Sheet s;
-    s.name = name;
-    s.group = group;
-    s.note = note;
-    s.states = {{"normal", {s.add(std::move(img))}, 1.0, true}};
-    return s;
-}
-
 }  // namespace
 
 void backdrop_sheets(std::vector<Sheet>& out) {
@@ -340,7 +331,7 @@ void backdrop_sheets(std::vector<Sheet>& out) {
     }
     s.default_state = "region_0";
     out.push_back(std::move(s));
-    out.push_back(one("home_scene", "backdrop", "the home menu's world at dawn", home_scene()));
+    out.push_back(single("home_scene", "the home menu's world at dawn", home_scene(), 0, "backdrop"));
     Sheet clouds;
     clouds.name = "home_clouds";
     clouds.group = "backdrop";
@@ -349,8 +340,8 @@ void backdrop_sheets(std::vector<Sheet>& out) {
         clouds.states.push_back({"cloud_" + std::to_string(k), {clouds.add(home_cloud(k))}, 1.0, true});
     clouds.default_state = "cloud_0";
     out.push_back(std::move(clouds));
-    out.push_back(
-        one("page_ground", "backdrop", "the start scene's pages: night field and gold frame", page_ground()));
+    out.push_back(single("page_ground", "the start scene's pages: night field and gold frame", page_ground(),
+                         0, "backdrop"));
 }
 
 }  // namespace artgen
