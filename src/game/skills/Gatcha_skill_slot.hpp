@@ -18,6 +18,13 @@ class Gatcha_skill_slot : public Behaviour {
     ObjRef<Label> textUI;
     std::string name;  // shown at the end of the reveal
 
+    // What the slot shows, to name it again in another language: the record and its tag.
+    struct Result {
+        bool drawn = false;
+        bool passive = true;
+        int index = 0;
+        std::string tag;
+    } result;
     // The card (scene data; each may be absent): the face shown once the reveal ends (icon,
     // line of what the skill does, the "New" mark), the back shown while it shuffles.
     ObjRef<GameObject> face, back;
@@ -37,7 +44,7 @@ class Gatcha_skill_slot : public Behaviour {
 class skill_controller_startscene;
 
 // The gacha screen's object: it hosts the ten-draw's reveal, and each time the screen opens it
-// sets the page up for the choice of a draw, so the balance decides the draws from the first look.
+// sets the page up (open_gacha_page), so the balance decides the draws from the first look.
 class gatcha_system : public Behaviour {
   public:
     ObjRef<skill_controller_startscene> controller;

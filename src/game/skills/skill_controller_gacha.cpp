@@ -65,17 +65,22 @@ void skill_controller_startscene::dress_card(Gatcha_skill_slot& slot, bool passi
     }
     if (GameObject* n = slot.new_mark.get(); n && n->active_self() != fresh) n->set_active(fresh);
     if (GameObject* f = slot.flourish.get(); f && f->active_self()) f->set_active(false);
+    write_card_line(slot, passive, index);
+}
+
+void skill_controller_startscene::write_card_line(Gatcha_skill_slot& slot, bool passive, int index) {
     Label* line = slot.line.get();
     skill_manager* sm = catalogue();
     if (!line || !sm) return;
-    const int language = save()->language;
+    // As the result's name: any other language shows English.
+    const int language = save()->language >= 0 && save()->language <= 2 ? save()->language : 1;
     std::string text;
     if (passive && index < static_cast<int>(sm->mypassiveskilllist.passiveskill.size())) {
         const auto& r = sm->mypassiveskilllist.passiveskill[index];
         text = with_values(description_in(r, language), r.Lv1);
     } else if (!passive) {
         const size_t family = static_cast<size_t>(std::max(0, index - 1) / kActiveTiers);
-        if (family < active_card_lines.size()) text = active_card_lines[family][std::clamp(language, 0, 2)];
+        if (family < active_card_lines.size()) text = active_card_lines[family][language];
     }
     line->set_text(text);
 }
@@ -118,13 +123,22 @@ void skill_controller_startscene::checkgatcha_page() {
 }
 
 void skill_controller_startscene::open_gacha_page() {
+    // Left during a ten-draw's reveal, or with results on screen: they are shown again whole.
+    bool results = revealing_;
     for (auto& s : gatchaslot)
-        if (Gatcha_skill_slot* slot = s.get()) {
-            slot->object().set_active(false);
-            slot->name.clear();
-            if (Label* l = slot->textUI.get()) l->set_text("");
-        }
+        if (Gatcha_skill_slot* slot = s.get()) results = results || slot->object().active_self();
+    const bool cut = revealing_;
     checkgatcha_page();
+    if (!results) return;
+    for (auto& s : gatchaslot) {
+        Gatcha_skill_slot* slot = s.get();
+        if (!slot || !slot->result.drawn || (!cut && !slot->object().active_self())) continue;
+        // Named again: the language may have changed since the draw.
+        set_result(*slot, slot->result.passive, slot->result.index, slot->result.tag);
+        write_card_line(*slot, slot->result.passive, slot->result.index);
+        slot->object().set_active(true);
+    }
+    show(back_button, true);
 }
 
 bool skill_controller_startscene::pick(const std::vector<int>& tier, int& index) {
@@ -145,8 +159,10 @@ std::string skill_controller_startscene::result_name(bool passive, int index, co
     return coloured(tag, name);
 }
 
-void skill_controller_startscene::set_slot_name(Gatcha_skill_slot& slot, const std::string& name) {
-    slot.name = name;
+void skill_controller_startscene::set_result(Gatcha_skill_slot& slot, bool passive, int index,
+                                             const std::string& tag) {
+    slot.result = {true, passive, index, tag};
+    slot.name = result_name(passive, index, tag);
 }
 
 void skill_controller_startscene::oneGatcha() {
@@ -182,7 +198,7 @@ void skill_controller_startscene::oneGatcha() {
     }
     if (first) {
         dress_card(*first, passive, index, passive ? kRankI : kRankC, !owned(passive, index));
-        set_slot_name(*first, result_name(passive, index, ""));
+        set_result(*first, passive, index, "");
     }
     ++count;
     record->Save();
@@ -233,7 +249,7 @@ void skill_controller_startscene::tenGatcha() {
         const std::string tag = kByRank[rank]->tag;
         if (slot) dress_card(*slot, passive, index, rank, !owned(passive, index));
         const std::string name = result_name(passive, index, tag);
-        if (slot) set_slot_name(*slot, name);
+        if (slot) set_result(*slot, passive, index, tag);
         int& count = (*counts_of(passive))[index];
         if (can_add_copy(count))
             ++count;
