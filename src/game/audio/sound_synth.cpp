@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -553,7 +554,7 @@ class SharedClips {
         if (background)
             worker_ = std::thread([this] { fill(); });
         else
-            fill();
+            fill_now();
     }
     ~SharedClips() {
         if (worker_.joinable()) worker_.join();
@@ -579,6 +580,16 @@ class SharedClips {
     void fill() {
         for (int id = 0; id < kEffectCount; ++id) take(*effects_[size_t(id)], synth_effect(id));
         for (int t = 0; t < kMusicTracks; ++t) take(*music_[size_t(t)], synth_music(t));
+    }
+    // Made on the calling thread and one more per music track (where a thread can be had), all
+    // done before it returns: every clip is a pure function of its score, so the result is the
+    // same as one by one.
+    void fill_now() {
+        std::array<std::future<ClipRef>, kMusicTracks> music;
+        for (int t = 0; t < kMusicTracks; ++t)
+            music[size_t(t)] = std::async(std::launch::async | std::launch::deferred, synth_music, t);
+        for (int id = 0; id < kEffectCount; ++id) take(*effects_[size_t(id)], synth_effect(id));
+        for (int t = 0; t < kMusicTracks; ++t) take(*music_[size_t(t)], music[size_t(t)].get());
     }
 
     std::vector<std::shared_ptr<AudioClip>> effects_;
