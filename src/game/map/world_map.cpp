@@ -1,6 +1,12 @@
 #include "game/map/world_map.hpp"
 
 #include <algorithm>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/format.hpp"
 #include "engine/physics.hpp"
@@ -107,6 +113,30 @@ void level_label(Engine& e, GameObject& enemy, const MapEnemy& en, float height)
 
 }  // namespace
 
+namespace {
+
+// The last map read, kept whole: the battle scene reads the map at every load, and its parse is
+// most of that load. It is used again only while the map's text and every tileset it read are
+// as they were.
+struct ReadMap {
+    std::string path;
+    size_t text_size = 0, text_hash = 0;
+    std::vector<std::pair<std::string, std::optional<std::string>>> tilesets;  // name, text as read
+    MapParse parsed;
+};
+
+std::mutex& read_map_mutex() {
+    static std::mutex m;
+    return m;
+}
+
+ReadMap& last_read_map() {
+    static ReadMap last;
+    return last;
+}
+
+}  // namespace
+
 MapParse load_map_file(Engine& e, const std::string& file) {
     const std::string assets = e.services().assets_dir;
     std::string error;
@@ -116,13 +146,27 @@ MapParse load_map_file(Engine& e, const std::string& file) {
         out.error = "map " + file + ": " + error;
         return out;
     }
-    std::string folder = folder_of(file);
-    out = parse_map(*text, [&](const std::string& name) {
+    const std::string folder = folder_of(file), path = under(assets, file);
+    auto read_tileset = [&](const std::string& name) {
         std::string ignored;
         return e.files().read(under(assets, under(folder, name)), kAssetReadCap, ignored);
+    };
+    const size_t hash = std::hash<std::string_view>{}(*text);
+    std::lock_guard lock(read_map_mutex());
+    ReadMap& last = last_read_map();
+    if (last.path == path && last.text_size == text->size() && last.text_hash == hash &&
+        std::all_of(last.tilesets.begin(), last.tilesets.end(),
+                    [&](const auto& t) { return read_tileset(t.first) == t.second; }))
+        return last.parsed;
+    ReadMap now{path, text->size(), hash, {}, {}};
+    now.parsed = parse_map(*text, [&](const std::string& name) {
+        auto tileset = read_tileset(name);
+        now.tilesets.emplace_back(name, tileset);
+        return tileset;
     });
-    if (!out.map) out.error = "map " + file + ": " + out.error;
-    return out;
+    if (!now.parsed.map) now.parsed.error = "map " + file + ": " + now.parsed.error;
+    last = std::move(now);
+    return last.parsed;
 }
 
 WorldMap build_map_objects(Engine& e, const MapData& map, const std::string& folder) {
