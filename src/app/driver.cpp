@@ -14,6 +14,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/assets_dir.hpp"
 #include "app/frontend.hpp"
@@ -27,6 +28,7 @@
 #include "engine/widgets.hpp"
 #include "game/audio/sound_synth.hpp"
 #include "game/game.hpp"
+#include "game/save/player_savedata.hpp"
 
 namespace dawn::app {
 
@@ -69,6 +71,7 @@ struct Run {
     std::unique_ptr<DirectoryLock> lock;  // one process per data directory
     HouseAdSdk* house_ads = nullptr;      // owned by the engine's services
     std::unique_ptr<Engine> engine;
+    std::vector<std::string> stale_temp_files;  // removed once the lock was held, logged by name
 };
 
 void report(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
@@ -107,6 +110,8 @@ std::optional<Services> make_services(const Options& options, Run& run) {
         report("dawnrpg: " + (busy ? "another dawnrpg is using " + services.data_dir : error));
         return std::nullopt;
     }
+    // A process killed during a save left its temporary file; with the lock held none is in use.
+    run.stale_temp_files = remove_stale_temp_files(services.data_dir, game::player_savedata::kFileName);
     return services;
 }
 
@@ -121,10 +126,13 @@ bool make_engine(const Options& options, Services services, Run& run) {
     Engine& engine = *run.engine;
     run.house_ads->set_engine(engine);
     engine.log().set_memory(false);  // the in-memory list is for tests; a session would only grow it
+    // A player's terminal shows only errors; the whole log goes to --log FILE, or with --verbose.
+    if (!options.verbose) engine.log().set_stderr_errors_only("dawnrpg: ");
     if (!options.log_file.empty() && !engine.log().open_file(options.log_file)) {
         report("dawnrpg: cannot open the log file " + options.log_file);
         return false;
     }
+    for (const std::string& name : run.stale_temp_files) engine.log().log("removed the leftover " + name);
     engine.random().seed(options.seed ? *options.seed : std::random_device{}());
     game::install(engine);
     return true;
@@ -137,11 +145,11 @@ std::optional<Script> load_script(const Options& options, const Engine& engine, 
     std::string error;
     auto text = read_script_file(options.script, error);
     if (!text) {
-        report(error);
+        report("dawnrpg: " + error);
         return std::nullopt;
     }
     script = parse_script(*text, options.script, engine.operations());
-    for (const auto& e : script.errors) report(e);
+    for (const auto& e : script.errors) report("dawnrpg: " + e);
     errors = static_cast<int>(script.errors.size());
     return script;
 }
@@ -202,11 +210,13 @@ int run_game(const Options& options) {
     ScriptRunner runner(options.script, *run.frontend, *run.engine, std::move(*script));
     // Headless frames run as fast as they can: without an end the run would spin for ever.
     if (options.headless && !options.run_for && !runner.has_quit()) {
-        report("dawnrpg: a headless run needs --run-for S or a script with a quit line");
+        // A script with a bad line has said so; its missing quit may be that very line.
+        if (start_errors == 0)
+            report("dawnrpg: a headless run needs --run-for S or a script with a quit line");
         return 1;
     }
     // A window shows the logo at once while the clips are made beside it; headless runs make
-    // them when the start scene asks, on the main thread, so every run plays the same.
+    // them when the start scene asks, before it goes on, so every run plays the same.
     if (!options.headless) game::synthesize_in_background();
     run.engine->load_scene_now(0);
     run_frames(options, run, runner);

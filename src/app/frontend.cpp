@@ -111,6 +111,27 @@ bool Frontend::open_offscreen(std::string& error) {
     return true;
 }
 
+namespace {
+
+// Whether a display can be reached; X11 is then the video driver unless Wayland can serve.
+bool display_reachable() {
+#ifdef __linux__
+    auto set = [](const char* name) {
+        const char* v = SDL_getenv(name);
+        return v && *v;
+    };
+    // Wayland needs XDG_RUNTIME_DIR unless its display is a path; without them SDL would still
+    // try it after X11 failed, and libwayland prints a line of its own on the terminal.
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    const bool wayland_possible = set("WAYLAND_DISPLAY") && (set("XDG_RUNTIME_DIR") || wayland[0] == '/');
+    if (!set("DISPLAY") && !wayland_possible) return false;
+    if (!wayland_possible) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
+    return true;
+}
+
+}  // namespace
+
 // Which renderer draws the window: a GPU renderer when there is a real GPU, else SDL's
 // software renderer writing straight to the window's framebuffer (hint
 // SDL_HINT_FRAMEBUFFER_ACCELERATION "0"); software OpenGL would cost 2.4x the frame time.
@@ -124,16 +145,10 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
     // the user names (SDL_VIDEODRIVER) is still obeyed.
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     bool named = asked && *asked;
-#ifdef __linux__
-    auto set = [](const char* name) {
-        const char* v = SDL_getenv(name);
-        return v && *v;
-    };
-    if (!named && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+    if (!named && !display_reachable()) {
         error = "cannot open a window: no display (use --headless)";
         return false;
     }
-#endif
     if (SDL_InitSubSystem(kWindowSubsystems) != 0) {
         error = named ? std::string("cannot initialise SDL video: ") + SDL_GetError()
                       : "cannot open a window: no display (use --headless)";
@@ -425,12 +440,7 @@ void Frontend::handle_pad_button(dawn::Engine& engine, const SDL_ControllerButto
     }
 }
 
-bool Frontend::handle_event(dawn::Engine& engine, const SDL_Event& e) {
-    dawn::Ui& ui = engine.ui();
-    // Renderer logical size: mouse positions arrive in logical pixels, fingers as 0..1 of it.
-    auto finger = [](const SDL_TouchFingerEvent& f) {
-        return dawn::Vec2{f.x * kLogicalWidth, f.y * kLogicalHeight};
-    };
+bool Frontend::handle_window_event(dawn::Engine& engine, const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: return false;
         case SDL_RENDER_TARGETS_RESET:
@@ -452,12 +462,18 @@ bool Frontend::handle_event(dawn::Engine& engine, const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focus(engine, false);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus(engine, true);
             break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            if (!e.key.repeat)
-                return key(engine, SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN,
-                           (e.key.keysym.mod & KMOD_ALT) != 0, (e.key.keysym.mod & KMOD_SHIFT) != 0);
-            break;
+        default: break;
+    }
+    return true;
+}
+
+void Frontend::handle_pointer_event(dawn::Engine& engine, const SDL_Event& e) {
+    dawn::Ui& ui = engine.ui();
+    // Renderer logical size: mouse positions arrive in logical pixels, fingers as 0..1 of it.
+    auto finger = [](const SDL_TouchFingerEvent& f) {
+        return dawn::Vec2{f.x * kLogicalWidth, f.y * kLogicalHeight};
+    };
+    switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
                 ui.pointer_down({float(e.button.x), float(e.button.y)});
@@ -488,20 +504,45 @@ bool Frontend::handle_event(dawn::Engine& engine, const SDL_Event& e) {
                 ui.pointer_up(finger(e.tfinger));
             }
             break;
+        default: break;
+    }
+}
+
+void Frontend::handle_pad_device(dawn::Engine& engine, const SDL_ControllerDeviceEvent& e) {
+    if (e.type == SDL_CONTROLLERDEVICEADDED) {
+        if (SDL_GameController* pad = SDL_GameControllerOpen(e.which)) pads_.push_back(pad);
+        return;
+    }
+    SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.which);
+    if (auto it = std::find(pads_.begin(), pads_.end(), pad); pad && it != pads_.end()) {
+        SDL_GameControllerClose(pad);
+        pads_.erase(it);
+        pad_x_ = pad_y_ = 0;
+        stick_pushed_ = false;
+        pad_axes(engine, {});
+    }
+}
+
+bool Frontend::handle_event(dawn::Engine& engine, const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+        case SDL_WINDOWEVENT: return handle_window_event(engine, e);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (!e.key.repeat)
+                return key(engine, SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN,
+                           (e.key.keysym.mod & KMOD_ALT) != 0, (e.key.keysym.mod & KMOD_SHIFT) != 0);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: handle_pointer_event(engine, e); break;
         case SDL_CONTROLLERDEVICEADDED:
-            if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) pads_.push_back(pad);
-            break;
-        case SDL_CONTROLLERDEVICEREMOVED: {
-            SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which);
-            if (auto it = std::find(pads_.begin(), pads_.end(), pad); pad && it != pads_.end()) {
-                SDL_GameControllerClose(pad);
-                pads_.erase(it);
-                pad_x_ = pad_y_ = 0;
-                stick_pushed_ = false;
-                pad_axes(engine, {});
-            }
-            break;
-        }
+        case SDL_CONTROLLERDEVICEREMOVED: handle_pad_device(engine, e.cdevice); break;
         case SDL_CONTROLLERAXISMOTION: handle_pad_axis(engine, e.caxis); break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: handle_pad_button(engine, e.cbutton); break;

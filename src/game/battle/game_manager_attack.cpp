@@ -86,8 +86,8 @@ void game_manager::enemy_GetHurt(int damage, bool playercrit) {
 Sequence game_manager::enemy_GetHurt_(int damage, bool playercrit) {
     activate_random_hit_effect();
     if (edata)
-        edata->enemyCurHp =
-            std::clamp(edata->enemyCurHp - static_cast<float>(damage), 0.0f, edata->enemyMaxhp);
+        edata->enemyCurHp = std::clamp(edata->enemyCurHp - static_cast<float>(damage), 0.0f,
+                                       std::max(edata->enemyMaxhp, 0.0f));
     enemyHP_change();
     std::string line = battle_line(BattleLine::player_hit, log_language(), damage);
     add_battleData(playercrit ? kCritPrefix + line : line);

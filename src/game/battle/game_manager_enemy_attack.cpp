@@ -71,7 +71,8 @@ Sequence game_manager::player_GetHurt_(int damage, int origindmg) {
         const int reflected = reflected_damage(p, origindmg);
         activate_random_hit_effect();
         enemy_data_& e = *edata;
-        e.enemyCurHp = std::clamp(e.enemyCurHp - static_cast<float>(reflected), 0.0f, e.enemyMaxhp);
+        e.enemyCurHp =
+            std::clamp(e.enemyCurHp - static_cast<float>(reflected), 0.0f, std::max(e.enemyMaxhp, 0.0f));
         enemyHP_change();
         呼叫一般傷害特效(static_cast<float>(reflected));
         add_battleData(battle_line(BattleLine::reflected, log_language(), reflected));

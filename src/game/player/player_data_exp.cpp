@@ -12,16 +12,22 @@ constexpr float kExpPerLevel = 40;  // max_exp = 40 x level
 constexpr float kCountSeconds = 1;  // the bar counts in over about this much game time
 }  // namespace
 
+// The caption's language: Chinese for 0, Japanese for 2, English for any other.
+int player_data_::caption_language() const {
+    const int l = language();
+    return l == 0 ? 0 : l == 2 ? 2 : 1;
+}
+
 void player_data_::get_Exp_(float exp) { start_sequence(get_EXP(exp)); }
 
 void player_data_::UpdateMaxExp() {
     max_exp = kExpPerLevel * static_cast<float>(curlevel);
-    if (auto* l = next_Exp_UGUI.get()) l->set_text("Next Lvl: " + float_text(max_exp));
+    if (auto* l = next_Exp_UGUI.get()) l->set_text(nextlevel[caption_language()] + float_text(max_exp));
 }
 
 void player_data_::UpdateExpText() {
     if (auto* bar = expbar.get()) bar->value = cur_exp / max_exp;
-    if (auto* l = next_Exp_UGUI.get()) l->set_text("Next Lvl Exp: " + float_text(max_exp));
+    if (auto* l = next_Exp_UGUI.get()) l->set_text(nextlevelexp[caption_language()] + float_text(max_exp));
 }
 
 void player_data_::open_Player_data() {

@@ -4,6 +4,7 @@
 #include "game/player/player_data_.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/skills/skill_manager.hpp"
+#include "game/ui/language.hpp"
 
 namespace dawn::game {
 
@@ -20,14 +21,13 @@ void player_data_::checkSkill() {
             Label* label = skillname_UGUI[i].get();
             if (!label) continue;
             const skill_manager::Record r = lib->record_of(slots[i]);
-            const std::string *tc = nullptr, *en = nullptr, *jp = nullptr;
+            // A language outside 0 to 2 shows the Japanese name.
             if (r.active)
-                tc = &r.active->Name_TC, en = &r.active->Name_EN, jp = &r.active->Name_JP;
+                label->set_text(pick_language(lang, r.active->Name_TC, r.active->Name_EN, r.active->Name_JP,
+                                              Language::japanese));
             else if (r.passive)
-                tc = &r.passive->Name_TC, en = &r.passive->Name_EN, jp = &r.passive->Name_JP;
-            else
-                continue;
-            label->set_text(lang == 0 ? *tc : lang == 1 ? *en : *jp);
+                label->set_text(pick_language(lang, r.passive->Name_TC, r.passive->Name_EN,
+                                              r.passive->Name_JP, Language::japanese));
         }
     }
 

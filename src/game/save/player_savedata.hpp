@@ -11,6 +11,9 @@
 
 namespace dawn::game {
 
+// Why the last save did not reach the disk, in the words the player is told.
+enum class SaveFailure { none, disk_full, read_only, no_permission, other };
+
 class player_savedata : public Behaviour {
   public:
     static constexpr const char* kFileName = "Dawnrpg.json";
@@ -34,6 +37,10 @@ class player_savedata : public Behaviour {
     void Load();
     void Save();
 
+    // none after a save that reached the disk; the reason after one that did not, until a
+    // later save succeeds (the save notice shows it).
+    SaveFailure save_failure = SaveFailure::none;
+
     // The path of the save file in the engine's data directory.
     std::string save_path() const;
     // The compact JSON text that Save writes.
@@ -41,7 +48,10 @@ class player_savedata : public Behaviour {
 
   private:
     void set_first_launch_values();
-    void repair_loaded_values();
+    // Values no rule could have written are set back; their names go to `changed`.
+    void repair_loaded_values(std::vector<std::string>& changed);
+    void keep_repaired_file(const std::string& path, const std::string& original,
+                            const std::vector<std::string>& changed);
     bool keep_damaged_file(const std::string& path, const std::string& why);
     bool saves_blocked_ = false;  // a damaged file could not be kept aside: never overwrite it
 };

@@ -2,6 +2,7 @@
 #include "game/player/pdata_startscene.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/skills/skill_controller_startscene.hpp"
+#include "game/skills/skill_count.hpp"
 #include "game/skills/skill_ids.hpp"
 #include "game/skills/skill_manager.hpp"
 #include "game/skills/skill_texts.hpp"
@@ -197,10 +198,19 @@ void skill_controller_startscene::setplayerSkill() {
     }
 }
 
-void skill_controller_startscene::give_back(int id) {
+int* skill_controller_startscene::count_of_id(int id) {
     player_savedata* record = save();
     std::vector<int>& counts = is_active_skill_id(id) ? record->ac_skill_ : record->skill_;
-    if (has(counts, skill_list_index(id))) ++counts[skill_list_index(id)];
+    return has(counts, skill_list_index(id)) ? &counts[skill_list_index(id)] : nullptr;
+}
+
+bool skill_controller_startscene::can_give_back(int id) {
+    const int* count = count_of_id(id);
+    return !count || can_add_copy(*count);
+}
+
+void skill_controller_startscene::give_back(int id) {
+    if (int* count = count_of_id(id); count && can_add_copy(*count)) ++*count;
 }
 
 void skill_controller_startscene::Equit() {
@@ -212,6 +222,7 @@ void skill_controller_startscene::Equit() {
     // never the placeholder, never a selection left from another page or kind.
     if (selectedskill < 1 || !has(counts, selectedskill) || counts[selectedskill] < 1) return;
     int& slot = record->equit_skill[currentskillSlot];
+    if (!bag_takes_back(slot)) return;
     if (slot != 0) give_back(slot);
     slot = passive ? selectedskill : active_skill_id(selectedskill);
     --counts[selectedskill];
@@ -223,9 +234,18 @@ void skill_controller_startscene::Unload() {
     player_savedata* record = save();
     if (!record || !has(record->equit_skill, currentskillSlot)) return;
     int& slot = record->equit_skill[currentskillSlot];
+    if (!bag_takes_back(slot)) return;
     if (slot != 0) give_back(slot);
     slot = 0;
     after_change();
+}
+
+bool skill_controller_startscene::bag_takes_back(int slot_id) {
+    if (slot_id == 0 || can_give_back(slot_id)) return true;
+    // The slot keeps its skill: the bag could not take the copy back.
+    engine().log().log_error("skills: the bag holds the most copies of skill " + int_text(slot_id) +
+                             " it can; the slot keeps it");
+    return false;
 }
 
 void skill_controller_startscene::after_change() {

@@ -6,6 +6,7 @@
 #include "game/save/player_savedata.hpp"
 #include "game/skills/skill_ids.hpp"
 #include "game/skills/skill_texts.hpp"
+#include "game/ui/language.hpp"
 
 namespace dawn::game {
 
@@ -45,6 +46,14 @@ bool skill_manager::load_lists(const std::string& text, const std::string& sourc
         myactiveskilllist.activeskill.clear();
         engine().log().log_error("skill catalogue " + source + " is not a JSON object; no skills are known");
         return false;
+    }
+    // A list that is missing leaves its skills unknown, and the save record then refuses to
+    // write over the player's copies of them: say which list, so the asset can be mended.
+    for (const char* list : {"passiveskill", "activeskill"}) {
+        auto it = root.find(list);
+        if (it == root.end() || !it->is_array())
+            engine().log().log_error("skill catalogue " + source + " has no \"" + list +
+                                     "\" list; none of its skills are known");
     }
     mypassiveskilllist.passiveskill =
         read_list<passiveskill>(root, "passiveskill", [](const json& r, passiveskill& p) {
@@ -106,12 +115,8 @@ void skill_manager::checkSkill(int slotid) {
     int id = save->equit_skill[slotid];
     std::string text;
     auto pick = [&](const std::string& tc, const std::string& en, const std::string& jp) {
-        switch (save->language) {
-            case 0: return tc;
-            case 1: return en;
-            case 2: return jp;
-            default: return std::string();
-        }
+        // Any other language reads English rather than leaving the description blank.
+        return pick_language(save->language, tc, en, jp, Language::english);
     };
     const Record record = record_of(id);
     if (record.active) {
