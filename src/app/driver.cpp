@@ -165,7 +165,7 @@ void run_frames(const Options& options, Run& run, ScriptRunner& runner) {
     double driver_clock = 0;
     long long frames = 0;
     for (;;) {
-        if (!runner.run_due(driver_clock)) break;
+        if (!runner.run_due(driver_clock) || engine.quit_requested()) break;
         if (options.run_for && driver_clock >= *options.run_for - 1e-9) break;
         float dt;
         const auto frame_start = clock::now();

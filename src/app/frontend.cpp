@@ -16,6 +16,7 @@
 #include "app/sdl_subsystems.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui.hpp"
+#include "game/flow/quit_confirm.hpp"
 #include "game/scenes/scenes.hpp"
 
 namespace dawn::app {
@@ -149,6 +150,9 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
         error = "cannot open a window: no display (use --headless)";
         return false;
     }
+    // Closing the window is asked about during a run (close_asked), so it must not also quit
+    // at once; SDL_QUIT then means a signal (Ctrl+C), which still ends the game.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(kWindowSubsystems) != 0) {
         error = named ? std::string("cannot initialise SDL video: ") + SDL_GetError()
                       : "cannot open a window: no display (use --headless)";
@@ -164,8 +168,8 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Hidden until its first frame is drawn (show()): it never appears empty.
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI |
-                   (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Fullscreen comes after the window exists (set_fullscreen), never as a creation flag.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
     auto make_window = [&] {
         return SDL_CreateWindow("dawnrpg", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 std::max(options.window_w, 160), std::max(options.window_h, 90), flags);
@@ -207,6 +211,7 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
         return false;
     }
     SDL_RenderSetLogicalSize(window_renderer_, kLogicalWidth, kLogicalHeight);
+    if (options.fullscreen) set_fullscreen(true);
     fit_frame_to_window();  // no frame: draw straight to the window
     return true;
 }
@@ -358,8 +363,29 @@ bool Frontend::save_png(const std::string& path, std::string& error) {
 }
 
 void Frontend::toggle_fullscreen() {
-    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    set_fullscreen((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0);
+}
+
+void Frontend::set_fullscreen(bool on) {
+    if (on) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        // Under a bare X server no window manager honours the fullscreen request, and the window
+        // would keep its size while the game draws for the display's: the window covers the
+        // display itself first (a window manager then does the same).
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &bounds) == 0) {
+            SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+            SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        }
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(window_, 0);
+    if (windowed_.w > 0 && windowed_.h > 0) {
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
 }
 
 void Frontend::focus(dawn::Engine& engine, bool focused) {
@@ -377,9 +403,11 @@ bool Frontend::key(dawn::Engine& engine, std::string_view name, bool down, bool 
     chord.key.copy(buffer, std::min(chord.key.size(), sizeof buffer - 1));
     SDL_Keycode code = SDL_GetKeyFromName(buffer);
     if (down && code == SDLK_ESCAPE) {
-        // Back out of the topmost panel; with none open only the start scene's menu quits.
-        if (engine.ui().focus().back()) return true;
-        return engine.scene_index() != game::kStartScene;
+        // Back out of the topmost panel; with none open the start scene's menu asks whether to
+        // quit (a scene without the question quits at once).
+        if (engine.ui().focus().back() || engine.scene_index() != game::kStartScene) return true;
+        auto* confirm = engine.find<game::quit_confirm>();
+        return confirm && confirm->ask();
     }
     if (down && (code == SDLK_F11 || (code == SDLK_RETURN && alt))) {
         if (window_) toggle_fullscreen();
@@ -440,6 +468,14 @@ void Frontend::handle_pad_button(dawn::Engine& engine, const SDL_ControllerButto
     }
 }
 
+bool Frontend::close_asked(dawn::Engine& engine) {
+    // During a run the question comes first, since leaving loses the run; a second close while
+    // it shows, or a close anywhere else, quits.
+    if (engine.scene_index() != game::kBattleScene) return false;
+    auto* confirm = engine.find<game::quit_confirm>();
+    return confirm && confirm->ask();
+}
+
 bool Frontend::handle_window_event(dawn::Engine& engine, const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: return false;
@@ -457,7 +493,7 @@ bool Frontend::handle_window_event(dawn::Engine& engine, const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             // Shown, exposed, resized, restored: the window needs its picture again.
             redraw_ = true;
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) return close_asked(engine);
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fit_frame_to_window();
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focus(engine, false);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus(engine, true);

@@ -84,7 +84,8 @@ const BadData kBadData[] = {
      "settings.json have no \"banner_ad_unit_id\""},
     {"sheet_with_frames_outside_its_image",
      [](const std::string& a) {
-         edit(a + "/sprites/class_soldier_map.json", [](json& j) { j["frames"] = j["columns"].get<int>() * 50; });
+         edit(a + "/sprites/class_soldier_map.json",
+              [](json& j) { j["frames"] = j["columns"].get<int>() * 50; });
      },
      "class_soldier_map.json: \"frames\""},
 };

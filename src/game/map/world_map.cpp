@@ -1,12 +1,9 @@
 #include "game/map/world_map.hpp"
 
 #include <algorithm>
-#include <functional>
 #include <mutex>
 #include <optional>
-#include <string>
 #include <utility>
-#include <vector>
 
 #include "engine/format.hpp"
 #include "engine/physics.hpp"
@@ -114,27 +111,12 @@ void level_label(Engine& e, GameObject& enemy, const MapEnemy& en, float height)
 }  // namespace
 
 namespace {
-
-// The last map read, kept whole: the battle scene reads the map at every load, and its parse is
-// most of that load. It is used again only while the map's text and every tileset it read are
-// as they were.
-struct ReadMap {
-    std::string path;
-    size_t text_size = 0, text_hash = 0;
-    std::vector<std::pair<std::string, std::optional<std::string>>> tilesets;  // name, text as read
-    MapParse parsed;
+// A parse kept with the texts it was made from (the map and each tileset it read).
+struct KeptParse {
+    std::string text;
+    std::vector<std::pair<std::string, std::optional<std::string>>> tilesets;
+    MapParse parse;
 };
-
-std::mutex& read_map_mutex() {
-    static std::mutex m;
-    return m;
-}
-
-ReadMap& last_read_map() {
-    static ReadMap last;
-    return last;
-}
-
 }  // namespace
 
 MapParse load_map_file(Engine& e, const std::string& file) {
@@ -146,27 +128,37 @@ MapParse load_map_file(Engine& e, const std::string& file) {
         out.error = "map " + file + ": " + error;
         return out;
     }
-    const std::string folder = folder_of(file), path = under(assets, file);
+    std::string folder = folder_of(file);
     auto read_tileset = [&](const std::string& name) {
         std::string ignored;
         return e.files().read(under(assets, under(folder, name)), kAssetReadCap, ignored);
     };
-    const size_t hash = std::hash<std::string_view>{}(*text);
-    std::lock_guard lock(read_map_mutex());
-    ReadMap& last = last_read_map();
-    if (last.path == path && last.text_size == text->size() && last.text_hash == hash &&
-        std::all_of(last.tilesets.begin(), last.tilesets.end(),
-                    [&](const auto& t) { return read_tileset(t.first) == t.second; }))
-        return last.parsed;
-    ReadMap now{path, text->size(), hash, {}, {}};
-    now.parsed = parse_map(*text, [&](const std::string& name) {
-        auto tileset = read_tileset(name);
-        now.tilesets.emplace_back(name, tileset);
-        return tileset;
+    // Every run loads the same map again: a parse of the very same texts is handed out anew
+    // instead of parsed again (it took about 25 ms, and the simulator starts thousands of runs
+    // on several threads at once).
+    static std::mutex mutex;
+    static std::vector<KeptParse> kept;
+    {
+        std::lock_guard lock(mutex);
+        for (const KeptParse& k : kept) {
+            if (k.text != *text) continue;
+            bool same = true;
+            for (const auto& [name, content] : k.tilesets) same = same && read_tileset(name) == content;
+            if (same) return k.parse;
+        }
+    }
+    KeptParse made{*text, {}, {}};
+    out = parse_map(*text, [&](const std::string& name) {
+        auto content = read_tileset(name);
+        made.tilesets.push_back({name, content});
+        return content;
     });
-    if (!now.parsed.map) now.parsed.error = "map " + file + ": " + now.parsed.error;
-    last = std::move(now);
-    return last.parsed;
+    if (!out.map) out.error = "map " + file + ": " + out.error;
+    made.parse = out;
+    std::lock_guard lock(mutex);
+    if (kept.size() >= 2) kept.erase(kept.begin());
+    kept.push_back(std::move(made));
+    return out;
 }
 
 WorldMap build_map_objects(Engine& e, const MapData& map, const std::string& folder) {
