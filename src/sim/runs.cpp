@@ -63,28 +63,7 @@ std::string meetings_text(const RunRecord& r) {
     return s.empty() ? "-" : s;
 }
 
-}  // namespace
-
-int runs_main(const Options& o) {
-    auto t0 = std::chrono::steady_clock::now();
-    const size_t n = size_t(o.runs);
-    std::vector<RunRecord> runs = run_jobs<RunRecord>(n, worker_count(o), "runs", [&](size_t i) {
-        return fresh_run(job_seed(o.seed, i), o.classes[i % o.classes.size()], o.skills);
-    });
-    double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    std::fprintf(stderr, "%zu runs in %.2f s on %d workers\n", n, secs, worker_count(o));
-
-    std::printf("runs: seed %llu, %zu first runs, skills", (unsigned long long)o.seed, n);
-    if (o.skills.empty()) std::printf(" none");
-    for (int id : o.skills) std::printf(" %d", id);
-    std::printf("\n%-5s %-8s %5s %4s %6s %-12s %6s %s\n", "run", "class", "level", "wins", "bosses", "end",
-                "points", "boss meetings (boss@level, W won / L lost)");
-    for (size_t i = 0; i < n; ++i) {
-        const RunRecord& r = runs[i];
-        std::printf("%-5zu %-8s %5d %4d %6d %-12s %6d %s\n", i, class_name(r.cls), r.level, r.wins, r.bosses,
-                    end_name(r.end), r.points, meetings_text(r).c_str());
-    }
-
+void print_by_class(const Options& o, const std::vector<RunRecord>& runs) {
     std::printf(
         "\nby class: runs, median level, mean wins, mean bosses, gate home %%, last gate %%, "
         "median points, walk s per zone battle, zone share of walking %%, walk s per zone battle on "
@@ -109,7 +88,9 @@ int runs_main(const Options& o) {
                     zone_battles ? walk / zone_battles : 0.0, walk ? 100 * zone_walk / walk : 0.0,
                     route_battles ? route_walk / route_battles : 0.0);
     }
+}
 
+void print_boss_meetings(const Options& o, const std::vector<RunRecord>& runs) {
     std::printf(
         "\nboss meetings by class: boss, runs that met it, won at the first meeting %%, median level "
         "at the first meeting, median first-meeting seconds, runs that beat it\n");
@@ -132,19 +113,47 @@ int runs_main(const Options& o) {
                         100 * won / double(list.size()), median(lv), median(sec), beaten[boss]);
         }
     }
-    if (!o.csv.empty()) {
-        CsvFile csv(o.csv,
-                    "run,class,level,wins,bosses,end,points,explorations_left,zone_battles,walk_seconds,"
-                    "zone_walk_seconds,game_seconds,boss_meetings");
-        for (size_t i = 0; i < n; ++i) {
-            const RunRecord& r = runs[i];
-            csv.row({std::to_string(i), class_name(r.cls), std::to_string(r.level), std::to_string(r.wins),
-                     std::to_string(r.bosses), end_name(r.end), std::to_string(r.points),
-                     std::to_string(r.explorations_left), std::to_string(r.zone_battles),
-                     fixed(r.walk_seconds, 2), fixed(r.zone_walk_seconds, 2), fixed(r.game_seconds, 2),
-                     meetings_text(r)});
-        }
+}
+
+void write_csv(const std::string& path, const std::vector<RunRecord>& runs) {
+    CsvFile csv(path,
+                "run,class,level,wins,bosses,end,points,explorations_left,zone_battles,walk_seconds,"
+                "zone_walk_seconds,game_seconds,boss_meetings");
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const RunRecord& r = runs[i];
+        csv.row({std::to_string(i), class_name(r.cls), std::to_string(r.level), std::to_string(r.wins),
+                 std::to_string(r.bosses), end_name(r.end), std::to_string(r.points),
+                 std::to_string(r.explorations_left), std::to_string(r.zone_battles),
+                 fixed(r.walk_seconds, 2), fixed(r.zone_walk_seconds, 2), fixed(r.game_seconds, 2),
+                 meetings_text(r)});
     }
+}
+
+}  // namespace
+
+int runs_main(const Options& o) {
+    auto t0 = std::chrono::steady_clock::now();
+    const size_t n = size_t(o.runs);
+    std::vector<RunRecord> runs = run_jobs<RunRecord>(n, worker_count(o), "runs", [&](size_t i) {
+        return fresh_run(job_seed(o.seed, i), o.classes[i % o.classes.size()], o.skills);
+    });
+    double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::fprintf(stderr, "%zu runs in %.2f s on %d workers\n", n, secs, worker_count(o));
+
+    std::printf("runs: seed %llu, %zu first runs, skills", (unsigned long long)o.seed, n);
+    if (o.skills.empty()) std::printf(" none");
+    for (int id : o.skills) std::printf(" %d", id);
+    std::printf("\n%-5s %-8s %5s %4s %6s %-12s %6s %s\n", "run", "class", "level", "wins", "bosses", "end",
+                "points", "boss meetings (boss@level, W won / L lost)");
+    for (size_t i = 0; i < n; ++i) {
+        const RunRecord& r = runs[i];
+        std::printf("%-5zu %-8s %5d %4d %6d %-12s %6d %s\n", i, class_name(r.cls), r.level, r.wins, r.bosses,
+                    end_name(r.end), r.points, meetings_text(r).c_str());
+    }
+
+    print_by_class(o, runs);
+    print_boss_meetings(o, runs);
+    if (!o.csv.empty()) write_csv(o.csv, runs);
     return 0;
 }
 
