@@ -4,6 +4,7 @@
 
 #include "engine/ads.hpp"
 #include "engine/physics.hpp"
+#include "engine/task_runner.hpp"
 #include "engine/ui.hpp"
 
 namespace dawn {
@@ -321,6 +322,7 @@ void Engine::frame(float real_seconds) {
     time_.game_time += time_.frame_time;
     ++time_.frame;
 
+    run_task_slices();
     main_thread_.drain();
     run_pending_starts();
     ui_->apply_input();

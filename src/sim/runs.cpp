@@ -63,34 +63,16 @@ std::string meetings_text(const RunRecord& r) {
     return s.empty() ? "-" : s;
 }
 
-}  // namespace
-
-int runs_main(const Options& o) {
-    auto t0 = std::chrono::steady_clock::now();
-    const size_t n = size_t(o.runs);
-    std::vector<RunRecord> runs = run_jobs<RunRecord>(n, worker_count(o), "runs", [&](size_t i) {
-        return fresh_run(job_seed(o.seed, i), o.classes[i % o.classes.size()], o.skills);
-    });
-    double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    std::fprintf(stderr, "%zu runs in %.2f s on %d workers\n", n, secs, worker_count(o));
-
-    std::printf("runs: seed %llu, %zu first runs, skills", (unsigned long long)o.seed, n);
-    if (o.skills.empty()) std::printf(" none");
-    for (int id : o.skills) std::printf(" %d", id);
-    std::printf("\n%-5s %-8s %5s %4s %6s %-12s %6s %s\n", "run", "class", "level", "wins", "bosses", "end",
-                "points", "boss meetings (boss@level, W won / L lost)");
-    for (size_t i = 0; i < n; ++i) {
-        const RunRecord& r = runs[i];
-        std::printf("%-5zu %-8s %5d %4d %6d %-12s %6d %s\n", i, class_name(r.cls), r.level, r.wins, r.bosses,
-                    end_name(r.end), r.points, meetings_text(r).c_str());
-    }
-
+// Per class: levels, wins, bosses, how runs ended, points and walking.
+void print_by_class(const Options& o, const std::vector<RunRecord>& runs) {
     std::printf(
         "\nby class: runs, median level, mean wins, mean bosses, gate home %%, last gate %%, "
-        "median points, walk s per zone battle, zone share of walking %%\n");
+        "median points, walk s per zone battle, zone share of walking %%, walk s per zone battle on "
+        "the way (not grinding)\n");
     for (int cls : o.classes) {
         std::vector<double> levels, points;
         double wins = 0, bosses = 0, home = 0, last = 0, walk = 0, zone_walk = 0, zone_battles = 0;
+        double route_walk = 0, route_battles = 0;
         for (const RunRecord& r : runs) {
             if (r.cls != cls) continue;
             levels.push_back(r.level);
@@ -98,14 +80,19 @@ int runs_main(const Options& o) {
             wins += r.wins, bosses += r.bosses;
             home += r.end == RunEnd::gate_home, last += r.end == RunEnd::last_gate;
             walk += r.walk_seconds, zone_walk += r.zone_walk_seconds, zone_battles += r.zone_battles;
+            route_walk += r.route_walk_seconds, route_battles += r.route_battles;
         }
         const double k = double(levels.size());
         if (k == 0) continue;
-        std::printf("%-8s %5.0f %7.1f %7.1f %7.2f %7.1f %7.1f %8.0f %7.2f %7.1f\n", class_name(cls), k,
+        std::printf("%-8s %5.0f %7.1f %7.1f %7.2f %7.1f %7.1f %8.0f %7.2f %7.1f %7.2f\n", class_name(cls), k,
                     median(levels), wins / k, bosses / k, 100 * home / k, 100 * last / k, median(points),
-                    zone_battles ? walk / zone_battles : 0.0, walk ? 100 * zone_walk / walk : 0.0);
+                    zone_battles ? walk / zone_battles : 0.0, walk ? 100 * zone_walk / walk : 0.0,
+                    route_battles ? route_walk / route_battles : 0.0);
     }
+}
 
+// Per class and boss: the first meetings and who beat it.
+void print_boss_meetings(const Options& o, const std::vector<RunRecord>& runs) {
     std::printf(
         "\nboss meetings by class: boss, runs that met it, won at the first meeting %%, median level "
         "at the first meeting, median first-meeting seconds, runs that beat it\n");
@@ -128,6 +115,32 @@ int runs_main(const Options& o) {
                         100 * won / double(list.size()), median(lv), median(sec), beaten[boss]);
         }
     }
+}
+
+}  // namespace
+
+int runs_main(const Options& o) {
+    auto t0 = std::chrono::steady_clock::now();
+    const size_t n = size_t(o.runs);
+    std::vector<RunRecord> runs = run_jobs<RunRecord>(n, worker_count(o), "runs", [&](size_t i) {
+        return fresh_run(job_seed(o.seed, i), o.classes[i % o.classes.size()], o.skills);
+    });
+    double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::fprintf(stderr, "%zu runs in %.2f s on %d workers\n", n, secs, worker_count(o));
+
+    std::printf("runs: seed %llu, %zu first runs, skills", (unsigned long long)o.seed, n);
+    if (o.skills.empty()) std::printf(" none");
+    for (int id : o.skills) std::printf(" %d", id);
+    std::printf("\n%-5s %-8s %5s %4s %6s %-12s %6s %s\n", "run", "class", "level", "wins", "bosses", "end",
+                "points", "boss meetings (boss@level, W won / L lost)");
+    for (size_t i = 0; i < n; ++i) {
+        const RunRecord& r = runs[i];
+        std::printf("%-5zu %-8s %5d %4d %6d %-12s %6d %s\n", i, class_name(r.cls), r.level, r.wins, r.bosses,
+                    end_name(r.end), r.points, meetings_text(r).c_str());
+    }
+
+    print_by_class(o, runs);
+    print_boss_meetings(o, runs);
     if (!o.csv.empty()) {
         CsvFile csv(o.csv,
                     "run,class,level,wins,bosses,end,points,explorations_left,zone_battles,walk_seconds,"

@@ -52,17 +52,21 @@ struct RegionPlan {
     int elite;               // level of the map enemy in lane B
     bool teleport_ab;        // lane A to lane B by a teleport pair
     bool river;
+    // The boss's bonuses: HP per level, and its level divided by this for attack and defence.
+    // Tuned with dawnrpg-sim (docs/balance.md): each boss is won at the first meeting by
+    // between a third and four fifths of the careers that reach it.
+    int boss_hp = 10, boss_atk = 4;
 };
 
 const RegionPlan kPlan[kRegions] = {
     {{"草地", "Grassland", "草原"}, {1, 5, 10, 20}, 25, 10, true, true},
-    {{"花之原野", "Meadow", "花の野原"}, {30}, 40, 30, false, true},
-    {{"幽暗森林", "Forest", "深い森"}, {40}, 50, 40, false, true},
-    {{"灼熱沙漠", "Desert", "灼熱の砂漠"}, {80, 100, 125}, 150, 100, true, false},
-    {{"冰雪高原", "Snowfield", "雪原"}, {150}, 180, 150, false, true},
-    {{"火山", "Volcano", "火山"}, {175}, 200, 175, false, false},
-    {{"沼澤", "Swamp", "沼地"}, {200}, 499, 200, true, true},
-    {{"古代遺跡", "Ruins", "古代遺跡"}, {600, 700}, 999, 700, false, false},
+    {{"花之原野", "Meadow", "花の野原"}, {30, 40}, 40, 30, false, true, 4, 6},
+    {{"幽暗森林", "Forest", "深い森"}, {40}, 50, 40, false, true, 10, 4},
+    {{"灼熱沙漠", "Desert", "灼熱の砂漠"}, {80, 100, 125}, 150, 100, true, false, 15, 4},
+    {{"冰雪高原", "Snowfield", "雪原"}, {150}, 180, 150, false, true, 30, 2},
+    {{"火山", "Volcano", "火山"}, {175}, 200, 175, false, false, 50, 2},
+    {{"沼澤", "Swamp", "沼地"}, {200}, 499, 200, true, true, 12, 4},
+    {{"古代遺跡", "Ruins", "古代遺跡"}, {600, 700}, 999, 700, false, false, 80, 2},
     {{"魔王城", "Castle", "魔王城"}, {800, 900}, 0, 900, false, false},
 };
 
@@ -157,6 +161,11 @@ Name arrival_text(const RegionPlan& p, std::string store[3]) {
     return {store[0].c_str(), store[1].c_str(), store[2].c_str()};
 }
 
+std::string lower(std::string s) {
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
 uint32_t hash(int x, int y, int salt) {
     uint32_t h = uint32_t(x) * 2654435761u ^ uint32_t(y) * 2246822519u ^ uint32_t(salt) * 3266489917u;
     h = (h ^ (h >> 15)) * 2246822519u;
@@ -175,6 +184,11 @@ class World {
         border();
         for (int r = 0; r < kRegions; ++r) region(r);
         link_pairs();
+        // Last, so that the other objects keep their ids: each region's area under the key of
+        // its name in the battle texts.
+        for (int r = 0; r < kRegions; ++r)
+            add("region", "region_" + lower(kPlan[r].name.en), kMarginX + kGridX[r] * kRegionWidth,
+                kMarginY + kGridY[r] * kRegionHeight, kRegionWidth, kRegionHeight);
     }
 
     json to_json(const std::string& tileset_file,
@@ -306,11 +320,33 @@ class World {
         });
     }
 
+    // A zone is tall grass beside the lane's road, and across the road (the whole lane high)
+    // only in crossings of kCrossing tiles every kCrossingEvery, so that the walk along the
+    // route meets about a battle per ten seconds and a player who wants more steps into the
+    // grass (dawnrpg-sim runs: with the grass over the whole road a battle came every 4.7 s
+    // of walking on the way). A free column parts each crossing from the grass beside the
+    // road: an encounter area left clears the zone flag, so two areas never touch.
+    static constexpr int kCrossing = 6, kCrossingEvery = 20;
     void zone(int level, char lane, int x0, int x1, const Lane& l) {
-        mark_zone(x0, l.top, x1, l.bottom);
-        add("meetEmemyZone", "zone_lv" + std::to_string(level) + "_" + lane, ox_ + x0, oy_ + l.top,
-            x1 - x0 + 1, l.bottom - l.top + 1)
-            .prop("enemyLevel", "float", level);
+        const std::string name = "zone_lv" + std::to_string(level) + "_" + lane;
+        int parts = 0;
+        auto area = [&](int xa, int ya, int xb, int yb) {
+            if (xb < xa || yb < ya) return;
+            mark_zone(xa, ya, xb, yb);
+            add("meetEmemyZone", parts++ ? name + "_" + std::to_string(parts) : name, ox_ + xa, oy_ + ya,
+                xb - xa + 1, yb - ya + 1)
+                .prop("enemyLevel", "float", level);
+            fill(xa, ya, xb, yb, [&](int x, int y) {
+                if (ground_[at(x, y)] == gid(region_tile(r_, path)))
+                    ground_[at(x, y)] = gid(region_tile(r_, zone_ground));
+            });
+        };
+        for (int cx = x0; cx <= x1; cx += kCrossingEvery) {
+            area(cx, l.top, std::min(cx + kCrossing - 1, x1), l.bottom);
+            const int fx0 = cx + kCrossing + 1, fx1 = std::min(cx + kCrossingEvery - 2, x1);
+            area(fx0, l.top, fx1, l.path - 1);
+            area(fx0, l.path + 2, fx1, l.bottom);
+        }
     }
 
     void hint(const std::string& name, const Name& text, int x0, int y0, int x1, int y1, int sign_x,
@@ -337,7 +373,9 @@ class World {
     }
 
     void enemy(const std::string& name, int level, bool boss, int x, int y) {
-        int hp = boss ? 10 * level : 5 * level, atk = boss ? level / 4 : level / 10, def = atk;
+        const RegionPlan& p = kPlan[r_];
+        int hp = boss ? p.boss_hp * level : 5 * level;
+        int atk = boss ? level / p.boss_atk : level / 10, def = atk;
         int spd = boss ? level / 10 : 0, exp = boss ? 100 * level : 50 * level;
         reserve(x - 1, y - 1, x + 2, y + 2);
         Obj& o = add("enemy_onmap", name, ox_ + x, oy_ + y, 2, 2, boss ? boss_mark : enemy_mark);
@@ -419,8 +457,7 @@ class World {
         }
 
         // Start or arrival.
-        std::string region_name = p.name.en;
-        for (char& c : region_name) c = char(std::tolower(static_cast<unsigned char>(c)));
+        const std::string region_name = lower(p.name.en);
         if (r == 0) {
             add("player_start", "player_start", ox_ + 4, oy_ + kLaneA.path, 1, 1);
             hint(kWalkTip.key, kWalkTip.text, 2, kLaneA.top, 7, kLaneA.bottom, 6, kLaneA.path - 2);

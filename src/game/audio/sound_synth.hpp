@@ -1,4 +1,4 @@
-// The game's sounds, made by our own synthesizer: ten short effects and two music loops,
+// The game's sounds, made by our own synthesizer: thirteen short effects and two music loops,
 // 44100 Hz mono 16-bit. Built from oscillators, envelopes and filtered noise; deterministic.
 #pragma once
 
@@ -21,7 +21,8 @@ dawn::ClipRef synth_music(int track);
 // unless synthesize_in_background() came first.
 const std::vector<dawn::ClipRef>& effect_clips();
 const dawn::ClipRef& music_clip(int track);
-// Starts making the shared clips on a worker thread and returns at once, so the first frame
+// Starts making the shared clips on a worker thread (in slices of the frames where the build has
+// no threads) and returns at once, so the first frame
 // does not wait for them. Until a clip is made it is not ready (AudioClip::ready): an effect
 // asked for meanwhile is dropped and music starts when its loop is ready.
 void synthesize_in_background();
