@@ -17,7 +17,7 @@
 #include "game/game.hpp"
 #include "game/scenes/scenes.hpp"
 #include "support/battle_fixture.hpp"
-#include "support/game_engine.hpp"
+#include "support/game_fixture.hpp"
 #include "support/probe.hpp"
 #include "support/run_binary.hpp"
 
@@ -111,7 +111,7 @@ class SceneWalk {
         for (int i = 1; i < 200; ++i)
             save += ",\"skill_" + std::to_string(i) + "\":2,\"ac_skill_" + std::to_string(i) + "\":2";
         dawn::test::write_file(dir_.file("Dawnrpg.json"), save + "}");
-        engine_ = dawn::test::game_engine(dir_.path);
+        engine_ = dawn::test::installed_game(dir_);
     }
 
     void run(std::vector<std::string>& out) {

@@ -9,7 +9,7 @@
 #include "engine/engine.hpp"
 #include "engine/widgets.hpp"
 #include "game/scenes/scenes.hpp"
-#include "support/game_engine.hpp"
+#include "support/game_fixture.hpp"
 #include "support/run_binary.hpp"
 
 namespace dawn::app {
@@ -31,7 +31,7 @@ struct Game {
         frontend = Frontend::create({.headless = true}, error);
         EXPECT_TRUE(frontend) << error;
         test::write_file(dir.file("Dawnrpg.json"), "{\"language\":1,\"languagechosen\":1}");
-        engine = test::game_engine(dir.path);
+        engine = test::installed_game(dir);
         engine->load_scene_now(game::kStartScene);
         if (scene != game::kStartScene) engine->load_scene_now(scene);
         engine->frame(1.0f / 60);

@@ -140,8 +140,11 @@ TEST(Driver, AWindowWithoutADisplayEndsWithAClearMessage) {
     };
     for (const auto& environment : environments) {
         TempDir dir;
+        // A display that is named but cannot be reached still starts SDL's video and its message
+        // bus, whose library leaks on its own (as a bare SDL program's does).
         std::vector<std::string> command = {"env", "-u", "SDL_VIDEODRIVER", "-u", "XDG_RUNTIME_DIR"};
         command.insert(command.end(), environment.begin(), environment.end());
+        command.push_back("ASAN_OPTIONS=detect_leaks=0");
         for (const std::string& a : {dawnrpg_path(), std::string("--data-dir"), dir.path,
                                      std::string("--run-for"), std::string("1")})
             command.push_back(a);

@@ -12,7 +12,6 @@
 #include "game/battle/game_manager.hpp"
 #include "game/game.hpp"
 #include "game/scenes/scenes.hpp"
-#include "support/game_engine.hpp"
 #include "support/game_fixture.hpp"
 
 namespace dawn::test {
@@ -377,7 +376,7 @@ class AdRewardTest : public ::testing::Test {
 
     void SetUp() override {
         write_file(dir.file("Dawnrpg.json"), "{\"giftpoint\":100,\"language\":1,\"languagechosen\":1}");
-        engine = test::game_engine(dir.path);
+        engine = test::installed_game(dir);
         auto owned = std::make_unique<ScriptedSdk>();
         sdk = owned.get();
         engine->services().ads = std::move(owned);

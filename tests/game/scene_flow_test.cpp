@@ -4,7 +4,7 @@
 #include "game/game.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/scenes/scenes.hpp"
-#include "support/game_engine.hpp"
+#include "support/game_fixture.hpp"
 #include "support/run_binary.hpp"
 
 using namespace dawn;
@@ -16,7 +16,7 @@ struct Launch {
     test::TempDir dir;
     std::unique_ptr<Engine> engine;
     Launch() {
-        engine = test::game_engine(dir.path);
+        engine = test::installed_game(dir);
         engine->load_scene_now(kLogoScene);
     }
     // Real seconds until the start scene is showing.
