@@ -22,6 +22,7 @@
 #include "engine/house_ads.hpp"
 #include "engine/ui.hpp"
 #include "engine/widgets.hpp"
+#include "game/ads/house_ad_creative.hpp"
 #include "game/audio/sound_synth.hpp"
 #include "game/game.hpp"
 
@@ -29,7 +30,8 @@ namespace dawn::app {
 
 namespace {
 
-constexpr int kFramesPerSecond = 60;  // windowed frames, at most
+constexpr int kFramesPerSecond = 60;                   // windowed frames, at most
+constexpr const char* kLockFileName = "dawnrpg.lock";  // in the data directory, beside the save
 
 // Hands the pages a scene load freed (the last scene's objects, the map's parse) back to the
 // system: glibc keeps freed memory of every thread's arena until asked, so a window would hold
@@ -89,19 +91,19 @@ int run_game(const Options& options) {
     }
     // One process per data directory: two writers could tear the save file.
     bool busy = false;
-    auto lock = DirectoryLock::acquire(services.data_dir, busy, error);
+    auto lock = DirectoryLock::acquire(services.data_dir, kLockFileName, busy, error);
     if (!lock) {
         std::fprintf(stderr, "dawnrpg: %s\n",
                      busy ? ("another dawnrpg is using " + services.data_dir).c_str() : error.c_str());
         return 1;
     }
+    Engine engine(std::move(services));
     HouseAdSettings ad_settings;
     ad_settings.manual_clock = options.headless;  // headless frames outpace real time
-    auto ads = std::make_unique<HouseAdSdk>(ad_settings);
+    ad_settings.creative = game::house_ad_creative(engine);
+    auto ads = std::make_unique<HouseAdSdk>(engine, ad_settings);
     HouseAdSdk& house_ads = *ads;
-    services.ads = std::move(ads);
-    Engine engine(std::move(services));
-    house_ads.set_engine(engine);
+    engine.services().ads = std::move(ads);
     engine.log().set_memory(false);  // the in-memory list is for tests; a session would only grow it
     if (!options.log_file.empty() && !engine.log().open_file(options.log_file)) {
         std::fprintf(stderr, "dawnrpg: cannot open the log file %s\n", options.log_file.c_str());

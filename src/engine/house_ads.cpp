@@ -212,7 +212,7 @@ void HouseAdSdk::present(const std::shared_ptr<Show>& show) {
     auto close = guarded([this, show] { finish(show); });
     auto click =
         guarded([this, ad = show->ad] { worker_->after(settings_.delay, [ad] { ad->on_clicked(); }); });
-    GameObject& overlay = build_house_overlay(engine, show->ad->language, clock_,
+    GameObject& overlay = build_house_overlay(engine, settings_.creative, show->ad->language, clock_,
                                               clock_->now() + settings_.show_duration, close, click);
     show->overlay.reset(&overlay);
     remember(overlay);
@@ -269,7 +269,8 @@ void HouseAdSdk::present_banner(const std::shared_ptr<Banner>& banner) {
     if (banner->destroyed) return;
     // A reload serves a new ad into the strip that is already up.
     if (!banner->strip) {
-        GameObject& strip = build_house_banner(*engine_.load(), *banner, banner->language);
+        GameObject& strip =
+            build_house_banner(*engine_.load(), settings_.creative, *banner, banner->language);
         banner->strip.reset(&strip);
         remember(strip);
     }
