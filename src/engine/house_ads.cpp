@@ -93,8 +93,8 @@ enum class AdState { loading, loaded, shown, destroyed };
 
 class HouseRewardedAd : public RewardedAd {
   public:
-    HouseRewardedAd(std::string unit_id, std::string language)
-        : RewardedAd(std::move(unit_id)), language(std::move(language)) {}
+    HouseRewardedAd(std::string unit_id, std::string request_language)
+        : RewardedAd(std::move(unit_id)), language(std::move(request_language)) {}
     std::atomic<AdState> state{AdState::loading};
     const std::string language;  // of its request
 };

@@ -31,11 +31,12 @@ void player_data_::checkSkill() {
     // Passive bonuses.
     add_passive_bonuses(*this, slots);
 
-    // Active effects, once per equipped copy. The growth rows see the growth bonuses above.
-    const int t_atk = growth_measure(Attack_growthRate, Atk_growth);
-    const int t_def = growth_measure(Def_growthRate, Def_growth);
-    const int t_spd = growth_measure(Spd_growthRate, Spd_growth);
-    const int t_luk = growth_measure(Luk_growthRate, Luk_growth);
+    // Active effects, once per equipped copy. The growth rows see the growth bonuses above;
+    // their whole-number measures scale float percentages.
+    const auto t_atk = float(growth_measure(Attack_growthRate, Atk_growth));
+    const auto t_def = float(growth_measure(Def_growthRate, Def_growth));
+    const auto t_spd = float(growth_measure(Spd_growthRate, Spd_growth));
+    const auto t_luk = float(growth_measure(Luk_growthRate, Luk_growth));
     for (int id : slots) {
         switch (id) {
             case 9001: A_skill_900123_溢出之血 += 5; break;

@@ -24,8 +24,8 @@ void build_battle_hud(Engine& e, player_data_& pd, game_manager& gm, const TextT
     make_image(e, canvas, "skills_box", {250, 250}, {440, 420}, kPanel).corner = 16;
     localized(e, canvas, "skills_title", {250, 75}, {400, 50}, 30, texts, "skills_title");
     for (int i = 0; i < 6; ++i) {
-        Label& l = make_label(e, canvas, "skillname_UGUI[" + std::to_string(i) + "]", {250, 135.f + 58 * i},
-                              {400, 52}, 28, "");
+        Label& l = make_label(e, canvas, "skillname_UGUI[" + std::to_string(i) + "]",
+                              {250, 135.f + 58.f * float(i)}, {400, 52}, 28, "");
         pd.skillname_UGUI.emplace_back(&l);
     }
 
