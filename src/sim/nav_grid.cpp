@@ -1,9 +1,10 @@
 #include "sim/nav_grid.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
-#include <deque>
+#include <queue>
 
 namespace dawn::sim {
 
@@ -57,13 +58,27 @@ std::vector<Cell> plan_path(const NavGrid& grid, const game::MapData& map, const
         if (!to) return std::nullopt;
         return NavGrid::cell_of(to->area.centre);
     };
-    std::deque<Cell> open{from};
+    // Cheapest first: a step costs 1, a step into tall grass kGrassCost unless the goal lies
+    // in the grass, so the walk keeps to the road as a player passing through does.
+    const int grass = rules.goal_cells.empty() ? kGrassCost : 1;
+    std::vector<int> cost(n, INT_MAX);
+    using Entry = std::pair<int, int>;  // cost, cell index
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    auto reach = [&](int cell, int through, int c) {
+        if (c >= cost[size_t(cell)]) return;
+        cost[size_t(cell)] = c;
+        came[size_t(cell)] = through;
+        open.push({c, cell});
+    };
+    cost[grid.index(from)] = 0;
     came[grid.index(from)] = -1;
+    open.push({0, int(grid.index(from))});
     const Cell steps[4] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     while (!open.empty()) {
-        Cell c = open.front();
-        open.pop_front();
-        const int here = int(grid.index(c));
+        auto [so_far, here] = open.top();
+        open.pop();
+        if (so_far > cost[size_t(here)]) continue;
+        const Cell c{here % grid.width(), here / grid.width()};
         if (goal[size_t(here)] && !(c == from && rules.goal_cells.size() > 1)) {
             std::vector<Cell> path;
             for (int i = here; i >= 0; i = came[size_t(i)])
@@ -75,11 +90,13 @@ std::vector<Cell> plan_path(const NavGrid& grid, const game::MapData& map, const
         for (Cell s : steps) {
             Cell next{c.x + s.x, c.y + s.y};
             if (grid.wall(next)) continue;
+            const int at = int(grid.index(next));
+            const int step = so_far + (grid.zone_at(next) >= 0 ? grass : 1);
             const int point = grid.point_at(next);
             const int enemy = grid.enemy_at(next);
             if (enemy >= 0 && rules.enemy_alive[size_t(enemy)]) {
                 if (enemy == rules.goal_enemy) {
-                    goal[grid.index(next)] = 1;
+                    goal[size_t(at)] = 1;
                 } else if (rules.enemy_avoid[size_t(enemy)]) {
                     continue;
                 }
@@ -88,20 +105,18 @@ std::vector<Cell> plan_path(const NavGrid& grid, const game::MapData& map, const
                 const game::MapPoint& p = map.points[size_t(point)];
                 if (p.pointstate == game::tppointState::gameclear) {
                     if (point != rules.goal_point) continue;
-                    goal[grid.index(next)] = 1;
+                    goal[size_t(at)] = 1;
                 } else if (auto to = landing(point)) {
                     // Stepping on leads away: the walk goes on from the target.
-                    if (came[grid.index(next)] == -2) came[grid.index(next)] = here;
-                    if (grid.inside(*to) && came[grid.index(*to)] == -2) {
-                        came[grid.index(*to)] = int(grid.index(next));
-                        open.push_back(*to);
+                    if (step < cost[size_t(at)]) {
+                        cost[size_t(at)] = step;
+                        came[size_t(at)] = here;
                     }
+                    if (grid.inside(*to) && cost[size_t(at)] == step) reach(int(grid.index(*to)), at, step);
                     continue;
                 }
             }
-            if (came[grid.index(next)] != -2) continue;
-            came[grid.index(next)] = here;
-            open.push_back(next);
+            reach(at, here, step);
         }
     }
     return {};

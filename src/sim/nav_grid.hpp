@@ -51,7 +51,10 @@ struct PlanRules {
     std::vector<Cell> goal_cells;   // or plain cells to reach
 };
 
-// A shortest walk from `from` to the goal: cells in order, a teleport shown as a jump between
+// What a step into tall grass costs the planner against a step on free ground.
+inline constexpr int kGrassCost = 4;
+
+// A cheapest walk from `from` to the goal: cells in order, a teleport shown as a jump between
 // two cells that do not touch. Empty when the goal cannot be reached.
 std::vector<Cell> plan_path(const NavGrid& grid, const game::MapData& map, const PlanRules& rules, Cell from);
 

@@ -113,6 +113,7 @@ class Bot {
             boss_ = gm_.bossfight;
             boss_level_ = gm_.enemyLv;
             if (map_enemy_ < 0) ++record_.zone_battles;
+            if (map_enemy_ < 0 && grind_left_ <= 0) ++record_.route_battles;
         }
         if (e_.time_scale() != float(kPlayerSpeedUp))
             e_.ui().click("timescale_" + std::to_string(kPlayerSpeedUp) + "x");
@@ -233,6 +234,7 @@ class Bot {
         if (mov_.canMov && (stick().horizontal() != 0 || stick().vertical() != 0)) {
             record_.walk_seconds += dt;
             if (gm_.arlet_zone) record_.zone_walk_seconds += dt;
+            if (grind_left_ <= 0) record_.route_walk_seconds += dt;
             if (grind_left_ > 0) grind_left_ -= dt;
             Vec2 moved = pos - stuck_from_;
             if (moved.x * moved.x + moved.y * moved.y > 0.25f) {

@@ -10,7 +10,8 @@
 //     the run;
 //   - behind the first boss, the gate home is taken unless the bot's level is at least the
 //     next boss's level; the last gate ends the route;
-//   - a run longer than kRunCapSeconds of game time is settled early.
+//   - a run longer than kRunCapSeconds of game time (a quarter of an hour, a long sitting) is
+//     settled early.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +24,7 @@
 namespace dawn::sim {
 
 inline constexpr double kGrindSeconds = 40;
-inline constexpr double kRunCapSeconds = 3600;
+inline constexpr double kRunCapSeconds = 900;
 
 struct BossMeeting {
     int boss = 0;          // the boss's level
@@ -41,9 +42,11 @@ struct RunRecord {
     int points = 0;  // the run's reward, as the result pays it
     RunEnd end = RunEnd::explorations;
     std::vector<BossMeeting> meetings;
-    int zone_battles = 0;          // random encounters
-    double walk_seconds = 0;       // game seconds walked
-    double zone_walk_seconds = 0;  // of them, inside encounter zones
+    int zone_battles = 0;           // random encounters
+    double walk_seconds = 0;        // game seconds walked
+    double zone_walk_seconds = 0;   // of them, inside encounter zones
+    double route_walk_seconds = 0;  // walked on the way (not grinding)
+    int route_battles = 0;          // random encounters on the way
     double game_seconds = 0;
 };
 

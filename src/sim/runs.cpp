@@ -87,10 +87,12 @@ int runs_main(const Options& o) {
 
     std::printf(
         "\nby class: runs, median level, mean wins, mean bosses, gate home %%, last gate %%, "
-        "median points, walk s per zone battle, zone share of walking %%\n");
+        "median points, walk s per zone battle, zone share of walking %%, walk s per zone battle on "
+        "the way (not grinding)\n");
     for (int cls : o.classes) {
         std::vector<double> levels, points;
         double wins = 0, bosses = 0, home = 0, last = 0, walk = 0, zone_walk = 0, zone_battles = 0;
+        double route_walk = 0, route_battles = 0;
         for (const RunRecord& r : runs) {
             if (r.cls != cls) continue;
             levels.push_back(r.level);
@@ -98,12 +100,14 @@ int runs_main(const Options& o) {
             wins += r.wins, bosses += r.bosses;
             home += r.end == RunEnd::gate_home, last += r.end == RunEnd::last_gate;
             walk += r.walk_seconds, zone_walk += r.zone_walk_seconds, zone_battles += r.zone_battles;
+            route_walk += r.route_walk_seconds, route_battles += r.route_battles;
         }
         const double k = double(levels.size());
         if (k == 0) continue;
-        std::printf("%-8s %5.0f %7.1f %7.1f %7.2f %7.1f %7.1f %8.0f %7.2f %7.1f\n", class_name(cls), k,
+        std::printf("%-8s %5.0f %7.1f %7.1f %7.2f %7.1f %7.1f %8.0f %7.2f %7.1f %7.2f\n", class_name(cls), k,
                     median(levels), wins / k, bosses / k, 100 * home / k, 100 * last / k, median(points),
-                    zone_battles ? walk / zone_battles : 0.0, walk ? 100 * zone_walk / walk : 0.0);
+                    zone_battles ? walk / zone_battles : 0.0, walk ? 100 * zone_walk / walk : 0.0,
+                    route_battles ? route_walk / route_battles : 0.0);
     }
 
     std::printf(

@@ -11,9 +11,9 @@
 
 namespace dawn::sim {
 
-// A frame counts this much real time; the game's own 4x battle speed makes it 1/15 s of game
-// time, the same steps a player at 4x sees at 60 frames a second.
-inline constexpr float kFrameSeconds = 1.0f / 60;
+// A frame counts this much real time; at the game's own 4x battle speed it is 2/15 s of game
+// time, which halves the frames of a run against 1/60 (every physics step of 0.02 s still runs).
+inline constexpr float kFrameSeconds = 1.0f / 30;
 inline constexpr int kPlayerSpeedUp = 4;  // the battle speed button the bot presses
 
 // The assets folder: $DAWNRPG_ASSETS, else the source tree's.
