@@ -7,6 +7,7 @@
 #include "sim/career.hpp"
 #include "sim/options.hpp"
 #include "sim/runs.hpp"
+#include "sim/soak.hpp"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -21,5 +22,6 @@ int main(int argc, char** argv) {
     }
     if (o->mode == "battles") return dawn::sim::battles_main(*o);
     if (o->mode == "runs") return dawn::sim::runs_main(*o);
+    if (o->mode == "soak") return dawn::sim::soak_main(*o);
     return dawn::sim::career_main(*o);
 }

@@ -53,11 +53,13 @@ bool id_list(const std::string& text, std::vector<int>& out) {
 const char* class_name(int cls) { return cls >= 0 && cls < 6 ? kClassNames[cls] : "?"; }
 
 const char* usage() {
-    return "usage: dawnrpg-sim battles|runs|career [options]\n"
+    return "usage: dawnrpg-sim battles|runs|career|soak [options]\n"
            "  battles   M seeded battles per class against every enemy level of the tables and\n"
            "            every boss (with the map's bonuses), started with StartBattle\n"
            "  runs      N seeded first runs on the world map, played by the bot\n"
            "  career    K seeded careers of R runs each, the bot spending its points between runs\n"
+           "  soak      N seeded runs from the start scene to the result and back, ten to an engine,\n"
+           "            checking HP, the battle log and the save after every run\n"
            "options:\n"
            "  --seed S          seed of the report (default 1)\n"
            "  --workers N       worker threads, one engine each (default: every core)\n"
@@ -123,7 +125,7 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
                 error = "bad value for " + a + ": " + v;
                 return std::nullopt;
             }
-        } else if (o.mode.empty() && (a == "battles" || a == "runs" || a == "career")) {
+        } else if (o.mode.empty() && (a == "battles" || a == "runs" || a == "career" || a == "soak")) {
             o.mode = a;
         } else {
             error = "unknown argument: " + a;
@@ -131,7 +133,7 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
         }
     }
     if (o.mode.empty() && !o.help) {
-        error = "a mode is needed: battles, runs or career";
+        error = "a mode is needed: battles, runs, career or soak";
         return std::nullopt;
     }
     if (o.mode == "career" && !runs_given) o.runs = 150;

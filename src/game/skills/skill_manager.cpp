@@ -47,6 +47,14 @@ bool skill_manager::load_lists(const std::string& text, const std::string& sourc
         engine().log().log_error("skill catalogue " + source + " is not a JSON object; no skills are known");
         return false;
     }
+    // A list that is missing leaves its skills unknown, and the save record then refuses to
+    // write over the player's copies of them: say which list, so the asset can be mended.
+    for (const char* list : {"passiveskill", "activeskill"}) {
+        auto it = root.find(list);
+        if (it == root.end() || !it->is_array())
+            engine().log().log_error("skill catalogue " + source + " has no \"" + list +
+                                     "\" list; none of its skills are known");
+    }
     mypassiveskilllist.passiveskill =
         read_list<passiveskill>(root, "passiveskill", [](const json& r, passiveskill& p) {
             take(r, "ID", p.ID);
