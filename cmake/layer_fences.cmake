@@ -19,6 +19,8 @@ endfunction()
 dawnrpg_layer_root(engine engine)
 dawnrpg_layer_root(game engine game)
 dawnrpg_layer_root(app engine game app)
+# The balance simulator plays the game without SDL, as the game layer does.
+dawnrpg_layer_root(sim engine game sim)
 
 # The SDL stand-ins, under both the names `<SDL.h>` and `<SDL2/SDL.h>`.
 set(DAWNRPG_NO_SDL_DIR ${DAWNRPG_FENCE_DIR}/no_sdl)

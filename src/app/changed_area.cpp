@@ -97,11 +97,22 @@ std::optional<SDL_Rect> Renderer::changed_area(std::uint64_t stable) {
 }
 
 void Renderer::draw_area(const SDL_Rect& area) {
-    SDL_RenderSetClipRect(renderer_, &area);
+    // The clip and the background on the output pixels the area's edges round to, as every tile
+    // is placed; set at a scale of 1, so SDL does not cut the scaled edges itself.
+    float scale_x = 1, scale_y = 1;
+    SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
+    const SDL_FRect on_output =
+        on_output_pixels({float(area.x), float(area.y), float(area.w), float(area.h)}, scale_x, scale_y);
+    const SDL_Rect clip{int(on_output.x * scale_x), int(on_output.y * scale_y), int(on_output.w * scale_x),
+                        int(on_output.h * scale_y)};
+    SDL_RenderSetScale(renderer_, 1, 1);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_RenderSetScale(renderer_, scale_x, scale_y);
     const dawn::Color bg = camera_->background;
     set_draw_color({bg.r, bg.g, bg.b, 255});
-    SDL_RenderFillRect(renderer_, &area);
-    const dawn::Rect within{float(area.x), float(area.y), float(area.w), float(area.h)};
+    SDL_RenderFillRectF(renderer_, &on_output);
+    // A pixel more around: what reaches into the clip's rounded edge is drawn too.
+    const dawn::Rect within = outward({float(area.x), float(area.y), float(area.w), float(area.h)}, 1);
     draw_world(*camera_, &within);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }

@@ -25,6 +25,7 @@
 #include "game/ads/house_ad_creative.hpp"
 #include "game/audio/sound_synth.hpp"
 #include "game/game.hpp"
+#include "game/save/player_savedata.hpp"
 
 namespace dawn::app {
 
@@ -97,18 +98,24 @@ int run_game(const Options& options) {
                      busy ? ("another dawnrpg is using " + services.data_dir).c_str() : error.c_str());
         return 1;
     }
+    // A process killed during a save left its temporary file; with the lock held none is in use.
+    const auto stale = remove_stale_temp_files(services.data_dir, game::player_savedata::kFileName);
     Engine engine(std::move(services));
+    engine.log().set_memory(false);  // the in-memory list is for tests; a session would only grow it
+    // A player's terminal shows only errors; the whole log goes to --log FILE, or with --verbose.
+    if (!options.verbose) engine.log().set_stderr_errors_only("dawnrpg: ");
+    if (!options.log_file.empty() && !engine.log().open_file(options.log_file)) {
+        std::fprintf(stderr, "dawnrpg: cannot open the log file %s\n", options.log_file.c_str());
+        return 1;
+    }
+    // The house ads speak for the game: its creative, read once the log is set up.
     HouseAdSettings ad_settings;
     ad_settings.manual_clock = options.headless;  // headless frames outpace real time
     ad_settings.creative = game::house_ad_creative(engine);
     auto ads = std::make_unique<HouseAdSdk>(engine, ad_settings);
     HouseAdSdk& house_ads = *ads;
     engine.services().ads = std::move(ads);
-    engine.log().set_memory(false);  // the in-memory list is for tests; a session would only grow it
-    if (!options.log_file.empty() && !engine.log().open_file(options.log_file)) {
-        std::fprintf(stderr, "dawnrpg: cannot open the log file %s\n", options.log_file.c_str());
-        return 1;
-    }
+    for (const std::string& name : stale) engine.log().log("removed the leftover " + name);
     engine.random().seed(options.seed ? *options.seed : std::random_device{}());
     game::install(engine);
 
@@ -117,17 +124,19 @@ int run_game(const Options& options) {
     if (!options.script.empty()) {
         auto text = read_script_file(options.script, error);
         if (!text) {
-            std::fprintf(stderr, "%s\n", error.c_str());
+            std::fprintf(stderr, "dawnrpg: %s\n", error.c_str());
             return 1;
         }
         script = parse_script(*text, options.script, engine.operations());
-        for (const auto& e : script.errors) std::fprintf(stderr, "%s\n", e.c_str());
+        for (const auto& e : script.errors) std::fprintf(stderr, "dawnrpg: %s\n", e.c_str());
         start_errors = static_cast<int>(script.errors.size());
     }
     ScriptRunner runner(options.script, *frontend, engine, std::move(script));
     // Headless frames run as fast as they can: without an end the run would spin for ever.
     if (options.headless && !options.run_for && !runner.has_quit()) {
-        std::fprintf(stderr, "dawnrpg: a headless run needs --run-for S or a script with a quit line\n");
+        // A script with a bad line has said so; its missing quit may be that very line.
+        if (start_errors == 0)
+            std::fprintf(stderr, "dawnrpg: a headless run needs --run-for S or a script with a quit line\n");
         return 1;
     }
 

@@ -129,10 +129,15 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
         const char* v = SDL_getenv(name);
         return v && *v;
     };
-    if (!named && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+    // Wayland needs XDG_RUNTIME_DIR unless its display is a path; without them SDL would still
+    // try it after X11 failed, and libwayland prints a line of its own on the terminal.
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    const bool wayland_possible = set("WAYLAND_DISPLAY") && (set("XDG_RUNTIME_DIR") || wayland[0] == '/');
+    if (!named && !set("DISPLAY") && !wayland_possible) {
         error = "cannot open a window: no display (use --headless)";
         return false;
     }
+    if (!named && !wayland_possible) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
 #endif
     if (SDL_InitSubSystem(kWindowSubsystems) != 0) {
         error = named ? std::string("cannot initialise SDL video: ") + SDL_GetError()
@@ -202,12 +207,13 @@ constexpr float kMaxDensity = 2;
 
 void Frontend::fit_frame_to_window() {
     int ow = 0, oh = 0;
-    if (SDL_GetRendererOutputSize(window_renderer_, &ow, &oh) != 0) return;
-    // Whole output pixels per logical pixel, so no copy lands between pixels (the software
-    // renderer rounds each one down: a fractional density leaves seams between tiles). At
-    // most 2: a 4K frame already holds 33 MB; larger screens scale it up.
+    if (SDL_GetRendererOutputSize(window_renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;
+    // A window smaller than the logical screen is drawn at its own size, so the present is a
+    // plain copy instead of a scaled one (the layout stays in logical pixels). Larger, whole
+    // output pixels per logical pixel, so no copy lands between pixels; at most 2: a 4K frame
+    // already holds 33 MB; larger screens scale it up.
     const float fit = std::min(float(ow) / float(kLogicalWidth), float(oh) / float(kLogicalHeight));
-    const float density = std::clamp(std::floor(fit), 1.0f, kMaxDensity);
+    const float density = fit < 1 ? fit : std::min(std::floor(fit), kMaxDensity);
     const int w = int(std::lround(float(kLogicalWidth) * density));
     const int h = int(std::lround(float(kLogicalHeight) * density));
     if (frame_) {
@@ -307,7 +313,7 @@ bool Frontend::save_png(const std::string& path, std::string& error) {
         error = "no frame has been rendered yet";
         return false;
     }
-    if (window_ && frame_) {
+    if (window_ && frame_ && density_ >= 1) {
         // The frame as the window shows it, at its density: drawn again, then read back.
         int w = 0, h = 0;
         SDL_QueryTexture(frame_, nullptr, nullptr, &w, &h);
@@ -328,7 +334,8 @@ bool Frontend::save_png(const std::string& path, std::string& error) {
         return saved;
     }
     if (window_) {
-        // The window's back buffer is scaled and may be gone after present: draw offscreen.
+        // The window's back buffer may be gone after present, and a frame drawn below the
+        // logical size would lose detail: draw offscreen at 1920 x 1080.
         if (!offscreen_ && !open_offscreen(error)) return false;
         offscreen_->drawer->draw(*last_engine_);
         SDL_RenderFlush(offscreen_->renderer);
@@ -423,12 +430,7 @@ void Frontend::handle_pad_button(dawn::Engine& engine, const SDL_ControllerButto
     }
 }
 
-bool Frontend::handle_event(dawn::Engine& engine, const SDL_Event& e) {
-    dawn::Ui& ui = engine.ui();
-    // Renderer logical size: mouse positions arrive in logical pixels, fingers as 0..1 of it.
-    auto finger = [](const SDL_TouchFingerEvent& f) {
-        return dawn::Vec2{f.x * kLogicalWidth, f.y * kLogicalHeight};
-    };
+bool Frontend::handle_window_event(dawn::Engine& engine, const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: return false;
         case SDL_RENDER_TARGETS_RESET:
@@ -450,12 +452,18 @@ bool Frontend::handle_event(dawn::Engine& engine, const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focus(engine, false);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus(engine, true);
             break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            if (!e.key.repeat)
-                return key(engine, SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN,
-                           (e.key.keysym.mod & KMOD_ALT) != 0, (e.key.keysym.mod & KMOD_SHIFT) != 0);
-            break;
+        default: break;
+    }
+    return true;
+}
+
+void Frontend::handle_pointer_event(dawn::Engine& engine, const SDL_Event& e) {
+    dawn::Ui& ui = engine.ui();
+    // Renderer logical size: mouse positions arrive in logical pixels, fingers as 0..1 of it.
+    auto finger = [](const SDL_TouchFingerEvent& f) {
+        return dawn::Vec2{f.x * kLogicalWidth, f.y * kLogicalHeight};
+    };
+    switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
                 ui.pointer_down({float(e.button.x), float(e.button.y)});
@@ -486,20 +494,45 @@ bool Frontend::handle_event(dawn::Engine& engine, const SDL_Event& e) {
                 ui.pointer_up(finger(e.tfinger));
             }
             break;
+        default: break;
+    }
+}
+
+void Frontend::handle_pad_device(dawn::Engine& engine, const SDL_ControllerDeviceEvent& e) {
+    if (e.type == SDL_CONTROLLERDEVICEADDED) {
+        if (SDL_GameController* pad = SDL_GameControllerOpen(e.which)) pads_.push_back(pad);
+        return;
+    }
+    SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.which);
+    if (auto it = std::find(pads_.begin(), pads_.end(), pad); pad && it != pads_.end()) {
+        SDL_GameControllerClose(pad);
+        pads_.erase(it);
+        pad_x_ = pad_y_ = 0;
+        stick_pushed_ = false;
+        pad_axes(engine, {});
+    }
+}
+
+bool Frontend::handle_event(dawn::Engine& engine, const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+        case SDL_WINDOWEVENT: return handle_window_event(engine, e);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (!e.key.repeat)
+                return key(engine, SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN,
+                           (e.key.keysym.mod & KMOD_ALT) != 0, (e.key.keysym.mod & KMOD_SHIFT) != 0);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: handle_pointer_event(engine, e); break;
         case SDL_CONTROLLERDEVICEADDED:
-            if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) pads_.push_back(pad);
-            break;
-        case SDL_CONTROLLERDEVICEREMOVED: {
-            SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which);
-            if (auto it = std::find(pads_.begin(), pads_.end(), pad); pad && it != pads_.end()) {
-                SDL_GameControllerClose(pad);
-                pads_.erase(it);
-                pad_x_ = pad_y_ = 0;
-                stick_pushed_ = false;
-                pad_axes(engine, {});
-            }
-            break;
-        }
+        case SDL_CONTROLLERDEVICEREMOVED: handle_pad_device(engine, e.cdevice); break;
         case SDL_CONTROLLERAXISMOTION: handle_pad_axis(engine, e.caxis); break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: handle_pad_button(engine, e.cbutton); break;

@@ -87,6 +87,11 @@ class Frontend {
     // Sizes the frame to the window's letter-boxed area in output pixels once that area is
     // larger than the logical screen, so text and art are drawn at the display's resolution.
     void fit_frame_to_window();
+    // The steps of handle_event: the window's and renderer's events (false to quit), the
+    // mouse and one finger as the pointer, pads coming and going, their sticks and buttons.
+    bool handle_window_event(dawn::Engine& engine, const SDL_Event& e);
+    void handle_pointer_event(dawn::Engine& engine, const SDL_Event& e);
+    void handle_pad_device(dawn::Engine& engine, const SDL_ControllerDeviceEvent& e);
     void handle_pad_axis(dawn::Engine& engine, const SDL_ControllerAxisEvent& e);
     void handle_pad_button(dawn::Engine& engine, const SDL_ControllerButtonEvent& e);
 

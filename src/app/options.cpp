@@ -15,13 +15,53 @@ std::string usage_text() {
            "  --frame-time S      frame time in real seconds in headless mode (default 1/60)\n"
            "  --run-for S         stop after S seconds of the driver's clock and exit 0\n"
            "  --script FILE       timed input script: lines of \"AT VERB ARGS\"\n"
-           "  --log FILE          also append the debug log to FILE\n"
+           "  --log FILE          append the debug log to FILE\n"
+           "  --verbose           the debug log on standard error too (else only its errors)\n"
            "  --fullscreen        start in fullscreen (F11 or Alt+Enter toggles)\n"
            "  --developer         the F9 developer panel in the battle scene\n"
            "  --help, --version\n"
            "script verbs: call TYPE OPERATION [ARG] | click NAME | tap X Y | drag X0 Y0 X1 Y1 S |\n"
            "              joystick H V | key NAME | screenshot FILE | texts FILE | controls FILE | quit\n";
 }
+
+namespace {
+
+bool positive_seconds(const std::string& option, const std::string& text, float& out, std::string& error) {
+    double v;
+    if (!parse_decimal(text, v) || !(v > 0) || v > 1e6) {
+        error = option + " needs a positive number of seconds, got \"" + text + "\"";
+        return false;
+    }
+    out = static_cast<float>(v);
+    return true;
+}
+
+bool read_seed(const std::string& text, std::uint64_t& seed, std::string& error) {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (ec != std::errc() || p != text.data() + text.size()) {
+        error = "--seed needs a whole number, got \"" + text + "\"";
+        return false;
+    }
+    return true;
+}
+
+bool read_frame_time(const std::string& text, float& frame_time, std::string& error) {
+    if (!positive_seconds("--frame-time", text, frame_time, error)) return false;
+    if (frame_time < kMinFrameTime) {
+        // The float the driver counts with: a smaller frame would barely move its clock.
+        error = "--frame-time is at least " + float_text(kMinFrameTime) + " seconds, got \"" + text + "\"";
+        return false;
+    }
+    if (frame_time > Time::kMaxFrameTime) {
+        // A longer frame would count less game time than the driver's clock.
+        error =
+            "--frame-time is at most " + float_text(Time::kMaxFrameTime) + " seconds, got \"" + text + "\"";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error) {
     Options o;
@@ -34,21 +74,14 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             }
             return &args[++i];
         };
-        auto positive_seconds = [&](const std::string& text, float& out) {
-            double v;
-            if (!parse_decimal(text, v) || !(v > 0) || v > 1e6) {
-                error = a + " needs a positive number of seconds, got \"" + text + "\"";
-                return false;
-            }
-            out = static_cast<float>(v);
-            return true;
-        };
         if (a == "--headless") {
             o.headless = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--developer") {
             o.developer = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {
@@ -63,33 +96,16 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             o.data_dir = *v;
         } else if (a == "--seed") {
             auto* v = value("a whole number");
-            if (!v) return std::nullopt;
             std::uint64_t s = 0;
-            auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), s);
-            if (ec != std::errc() || p != v->data() + v->size()) {
-                error = "--seed needs a whole number, got \"" + *v + "\"";
-                return std::nullopt;
-            }
+            if (!v || !read_seed(*v, s, error)) return std::nullopt;
             o.seed = s;
         } else if (a == "--frame-time") {
             auto* v = value("seconds");
-            if (!v || !positive_seconds(*v, o.frame_time)) return std::nullopt;
-            if (o.frame_time < kMinFrameTime) {
-                // The float the driver counts with: a smaller frame would barely move its clock.
-                error =
-                    "--frame-time is at least " + float_text(kMinFrameTime) + " seconds, got \"" + *v + "\"";
-                return std::nullopt;
-            }
-            if (o.frame_time > Time::kMaxFrameTime) {
-                // A longer frame would count less game time than the driver's clock.
-                error = "--frame-time is at most " + float_text(Time::kMaxFrameTime) + " seconds, got \"" +
-                        *v + "\"";
-                return std::nullopt;
-            }
+            if (!v || !read_frame_time(*v, o.frame_time, error)) return std::nullopt;
         } else if (a == "--run-for") {
             auto* v = value("seconds");
             float s;
-            if (!v || !positive_seconds(*v, s)) return std::nullopt;
+            if (!v || !positive_seconds(a, *v, s, error)) return std::nullopt;
             o.run_for = s;
         } else if (a == "--script") {
             auto* v = value("a file");

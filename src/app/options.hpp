@@ -24,6 +24,7 @@ struct Options {
     bool version = false;
     bool fullscreen = false;
     bool developer = false;  // the F9 developer panel
+    bool verbose = false;    // every debug line to standard error, not only the errors
 };
 
 // Parses argv; on a bad option returns nullopt and sets `error` to a line for the user.

@@ -50,6 +50,7 @@ void Renderer::drop_sprites() {
         if (t.flipped) SDL_DestroyTexture(t.flipped);
     }
     sprites_.clear();
+    scaled_.clear();
     tiles_.clear();
 }
 
@@ -196,7 +197,9 @@ void Renderer::draw_world(const dawn::Camera& camera, const dawn::Rect* within) 
         SDL_SetTextureColorMod(texture, s.color.r, s.color.g, s.color.b);
         SDL_SetTextureAlphaMod(texture, s.color.a);
         SDL_FRect dst{r.x, r.y, r.w, r.h};
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        scaled_.copy(renderer_, texture, {0, 0, tw, th}, dst);
     }
     for (const dawn::WorldLabel* l : world_labels_) {
         const auto& label = *l;
@@ -247,7 +250,11 @@ void Renderer::draw_image(const dawn::Image& image) {
         SDL_FRect dst{r.x, r.y, r.w * fill, r.h};
         SDL_SetTextureColorMod(texture, image.color.r, image.color.g, image.color.b);
         SDL_SetTextureAlphaMod(texture, image.color.a);
-        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        // A partly filled image changes its size from frame to frame: no copy is kept of it.
+        if (fill < 1)
+            SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        else
+            scaled_.copy(renderer_, texture, src, dst);
     } else {
         fill_rounded({r.x, r.y, r.w * fill, r.h}, image.corner, image.color);
     }
@@ -324,7 +331,10 @@ TextRenderer::Layout Renderer::label_layout(const dawn::Label& label) {
 void Renderer::fill_rect(const dawn::Rect& r, dawn::Color c) {
     if (c.a == 0 || r.w <= 0 || r.h <= 0) return;
     set_draw_color(c);
-    SDL_FRect f{r.x, r.y, r.w, r.h};
+    float scale_x = 1, scale_y = 1;
+    SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
+    // On whole output pixels: translucent pieces that meet overlap nowhere below 1:1 either.
+    const SDL_FRect f = on_output_pixels({r.x, r.y, r.w, r.h}, scale_x, scale_y);
     SDL_RenderFillRectF(renderer_, &f);
 }
 
@@ -363,7 +373,12 @@ void Renderer::fill_rounded(const dawn::Rect& r, float radius, dawn::Color c) {
                               {x1 - rad, y0, rad, rad},
                               {x0, y1 - rad, rad, rad},
                               {x1 - rad, y1 - rad, rad, rad}};
-    for (int i = 0; i < 4; ++i) SDL_RenderCopyF(renderer_, disc, &src[i], &dst[i]);
+    float scale_x = 1, scale_y = 1;
+    SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
+    for (int i = 0; i < 4; ++i) {
+        const SDL_FRect at = on_output_pixels(dst[i], scale_x, scale_y);
+        SDL_RenderCopyF(renderer_, disc, &src[i], &at);
+    }
 }
 
 void Renderer::fill_circle(dawn::Vec2 centre, float radius, dawn::Color c) {
@@ -407,8 +422,11 @@ bool Renderer::draw_sheet(const std::string& name, const dawn::GameObject& objec
     if (f->sheet->slice > 0) {
         dst.w *= std::clamp(fill, 0.0f, 1.0f);
         SheetRenderer::draw_sliced(renderer_, f->texture, *f->sheet, f->frame, dst);
-    } else {
+    } else if (fill < 1) {
         SheetRenderer::draw(renderer_, f->texture, *f->sheet, f->frame, dst, flip, fill);
+    } else {
+        scaled_.copy(renderer_, f->texture, SheetRenderer::source_rect(*f->sheet, f->texture, f->frame, flip),
+                     dst);
     }
     return true;
 }
@@ -475,7 +493,11 @@ SDL_Texture* Renderer::load_sprite(const std::string& name, bool flipped, Covera
             }
         }
         texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        SDL_FreeSurface(surface);
+        // The pixels stay for the scaled copies made of the sprite's frames.
+        if (texture)
+            scaled_.add_source(texture, surface);
+        else
+            SDL_FreeSurface(surface);
     }
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/scaled_copies.hpp"
 #include "app/sheet_renderer.hpp"
 #include "app/text_renderer.hpp"
 #include "app/tile_layer_renderer.hpp"
@@ -175,6 +176,7 @@ class Renderer {
     int face_ = 0;                    // font face of the language on screen
     std::string assets_dir_;
     std::unordered_map<std::string, SpriteTextures> sprites_;
+    ScaledCopies scaled_;  // of the sprites' frames, at the sizes they are drawn
     Shapes shapes_;
     SheetRenderer sheets_;
 

@@ -30,4 +30,17 @@ inline dawn::Rect outward(const dawn::Rect& r, float margin) {
     return {x0, y0, std::ceil(r.x + r.w) + margin - x0, std::ceil(r.y + r.h) + margin - y0};
 }
 
+// A rectangle of logical pixels moved onto whole output pixels at `scale` output pixels per
+// logical one: its edges land where the exact edges round to, so pieces that meet in logical
+// pixels still meet at a fractional scale. SDL cuts each scaled coordinate to a whole pixel; the
+// hundredth added keeps that cut on the pixel meant.
+inline SDL_FRect on_output_pixels(const SDL_FRect& r, float scale_x, float scale_y) {
+    if (scale_x == 1 && scale_y == 1) return r;
+    const float x0 = std::round(r.x * scale_x), x1 = std::round((r.x + r.w) * scale_x);
+    const float y0 = std::round(r.y * scale_y), y1 = std::round((r.y + r.h) * scale_y);
+    constexpr float kNudge = 0.01f;
+    return {(x0 + kNudge) / scale_x, (y0 + kNudge) / scale_y, (x1 - x0 + kNudge) / scale_x,
+            (y1 - y0 + kNudge) / scale_y};
+}
+
 }  // namespace dawn::app

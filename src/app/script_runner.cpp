@@ -59,7 +59,7 @@ void ScriptRunner::fail(const Command& c, const std::string& what) {
 }
 
 void ScriptRunner::note(const Command& c, const std::string& what) const {
-    std::fprintf(stderr, "script %s line %d: %s\n", file_name_.c_str(), c.line, what.c_str());
+    std::fprintf(stderr, "dawnrpg: script %s line %d: %s\n", file_name_.c_str(), c.line, what.c_str());
 }
 
 // A held press moves in a straight line, one step per frame, and lifts at its end.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/screen_rect.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui.hpp"
 #include "engine/widgets.hpp"
@@ -31,9 +32,8 @@ const std::string& SheetRenderer::button_state(const dawn::Button& button, const
     return ui.pressed() == &button ? pressed : normal;
 }
 
-namespace {
-
-SDL_Rect source_rect(const dawn::SpriteSheet& sheet, SDL_Texture* texture, int frame, bool mirrored) {
+SDL_Rect SheetRenderer::source_rect(const dawn::SpriteSheet& sheet, SDL_Texture* texture, int frame,
+                                    bool mirrored) {
     dawn::Rect f = sheet.frame_rect(frame);
     SDL_Rect src{int(f.x), int(f.y), int(f.w), int(f.h)};
     if (mirrored) {
@@ -43,8 +43,6 @@ SDL_Rect source_rect(const dawn::SpriteSheet& sheet, SDL_Texture* texture, int f
     }
     return src;
 }
-
-}  // namespace
 
 void SheetRenderer::draw(SDL_Renderer* renderer, SDL_Texture* texture, const dawn::SpriteSheet& sheet,
                          int frame, const SDL_FRect& dst, bool mirrored, float fill) {
@@ -72,11 +70,16 @@ void SheetRenderer::draw_sliced(SDL_Renderer* renderer, SDL_Texture* texture, co
     const float x3 = std::round(dst.x + dst.w), y3 = std::round(dst.y + dst.h);
     const float dx[4] = {x0, std::round(x0 + d), std::round(x3 - d), x3};
     const float dy[4] = {y0, std::round(y0 + d), std::round(y3 - d), y3};
+    float scale_x = 1, scale_y = 1;
+    SDL_RenderGetScale(renderer, &scale_x, &scale_y);
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             SDL_Rect s{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
             SDL_FRect t{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
-            if (s.w > 0 && s.h > 0 && t.w > 0 && t.h > 0) SDL_RenderCopyF(renderer, texture, &s, &t);
+            if (s.w > 0 && s.h > 0 && t.w > 0 && t.h > 0) {
+                t = on_output_pixels(t, scale_x, scale_y);  // no seam between pieces below 1:1
+                SDL_RenderCopyF(renderer, texture, &s, &t);
+            }
         }
 }
 

@@ -41,6 +41,9 @@ class SheetRenderer {
     // holds it, else "normal".
     static const std::string& button_state(const dawn::Button& button, const dawn::Ui& ui);
 
+    // Where `frame` lies in `texture` (the sheet's image, or its mirror image when `mirrored`).
+    static SDL_Rect source_rect(const dawn::SpriteSheet& sheet, SDL_Texture* texture, int frame,
+                                bool mirrored);
     // Copies `frame` into `dst`. `texture` is the sheet's image, or its mirror image when
     // `mirrored` (frames then sit mirrored in place). `fill` keeps the left part, 0 to 1.
     static void draw(SDL_Renderer* renderer, SDL_Texture* texture, const dawn::SpriteSheet& sheet, int frame,

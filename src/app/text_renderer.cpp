@@ -365,10 +365,12 @@ void TextRenderer::build(Entry& entry, const TextStyle& style) {
         if (!surface) continue;
         if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface)) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            entry.pieces.push_back(
-                {texture,
-                 {float(p.x), float(p.y), float(surface->w) / density_, float(surface->h) / density_},
-                 p.run->color.a});
+            entry.pieces.push_back({texture,
+                                    // A hundredth over, so the size scaled back by the density cuts to the
+                                    // texture's own and the copy stays 1:1 at a fractional density.
+                                    {float(p.x), float(p.y), (float(surface->w) + 0.01f) / density_,
+                                     (float(surface->h) + 0.01f) / density_},
+                                    p.run->color.a});
         }
         SDL_FreeSurface(surface);
     }

@@ -118,6 +118,8 @@ void TileLayerRenderer::draw(const dawn::TileLayer& layer, dawn::Vec2 eye, float
 
     scratch_.clear();
     for (const auto& t : layer.tilesets) scratch_.push_back(sheet(t, assets_dir, log));
+    float scale_x = 1, scale_y = 1;
+    SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
     for (int r = r0; r <= r1; ++r) {
         int y = g->y(r), y_next = g->y(r + 1);
         for (int c = c0; c <= c1; ++c) {
@@ -131,9 +133,11 @@ void TileLayerRenderer::draw(const dawn::TileLayer& layer, dawn::Vec2 eye, float
             SDL_Rect src{(index % s->columns) * t->tile_width, (index / s->columns) * t->tile_height,
                          t->tile_width, t->tile_height};
             int x = g->x(c), x_next = g->x(c + 1);
-            SDL_Rect dst{x, y, x_next - x, y_next - y};
+            // On whole output pixels: below 1:1 neighbouring tiles still meet without a seam.
+            const SDL_FRect dst = on_output_pixels({float(x), float(y), float(x_next - x), float(y_next - y)},
+                                                   scale_x, scale_y);
             bool opaque = size_t(index) < s->tile_opaque.size() && s->tile_opaque[size_t(index)];
-            SDL_RenderCopy(renderer_, opaque ? s->opaque : s->blended, &src, &dst);
+            SDL_RenderCopyF(renderer_, opaque ? s->opaque : s->blended, &src, &dst);
         }
     }
 }

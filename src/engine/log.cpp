@@ -23,7 +23,8 @@ bool Log::open_file(const std::string& path) {
 }
 
 void Log::write(LogLevel level, std::string_view line) {
-    if (to_stderr_) {
+    if (to_stderr_ && (!stderr_errors_only_ || level == LogLevel::error)) {
+        if (stderr_errors_only_) std::fputs(stderr_prefix_.c_str(), stderr);
         std::fwrite(line.data(), 1, line.size(), stderr);
         std::fputc('\n', stderr);
     }

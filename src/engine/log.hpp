@@ -29,6 +29,12 @@ class Log {
     // Sinks. Standard error is on by default; the file sink appends, prefixing error lines
     // with "ERROR "; the memory sink keeps every entry for tests.
     void set_stderr(bool on) { to_stderr_ = on; }
+    // Standard error takes only the error lines, prefixed with `error_prefix` (a player's
+    // terminal stays quiet); the file and memory sinks still take every line.
+    void set_stderr_errors_only(const std::string& error_prefix) {
+        stderr_errors_only_ = true;
+        stderr_prefix_ = error_prefix;
+    }
     bool open_file(const std::string& path);
     void set_memory(bool on) { to_memory_ = on; }
 
@@ -39,6 +45,8 @@ class Log {
 
   private:
     bool to_stderr_ = true;
+    bool stderr_errors_only_ = false;
+    std::string stderr_prefix_;
     bool to_memory_ = true;
     std::FILE* file_ = nullptr;
     std::vector<LogEntry> entries_;

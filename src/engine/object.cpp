@@ -1,7 +1,9 @@
 #include "engine/object.hpp"
 
 #include <algorithm>
+#include <atomic>
 
+#include "engine/check.hpp"
 #include "engine/engine.hpp"
 
 namespace dawn {
@@ -37,6 +39,14 @@ void GameObject::set_active(bool active) {
 
 void GameObject::set_parent(GameObject* parent) {
     if (parent_ == parent) return;
+#if DAWNRPG_CHECKS
+    for (const GameObject* up = parent; up; up = up->parent_)
+        DAWN_CHECK(up != this,
+                   "set_parent() was given the object itself or one of its children, a loop in the "
+                   "hierarchy; parent it to an object outside its own subtree.");
+    DAWN_CHECK(!parent || &parent->engine() == &engine(),
+               "set_parent() was given a parent of another engine; parent it within its own engine.");
+#endif
     Vec2 world = position();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
@@ -63,6 +73,23 @@ void GameObject::set_position(Vec2 world) {
     Vec2 ps = parent_->world_scale();
     Vec2 rel = world - parent_->position();
     local_position_ = {ps.x != 0 ? rel.x / ps.x : 0, ps.y != 0 ? rel.y / ps.y : 0};
+}
+
+std::uint32_t next_component_type() {
+    static std::atomic<std::uint32_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+bool component_is(std::uint32_t concrete, std::uint32_t wanted, const Component& c,
+                  bool (*test)(const Component&)) {
+    // Per thread, so no lock: the answer for a pair of types never changes. 0 unknown, 1 no,
+    // 2 yes.
+    thread_local std::vector<std::vector<unsigned char>> known;
+    if (concrete >= known.size()) known.resize(concrete + 1);
+    std::vector<unsigned char>& row = known[concrete];
+    if (wanted >= row.size()) row.resize(wanted + 1, 0);
+    if (row[wanted] == 0) row[wanted] = test(c) ? 2 : 1;
+    return row[wanted] == 2;
 }
 
 void GameObject::attach(std::unique_ptr<Component> component, std::type_index type) {

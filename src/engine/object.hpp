@@ -11,6 +11,7 @@
 //   on_destroy()     when the object is swept at the end of the frame it was removed in
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,20 @@ namespace dawn {
 class Engine;
 class GameObject;
 class Sequence;
+class Component;
+
+// A small number for every component type, handed out on first use: a component carries the
+// number of its own type, and `get<T>` compares numbers instead of casting.
+std::uint32_t next_component_type();
+template <class T>
+std::uint32_t component_type() {
+    static const std::uint32_t id = next_component_type();
+    return id;
+}
+// Whether a component whose own type is `concrete` is also a `wanted` (a base of it): `test`
+// (a dynamic_cast) answers once per pair of types, a table after that.
+bool component_is(std::uint32_t concrete, std::uint32_t wanted, const Component& c,
+                  bool (*test)(const Component&));
 
 class Component {
   public:
@@ -64,6 +79,7 @@ class Component {
     friend class Engine;
     static constexpr unsigned char kFixedPhase = 1, kUpdatePhase = 2, kLatePhase = 4;
     GameObject* object_ = nullptr;
+    std::uint32_t type_ = 0;    // component_type of its own type
     unsigned char phases_ = 0;  // the per-frame calls it overrides
     bool awoken_ = false;
     bool started_ = false;
@@ -118,13 +134,23 @@ class GameObject {
             (std::is_same_v<decltype(&T::fixed_update), Base> ? 0 : Component::kFixedPhase) |
             (std::is_same_v<decltype(&T::update), Base> ? 0 : Component::kUpdatePhase) |
             (std::is_same_v<decltype(&T::late_update), Base> ? 0 : Component::kLatePhase));
+        ref.type_ = component_type<T>();
         attach(std::move(owned), typeid(T));
         return ref;
     }
+    // The first component that is a T (of type T or derived from it).
     template <class T>
     T* get() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        static_assert(std::is_base_of_v<Component, T>);
+        const std::uint32_t wanted = component_type<T>();
+        for (auto& c : components_) {
+            if (c->type_ == wanted) return static_cast<T*>(c.get());
+            if constexpr (!std::is_final_v<T>) {
+                if (component_is(c->type_, wanted, *c,
+                                 [](const Component& x) { return dynamic_cast<const T*>(&x) != nullptr; }))
+                    return static_cast<T*>(c.get());
+            }
+        }
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }

@@ -95,6 +95,7 @@ bool DiskFileSystem::write_atomic(const std::string& path, const std::string& co
     ::unlink(temp.c_str());
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
+        last_error = errno;
         error = temp + ": " + system_error();
         return false;
     }
@@ -104,6 +105,7 @@ bool DiskFileSystem::write_atomic(const std::string& path, const std::string& co
         ssize_t n = ::write(fd, p, left);
         if (n < 0) {
             if (errno == EINTR) continue;
+            last_error = errno;
             error = system_error();
             ::close(fd);
             ::unlink(temp.c_str());
@@ -113,21 +115,25 @@ bool DiskFileSystem::write_atomic(const std::string& path, const std::string& co
         left -= static_cast<size_t>(n);
     }
     if (::fsync(fd) != 0) {
+        last_error = errno;
         error = system_error();
         ::close(fd);
         ::unlink(temp.c_str());
         return false;
     }
     if (::close(fd) != 0) {
+        last_error = errno;
         error = system_error();
         ::unlink(temp.c_str());
         return false;
     }
     if (fail_before_rename) {
+        last_error = 0;
         error = "stopped before rename";
         return false;
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
+        last_error = errno;
         error = system_error();
         ::unlink(temp.c_str());
         return false;
@@ -148,6 +154,25 @@ bool DiskFileSystem::rename(const std::string& from, const std::string& to, std:
         return false;
     }
     return true;
+}
+
+std::vector<std::string> remove_stale_temp_files(const std::string& dir, const std::string& stem) {
+    std::vector<std::string> removed;
+    const std::string own = ".tmp." + std::to_string(::getpid());
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        const size_t mark = name.rfind(".tmp.");
+        if (name.rfind(stem, 0) != 0 || mark == std::string::npos || mark < stem.size()) continue;
+        const std::string pid = name.substr(mark + 5);
+        if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (name.compare(mark, std::string::npos, own) == 0) continue;
+        // Never through a link or into a directory: only what stands under that name goes.
+        if (entry.is_symlink(ec) || !entry.is_directory(ec)) {
+            if (::unlink(entry.path().c_str()) == 0) removed.push_back(name);
+        }
+    }
+    return removed;
 }
 
 bool make_directories(const std::string& path, std::string& error) {

@@ -33,9 +33,13 @@ class FileSystem {
     }
     // Replaces the file so that it holds either the old content or the new, never a torn
     // mix: writes a temporary file beside it, flushes it to disk and renames it over the old.
-    // On failure returns false and sets `error`; the old file is left as it was.
+    // On failure returns false and sets `error` (and `last_error`); the old file is left as it was.
     virtual bool write_atomic(const std::string& path, const std::string& content, std::string& error) = 0;
     virtual bool rename(const std::string& from, const std::string& to, std::string& error) = 0;
+
+    // The system's error number of the last failed write_atomic (ENOSPC, EROFS, ...); 0 when
+    // the failure had none.
+    int last_error = 0;
 };
 
 // The real disk.
@@ -73,6 +77,12 @@ class RecordingUrlOpener : public UrlOpener {
     }
     std::vector<std::string> opened;
 };
+
+// Removes the temporary files that write_atomic of another process left in `dir` for files
+// whose names begin with `stem` ("STEM....tmp.PID", a process killed during a save). Call it
+// while holding the directory's lock: then no other process is writing there. Returns the
+// names removed.
+std::vector<std::string> remove_stale_temp_files(const std::string& dir, const std::string& stem);
 
 // Creates the directory and its parents; false when it cannot.
 bool make_directories(const std::string& path, std::string& error);

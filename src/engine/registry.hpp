@@ -31,8 +31,16 @@ struct Operation {
     std::function<void(Component&, const OpArg&)> invoke;
 };
 
+template <class T>
+class Registrar;
+
 class Registry {
   public:
+    // The operations of one type, the type named once:
+    //   r.registrar<game_manager>("game_manager").add("playerAttack", &game_manager::playerAttack);
+    template <class T>
+    Registrar<T> registrar(std::string type);
+
     // Registers a member function of T under TYPE.OPERATION; the argument kind is deduced.
     template <class T, class R>
     void add(const std::string& type, const std::string& name, R (T::*fn)()) {
@@ -74,5 +82,31 @@ class Registry {
     std::map<std::string, Operation, std::less<>> ops_;  // key "TYPE.OPERATION"
     std::map<std::type_index, std::string> type_names_;
 };
+
+// Adds member functions of T under one type name; see Registry::registrar.
+template <class T>
+class Registrar {
+  public:
+    Registrar(Registry& registry, std::string type) : registry_(registry), type_(std::move(type)) {}
+    template <class R>
+    Registrar& add(const std::string& name, R (T::*fn)()) {
+        registry_.add(type_, name, fn);
+        return *this;
+    }
+    template <class R, class A>
+    Registrar& add(const std::string& name, R (T::*fn)(A)) {
+        registry_.add(type_, name, fn);
+        return *this;
+    }
+
+  private:
+    Registry& registry_;
+    std::string type_;
+};
+
+template <class T>
+Registrar<T> Registry::registrar(std::string type) {
+    return Registrar<T>(*this, std::move(type));
+}
 
 }  // namespace dawn

@@ -1,5 +1,6 @@
 #include "engine/sprite_sheet.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -115,6 +116,33 @@ int sheet_frame(const SpriteSheet& sheet, const Animator* animator, double clock
     return s ? s->frame_at(clock) : 0;
 }
 
+std::optional<std::pair<int, int>> png_size(std::string_view bytes) {
+    // The signature, then the IHDR chunk: length, "IHDR", width and height big-endian.
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < 24 ||
+        bytes.compare(0, 8, std::string_view(reinterpret_cast<const char*>(kSignature), 8)) != 0 ||
+        bytes.substr(12, 4) != "IHDR")
+        return std::nullopt;
+    auto word = [&](size_t at) {
+        unsigned long v = 0;
+        for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+        return v;
+    };
+    const unsigned long w = word(16), h = word(20);
+    if (w == 0 || h == 0 || w > 1u << 24 || h > 1u << 24) return std::nullopt;
+    return std::pair<int, int>{int(w), int(h)};
+}
+
+std::string frames_outside(const SpriteSheet& sheet, int image_width, int image_height) {
+    const long long cols = std::min<long long>(sheet.columns, sheet.frame_count);
+    const long long rows = (sheet.frame_count + sheet.columns - 1) / sheet.columns;
+    if (cols * sheet.frame_width <= image_width && rows * sheet.frame_height <= image_height) return "";
+    return "\"frames\": " + std::to_string(sheet.frame_count) + " frames of " +
+           std::to_string(sheet.frame_width) + " x " + std::to_string(sheet.frame_height) + " in " +
+           std::to_string(sheet.columns) + " columns lie outside the image " + sheet.image + " (" +
+           std::to_string(image_width) + " x " + std::to_string(image_height) + ")";
+}
+
 const SpriteSheet* SheetLibrary::get(const std::string& assets_dir, const std::string& name,
                                      const FileSystem& files, Log& log) {
     if (auto it = sheets_.find(name); it != sheets_.end()) return it->second.get();
@@ -122,8 +150,14 @@ const SpriteSheet* SheetLibrary::get(const std::string& assets_dir, const std::s
     std::unique_ptr<SpriteSheet> sheet;
     std::string error;
     if (auto text = files.read(path)) {
-        if (auto parsed = parse_sprite_sheet(*text, error))
-            sheet = std::make_unique<SpriteSheet>(std::move(*parsed));
+        if (auto parsed = parse_sprite_sheet(*text, error)) {
+            // Frames past the image's edge would draw whatever lies beyond it: refuse the sheet.
+            std::string image_error;
+            auto image = files.read(assets_dir + "/sprites/" + parsed->image, kAssetReadCap, image_error);
+            auto size = image ? png_size(*image) : std::nullopt;
+            error = size ? frames_outside(*parsed, size->first, size->second) : "";
+            if (error.empty()) sheet = std::make_unique<SpriteSheet>(std::move(*parsed));
+        }
     } else {
         error = "no such file";
     }

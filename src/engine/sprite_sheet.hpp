@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/math.hpp"
@@ -51,6 +52,12 @@ struct SpriteSheet {
 
 // Reads a sheet's JSON; nullopt with `error` naming the field on bad data.
 std::optional<SpriteSheet> parse_sprite_sheet(std::string_view json, std::string& error);
+
+// The width and height a PNG file's header gives; none when the bytes are no PNG.
+std::optional<std::pair<int, int>> png_size(std::string_view bytes);
+// Empty when every frame of the sheet lies inside an image of this size; else what lies
+// outside, naming the field and the image.
+std::string frames_outside(const SpriteSheet& sheet, int image_width, int image_height);
 
 // The frame an object with this sheet shows now. In order: a state whose `param` is a true
 // bool of the animator (the map's "Run"); the animator's current state, at its state time; the

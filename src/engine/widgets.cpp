@@ -15,27 +15,31 @@ Rect screen_rect(const GameObject& o, Vec2 size) {
     return {c.x - s.x / 2, c.y - s.y / 2, s.x, s.y};
 }
 
-void Button::bind(Component& target, std::string operation, OpArg arg) {
-    bindings.push_back({ObjRef<Component>(&target), std::move(operation), std::move(arg)});
+bool Button::bind(Component& target, std::string_view operation, OpArg arg) {
+    const Registry& registry = engine().operations();
+    const std::string_view type = registry.type_name(target);
+    const Operation* op = registry.find(type, operation);
+    OpArg value;
+    if (!op || !coerce_arg(op->kind, arg, value)) {
+        engine().log().log_error(
+            "button " + object().name() + ": cannot bind " +
+            (type.empty() ? std::string("an unregistered type") : std::string(type)) + "." +
+            std::string(operation) +
+            (op ? std::string(", which takes ") + arg_kind_name(op->kind) : std::string()));
+        return false;
+    }
+    bindings.push_back({ObjRef<Component>(&target), op, std::move(value)});
+    return true;
 }
 
 bool Button::tap() {
     if (!is_active() || !interactable) return false;
     for (auto& l : listeners) l();
-    Engine& e = engine();
+    const Registry& registry = engine().operations();
     // Bindings may change the list (a scene load, a rebind): invoke a copy.
     auto current = bindings;
-    for (const auto& b : current) {
-        Component* target = b.target.get();
-        if (!target) continue;
-        auto type = e.operations().type_name(*target);
-        const Operation* op = e.operations().find(type, b.operation);
-        if (!op || !e.operations().invoke(*op, *target, b.arg)) {
-            ++failed_bindings;
-            e.log().log_error("button " + object().name() + ": cannot call " + std::string(type) + "." +
-                              b.operation);
-        }
-    }
+    for (const auto& b : current)
+        if (Component* target = b.target.get()) registry.invoke(*b.op, *target, b.arg);
     return true;
 }
 

@@ -72,10 +72,11 @@ class Image : public Component {
     Rect rect() const { return screen_rect(object(), size); }
 };
 
-// One bound operation: TYPE.OPERATION invoked on `target` with `arg`.
+// One bound operation, resolved when bound: `op` of the target's registered type, invoked on
+// `target` with `arg` (already of the operation's kind).
 struct Binding {
     ObjRef<Component> target;
-    std::string operation;  // the OPERATION part; the type comes from the target's registration
+    const Operation* op = nullptr;
     OpArg arg;
 };
 
@@ -90,12 +91,14 @@ class Button : public Component {
     std::vector<std::function<void()>> listeners;  // engine-side reactions (click sounds)
     bool cancel = false;                           // a close or back button: Escape and the pad's B press it
 
-    void bind(Component& target, std::string operation, OpArg arg = {});
+    // Binds OPERATION of the target's registered type. An operation that type does not have,
+    // or an argument it cannot take, is an error line naming the button and the operation
+    // ("button NAME: cannot bind TYPE.OPERATION"), and nothing is bound: a scene with a wrong
+    // binding says so when it is built, not when the player taps.
+    bool bind(Component& target, std::string_view operation, OpArg arg = {});
     // A player's tap: nothing happens when the button is hidden or not interactable.
     bool tap();
     Rect rect() const { return screen_rect(object(), size); }
-    // Unknown operations found while tapping, reported to the log once each.
-    int failed_bindings = 0;
 };
 
 // A value bar. It shows a value; only an interactable one follows the pointer.

@@ -17,29 +17,34 @@
 namespace dawn::game {
 
 void register_operations(Registry& r) {
-    r.add("scenemanager", "goScene", &scenemanager::goScene);
-    r.add("player_savedata", "Save", &player_savedata::Save);
-    r.add("player_savedata", "Load", &player_savedata::Load);
-    r.add("functionbattlescene", "saveSetting", &functionbattlescene::saveSetting);
-    r.add("skill_manager", "checkSkill", &skill_manager::checkSkill);
-    r.add("skills_", "setSkillgroup", &skills_::setSkillgroup);
-    r.add("skills_", "setSkillButton", &skills_::setSkillButton);
-    r.add("skills_", "setUpgradebuttonID", &skills_::setUpgradebuttonID);
-    r.add("skills_", "randomSetPlayerskill", &skills_::randomSetPlayerskill);
-    r.add("skills_", "setGatchaSkill", &skills_::setGatchaSkill);
-    r.add("player_data_", "checkclass", &player_data_::checkclass);
-    r.add("player_data_", "comfirmNewState", &player_data_::comfirmNewState);
-    r.add("player_data_", "setplayerspeed", &player_data_::setplayerspeed);
-    r.add("player_data_", "open_Player_data", &player_data_::open_Player_data);
-    r.add("player_data_", "UpdateExpText", &player_data_::UpdateExpText);
-    r.add("player_data_", "UpdateMaxExp", &player_data_::UpdateMaxExp);
-    r.add("player_data_", "LevelUp", &player_data_::LevelUp);
-    r.add("player_data_", "showup_Joystick", &player_data_::showup_Joystick);
-    r.add("player_data_", "get_Exp_", &player_data_::get_Exp_);
-    r.add("player_data_", "playerUGUI_L", &player_data_::playerUGUI_L);
-    r.add("player_data_", "playerUGUI_R", &player_data_::playerUGUI_R);
-    r.add("player_data_", "playerUGUI_L_battleresult", &player_data_::playerUGUI_L_battleresult);
-    r.add("player_data_", "check_Tips_Language", &player_data_::check_Tips_Language);
+    r.registrar<scenemanager>("scenemanager").add("goScene", &scenemanager::goScene);
+    r.registrar<player_savedata>("player_savedata")
+        .add("Save", &player_savedata::Save)
+        .add("Load", &player_savedata::Load);
+    r.registrar<functionbattlescene>("functionbattlescene")
+        .add("saveSetting", &functionbattlescene::saveSetting);
+    r.registrar<skill_manager>("skill_manager").add("checkSkill", &skill_manager::checkSkill);
+    r.registrar<skills_>("skills_")
+        .add("setSkillgroup", &skills_::setSkillgroup)
+        .add("setSkillButton", &skills_::setSkillButton)
+        .add("setUpgradebuttonID", &skills_::setUpgradebuttonID)
+        .add("randomSetPlayerskill", &skills_::randomSetPlayerskill)
+        .add("setGatchaSkill", &skills_::setGatchaSkill);
+    using pd = player_data_;
+    r.registrar<pd>("player_data_")
+        .add("checkclass", &pd::checkclass)
+        .add("comfirmNewState", &pd::comfirmNewState)
+        .add("setplayerspeed", &pd::setplayerspeed)
+        .add("open_Player_data", &pd::open_Player_data)
+        .add("UpdateExpText", &pd::UpdateExpText)
+        .add("UpdateMaxExp", &pd::UpdateMaxExp)
+        .add("LevelUp", &pd::LevelUp)
+        .add("showup_Joystick", &pd::showup_Joystick)
+        .add("get_Exp_", &pd::get_Exp_)
+        .add("playerUGUI_L", &pd::playerUGUI_L)
+        .add("playerUGUI_R", &pd::playerUGUI_R)
+        .add("playerUGUI_L_battleresult", &pd::playerUGUI_L_battleresult)
+        .add("check_Tips_Language", &pd::check_Tips_Language);
     register_audio_and_effect_operations(r);
     register_battle_operations(r);
     register_start_operations(r);

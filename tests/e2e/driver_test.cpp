@@ -17,6 +17,10 @@ TEST(Driver, BadScriptLinesAreReportedWithTheirLineAndTheRunFails) {
     auto r = run_dawnrpg(
         {"--headless", "--data-dir", dir.path, "--run-for", "0.5", "--script", dir.file("bad.txt")});
     EXPECT_NE(r.exit_code, 0);
+    EXPECT_EQ(r.output.rfind("dawnrpg: script " + dir.file("bad.txt") + " line 2: unknown verb \"dance\"", 0),
+              0u)
+        << "script errors carry the prefix of every other error\n"
+        << r.output;
     EXPECT_NE(r.output.find("line 2: unknown verb \"dance\""), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("line 3: unknown type \"NoSuchType\""), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("line 4: expected a time in seconds"), std::string::npos) << r.output;
@@ -55,7 +59,16 @@ TEST(Driver, AHeadlessScriptWithBadLinesEndsAfterItsLastCommand) {
     write_file(dir.file("s.txt"), "0.1 texts " + dir.file("t.txt") + "\n0.2 quit now\n");
     auto r = run_dawnrpg({"--headless", "--data-dir", dir.path, "--script", dir.file("s.txt")});
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_NE(r.output.find("line 2: quit takes no argument"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output, "dawnrpg: script " + dir.file("s.txt") + " line 2: quit takes no argument\n")
+        << "the bad line alone: its missing quit is that line";
+    // A run-time refusal and an unreadable script say so with the same prefix.
+    write_file(dir.file("s.txt"), "0.1 click nowhere\n0.2 quit\n");
+    r = run_dawnrpg({"--headless", "--data-dir", dir.path, "--script", dir.file("s.txt")});
+    EXPECT_EQ(r.output.rfind("dawnrpg: script " + dir.file("s.txt") + " line 1: no control named", 0), 0u)
+        << r.output;
+    r = run_dawnrpg({"--headless", "--data-dir", dir.path, "--script", dir.file("missing.txt")});
+    EXPECT_EQ(r.output.rfind("dawnrpg: script " + dir.file("missing.txt") + ": cannot be read", 0), 0u)
+        << r.output;
 }
 
 TEST(Driver, AHeadlessRunNeedsAnEnd) {
@@ -114,12 +127,27 @@ TEST(Driver, ControlsListTheStartControlAndClicksGoThroughTheHitTest) {
     EXPECT_EQ(texts.find("developer"), std::string::npos) << texts;
 }
 
+// Nothing but the one line, also where a display is named but unreachable: no library's line
+// (libwayland's about XDG_RUNTIME_DIR) comes before it.
 TEST(Driver, AWindowWithoutADisplayEndsWithAClearMessage) {
-    TempDir dir;
-    auto r = run_command({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
-                          dawnrpg_path(), "--data-dir", dir.path, "--run-for", "1"});
-    EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.output, "dawnrpg: cannot open a window: no display (use --headless)\n");
+    const std::vector<std::vector<std::string>> environments = {
+        {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"},
+        {"-u", "WAYLAND_DISPLAY", "DISPLAY=:7391"},
+        {"-u", "DISPLAY", "WAYLAND_DISPLAY=wayland-9"},
+        {"DISPLAY=:7391", "WAYLAND_DISPLAY=wayland-9"},
+    };
+    for (const auto& environment : environments) {
+        TempDir dir;
+        std::vector<std::string> command = {"env", "-u", "SDL_VIDEODRIVER", "-u", "XDG_RUNTIME_DIR"};
+        command.insert(command.end(), environment.begin(), environment.end());
+        for (const std::string& a : {dawnrpg_path(), std::string("--data-dir"), dir.path,
+                                     std::string("--run-for"), std::string("1")})
+            command.push_back(a);
+        auto r = run_command(command);
+        EXPECT_EQ(r.exit_code, 1) << environment.back();
+        EXPECT_EQ(r.output, "dawnrpg: cannot open a window: no display (use --headless)\n")
+            << environment.back();
+    }
 }
 
 TEST(Driver, ScriptedKeysGoThroughTheKeyboardsHandling) {

@@ -71,6 +71,36 @@ TEST(Registry, ButtonsAndLookupsCallOperationsWithTheirArgumentKind) {
     EXPECT_EQ(t->got.back(), "text hello world");
 }
 
+TEST(Registry, ABindingIsResolvedWhenMadeAndAWrongOneNamesItsButton) {
+    Engine engine;
+    engine.log().set_stderr(false);
+    engine.operations().registrar<Target>("Target").add("number", &Target::number).add("text", &Target::text);
+    struct Other : Behaviour {};
+    bool bound[4] = {};
+    engine.register_scene(0, "s", [&](Engine& e) {
+        e.create("canvas").add<Canvas>();
+        Target& t = e.create("target").add<Target>();
+        Other& o = e.create("other").add<Other>();
+        Button& button = e.create("go", e.find_object("canvas")).add<Button>();
+        bound[0] = button.bind(t, "number", 3);
+        bound[1] = button.bind(t, "missing");
+        bound[2] = button.bind(t, "text", 1);  // a number where a string is wanted
+        bound[3] = button.bind(o, "number", 1);
+    });
+    engine.load_scene_now(0);
+    EXPECT_TRUE(bound[0]);
+    EXPECT_FALSE(bound[1] || bound[2] || bound[3]);
+    std::vector<std::string> errors;
+    for (const LogEntry& entry : engine.log().entries())
+        if (entry.level == LogLevel::error) errors.push_back(entry.line);
+    EXPECT_EQ(errors, (std::vector<std::string>{"button go: cannot bind Target.missing",
+                                                "button go: cannot bind Target.text, which takes a string",
+                                                "button go: cannot bind an unregistered type.number"}));
+    EXPECT_TRUE(engine.ui().click("go"));
+    EXPECT_EQ(engine.find<Target>()->got, (std::vector<std::string>{"int 3"}))
+        << "only the good binding runs";
+}
+
 TEST(Ui, PointerTapAndJoystickDragAndKeys) {
     Engine engine;
     engine.register_scene(0, "s", [](Engine& e) {

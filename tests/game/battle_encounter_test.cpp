@@ -157,6 +157,34 @@ TEST(Encounter, EnemyStatsStayInTheirRanges) {
     }
 }
 
+// A level below 1 gives a negative HP maximum by the generation's formula, and std::clamp with
+// reversed bounds is undefined: the enemy keeps at least 1 HP and a hit leaves it within 0..max.
+// At the other end a saturated maximum reads as the int it stands for.
+TEST(Encounter, EnemyHpStaysWithinZeroAndItsMaximum) {
+    struct Case {
+        int level;
+        const char* shown_after_hit;
+    };
+    const Case cases[] = {{-50, "0/1"}, {0, nullptr}, {INT_MAX, "2147483647/2147483647"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        BattleWorld w;
+        auto& gm = w.gm();
+        gm.enemyLv = c.level;
+        gm.set_enemy(false);
+        const auto& e = w.ed();
+        EXPECT_GE(e.enemyMaxhp, 1);
+        EXPECT_EQ(e.enemyCurHp, e.enemyMaxhp);
+        gm.enemy_GetHurt(c.level == INT_MAX ? 0 : 5, false);
+        gm.stop_all_sequences();
+        EXPECT_GE(e.enemyCurHp, 0);
+        EXPECT_LE(e.enemyCurHp, e.enemyMaxhp);
+        if (c.shown_after_hit) {
+            EXPECT_EQ(w.text("e_hp"), c.shown_after_hit);
+        }
+    }
+}
+
 TEST(Encounter, BonusesApplyOnlyWithExtraplus) {
     BattleWorld w;
     auto& gm = w.gm();

@@ -32,7 +32,7 @@ TEST(BattleLog, LinesByLanguage) {
          "<color=#53FF53>反射</color>【<color=#FFE153>20</color>】ダメージを返した！"},
         {BattleLine::victory, 1, 306, "Enemy defeated. Earned 【306】 EXP."},
         {BattleLine::defeat, 0, 0, "你輸了。"},
-        {BattleLine::defeat, 1, 0, "你輸了。"},
+        {BattleLine::defeat, 1, 0, "You were defeated."},
         {BattleLine::defeat, 2, 0, "あなたは敗北しました。"},
         {BattleLine::defeat, -1, 0, "あなたは敗北しました。"},
     };
@@ -91,12 +91,12 @@ TEST(BattleLog, TheVictoryCancelsPendingRefreshesAndEmptiesTheLog) {
     EXPECT_EQ(w.text("battlecontent_UGUI[0]"), "next 0");
 }
 
-TEST(BattleLog, TheDefeatLineForEnglishIsTheChineseOne) {
+TEST(BattleLog, TheDefeatLineForEnglishIsAnEnglishSentence) {
     BattleWorld w(game::characterclass::soldier, {}, 1);
     w.gm().StartBattle(false);
     w.gm().stop_all_sequences();
     w.gm().Player_dead();
-    EXPECT_EQ(w.lines.back(), "你輸了。");
+    EXPECT_EQ(w.lines.back(), "You were defeated.");
 }
 
 }  // namespace

@@ -110,11 +110,11 @@ TEST(SaveFile, UnknownMembersDropAndShorterFilesGrowAtTheNextSave) {
     EXPECT_EQ(read_file(w.save_path()), first) << "saving twice gives identical bytes";
 }
 
-TEST(SaveFile, HandEditedValuesAreRepairedWithErrorLines) {
+TEST(SaveFile, HandEditedValuesAreRepairedWithOneLineNamingThemAndTheFileKept) {
     GameWorld w;
-    write_file(
-        w.save_path(),
-        R"json({"equit_skill0":1,"equit_skill1":2,"equit_skill2":9000,"equit_skill3":9002,"skill_1":-4,"wolf":-1,"bgm":99,"sfx":-3,"language":7})json");
+    const std::string original =
+        R"json({"equit_skill0":1,"equit_skill1":2,"equit_skill2":9000,"equit_skill3":9002,"skill_1":-4,"wolf":-1,"bgm":99,"sfx":-3,"language":7,"akuma":"9,000"})json";
+    write_file(w.save_path(), original);
     w.launch();
     auto& s = w.save();
     EXPECT_EQ(s.equit_skill, (std::vector<int>{1, 0, 0, 0}))
@@ -124,9 +124,15 @@ TEST(SaveFile, HandEditedValuesAreRepairedWithErrorLines) {
     EXPECT_EQ(s.bgm, 10);
     EXPECT_EQ(s.sfx, 0);
     EXPECT_EQ(s.language, 7) << "every language value has a defined meaning";
-    int errors = 0;
-    for (auto& e : w.engine->log().entries()) errors += e.level == LogLevel::error;
-    EXPECT_EQ(errors, 7);
+    std::vector<std::string> errors;
+    for (auto& e : w.engine->log().entries())
+        if (e.level == LogLevel::error) errors.push_back(e.line);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("akuma, equit_skill1, equit_skill2, equit_skill3, skill_1, wolf, bgm, sfx"),
+              std::string::npos)
+        << errors[0];
+    EXPECT_EQ(read_file(w.save_path() + ".repaired"), original);
+    EXPECT_EQ(read_file(w.save_path()), original) << "the load itself writes nothing";
 }
 
 TEST(SaveRecord, ASecondRecordRemovesItselfAndTheKeptOneIsUntouched) {

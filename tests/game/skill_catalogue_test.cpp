@@ -38,14 +38,15 @@ TEST_F(CheckSkill, PassiveDescriptionsShowTheYellowValue) {
     EXPECT_EQ(log[1].line, "contain n1!!!");
     EXPECT_EQ(show(1, 0), "經驗 +<color=yellow>12.5</color>%");
     EXPECT_EQ(show(0, 2), "なし <color=yellow>0</color>") << "an empty slot shows the placeholder record";
-    EXPECT_EQ(show(1, 3), "") << "a language outside 0-2 gives an empty text";
+    EXPECT_EQ(show(1, 3), "Exp +<color=yellow>12.5</color>% (<color=yellow>12.5</color>)")
+        << "a language outside 0-2 reads English, never an empty text";
 }
 
 TEST_F(CheckSkill, ActiveDescriptionsAreShownAsWrittenWithoutLogging) {
     w.engine->log().clear_entries();
     EXPECT_EQ(show(9001, 1), "hits n1 times");
     EXPECT_TRUE(w.engine->log().entries().empty());
-    EXPECT_EQ(show(9001, -1), "");
+    EXPECT_EQ(show(9001, -1), "hits n1 times");
 }
 
 TEST_F(CheckSkill, AValueThatIsNoNumberLeavesTheLabel) {

@@ -2,11 +2,13 @@
 // every language, the Latin letters of active names, and the passive values.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/format.hpp"
+#include "game/player/active_effects.hpp"
 #include "game/player/passive_bonus.hpp"
 
 namespace {
@@ -72,6 +74,44 @@ TEST(SkillsAsset, ActiveRecordsCarryTheirTierMarkAndLetter) {
     }
     std::string placeholder = active[0]["Name_TC"];
     EXPECT_EQ(placeholder.find_first_of("AB"), std::string::npos);
+}
+
+// Whether the text names `value` percent ("5%", "+50%", "-20%"), not a longer number ending in it.
+bool names_percent(const std::string& text, float value) {
+    const std::string wanted = std::to_string(static_cast<int>(value)) + "%";
+    for (size_t at = text.find(wanted); at != std::string::npos; at = text.find(wanted, at + 1))
+        if (at == 0 || !std::isdigit(static_cast<unsigned char>(text[at - 1]))) return true;
+    return false;
+}
+
+// The effect table says what the catalogue tells the player: each row's amount (and cap) is
+// the percent the English description names; copies and multipliers count one a copy.
+TEST(SkillsAsset, ActiveEffectRowsMatchTheDescriptions) {
+    json active = shipped()["activeskill"];
+    const auto rows = dawn::game::active_effects();
+    for (int id = 9001; id <= 9075; ++id) {
+        SCOPED_TRACE("active " + std::to_string(id));
+        const std::string text = active[id - 9000]["Function_EN"];
+        const bool blessing = id >= 9028 && id <= 9030;  // counts the other slots instead
+        const bool per_copy = (id >= 9013 && id <= 9015) || (id >= 9067 && id <= 9069);
+        int found = 0;
+        for (const auto& row : rows) {
+            if (row.id != id) continue;
+            ++found;
+            if (!row.field) {
+                EXPECT_TRUE(row.flag) << "a row without a field sets a flag";
+            } else if (per_copy) {
+                EXPECT_EQ(row.amount, 1) << text;
+            } else {
+                EXPECT_TRUE(names_percent(text, row.amount)) << row.amount << " in " << text;
+                if (row.per_growth != dawn::game::GrowthStat::none) {
+                    EXPECT_TRUE(names_percent(text, row.cap)) << "cap " << row.cap << " in " << text;
+                }
+            }
+        }
+        EXPECT_EQ(found > 0, !blessing);
+    }
+    for (size_t i = 1; i < rows.size(); ++i) EXPECT_LE(rows[i - 1].id, rows[i].id) << "rows by id";
 }
 
 }  // namespace

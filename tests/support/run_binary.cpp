@@ -122,6 +122,21 @@ void write_file(const std::string& path, const std::string& text) {
     out << text;
 }
 
+RunResult play_script(const TempDir& dir, const std::string& save, const std::vector<std::string>& lines,
+                      const std::vector<std::string>& more) {
+    const std::string data = dir.file("data");
+    std::filesystem::create_directories(data);
+    if (!save.empty()) write_file(data + "/Dawnrpg.json", save);
+    std::string script;
+    for (const std::string& l : lines) script += l + "\n";
+    write_file(dir.file("script.txt"), script);
+    std::vector<std::string> args = {"--headless",           "--seed", "1",
+                                     "--data-dir",           data,     "--script",
+                                     dir.file("script.txt"), "--log",  dir.file("log.txt")};
+    args.insert(args.end(), more.begin(), more.end());
+    return run_dawnrpg(args);
+}
+
 std::map<std::string, std::string> read_dump(const std::string& path) {
     std::map<std::string, std::string> out;
     const std::string text = read_file(path);

@@ -61,6 +61,12 @@ RunResult run_command(const std::vector<std::string>& argv, double timeout_secon
 std::string dawnrpg_path();
 std::vector<std::string> dawnrpg_command(const std::vector<std::string>& args);
 
+// Plays the script's lines headless with seed 1 on the data directory DIR/data (made when
+// missing), after writing `save` as its save file (none when empty); the script is DIR/script.txt
+// and the debug log DIR/log.txt. `more` adds arguments.
+RunResult play_script(const TempDir& dir, const std::string& save, const std::vector<std::string>& lines,
+                      const std::vector<std::string>& more = {});
+
 std::string read_file(const std::string& path);
 // A `texts` or `controls` dump of the driver: each line's first field to the rest of it.
 std::map<std::string, std::string> read_dump(const std::string& path);

@@ -52,6 +52,10 @@ struct RegionPlan {
     int elite;               // level of the map enemy in lane B
     bool teleport_ab;        // lane A to lane B by a teleport pair
     bool river;
+    // The boss's bonuses: HP per level, and its level divided by this for attack and defence.
+    // Tuned with dawnrpg-sim (docs/balance.md): each boss is won at the first meeting by
+    // between a third and four fifths of the careers that reach it.
+    int boss_hp = 10, boss_atk = 4;
 };
 
 const RegionPlan kPlan[kRegions] = {
@@ -306,11 +310,28 @@ class World {
         });
     }
 
+    // A zone's tall grass on both sides of the lane's road; the road itself runs through the
+    // grass only where the grass grows over it, kCrossing tiles in every kCrossingEvery, so
+    // that the walk along the route meets about a battle per ten seconds and a player who wants
+    // more steps into the grass (dawnrpg-sim runs: with the grass over the whole road a battle
+    // came every 3.7 s of walking).
+    static constexpr int kCrossing = 5, kCrossingEvery = 20;
     void zone(int level, char lane, int x0, int x1, const Lane& l) {
         mark_zone(x0, l.top, x1, l.bottom);
-        add("meetEmemyZone", "zone_lv" + std::to_string(level) + "_" + lane, ox_ + x0, oy_ + l.top,
-            x1 - x0 + 1, l.bottom - l.top + 1)
-            .prop("enemyLevel", "float", level);
+        const std::string name = "zone_lv" + std::to_string(level) + "_" + lane;
+        auto area = [&](const std::string& n, int xa, int ya, int w, int h) {
+            add("meetEmemyZone", n, ox_ + xa, oy_ + ya, w, h).prop("enemyLevel", "float", level);
+        };
+        area(name, x0, l.top, x1 - x0 + 1, l.path - l.top);
+        area(name + "_south", x0, l.path + 2, x1 - x0 + 1, l.bottom - l.path - 1);
+        int n = 0;
+        for (int cx = x0 + 1; cx + kCrossing - 1 <= x1; cx += kCrossingEvery) {
+            area(name + "_road" + std::to_string(++n), cx, l.path, kCrossing, 2);
+            fill(cx, l.path, cx + kCrossing - 1, l.path + 1, [&](int x, int y) {
+                if (ground_[at(x, y)] == gid(region_tile(r_, path)))
+                    ground_[at(x, y)] = gid(region_tile(r_, zone_ground));
+            });
+        }
     }
 
     void hint(const std::string& name, const Name& text, int x0, int y0, int x1, int y1, int sign_x,
@@ -337,7 +358,9 @@ class World {
     }
 
     void enemy(const std::string& name, int level, bool boss, int x, int y) {
-        int hp = boss ? 10 * level : 5 * level, atk = boss ? level / 4 : level / 10, def = atk;
+        const RegionPlan& p = kPlan[r_];
+        int hp = boss ? p.boss_hp * level : 5 * level;
+        int atk = boss ? level / p.boss_atk : level / 10, def = atk;
         int spd = boss ? level / 10 : 0, exp = boss ? 100 * level : 50 * level;
         reserve(x - 1, y - 1, x + 2, y + 2);
         Obj& o = add("enemy_onmap", name, ox_ + x, oy_ + y, 2, 2, boss ? boss_mark : enemy_mark);

@@ -2,15 +2,13 @@
 
 #include "engine/format.hpp"
 #include "game/save/player_savedata.hpp"
+#include "game/ui/language.hpp"
 
 namespace dawn::game {
 
 const char* ad_language_tag(int language) {
-    switch (language) {
-        case 0: return "zh-Hant";
-        case 1: return "en";
-        default: return "ja";
-    }
+    static const char* const tags[3] = {"zh-Hant", "en", "ja"};
+    return tags[language_column(language, Language::japanese)];
 }
 
 template <class... A, class F>

@@ -6,12 +6,13 @@
 namespace dawn::game {
 
 void register_ad_operations(Registry& r) {
-    r.add("ad_manager", "ShowRewardedAd", &ad_manager::ShowRewardedAd);
-    r.add("ad_manager", "LoadRewardedAd", &ad_manager::LoadRewardedAd);
-    r.add("ad_manager", "LoadAd", &ad_manager::LoadAd);
-    r.add("ad_manager", "CreateBannerView", &ad_manager::CreateBannerView);
-    r.add("ad_manager", "DestroyBannerView", &ad_manager::DestroyBannerView);
-    r.add("ad_manager", "ListenToAdEvents", &ad_manager::ListenToAdEvents);
+    r.registrar<ad_manager>("ad_manager")
+        .add("ShowRewardedAd", &ad_manager::ShowRewardedAd)
+        .add("LoadRewardedAd", &ad_manager::LoadRewardedAd)
+        .add("LoadAd", &ad_manager::LoadAd)
+        .add("CreateBannerView", &ad_manager::CreateBannerView)
+        .add("DestroyBannerView", &ad_manager::DestroyBannerView)
+        .add("ListenToAdEvents", &ad_manager::ListenToAdEvents);
 }
 
 }  // namespace dawn::game

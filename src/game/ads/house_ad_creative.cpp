@@ -1,5 +1,7 @@
 #include "game/ads/house_ad_creative.hpp"
 
+#include <utility>
+
 #include "game/ads/ad_manager.hpp"
 #include "game/ui/text_table.hpp"
 
@@ -18,21 +20,19 @@ HouseAdCreative house_ad_creative(Engine& engine) {
                              .button = {70, 90, 140, 255},
                              .soft = {196, 208, 226, 255}};
 
-    TextTable texts = TextTable::load(engine, "house_ad");
+    // Each line of the copy and its text's key, house_ad_KEY_TC / _EN / _JP.
+    static constexpr std::pair<const char*, std::string HouseAdCopy::*> kLines[] = {
+        {"badge", &HouseAdCopy::badge},         {"tagline", &HouseAdCopy::tagline},
+        {"features", &HouseAdCopy::features},   {"call", &HouseAdCopy::call},
+        {"countdown", &HouseAdCopy::countdown}, {"close", &HouseAdCopy::close},
+        {"banner", &HouseAdCopy::banner}};
     static constexpr const char* kSuffixes[] = {"_TC", "_EN", "_JP"};  // by the save's language
+    TextTable texts = TextTable::load(engine, "house_ad");
     for (int language = 0; language < 3; ++language) {
-        auto text = [&](const char* name) {
-            return texts.get(std::string("house_ad_") + name + kSuffixes[language]);
-        };
         std::string tag = ad_language_tag(language);
         HouseAdCopy& copy = creative.copies[tag.substr(0, tag.find('-'))];
-        copy.badge = text("badge");
-        copy.tagline = text("tagline");
-        copy.features = text("features");
-        copy.call = text("call");
-        copy.countdown = text("countdown");
-        copy.close = text("close");
-        copy.banner = text("banner");
+        for (auto [key, line] : kLines)
+            copy.*line = texts.get(std::string("house_ad_") + key + kSuffixes[language]);
     }
     return creative;
 }

@@ -23,11 +23,13 @@ audiomanager_& build_audiomanager(Engine& engine, int music_track) {
 }
 
 void register_audio_and_effect_operations(Registry& registry) {
-    registry.add("audiomanager_", "playclip", &audiomanager_::playclip);
-    registry.add("audiomanager_", "setvolume", &audiomanager_::setvolume);
-    registry.add("animation_destroyme", "destroyme", &animation_destroyme::destroyme);
-    registry.add("animation_destroyme", "destroyall", &animation_destroyme::destroyall);
-    registry.add("animation_closeme", "closeMe", &animation_closeme::closeMe);
+    registry.registrar<audiomanager_>("audiomanager_")
+        .add("playclip", &audiomanager_::playclip)
+        .add("setvolume", &audiomanager_::setvolume);
+    registry.registrar<animation_destroyme>("animation_destroyme")
+        .add("destroyme", &animation_destroyme::destroyme)
+        .add("destroyall", &animation_destroyme::destroyall);
+    registry.registrar<animation_closeme>("animation_closeme").add("closeMe", &animation_closeme::closeMe);
 }
 
 }  // namespace dawn::game

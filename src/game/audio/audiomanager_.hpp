@@ -6,6 +6,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/widgets.hpp"
+#include "game/audio/sound_effect.hpp"
 #include "game/save/player_savedata.hpp"
 
 namespace dawn::game {
@@ -27,6 +28,7 @@ class audiomanager_ : public Behaviour {
     void setvolume();
     // Plays effect `id` once, overlapping what still sounds; an unknown id plays nothing.
     void playclip(int id);
+    void play(SoundEffect effect) { playclip(sound_id(effect)); }
     Sequence playclip_(int id);
 
   private:

@@ -514,19 +514,19 @@ ClipRef battle_music() {
 }  // namespace
 
 ClipRef synth_effect(int id) {
-    switch (id) {
-        case 0: return click();
-        case 1: return count_tick();
-        case 2: return confirm_chime();
-        case 3: return count_start();
-        case 4: return menu_open();
-        case 5: return enemy_hit();
-        case 6: return hurt();
-        case 7: return enemy_defeated();
-        case 8: return level_up();
-        case 9: return result_done();
-        default: return nullptr;
+    switch (static_cast<SoundEffect>(id)) {
+        case SoundEffect::click: return click();
+        case SoundEffect::count_tick: return count_tick();
+        case SoundEffect::confirm_chime: return confirm_chime();
+        case SoundEffect::count_start: return count_start();
+        case SoundEffect::menu_open: return menu_open();
+        case SoundEffect::enemy_hit: return enemy_hit();
+        case SoundEffect::hurt: return hurt();
+        case SoundEffect::enemy_defeated: return enemy_defeated();
+        case SoundEffect::level_up: return level_up();
+        case SoundEffect::result_done: return result_done();
     }
+    return nullptr;
 }
 
 ClipRef synth_music(int track) {

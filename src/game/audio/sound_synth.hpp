@@ -5,15 +5,14 @@
 #include <vector>
 
 #include "engine/audio.hpp"
+#include "game/audio/sound_effect.hpp"
 
 namespace dawn::game {
 
-inline constexpr int kEffectCount = 10;
 inline constexpr int kMusicTracks = 2;  // 0 the start page, 1 the battle page
 
-// Effect ids: 0 click, 1 count tick, 2 confirm chime, 3 count-up start, 4 menu open,
-// 5 hit on the enemy, 6 hurt, 7 enemy defeated, 8 level-up, 9 result finished.
-// A fresh clip each call; none for an id outside 0-9.
+// The clip of an effect id (SoundEffect), made afresh each call; none for an id outside
+// 0 to kEffectCount - 1.
 dawn::ClipRef synth_effect(int id);
 // A loop that can repeat without a seam; none for a track outside 0-1.
 dawn::ClipRef synth_music(int track);

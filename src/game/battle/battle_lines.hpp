@@ -1,5 +1,5 @@
 // The battle log's lines in three languages (0 Traditional Chinese, 2 Japanese, any other
-// value English; the defeat line is Chinese for 0 and 1 and Japanese otherwise).
+// value English; the defeat line is Japanese for any value but 0 and 1).
 #pragma once
 
 #include <string>

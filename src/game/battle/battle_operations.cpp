@@ -34,18 +34,20 @@ void register_battle_operations(Registry& r) {
         {"getreward", &gm::getreward},
         {"checkSkill", &gm::checkSkill},
     };
-    for (const auto& [name, fn] : plain) r.add("game_manager", name, fn);
-    r.add("game_manager", "StartBattle", &gm::StartBattle);
-    r.add("game_manager", "set_enemy", &gm::set_enemy);
-    r.add("game_manager", "changeEnemylvl", &gm::changeEnemylvl);
-    r.add("game_manager", "playerclickButton", &gm::playerclickButton);
-    r.add("game_manager", "setTimeScale", &gm::setTimeScale);
-    r.add("game_manager", "setDefaultTimeScale", &gm::setDefaultTimeScale);
-    r.add("game_manager", "add_battleData", &gm::add_battleData);
-    // The hand-back to the map is a timed sequence; as an operation it starts on the controller.
-    r.add("game_manager", "joystickshowUP", &gm::start_joystickshowUP);
-    r.add("player_movement", "reset_anim", &player_movement::reset_anim);
-    r.add("player_movement", "movecooldown", &player_movement::movecooldown);
+    auto ops = r.registrar<gm>("game_manager");
+    for (const auto& [name, fn] : plain) ops.add(name, fn);
+    ops.add("StartBattle", &gm::StartBattle)
+        .add("set_enemy", &gm::set_enemy)
+        .add("changeEnemylvl", &gm::changeEnemylvl)
+        .add("playerclickButton", &gm::playerclickButton)
+        .add("setTimeScale", &gm::setTimeScale)
+        .add("setDefaultTimeScale", &gm::setDefaultTimeScale)
+        .add("add_battleData", &gm::add_battleData)
+        // The hand-back to the map is a timed sequence; as an operation it starts on the controller.
+        .add("joystickshowUP", &gm::start_joystickshowUP);
+    r.registrar<player_movement>("player_movement")
+        .add("reset_anim", &player_movement::reset_anim)
+        .add("movecooldown", &player_movement::movecooldown);
 }
 
 }  // namespace dawn::game

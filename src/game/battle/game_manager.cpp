@@ -1,5 +1,7 @@
 #include "game/battle/game_manager.hpp"
 
+#include <climits>
+
 #include "engine/format.hpp"
 #include "engine/physics.hpp"
 #include "game/audio/audiomanager_.hpp"
@@ -11,9 +13,13 @@
 namespace dawn::game {
 
 namespace {
+// An HP value saturated at the int range is the float nearest INT_MAX, 2147483648: it reads as
+// the int it stands for.
+std::string hp_text(float v) { return v == static_cast<float>(INT_MAX) ? int_text(INT_MAX) : float_text(v); }
+
 // "current/max" and the bar slid left by the missing share of its travel.
 void show_hp(Label* text, GameObject* bar, float cur, float max) {
-    if (text) text->set_text(float_text(cur) + "/" + float_text(max));
+    if (text) text->set_text(hp_text(cur) + "/" + hp_text(max));
     if (bar && max > 0)
         bar->set_local_position({cur / max * game_manager::kBarTravel - game_manager::kBarTravel, 0});
 }
@@ -30,8 +36,8 @@ void game_manager::start() {
     defaultTimeScale = 1;
     pdata.reset(engine().find<player_data_>());
     edata.reset(engine().find<enemy_data_>());
-    if (pdata && p_hp) p_hp->set_text(float_text(pdata->playerCurHp) + "/" + float_text(pdata->playerMaxhp));
-    if (edata && e_hp) e_hp->set_text(float_text(edata->enemyCurHp) + "/" + float_text(edata->enemyMaxhp));
+    if (pdata && p_hp) p_hp->set_text(hp_text(pdata->playerCurHp) + "/" + hp_text(pdata->playerMaxhp));
+    if (edata && e_hp) e_hp->set_text(hp_text(edata->enemyCurHp) + "/" + hp_text(edata->enemyMaxhp));
     player_mov.reset(engine().find<player_movement>());
     refresh_countdown();
 }
@@ -51,8 +57,8 @@ void game_manager::enemyHP_change() {
     if (edata) show_hp(e_hp.get(), enemy_Hp_bar.get(), edata->enemyCurHp, edata->enemyMaxhp);
 }
 
-void game_manager::play_sound(int id) {
-    if (aum) aum->playclip(id);
+void game_manager::play_sound(SoundEffect effect) {
+    if (aum) aum->play(effect);
 }
 
 void game_manager::refresh_countdown() {

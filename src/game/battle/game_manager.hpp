@@ -19,6 +19,8 @@
 
 #include "engine/engine.hpp"
 #include "engine/widgets.hpp"
+#include "game/audio/sound_effect.hpp"
+#include "game/battle/hit_rules.hpp"
 
 namespace dawn::game {
 
@@ -36,8 +38,6 @@ struct RunPoints {
 // level 1 gives no level points; halfend gives no clear bonus. Saturates instead of wrapping.
 RunPoints run_points(int curlevel, int wintime, int bosstime, int countdown, bool halfend,
                      int extra_point_plus);
-// Reduction percent for a defence value: 70 % at 999, 85 % from 1999 on.
-float damage_reduction(float defense);
 // giftpoint additions stop at the int maximum.
 int add_saturating(int a, int b);
 
@@ -214,7 +214,7 @@ class game_manager : public Behaviour {
     static const char* boss_death_state(int level);
 
   private:
-    void play_sound(int id);
+    void play_sound(SoundEffect effect);
     void refresh_countdown();
     void lock_map();
     void show_class_figure();

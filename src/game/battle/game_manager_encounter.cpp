@@ -155,7 +155,8 @@ void game_manager::set_enemy(bool extraplus) {
     if (edata) {
         const long long L = enemyLv;
         const int r = random.range(200, 350);
-        edata->enemyMaxhp = around(random, enemy_ExtraHP + 20 * L + 30);
+        // A level below 1 (or a negative HP bonus) would give a negative maximum: an enemy keeps 1.
+        edata->enemyMaxhp = std::max(1.0f, around(random, enemy_ExtraHP + 20 * L + 30));
         edata->enemyAttack = around(
             random, enemy_ExtraAtk + static_cast<long long>(cut_to_int(static_cast<float>(L) * 1.1f)) + 5);
         edata->enemySpeed = around(

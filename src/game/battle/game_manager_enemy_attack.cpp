@@ -6,37 +6,29 @@
 #include "game/battle/battle_lines.hpp"
 #include "game/battle/enemy_data_.hpp"
 #include "game/battle/game_manager.hpp"
+#include "game/battle/hit_rules.hpp"
 #include "game/player/player_data_.hpp"
 
 namespace dawn::game {
 
 namespace {
 constexpr float kHitSeconds = 0.3f;
-constexpr int kPlayerHitSound = 6;
+// Where the damage number floats, from the anchor.
+constexpr float kNumberLeft = -0.5f, kNumberRight = 0.6f, kNumberY = -1;
 }  // namespace
-
-float damage_reduction(float defense) {
-    if (defense <= 999) return defense / 999 * 70;
-    if (defense <= 1999) return (defense - 999) / 1000 * 15 + 70;
-    return 85;
-}
 
 void game_manager::enemyTurn() {
     if (playerDead || !pdata || !edata) return;
     enemycombo += 1;
-    const int O = cut_to_int(edata->enemyAttack);
-    const float d = pdata->playerDef + pdata->playerDef * (pdata->A_skill_90404142_防護_防禦值提高比例 / 100);
-    const float r = damage_reduction(d);
-    const int damage = cut_to_int(static_cast<float>(O) * (r / (-100) + 1));
-    if (pdata->A_skill_90434446_吸收反擊_減傷加成攻擊 > 0)
-        skill43_吸收減傷值 += static_cast<float>(static_cast<long long>(O) - damage);
+    const EnemyHit hit = compute_enemy_hit(*pdata, edata->enemyAttack);
+    if (hit.absorbed) skill43_吸收減傷值 += *hit.absorbed;
     if (bossfight)
         if (auto* boss = boss_figure(enemyLv))
             if (GameObject* o = boss->get())
                 if (auto* anim = o->get<Animator>()) anim->play(boss_attack_state(enemyLv));
-    start_sequence(player_GetHurt_(damage, O));
-    const float dx = engine().random().range(-0.5f, 0.6f);
-    spawn_number(damageTemplate, {dx, -1}, static_cast<float>(damage));
+    start_sequence(player_GetHurt_(hit.damage, hit.raw));
+    const float dx = engine().random().range(kNumberLeft, kNumberRight);
+    spawn_number(damageTemplate, {dx, kNumberY}, static_cast<float>(hit.damage));
     if (auto* rig = battle_Player_rig.get()) rig->play("3_Debuff_Stun");
 }
 
@@ -51,20 +43,20 @@ Sequence game_manager::player_GetHurt_(int damage, int origindmg) {
         std::clamp(p.playerCurHp - static_cast<float>(damage), 0.0f, std::max(p.playerMaxhp, 0.0f));
     playerHP_change();
     add_battleData(battle_line(BattleLine::enemy_hit, log_language(), damage));
-    play_sound(kPlayerHitSound);
+    play_sound(SoundEffect::hurt);
     co_await wait(kHitSeconds);
 
     if (p.playerCurHp <= 0) {
         // Strongest revival first; each counter saves the player once per battle.
         if (skill_9012_rebirth > 0) {
             skill_9012_rebirth -= 1;
-            p.playerCurHp = p.playerMaxhp;
+            p.playerCurHp = p.playerMaxhp * kRevivalHpShare[0];
         } else if (skill_9011_rebirth > 0) {
             skill_9011_rebirth -= 1;
-            p.playerCurHp = static_cast<float>(cut_to_int(p.playerMaxhp * 0.75f));
+            p.playerCurHp = static_cast<float>(cut_to_int(p.playerMaxhp * kRevivalHpShare[1]));
         } else if (skill_9010_rebirth > 0) {
             skill_9010_rebirth -= 1;
-            p.playerCurHp = static_cast<float>(cut_to_int(p.playerMaxhp * 0.5f));
+            p.playerCurHp = static_cast<float>(cut_to_int(p.playerMaxhp * kRevivalHpShare[2]));
         } else {
             start_sequence(Player_dead_());
             co_return;
@@ -76,11 +68,11 @@ Sequence game_manager::player_GetHurt_(int damage, int origindmg) {
 
     if (p.A_skill_90373839_荊棘反彈數值 > 0) {
         // Thorns send back a share of the raw attack, not of what got through.
-        const int reflected =
-            cut_to_int((p.A_skill_90373839_荊棘反彈數值 / 100) * static_cast<float>(origindmg));
+        const int reflected = reflected_damage(p, origindmg);
         activate_random_hit_effect();
         enemy_data_& e = *edata;
-        e.enemyCurHp = std::clamp(e.enemyCurHp - static_cast<float>(reflected), 0.0f, e.enemyMaxhp);
+        e.enemyCurHp =
+            std::clamp(e.enemyCurHp - static_cast<float>(reflected), 0.0f, std::max(e.enemyMaxhp, 0.0f));
         enemyHP_change();
         呼叫一般傷害特效(static_cast<float>(reflected));
         add_battleData(battle_line(BattleLine::reflected, log_language(), reflected));

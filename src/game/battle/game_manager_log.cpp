@@ -3,6 +3,7 @@
 #include "game/battle/battle_lines.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/save/player_savedata.hpp"
+#include "game/ui/language.hpp"
 
 namespace dawn::game {
 
@@ -47,13 +48,13 @@ constexpr Texts kLines[][3] = {
     {{"敵人倒下，獲得【{0}】經驗。", nullptr},
      {"Enemy defeated. Earned 【{0}】 EXP.", nullptr},
      {"敵を倒して、【{0}】の経験値を獲得した。", nullptr}},
-    {{"你輸了。", ""}, {"你輸了。", ""}, {"あなたは敗北しました。", ""}},
+    {{"你輸了。", ""}, {"You were defeated.", ""}, {"あなたは敗北しました。", ""}},
 };
 }  // namespace
 
 std::string battle_line(BattleLine line, int language, long long n) {
-    int column = language == 0 ? 0 : language == 2 ? 2 : 1;
-    if (line == BattleLine::defeat) column = (language == 0 || language == 1) ? 0 : 2;
+    int column = language_column(language, Language::english);
+    if (line == BattleLine::defeat) column = language_column(language, Language::japanese);
     const Texts& t = kLines[static_cast<int>(line)][column];
     switch (line) {
         case BattleLine::player_hit:

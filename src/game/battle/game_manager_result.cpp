@@ -16,7 +16,6 @@
 namespace dawn::game {
 
 namespace {
-constexpr int kVictorySound = 7, kCountSound = 1, kRewardSound = 3, kDoneSound = 9;
 constexpr float kVictorySeconds = 1.25f, kDefeatSeconds = 1, kCleanupSeconds = 0.2f;
 constexpr float kRowSeconds = 0.4f, kTickSeconds = 0.05f, kDoneSeconds = 1;
 constexpr int kTicks = 10;  // the reward counts up in ten ticks
@@ -49,7 +48,7 @@ void game_manager::Enemy_dead() { start_sequence(Enemy_dead_()); }
 void game_manager::Player_dead() { start_sequence(Player_dead_()); }
 
 Sequence game_manager::Enemy_dead_() {
-    play_sound(kVictorySound);
+    play_sound(SoundEffect::enemy_defeated);
     if (enemy_onmap* beaten = currentBoss.get()) engine().destroy(beaten->object());
     enemydead = true;
     wintime = add_saturating(wintime, 1);
@@ -181,23 +180,23 @@ Sequence game_manager::EndGameResult_() {
     const std::string lp = int_text(pts.level), wp = int_text(pts.wins), bp = int_text(pts.bosses);
     set_text(End_text_R, "-\n-\n-\n" + rate);
     set_text(End_SkillPoint, "");
-    play_sound(kCountSound);
+    play_sound(SoundEffect::count_tick);
     co_await wait(kRowSeconds);
     set_text(End_text_R, lp + "\n-\n-\n" + rate);
     co_await wait(kRowSeconds);
-    play_sound(kCountSound);
+    play_sound(SoundEffect::count_tick);
     set_text(End_text_R, lp + "\n" + wp + "\n-\n" + rate);
     co_await wait(kRowSeconds);
-    play_sound(kCountSound);
+    play_sound(SoundEffect::count_tick);
     set_text(End_text_R, lp + "\n" + wp + "\n" + bp + "\n" + rate);
     co_await wait(kRowSeconds);
-    play_sound(kCountSound);
+    play_sound(SoundEffect::count_tick);
     if (Battle_CountDown > 0 && !halfend)
         set_text(End_text_R,
                  lp + "\n" + wp + "\n" + bp + "\n" + rate + "\n" + int_text(pts.clear) + "(Clear)");
     set_text(End_SkillPoint, int_text(c) + "+" + int_text(final_points));
     co_await wait(kRowSeconds);
-    play_sound(kRewardSound);
+    play_sound(SoundEffect::count_start);
     int remaining = final_points;
     const int step = final_points / kTicks;
     int ticks = 0;
@@ -215,7 +214,7 @@ Sequence game_manager::EndGameResult_() {
         co_await wait(kTickSeconds);
     }
     co_await wait(kDoneSeconds);
-    play_sound(kDoneSound);
+    play_sound(SoundEffect::result_done);
     show(End_ok_button, true);
 }
 

@@ -268,8 +268,16 @@ class Properties {
     }
     std::string what(const char* name) const { return where_ + ": property " + in_quotes(name); }
     const json* find(const char* name) const {
+        asked_.insert(name);
         auto it = by_name_.find(name);
         return it == by_name_.end() ? nullptr : it->second;
+    }
+    // A property the object's type never reads is a slip (a misspelt "portal" would leave a
+    // boss without its way on): the map is refused, naming it.
+    void none_unread(const std::string& type) const {
+        for (const auto& [name, value] : by_name_)
+            if (!asked_.count(name))
+                fail(where_ + ": unknown property " + in_quotes(name) + " for a " + in_quotes(type));
     }
     const json& need(const char* name) const {
         const json* v = find(name);
@@ -304,6 +312,7 @@ class Properties {
   private:
     std::string where_;
     std::map<std::string, const json*, std::less<>> by_name_;
+    mutable std::set<std::string, std::less<>> asked_;
 };
 
 constexpr int kBonusMax = 1000000;
@@ -362,6 +371,7 @@ void read_object(const json& j, MapData& map, std::set<int>& ids, int& starts) {
     if (type == "player_start") {
         map.start = area_of(f, map, tile_object, true).centre;
         ++starts;
+        p.none_unread(type);
         return;
     }
     if (point) fail(f.where() + ": a point has no area; only the player start may be one");
@@ -402,6 +412,7 @@ void read_object(const json& j, MapData& map, std::set<int>& ids, int& starts) {
         fail(f.where() + ": unknown type " + in_quotes(type) +
              "; the map knows meetEmemyZone, enemy_onmap, roadobject, tppoint and player_start");
     }
+    p.none_unread(type);
 }
 
 std::string name_of(const MapObject& o, const char* type) {

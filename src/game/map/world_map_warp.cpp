@@ -27,6 +27,8 @@ void world_map_warp::warp(std::string target) {
         follow->object().set_position(goal->position() + Vec2{0, follow->yOffset});
 }
 
-void register_map_operations(Registry& r) { r.add("world_map_warp", "warp", &world_map_warp::warp); }
+void register_map_operations(Registry& r) {
+    r.registrar<world_map_warp>("world_map_warp").add("warp", &world_map_warp::warp);
+}
 
 }  // namespace dawn::game

@@ -3,6 +3,7 @@
 #include "engine/format.hpp"
 #include "game/player/passive_bonus.hpp"
 #include "game/save/player_savedata.hpp"
+#include "game/ui/language.hpp"
 
 namespace dawn::game {
 
@@ -55,9 +56,8 @@ void pdata_startscene::set_language() {
     player_savedata* record = save();
     Label* l = player_UGUI_L.get();
     if (!l || !record) return;
-    l->set_text(record->language == 0   ? playeruguir_TC
-                : record->language == 2 ? playeruguir_JP
-                                        : playeruguir_EN);
+    l->set_text(
+        pick_language(record->language, playeruguir_TC, playeruguir_EN, playeruguir_JP, Language::english));
 }
 
 }  // namespace dawn::game

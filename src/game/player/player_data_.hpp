@@ -117,6 +117,9 @@ class player_data_ : public Behaviour {
 
     // --- experience display (scene data)
     ObjRef<Label> beforeTMP, afterTMP, get_Exp_UGUI, next_Exp_UGUI;
+    // The captions before the experience to the next level, per language (TC, EN, JP).
+    std::string nextlevel[3] = {"Next Lvl: ", "Next Lvl: ", "Next Lvl: "};
+    std::string nextlevelexp[3] = {"Next Lvl Exp: ", "Next Lvl Exp: ", "Next Lvl Exp: "};
     ObjRef<Slider> expbar;
     ObjRef<GameObject> okbutton;
     Template uplevelTips;
@@ -153,6 +156,7 @@ class player_data_ : public Behaviour {
 
   private:
     int language() const;
+    int caption_language() const;
     void write_left_column(bool battle_result);
     std::string snapshot_with_arrows() const;
     std::string level_and_stats_with_exp() const;

@@ -9,20 +9,25 @@ namespace dawn::game {
 
 namespace {
 constexpr float kExpPerLevel = 40;  // max_exp = 40 x level
-constexpr int kLevelUpSound = 8;
 constexpr float kCountSeconds = 1;  // the bar counts in over about this much game time
 }  // namespace
+
+// The caption's language: Chinese for 0, Japanese for 2, English for any other.
+int player_data_::caption_language() const {
+    const int l = language();
+    return l == 0 ? 0 : l == 2 ? 2 : 1;
+}
 
 void player_data_::get_Exp_(float exp) { start_sequence(get_EXP(exp)); }
 
 void player_data_::UpdateMaxExp() {
     max_exp = kExpPerLevel * static_cast<float>(curlevel);
-    if (auto* l = next_Exp_UGUI.get()) l->set_text("Next Lvl: " + float_text(max_exp));
+    if (auto* l = next_Exp_UGUI.get()) l->set_text(nextlevel[caption_language()] + float_text(max_exp));
 }
 
 void player_data_::UpdateExpText() {
     if (auto* bar = expbar.get()) bar->value = cur_exp / max_exp;
-    if (auto* l = next_Exp_UGUI.get()) l->set_text("Next Lvl Exp: " + float_text(max_exp));
+    if (auto* l = next_Exp_UGUI.get()) l->set_text(nextlevelexp[caption_language()] + float_text(max_exp));
 }
 
 void player_data_::open_Player_data() {
@@ -66,7 +71,7 @@ void player_data_::LevelUp() {
             float_text(playerLuk) + "(+<color=#79FF79>" + gain(playerLuk, old_luk) + "</color>)");
     }
     if (auto* l = player_UGUI_R.get()) l->set_text(level_and_stats_with_exp());
-    if (auto* audio = engine().find<audiomanager_>()) audio->playclip(kLevelUpSound);
+    if (auto* audio = engine().find<audiomanager_>()) audio->play(SoundEffect::level_up);
 }
 
 bool player_data_::count_in(int step, int& remaining) {

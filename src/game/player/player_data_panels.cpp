@@ -1,5 +1,6 @@
 #include "engine/format.hpp"
 #include "game/player/player_data_.hpp"
+#include "game/ui/language.hpp"
 
 namespace dawn::game {
 
@@ -29,7 +30,7 @@ const ColumnPieces kResultLayout[3] = {
 };
 
 // 0 Traditional Chinese, 1 English, anything else Japanese.
-int column_language(int language) { return language == 0 ? 0 : language == 1 ? 1 : 2; }
+int column_language(int language) { return language_column(language, Language::japanese); }
 
 void write_columns(const ColumnPieces& p, const float growth[5], Label* state, Label* left) {
     std::string text;

@@ -1,6 +1,7 @@
 #include "game/save/player_savedata.hpp"
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string_view>
@@ -11,27 +12,25 @@
 
 namespace dawn::game {
 
-ObjRef<player_savedata> player_savedata::instance;
+thread_local ObjRef<player_savedata> player_savedata::instance;
 
 namespace {
 
 using json = nlohmann::json;
 
 // A member read as a number: missing, null, bool, array or object give 0; a string gives its
-// value when all of it reads as a decimal number.
-double member_value(const json& object, const std::string& key) {
+// value when all of it reads as a decimal number. `coerced` is set when a present member of
+// another kind had to be read as 0.
+double member_value(const json& object, const std::string& key, bool& coerced) {
     auto it = object.find(key);
-    if (it == object.end()) return 0;
+    if (it == object.end() || it->is_null()) return 0;
     const json& v = *it;
     if (v.is_number()) return v.get<double>();
-    if (v.is_string()) {
-        double d;
-        return parse_decimal(v.get_ref<const std::string&>(), d) ? d : 0;
-    }
+    double d;
+    if (v.is_string() && parse_decimal(v.get_ref<const std::string&>(), d)) return d;
+    coerced = true;
     return 0;
 }
-
-int member_int(const json& object, const std::string& key) { return cut_to_int(member_value(object, key)); }
 
 // A number as JSON writes it: "-"?, "0" or digits without a leading zero, an optional
 // fraction with digits, an optional exponent with digits.
@@ -100,7 +99,18 @@ json parse_save_text(const std::string& text) {
     return parsed;
 }
 
-void read_members(const json& o, player_savedata& r);
+void read_members(const json& o, player_savedata& r, std::vector<std::string>& changed);
+
+SaveFailure failure_of(int error_number) {
+    switch (error_number) {
+        case ENOSPC:
+        case EDQUOT: return SaveFailure::disk_full;
+        case EROFS: return SaveFailure::read_only;
+        case EACCES:
+        case EPERM: return SaveFailure::no_permission;
+        default: return SaveFailure::other;
+    }
+}
 
 }  // namespace
 
@@ -153,8 +163,26 @@ void player_savedata::Load() {
         }
         return;
     }
-    read_members(parsed, *this);
-    repair_loaded_values();
+    std::vector<std::string> changed;
+    read_members(parsed, *this, changed);
+    repair_loaded_values(changed);
+    if (!changed.empty()) keep_repaired_file(path, *text, changed);
+}
+
+void player_savedata::keep_repaired_file(const std::string& path, const std::string& original,
+                                         const std::vector<std::string>& changed) {
+    // The next save overwrites what the load could not take as it stood: the file as it was
+    // goes beside it first (one copy, replaced the next time).
+    std::string names;
+    for (const std::string& n : changed) names += (names.empty() ? "" : ", ") + n;
+    const std::string kept = path + ".repaired";
+    std::string error;
+    if (engine().files().write_atomic(kept, original, error))
+        engine().log().log_error("save file " + path + ": read as 0 or repaired: " + names +
+                                 "; the file as it was is kept as " + kept);
+    else
+        engine().log().log_error("save file " + path + ": read as 0 or repaired: " + names +
+                                 "; the file as it was cannot be kept (" + error + ")");
 }
 
 bool player_savedata::keep_damaged_file(const std::string& path, const std::string& why) {
@@ -173,42 +201,48 @@ bool player_savedata::keep_damaged_file(const std::string& path, const std::stri
 
 namespace {
 // Every member the record asks for, in the order it asks; members it does not ask for are
-// dropped at the next save.
-void read_members(const json& o, player_savedata& r) {
-    r.giftpoint = member_int(o, "giftpoint");
-    for (size_t i = 0; i < r.skill_.size(); ++i) r.skill_[i] = member_int(o, "skill_" + std::to_string(i));
-    for (size_t i = 0; i < r.ac_skill_.size(); ++i)
-        r.ac_skill_[i] = member_int(o, "ac_skill_" + std::to_string(i));
+// dropped at the next save. The names of present members that had to be read as 0 go to
+// `changed`.
+void read_members(const json& o, player_savedata& r, std::vector<std::string>& changed) {
+    auto value = [&](const std::string& key) {
+        bool coerced = false;
+        const double v = member_value(o, key, coerced);
+        if (coerced) changed.push_back(key);
+        return v;
+    };
+    auto whole = [&](const std::string& key) { return cut_to_int(value(key)); };
+    r.giftpoint = whole("giftpoint");
+    for (size_t i = 0; i < r.skill_.size(); ++i) r.skill_[i] = whole("skill_" + std::to_string(i));
+    for (size_t i = 0; i < r.ac_skill_.size(); ++i) r.ac_skill_[i] = whole("ac_skill_" + std::to_string(i));
     for (size_t i = 0; i < r.equit_skill.size(); ++i)
-        r.equit_skill[i] = member_int(o, "equit_skill" + std::to_string(i));
-    r.language = member_int(o, "language");
-    r.bgm = member_int(o, "bgm");
-    r.sfx = member_int(o, "sfx");
-    r.akuma = member_int(o, "akuma");
-    r.knight = member_int(o, "knight");
-    r.mace = member_int(o, "mace");
-    r.wolf = member_int(o, "wolf");
-    r.goblin = member_int(o, "goblin");
-    r.languagechosen = static_cast<float>(member_value(o, "languagechosen"));
+        r.equit_skill[i] = whole("equit_skill" + std::to_string(i));
+    r.language = whole("language");
+    r.bgm = whole("bgm");
+    r.sfx = whole("sfx");
+    r.akuma = whole("akuma");
+    r.knight = whole("knight");
+    r.mace = whole("mace");
+    r.wolf = whole("wolf");
+    r.goblin = whole("goblin");
+    r.languagechosen = static_cast<float>(value("languagechosen"));
 }
 }  // namespace
 
 // A hand-edited file must not break the game: values that no rule could have produced are set
 // back to what the game can handle.
-void player_savedata::repair_loaded_values() {
-    Log& log = engine().log();
+void player_savedata::repair_loaded_values(std::vector<std::string>& changed) {
     int passive = static_cast<int>(skill_.size());
     int active = static_cast<int>(ac_skill_.size());
     for (size_t i = 0; i < equit_skill.size(); ++i) {
         if (!is_catalogue_skill(equit_skill[i], passive, active)) {
-            log.log_error("save file: equip slot " + std::to_string(i) + " holds " +
-                          std::to_string(equit_skill[i]) + ", which is no skill; the slot is emptied");
+            // No skill: the slot is emptied.
+            changed.push_back("equit_skill" + std::to_string(i));
             equit_skill[i] = 0;
         }
     }
     auto not_negative = [&](int& value, const std::string& what) {
         if (value < 0) {
-            log.log_error("save file: " + what + " is " + std::to_string(value) + "; set to 0");
+            changed.push_back(what);
             value = 0;
         }
     };
@@ -221,7 +255,7 @@ void player_savedata::repair_loaded_values() {
     not_negative(goblin, "goblin");
     auto level = [&](int& value, const std::string& what) {
         if (value < 0 || value > 10) {
-            log.log_error("save file: " + what + " is " + std::to_string(value) + "; kept within 0 to 10");
+            changed.push_back(what);
             value = std::clamp(value, 0, 10);
         }
     };
@@ -262,19 +296,25 @@ void player_savedata::Save() {
     const std::string path = save_path();
     if (saves_blocked_) {
         log.log_error("save skipped: " + path + " is damaged and could not be kept aside");
+        save_failure = SaveFailure::other;
         return;
     }
     if (skill_.empty() || ac_skill_.empty()) {
         // Without a catalogue every owned skill would be written away.
         log.log_error("save skipped: the skill catalogue is not loaded, so " + path + " is left as it is");
+        save_failure = SaveFailure::other;
         return;
     }
     FileSystem& files = engine().files();
     const bool had_file = files.exists(path);
     std::string error;
-    if (!files.write_atomic(path, to_json(), error))
-        log.log_error("save failed: cannot write " + path + ": " + error +
-                      (had_file ? "; the previous file is kept" : "; there is no save file yet"));
+    if (files.write_atomic(path, to_json(), error)) {
+        save_failure = SaveFailure::none;
+        return;
+    }
+    log.log_error("save failed: cannot write " + path + ": " + error +
+                  (had_file ? "; the previous file is kept" : "; there is no save file yet"));
+    save_failure = failure_of(files.last_error);
 }
 
 }  // namespace dawn::game

@@ -11,6 +11,9 @@
 
 namespace dawn::game {
 
+// Why the last save did not reach the disk, in the words the player is told.
+enum class SaveFailure { none, disk_full, read_only, no_permission, other };
+
 class player_savedata : public Behaviour {
   public:
     static constexpr const char* kFileName = "Dawnrpg.json";
@@ -21,16 +24,22 @@ class player_savedata : public Behaviour {
     std::vector<int> ac_skill_;  // owned, unequipped copies per active record
     std::vector<int> equit_skill = std::vector<int>(kDefaultSlots, 0);  // skill id per equip slot
     int giftpoint = 0;                                                  // skill points
-    int language = 0;                                      // 0 Traditional Chinese, 1 English, 2 Japanese
-    int bgm = 0;                                           // music level 0-10
-    int sfx = 0;                                           // effect level 0-10
-    static ObjRef<player_savedata> instance;               // the kept record
-    characterclass playerclass = characterclass::soldier;  // in memory only
+    int language = 0;  // 0 Traditional Chinese, 1 English, 2 Japanese
+    int bgm = 0;       // music level 0-10
+    int sfx = 0;       // effect level 0-10
+    // The kept record of this thread's engine: each engine keeps its own, and an engine runs
+    // on one thread (the simulator runs one engine on each of its workers).
+    static thread_local ObjRef<player_savedata> instance;
+    characterclass playerclass = characterclass::soldier;       // in memory only
     int akuma = 0, knight = 0, mace = 0, wolf = 0, goblin = 0;  // class unlock counters
 
     void awake() override;
     void Load();
     void Save();
+
+    // none after a save that reached the disk; the reason after one that did not, until a
+    // later save succeeds (the save notice shows it).
+    SaveFailure save_failure = SaveFailure::none;
 
     // The path of the save file in the engine's data directory.
     std::string save_path() const;
@@ -39,7 +48,10 @@ class player_savedata : public Behaviour {
 
   private:
     void set_first_launch_values();
-    void repair_loaded_values();
+    // Values no rule could have written are set back; their names go to `changed`.
+    void repair_loaded_values(std::vector<std::string>& changed);
+    void keep_repaired_file(const std::string& path, const std::string& original,
+                            const std::vector<std::string>& changed);
     bool keep_damaged_file(const std::string& path, const std::string& why);
     bool saves_blocked_ = false;  // a damaged file could not be kept aside: never overwrite it
 };

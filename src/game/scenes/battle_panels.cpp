@@ -1,3 +1,4 @@
+#include "game/audio/sound_effect.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/battle/label_top.hpp"
 #include "game/flow/functionbattlescene.hpp"
@@ -18,7 +19,6 @@ namespace {
 constexpr Color kShade{0, 0, 0, 150};
 constexpr Color kPanel{22, 28, 48, 255};  // opaque: the zone banner and the map never show through
 constexpr Color kButton{200, 120, 40, 255};
-constexpr int kClickSound = 0;
 constexpr float kTipArtPixel = 3;  // screen pixels per art pixel of the level-up's light
 
 // A closable panel: a shade over the screen, a framed box, and a close control that hides it.
@@ -39,7 +39,7 @@ Button& make_text_button(Engine& e, GameObject& parent, const std::string& name,
     Button& b = make_button(e, parent, name, at, size, "");
     b.color = kButton;
     texts.localize(caption_of(b), key);
-    b.object().add<buttonPointerSf>().id = kClickSound;
+    b.object().add<buttonPointerSf>().id = sound_id(SoundEffect::click);
     return b;
 }
 
@@ -69,7 +69,7 @@ void build_stats_panel(Engine& e, player_data_& pd, const TextTable& texts) {
         Button& b = *open->get<Button>();
         show_on_tap(b, panel);
         b.bind(pd, "open_Player_data");
-        open->add<buttonPointerSf>().id = kClickSound;
+        open->add<buttonPointerSf>().id = sound_id(SoundEffect::click);
     }
 }
 
@@ -150,13 +150,13 @@ void build_run_result_and_tips(Engine& e, player_data_& pd, game_manager& gm, co
     Button& collect = make_button(e, done, "getreward_button", {670, 870}, {420, 90}, "");
     collect.color = kButton;
     collect.bind(gm, "Get_result_backHome");
-    collect.object().add<buttonPointerSf>().id = kClickSound;
+    collect.object().add<buttonPointerSf>().id = sound_id(SoundEffect::click);
     pd.normalgetrewardUGUI.reset(caption_of(collect).get<Label>());
     caption_of(collect).set_name("normalgetrewardUGUI");
     Button& twice = make_button(e, done, "doublereward_button", {1180, 870}, {560, 90}, "");
     twice.color = {60, 150, 90, 255};
     twice.bind(gm, "Watch_AD_doubleReward");
-    twice.object().add<buttonPointerSf>().id = kClickSound;
+    twice.object().add<buttonPointerSf>().id = sound_id(SoundEffect::click);
     caption_of(twice).get<Label>()->font_size = 32;
     pd.doublegetrewardUGUI.reset(caption_of(twice).get<Label>());
     caption_of(twice).set_name("doublegetrewardUGUI");
@@ -183,7 +183,7 @@ void build_run_result_and_tips(Engine& e, player_data_& pd, game_manager& gm, co
     settle.set_active(false);
     if (Button* early = gm.提早結算button.get()) {
         show_on_tap(*early, settle);
-        early->object().add<buttonPointerSf>().id = kClickSound;
+        early->object().add<buttonPointerSf>().id = sound_id(SoundEffect::click);
     }
 
     // One tip panel per language inside one window; the player opens it with the tips button.
@@ -204,7 +204,7 @@ void build_run_result_and_tips(Engine& e, player_data_& pd, game_manager& gm, co
     window.set_active(false);
     if (GameObject* open = e.find_object("tips_button")) {
         show_on_tap(*open->get<Button>(), window);
-        open->add<buttonPointerSf>().id = kClickSound;
+        open->add<buttonPointerSf>().id = sound_id(SoundEffect::click);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/scenes/battle_parts.hpp"
 #include "game/scenes/scenes.hpp"
 #include "game/scenes/ui_builders.hpp"
+#include "game/ui/save_notice.hpp"
 #include "game/ui/text_table.hpp"
 
 namespace dawn::game {
@@ -26,6 +27,10 @@ void set_fixed_texts(player_data_& pd, const TextTable& t) {
     const char* suffix[3] = {"_TC", "_EN", "_JP"};
     for (const player_data_::FixedText& f : pd.fixed_texts())
         for (int i = 0; i < 3; ++i) *f.texts[i] = t.get(f.name + std::string(suffix[i]));
+    for (int i = 0; i < 3; ++i) {
+        pd.nextlevel[i] = t.get("nextlevel" + std::string(suffix[i]));
+        pd.nextlevelexp[i] = t.get("nextlevelexp" + std::string(suffix[i]));
+    }
 }
 }  // namespace
 
@@ -58,6 +63,7 @@ void build_battle_scene_on(Engine& e, BattleMap map) {
     build_stats_panel(e, pd, texts);
     build_result_panel(e, pd, gm, texts);
     build_run_result_and_tips(e, pd, gm, texts);
+    build_save_notice(e);
     if (e.services().developer) build_developer_panel(e, presets, scenes, pd);
     build_ad_manager(e);
 }

@@ -174,9 +174,9 @@ void build_hp(Engine& e, GameObject& page, const std::string& who, Vec2 at, Colo
     Label& l = make_label(e, page, who == "player" ? "p_hp" : "e_hp", {at.x, at.y + 48}, {456, 48}, 34, "");
     text.reset(&l);
 }
-}  // namespace
 
-void build_battle_view(Engine& e, game_manager& gm, const TextTable& texts) {
+// The fighters' world behind the page: sky, floor, figures, bosses and hit effects.
+void build_battle_world(Engine& e, game_manager& gm) {
     GameObject& world = make_canvas(e, "world_BattlePage_", 5);
     // The battle covers the map: what lands on it goes no further.
     make_image(e, world, "battle_sky", {960, 540}, {1920, 1080}, kSky).catch_input = true;
@@ -191,12 +191,10 @@ void build_battle_view(Engine& e, game_manager& gm, const TextTable& texts) {
     gm.explosionEff.reset(&make_effect(e, world, "explosionEff", {kEnemyX, kGround - 200}, "fx_explosion"));
     world.set_active(false);
     gm.world_BattlePage_.reset(&world);
+}
 
-    GameObject& page = make_canvas(e, "battle_Page", 6);
-    // Below the banner ad's strip.
-    build_hp(e, page, "player", {480, 180}, {80, 200, 110, 255}, gm.p_hp, gm.player_Hp_bar);
-    build_hp(e, page, "enemy", {1440, 180}, {220, 70, 70, 255}, gm.e_hp, gm.enemy_Hp_bar);
-
+// The battle log's five rows.
+void build_battle_log(Engine& e, GameObject& page, game_manager& gm) {
     make_image(e, page, "battle_log_box", {900, 905}, {1400, 270}, {12, 14, 26, 220}).corner = 16;
     for (size_t i = 0; i < 5; ++i) {
         GameObject& row = e.create(indexed("battlecontent_GO", i), &page);
@@ -208,9 +206,11 @@ void build_battle_view(Engine& e, game_manager& gm, const TextTable& texts) {
         gm.battlecontent_GO.emplace_back(&row);
         gm.battlecontent_UGUI.emplace_back(&l);
     }
+}
 
-    // Battle speed: the time scale and the gauges' multiplier take the same value. The speed
-    // in use has its caption in gold.
+// Battle speed: the time scale and the gauges' multiplier take the same value. The speed in
+// use has its caption in gold.
+void build_speed_controls(Engine& e, GameObject& page, game_manager& gm, const TextTable& texts) {
     const int scales[3] = {1, 2, 4};
     std::vector<Button*> speeds;
     std::vector<ObjRef<Label>> captions;
@@ -233,8 +233,10 @@ void build_battle_view(Engine& e, game_manager& gm, const TextTable& texts) {
     }
     Label& speed = make_label(e, page, "timescale_title", {1780, 750}, {200, 40}, 26, "");
     texts.localize(speed.object(), "battle_speed");
+}
 
-    // The floating numbers' anchor: offsets are in units of kNumberScale pixels, y up.
+// The floating numbers' anchor and templates: offsets are in units of kNumberScale pixels, y up.
+void build_number_anchor(Engine& e, GameObject& page, game_manager& gm) {
     GameObject& numbers = e.create("dmg_layer", &page);
     numbers.set_position({960, 640});
     numbers.set_local_scale({kNumberScale, -kNumberScale});
@@ -244,10 +246,10 @@ void build_battle_view(Engine& e, game_manager& gm, const TextTable& texts) {
     gm.damageTemplate = floating_text({255, 245, 230, 255}, 60, "");
     gm.critdamageTemplate = floating_text({255, 170, 40, 255}, 84, "", "fx_crit");
     gm.combotipsTemplate = floating_text({120, 230, 255, 255}, 40, "COMBO!");
-    page.set_active(false);
-    gm.battle_Page.reset(&page);
+}
 
-    // The portals' screen transition, over everything.
+// The portals' screen transition, over everything.
+void build_transition(Engine& e, game_manager& gm) {
     GameObject& cover = make_canvas(e, "transition_canvas", 90);
     // Blocks that close over the screen and open again, stretched from the sheet's small frame.
     Image& fade = make_image(e, cover, "transition", {960, 540}, {1920, 1080}, colors::white);
@@ -266,6 +268,21 @@ void build_battle_view(Engine& e, game_manager& gm, const TextTable& texts) {
         pose.tint = colors::black;
     }
     gm.transition_anim.reset(&a);
+}
+}  // namespace
+
+void build_battle_view(Engine& e, game_manager& gm, const TextTable& texts) {
+    build_battle_world(e, gm);
+    GameObject& page = make_canvas(e, "battle_Page", 6);
+    // Below the banner ad's strip.
+    build_hp(e, page, "player", {480, 180}, {80, 200, 110, 255}, gm.p_hp, gm.player_Hp_bar);
+    build_hp(e, page, "enemy", {1440, 180}, {220, 70, 70, 255}, gm.e_hp, gm.enemy_Hp_bar);
+    build_battle_log(e, page, gm);
+    build_speed_controls(e, page, gm, texts);
+    build_number_anchor(e, page, gm);
+    page.set_active(false);
+    gm.battle_Page.reset(&page);
+    build_transition(e, gm);
 }
 
 }  // namespace dawn::game

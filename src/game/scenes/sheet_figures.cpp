@@ -1,12 +1,16 @@
 #include "game/scenes/sheet_figures.hpp"
 
 #include <map>
+#include <mutex>
 
 namespace dawn::game {
 
 const SpriteSheet* find_sheet(Engine& e, const std::string& name) {
+    // Shared by every engine of the process (the simulator's workers build scenes at once).
+    static std::mutex mutex;
     static std::map<std::string, SheetLibrary> libraries;  // by assets folder
     const std::string& assets = e.services().assets_dir;
+    std::lock_guard lock(mutex);
     return libraries[assets].get(assets, name, e.files(), e.log());
 }
 

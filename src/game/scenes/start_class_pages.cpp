@@ -1,3 +1,6 @@
+#include <climits>
+#include <cmath>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/format.hpp"
@@ -20,8 +23,23 @@ void load_class_data(Engine& e, classselection& front) {
         e.log().log_error("classes " + path + " cannot be read; every class is free");
         return;
     }
-    for (const auto& v : root.value("cost", nlohmann::json::array()))
-        front.cost.push_back(v.is_number() ? cut_to_int(v.get<double>()) : 0);
+    static const char* const kClassNames[] = {"soldier", "akuma", "knight", "mace", "wolf", "goblin"};
+    const auto costs = root.value("cost", nlohmann::json::array());
+    for (size_t c = 0; c < costs.size(); ++c) {
+        const auto& v = costs[c];
+        const double d = v.is_number() ? v.get<double>() : -1;
+        // A price is a whole number of points the balance can hold; anything else is a fault
+        // of the file, and that class is free rather than paying the buyer.
+        if (!v.is_number() || d < 0 || d != std::floor(d) || d > INT_MAX) {
+            const std::string who =
+                c < std::size(kClassNames) ? kClassNames[c] : "class " + std::to_string(c);
+            e.log().log_error("classes " + path + ": \"cost\" of " + who + " is " + v.dump() +
+                              ", not a whole number of points from 0; it is free");
+            front.cost.push_back(0);
+            continue;
+        }
+        front.cost.push_back(static_cast<int>(d));
+    }
     for (const auto& v : root.value("sprite", nlohmann::json::array()))
         front.sprite_.push_back(v.is_string() ? v.get<std::string>() : "");
 }

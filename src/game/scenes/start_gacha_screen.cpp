@@ -24,7 +24,9 @@ void build_gacha_screen(StartScene& s, GameObject& panel, GameObject& skill_pane
     Engine& e = s.e;
     classselection& f = s.front;
     auto& c = *skill_panel.get<skill_controller_startscene>();
-    c.reveal_host.reset(&panel.add<gatcha_system>());
+    gatcha_system& system = panel.add<gatcha_system>();
+    system.controller.reset(&c);
+    c.reveal_host.reset(&system);
 
     f.gachatitleUGUI.reset(&make_label(e, panel, "gachatitleUGUI", {960, 70}, {1000, 80}, 56, ""));
     const char* suffix[3] = {"_TC", "_EN", "_JP"};

@@ -72,6 +72,10 @@ void build_options(StartScene& s, GameObject& panel) {
     Button& form = make_captioned(s, panel, "feedback_button", {1100, 860}, {520, 90}, "GotowebsiteUGUI", 36);
     form.bind(f, "gotofaqwebsite");
     caption(form, f.GotowebsiteUGUI);
+    // Without a real address there is no form to open: the row and its control do not show.
+    if (!is_web_address(f.feedback_url))
+        for (GameObject* o : {&form.object(), &suggestion.object(), &f.reportUGUI->object()})
+            o->set_active(false);
     Button& back = make_closer(s, panel, "options_return", {960, 1000}, {360, 84}, "return2UGUI", 36);
     caption(back, f.return2UGUI);
 }
@@ -96,7 +100,7 @@ void build_language_panel(StartScene& s) {
         on_tap_show(b, panel, false);
     }
     Button& keep =
-        make_closer(s, panel, "languagepanel_keep", {960, 720}, {520, 90}, "languagepanel_keep_text", 34);
+        make_closer(s, panel, "languagepanel_keep", {960, 720}, {1140, 90}, "languagepanel_keep_text", 34);
     s.texts.localize(caption_of(keep), "keeplanguage");
     keep.bind(f, "chosenlanguae");
     panel.set_active(false);

@@ -8,6 +8,7 @@
 #include "game/skills/skills_.hpp"
 #include "game/start/classselection.hpp"
 #include "game/ui/localized_label.hpp"
+#include "game/ui/save_notice.hpp"
 #include "game/ui/text_table.hpp"
 
 namespace dawn::game {
@@ -78,11 +79,11 @@ void set_front_texts(classselection& front, const TextTable& t) {
     front.top_JP = t.get("top_JP");
 }
 
-// The feedback form's address from the game's settings; empty when it has none.
+// The feedback form's address from the game's settings; empty when it has none (the shipped
+// settings have none).
 std::string feedback_address(Engine& e) {
     std::string error;
     auto url = Settings::load(e).text("feedback_url", error);
-    if (!url) e.log().log_error(error);
     return url.value_or("");
 }
 
@@ -159,6 +160,7 @@ void build_start_scene(Engine& e) {
     build_options(s, options);
     build_balance(s);
     build_language_panel(s);
+    build_save_notice(e);
 }
 
 }  // namespace dawn::game

@@ -37,14 +37,10 @@ void make_slot_grid(Engine& e, GameObject& parent, const std::string& grid_name,
 
 void caption(Button& b, ObjRef<Label>& field) { field.reset(caption_of(b).get<Label>()); }
 
-}  // namespace
-
-void build_skill_screens(StartScene& s, GameObject& panel, GameObject& upgrade_panel) {
+// The bag, left: its slots, page controls, the kind switch and the selection's text.
+void build_bag(StartScene& s, GameObject& panel, skill_controller_startscene& c) {
     Engine& e = s.e;
     classselection& f = s.front;
-    skill_controller_startscene& c = panel.add<skill_controller_startscene>();
-
-    // The bag, left.
     make_localized(s, panel, "bag_title", {560, 70}, {900, 70}, 44, "bagtitle");
     make_slot_grid<skillslot_>(e, panel, "skillslot_grid", "skillslot", {560, 460}, {1060, 600}, {12, 6}, 2,
                                skill_controller_startscene::kBagPage, 28,
@@ -68,8 +64,13 @@ void build_skill_screens(StartScene& s, GameObject& panel, GameObject& upgrade_p
     caption(kind, f.swipeUGUI);
     Label& selected = make_label(e, panel, "skill_text", {560, 985}, {1060, 130}, 30, "");
     c.skill_text.reset(&selected);
+}
 
-    // The equip slots, right.
+// The equip slots, right, with the equip, unload, upgrade and return controls.
+void build_equip_slots(StartScene& s, GameObject& panel, GameObject& upgrade_panel,
+                       skill_controller_startscene& c) {
+    Engine& e = s.e;
+    classselection& f = s.front;
     Label& equipped = make_label(e, panel, "equitingUGUI", {1490, 130}, {700, 60}, 40, "");
     f.equitingUGUI.reset(&equipped);
     auto* record = e.find<player_savedata>();
@@ -114,8 +115,12 @@ void build_skill_screens(StartScene& s, GameObject& panel, GameObject& upgrade_p
     caption(open_upgrade, f.ugradeskillUGUI);
     Button& back = make_closer(s, panel, "skill_return", {1660, 990}, {320, 84}, "returnUGUI", 36);
     caption(back, f.returnUGUI);
+}
 
-    // The upgrade list.
+// The upgrade list on its own panel.
+void build_upgrade_list(StartScene& s, GameObject& upgrade_panel, skill_controller_startscene& c) {
+    Engine& e = s.e;
+    classselection& f = s.front;
     Label& title = make_label(e, upgrade_panel, "canupgradeTitleUGUI", {960, 70}, {1000, 70}, 44, "");
     f.canupgradeTitleUGUI.reset(&title);
     make_slot_grid<upgradeskill_slot>(e, upgrade_panel, "upgradeskills_grid", "upgradeskills", {960, 480},
@@ -143,6 +148,15 @@ void build_skill_screens(StartScene& s, GameObject& panel, GameObject& upgrade_p
     // Back on the bag, which the upgrades may have changed.
     up_back.bind(c, "setBag");
     caption(up_back, f.backbuttonUGUI);
+}
+
+}  // namespace
+
+void build_skill_screens(StartScene& s, GameObject& panel, GameObject& upgrade_panel) {
+    skill_controller_startscene& c = panel.add<skill_controller_startscene>();
+    build_bag(s, panel, c);
+    build_equip_slots(s, panel, upgrade_panel, c);
+    build_upgrade_list(s, upgrade_panel, c);
 }
 
 }  // namespace dawn::game

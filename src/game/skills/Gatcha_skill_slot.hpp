@@ -23,8 +23,15 @@ class Gatcha_skill_slot : public Behaviour {
     std::string GenerateRandomText(int length);
 };
 
-// The gacha screen's object; it has no behaviour of its own and hosts the ten-draw's reveal.
-class gatcha_system : public Behaviour {};
+class skill_controller_startscene;
+
+// The gacha screen's object: it hosts the ten-draw's reveal, and each time the screen opens it
+// sets the page up for the choice of a draw, so the balance decides the draws from the first look.
+class gatcha_system : public Behaviour {
+  public:
+    ObjRef<skill_controller_startscene> controller;
+    void on_enable() override;
+};
 
 // Characters of a UTF-8 text (code points).
 int character_count(const std::string& text);

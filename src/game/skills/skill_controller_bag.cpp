@@ -2,6 +2,7 @@
 #include "game/player/pdata_startscene.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/skills/skill_controller_startscene.hpp"
+#include "game/skills/skill_count.hpp"
 #include "game/skills/skill_ids.hpp"
 #include "game/skills/skill_manager.hpp"
 #include "game/skills/skill_texts.hpp"
@@ -162,17 +163,18 @@ void skill_controller_startscene::check_equit_data() {
         return;
     }
     std::string name, description;
-    if (id > kActiveIdBase) {
-        if (!has(sm->myactiveskilllist.activeskill, id - kActiveIdBase)) return;
-        const auto& r = sm->myactiveskilllist.activeskill[id - kActiveIdBase];
+    const skill_manager::Record skill = sm->record_of(id);
+    if (skill.active) {
+        const auto& r = *skill.active;
         name = coloured(active_bag_tag(name_in(r, language)), name_in(r, language));
         description = description_in(r, language);
-    } else {
-        if (!has(sm->mypassiveskilllist.passiveskill, id)) return;
-        const auto& r = sm->mypassiveskilllist.passiveskill[id];
+    } else if (skill.passive) {
+        const auto& r = *skill.passive;
         name = coloured(passive_tier_tag(name_in(r, language)), name_in(r, language));
         // A value that is not one number leaves the description as written.
         description = with_value(description_in(r, language), r.Lv1);
+    } else {
+        return;
     }
     set_text(current_equit, fill_args("{0} {1} {2} ", name, "\n", description));
 }
@@ -187,21 +189,28 @@ void skill_controller_startscene::setplayerSkill() {
          ++i) {
         const int id = record->equit_skill[i];
         std::string name = "-";
-        if (id > kActiveIdBase && has(sm->myactiveskilllist.activeskill, id - kActiveIdBase))
-            name = name_in(sm->myactiveskilllist.activeskill[id - kActiveIdBase], language);
-        else if (id != 0 && id < kActiveIdBase && has(sm->mypassiveskilllist.passiveskill, id))
-            name = name_in(sm->mypassiveskilllist.passiveskill[id], language);
+        const skill_manager::Record r = id == 0 ? skill_manager::Record{} : sm->record_of(id);
+        if (r.active)
+            name = name_in(*r.active, language);
+        else if (r.passive)
+            name = name_in(*r.passive, language);
         set_text(playerskill_UGUI[i], name);
     }
 }
 
-void skill_controller_startscene::give_back(int id) {
+int* skill_controller_startscene::count_of_id(int id) {
     player_savedata* record = save();
-    if (id > kActiveIdBase) {
-        if (has(record->ac_skill_, id - kActiveIdBase)) ++record->ac_skill_[id - kActiveIdBase];
-    } else if (has(record->skill_, id)) {
-        ++record->skill_[id];
-    }
+    std::vector<int>& counts = is_active_skill_id(id) ? record->ac_skill_ : record->skill_;
+    return has(counts, skill_list_index(id)) ? &counts[skill_list_index(id)] : nullptr;
+}
+
+bool skill_controller_startscene::can_give_back(int id) {
+    const int* count = count_of_id(id);
+    return !count || can_add_copy(*count);
+}
+
+void skill_controller_startscene::give_back(int id) {
+    if (int* count = count_of_id(id); count && can_add_copy(*count)) ++*count;
 }
 
 void skill_controller_startscene::Equit() {
@@ -213,8 +222,9 @@ void skill_controller_startscene::Equit() {
     // never the placeholder, never a selection left from another page or kind.
     if (selectedskill < 1 || !has(counts, selectedskill) || counts[selectedskill] < 1) return;
     int& slot = record->equit_skill[currentskillSlot];
+    if (!bag_takes_back(slot)) return;
     if (slot != 0) give_back(slot);
-    slot = passive ? selectedskill : selectedskill + kActiveIdBase;
+    slot = passive ? selectedskill : active_skill_id(selectedskill);
     --counts[selectedskill];
     after_change();
     if (counts[selectedskill] < 1) set_interactable(equit, false);
@@ -224,9 +234,18 @@ void skill_controller_startscene::Unload() {
     player_savedata* record = save();
     if (!record || !has(record->equit_skill, currentskillSlot)) return;
     int& slot = record->equit_skill[currentskillSlot];
+    if (!bag_takes_back(slot)) return;
     if (slot != 0) give_back(slot);
     slot = 0;
     after_change();
+}
+
+bool skill_controller_startscene::bag_takes_back(int slot_id) {
+    if (slot_id == 0 || can_give_back(slot_id)) return true;
+    // The slot keeps its skill: the bag could not take the copy back.
+    engine().log().log_error("skills: the bag holds the most copies of skill " + int_text(slot_id) +
+                             " it can; the slot keeps it");
+    return false;
 }
 
 void skill_controller_startscene::after_change() {

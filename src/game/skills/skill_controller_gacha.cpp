@@ -3,9 +3,11 @@
 #include "game/player/pdata_startscene.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/skills/skill_controller_startscene.hpp"
+#include "game/skills/skill_count.hpp"
 #include "game/skills/skill_manager.hpp"
 #include "game/skills/skill_texts.hpp"
 #include "game/skills/skills_.hpp"
+#include "game/ui/language.hpp"
 
 namespace dawn::game {
 
@@ -14,7 +16,7 @@ void show(const ObjRef<GameObject>& o, bool on) {
     if (GameObject* g = o.get()) g->set_active(on);
 }
 void play_draw_sound(Engine& e) {
-    if (auto* audio = e.find<audiomanager_>()) audio->playclip(skill_controller_startscene::kDrawSound);
+    if (auto* audio = e.find<audiomanager_>()) audio->play(SoundEffect::count_tick);
 }
 void refresh_balance(Engine& e) {
     if (auto* panel = e.find<pdata_startscene>()) panel->checkskillpoint();
@@ -42,6 +44,16 @@ void skill_controller_startscene::checkgatcha_page() {
     enable_draws_by_balance();
 }
 
+void skill_controller_startscene::open_gacha_page() {
+    for (auto& s : gatchaslot)
+        if (Gatcha_skill_slot* slot = s.get()) {
+            slot->object().set_active(false);
+            slot->name.clear();
+            if (Label* l = slot->textUI.get()) l->set_text("");
+        }
+    checkgatcha_page();
+}
+
 bool skill_controller_startscene::pick(const std::vector<int>& tier, int& index) {
     if (tier.empty()) return false;
     index = tier[engine().random().range(0, static_cast<int>(tier.size()))];
@@ -50,7 +62,8 @@ bool skill_controller_startscene::pick(const std::vector<int>& tier, int& index)
 
 std::string skill_controller_startscene::result_name(bool passive, int index, const std::string& tag) {
     skill_manager* sm = catalogue();
-    const int language = save()->language;
+    // Any other language names the result in English rather than keeping an old result's text.
+    const int language = save()->language >= 0 && save()->language <= 2 ? save()->language : 1;
     std::string name;
     if (passive && index < static_cast<int>(sm->mypassiveskilllist.passiveskill.size()))
         name = name_in(sm->mypassiveskilllist.passiveskill[index], language);
@@ -60,9 +73,7 @@ std::string skill_controller_startscene::result_name(bool passive, int index, co
 }
 
 void skill_controller_startscene::set_slot_name(Gatcha_skill_slot& slot, const std::string& name) {
-    // With a language outside 0 to 2 the slot keeps its previous result's text.
-    const int language = save()->language;
-    if (language >= 0 && language <= 2) slot.name = name;
+    slot.name = name;
 }
 
 void skill_controller_startscene::oneGatcha() {
@@ -87,8 +98,17 @@ void skill_controller_startscene::oneGatcha() {
         engine().log().log_error("gacha: the tier list to draw from is empty");
         return;
     }
+    int& count = (*counts_of(passive))[index];
+    if (!can_add_copy(count)) {
+        // The bag holds the most copies of the result it can: the draw takes nothing.
+        record->giftpoint += kOnePrice;
+        if (first) first->object().set_active(false);
+        engine().log().log_error(
+            "gacha: the bag holds the most copies of the result it can; nothing is drawn");
+        return;
+    }
     if (first) set_slot_name(*first, result_name(passive, index, ""));
-    ++(*counts_of(passive))[index];
+    ++count;
     record->Save();
     show(back_button, true);
     refresh_balance(engine());
@@ -107,6 +127,9 @@ void skill_controller_startscene::tenGatcha() {
             return;
         }
     stop_reveal();
+    // What the draw would add to counts already full is refused as a whole, from these copies.
+    const std::vector<int> passive_before = record->skill_, active_before = record->ac_skill_;
+    bool full = false;
     Log& log = engine().log();
     log.log("執行十連抽！");
     record->giftpoint -= kTenPrice;
@@ -133,9 +156,22 @@ void skill_controller_startscene::tenGatcha() {
         }
         const std::string name = result_name(passive, index, tag);
         if (slot) set_slot_name(*slot, name);
-        ++(*counts_of(passive))[index];
+        int& count = (*counts_of(passive))[index];
+        if (can_add_copy(count))
+            ++count;
+        else
+            full = true;
         log.log(fill_args(passive ? "獲得被動技能，{0}，這是第{1}抽。" : "獲得主動技能，{0}，這是第{1}抽。",
                           slot ? slot->name : name, int_text(k)));
+    }
+    if (full) {
+        record->skill_ = passive_before;
+        record->ac_skill_ = active_before;
+        record->giftpoint += kTenPrice;
+        for (auto& s : gatchaslot)
+            if (Gatcha_skill_slot* slot = s.get()) slot->object().set_active(false);
+        log.log_error("gacha: the bag holds the most copies of a result it can; nothing is drawn");
+        return;
     }
     record->Save();
     // No draw while the results are revealed; the balance enables them again at the end.

@@ -30,7 +30,6 @@ class skill_controller_startscene : public Behaviour {
     static constexpr int kOnePrice = 1000;      // a single draw
     static constexpr int kTenPrice = 9000;      // a ten-draw
     static constexpr float kRevealStep = 0.3f;  // game time between the ten-draw's slots
-    static constexpr int kDrawSound = 1;
 
     int maxpage = 0;
     int currentpage = 0;
@@ -83,6 +82,9 @@ class skill_controller_startscene : public Behaviour {
 
     // --- gacha
     void checkgatcha_page();
+    // The screen opening: the results of an earlier visit go (they may be in another language),
+    // then checkgatcha_page.
+    void open_gacha_page();
     void oneGatcha();
     void tenGatcha();
     Sequence tenGatcha_();
@@ -93,7 +95,11 @@ class skill_controller_startscene : public Behaviour {
 
   private:
     std::vector<int>* counts_of(bool passive);
+    int* count_of_id(int id);  // the owned count of a skill id; none for 0 or an unknown id
+    bool can_give_back(int id);
     void give_back(int id);
+    // Whether the bag can take back the skill in a slot; false, with a log line, when its count is full.
+    bool bag_takes_back(int slot_id);
     void after_change();
     void draw_upgrade_list(bool passive);
     void enable_draws_by_balance();

@@ -1,6 +1,7 @@
 #include "engine/format.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/skills/skill_controller_startscene.hpp"
+#include "game/skills/skill_count.hpp"
 #include "game/skills/skill_manager.hpp"
 #include "game/skills/skill_texts.hpp"
 #include "game/skills/skills_.hpp"
@@ -97,6 +98,13 @@ void skill_controller_startscene::upgrade(int index) {
     // next record must exist: then nothing changes and the list is drawn again.
     if (index < 0 || index + 1 >= static_cast<int>(counts.size()) || index + 1 >= records ||
         counts[index] < 2) {
+        checkcurrentskillslot();
+        return;
+    }
+    // The next record's count is full: the pair stays as it is.
+    if (!can_add_copy(counts[index + 1])) {
+        engine().log().log_error("skills: the bag holds the most copies of the upgrade of " +
+                                 int_text(index) + " it can; nothing is upgraded");
         checkcurrentskillslot();
         return;
     }

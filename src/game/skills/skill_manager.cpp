@@ -6,6 +6,7 @@
 #include "game/save/player_savedata.hpp"
 #include "game/skills/skill_ids.hpp"
 #include "game/skills/skill_texts.hpp"
+#include "game/ui/language.hpp"
 
 namespace dawn::game {
 
@@ -46,6 +47,14 @@ bool skill_manager::load_lists(const std::string& text, const std::string& sourc
         engine().log().log_error("skill catalogue " + source + " is not a JSON object; no skills are known");
         return false;
     }
+    // A list that is missing leaves its skills unknown, and the save record then refuses to
+    // write over the player's copies of them: say which list, so the asset can be mended.
+    for (const char* list : {"passiveskill", "activeskill"}) {
+        auto it = root.find(list);
+        if (it == root.end() || !it->is_array())
+            engine().log().log_error("skill catalogue " + source + " has no \"" + list +
+                                     "\" list; none of its skills are known");
+    }
     mypassiveskilllist.passiveskill =
         read_list<passiveskill>(root, "passiveskill", [](const json& r, passiveskill& p) {
             take(r, "ID", p.ID);
@@ -85,6 +94,17 @@ void load_catalogue_asset(skill_manager& manager, Engine& engine) {
     manager.load_lists(*text, path);
 }
 
+skill_manager::Record skill_manager::record_of(int id) const {
+    const int index = skill_list_index(id);
+    if (index < 0) return {};
+    const auto at = static_cast<size_t>(index);
+    if (is_active_skill_id(id))
+        return at < myactiveskilllist.activeskill.size() ? Record{nullptr, &myactiveskilllist.activeskill[at]}
+                                                         : Record{};
+    return at < mypassiveskilllist.passiveskill.size() ? Record{&mypassiveskilllist.passiveskill[at], nullptr}
+                                                       : Record{};
+}
+
 void skill_manager::start() {
     if (managermode) load_lists(skill_Json, "skill_Json");
 }
@@ -95,21 +115,15 @@ void skill_manager::checkSkill(int slotid) {
     int id = save->equit_skill[slotid];
     std::string text;
     auto pick = [&](const std::string& tc, const std::string& en, const std::string& jp) {
-        switch (save->language) {
-            case 0: return tc;
-            case 1: return en;
-            case 2: return jp;
-            default: return std::string();
-        }
+        // Any other language reads English rather than leaving the description blank.
+        return pick_language(save->language, tc, en, jp, Language::english);
     };
-    if (id >= kActiveIdBase) {
-        size_t index = static_cast<size_t>(id - kActiveIdBase);
-        if (index >= myactiveskilllist.activeskill.size()) return;
-        const activeskill& a = myactiveskilllist.activeskill[index];
+    const Record record = record_of(id);
+    if (record.active) {
+        const activeskill& a = *record.active;
         text = pick(a.Function_TC, a.Function_EN, a.Function_JP);
-    } else {
-        if (id < 0 || static_cast<size_t>(id) >= mypassiveskilllist.passiveskill.size()) return;
-        const passiveskill& p = mypassiveskilllist.passiveskill[static_cast<size_t>(id)];
+    } else if (record.passive) {
+        const passiveskill& p = *record.passive;
         double value;
         if (!parse_decimal(p.Lv1, value)) return;
         std::string shown = "<color=yellow>" + format_0_00(value) + "</color>";
@@ -120,6 +134,8 @@ void skill_manager::checkSkill(int slotid) {
             log.log("contain n1!!!");
             replace_every(text, "n1", shown);
         }
+    } else {
+        return;
     }
     if (Label* label = skillinformation_UGUI.get()) label->set_text(text);
 }

@@ -29,6 +29,14 @@ class skill_manager : public Behaviour {
         std::vector<skill_manager::activeskill> activeskill;
     };
 
+    // The record a skill id names, in the list its id selects (skill_ids.hpp); both null for an
+    // id past its list. Id 0 finds the passive list's placeholder.
+    struct Record {
+        const passiveskill* passive = nullptr;
+        const activeskill* active = nullptr;
+        explicit operator bool() const { return passive || active; }
+    };
+
     std::string skill_Json;               // the catalogue text
     ObjRef<Label> skillinformation_UGUI;  // where checkSkill writes
     passiveskillList mypassiveskilllist;
@@ -38,6 +46,8 @@ class skill_manager : public Behaviour {
     // Replaces both lists with what the text gives. A text that is not a catalogue leaves
     // empty lists and an error line naming `source`.
     bool load_lists(const std::string& text, const std::string& source);
+
+    Record record_of(int id) const;
 
     void start() override;
     void checkSkill(int slotid);

@@ -26,6 +26,10 @@ int character_count(const std::string& text) {
     return n;
 }
 
+void gatcha_system::on_enable() {
+    if (skill_controller_startscene* c = controller.get()) c->open_gacha_page();
+}
+
 void Gatcha_skill_slot::on_enable() { start_sequence(animation_()); }
 
 Sequence Gatcha_skill_slot::animation_() {

@@ -6,20 +6,22 @@
 #include <string_view>
 
 #include "game/skills/skill_manager.hpp"
+#include "game/ui/language.hpp"
 
 namespace dawn::game {
 
 bool ends_with(std::string_view text, std::string_view end);
 
-// Name_EN for 1, Name_JP for 2, Name_TC for any other language.
+// The name in the language; Name_TC for a language outside 0 to 2.
 template <class Record>
 const std::string& name_in(const Record& r, int language) {
-    return language == 1 ? r.Name_EN : language == 2 ? r.Name_JP : r.Name_TC;
+    return pick_language(language, r.Name_TC, r.Name_EN, r.Name_JP, Language::traditional_chinese);
 }
-// Function_EN for 1, Function_JP for 2, Function_TC for any other language.
+// The description in the language; Function_TC for a language outside 0 to 2.
 template <class Record>
 const std::string& description_in(const Record& r, int language) {
-    return language == 1 ? r.Function_EN : language == 2 ? r.Function_JP : r.Function_TC;
+    return pick_language(language, r.Function_TC, r.Function_EN, r.Function_JP,
+                         Language::traditional_chinese);
 }
 
 // The colour tag of a passive name by its tier mark (tier I: none).

@@ -17,6 +17,10 @@ namespace dawn::game {
 
 class player_savedata;
 
+// An address the system browser may open: http or https, no blanks or control characters,
+// so a changed setting can never make the opener run or read anything else.
+bool is_web_address(const std::string& url);
+
 class classselection : public Behaviour {
   public:
     // --- class pages
@@ -85,7 +89,7 @@ class classselection : public Behaviour {
     ObjRef<Label> bgm_text_UGUI, sfx_text_UGUI;
     ObjRef<GameObject> languagepanel;
     ObjRef<GameObject> gacha1_TC, gacha2_TC, gacha1_EN, gacha2_EN, gacha1_JP, gacha2_JP;
-    std::string feedback_url;  // the feedback form, from the game's settings
+    std::string feedback_url;  // the feedback form, from the game's settings; empty for none
 
     void start() override;
 

@@ -9,23 +9,20 @@
 
 namespace dawn::game {
 
-namespace {
-// An address the system browser may open: http or https, no blanks or control characters,
-// so a changed setting can never make the opener run or read anything else.
 bool is_web_address(const std::string& url) {
     const bool scheme = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
-    return scheme && std::none_of(url.begin(), url.end(),
-                                  [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; });
+    return scheme && url.size() > 8 && std::none_of(url.begin(), url.end(), [](char c) {
+               return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f;
+           });
 }
-}  // namespace
 
 void classselection::setlanguage() {
     player_savedata* record = save();
     if (!record) return;
     if (Label* l = bgm_text_UGUI.get()) l->set_text(int_text(record->bgm));
     if (Label* l = sfx_text_UGUI.get()) l->set_text(int_text(record->sfx));
-    const int L = record->language;
-    if (L < 0 || L > 2) return;
+    // Any other language shows the English texts rather than leaving the labels blank.
+    const int L = record->language >= 0 && record->language <= 2 ? record->language : 1;
     for (const FixedText& f : fixed_texts())
         if (Label* l = f.label->get()) l->set_text(*f.texts[L]);
     // The scene's other fixed captions follow the same language.

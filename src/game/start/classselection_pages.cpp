@@ -55,21 +55,20 @@ void classselection::setpaneldata() {
     const int p = currentcharacter;
     const int price = p >= 0 && p < static_cast<int>(cost.size()) ? cost[p] : 0;
     const bool owned = owns(p);
-    // 0, 1 or 2 pick the texts; any other language leaves them as they are.
-    const int lang = language == 0 ? 0 : language == 1 ? 1 : language == 2 ? 2 : -1;
+    // 0, 1 or 2 pick the texts; any other language shows English rather than blank labels.
+    const int lang = language == 0 ? 0 : language == 2 ? 2 : 1;
     if (Button* buy = buybutton.get()) {
         buy->object().set_active(!owned);
         if (!owned) {
-            if (Label* l = buyUGUI.get(); l && lang >= 0 && lang <= 2)
-                l->set_text(lang == 0 ? "解鎖" : lang == 1 ? "Unlock" : "購入");
-            if (Label* l = buyCostUGUI.get(); l && lang >= 0 && lang <= 2)
+            if (Label* l = buyUGUI.get()) l->set_text(lang == 0 ? "解鎖" : lang == 1 ? "Unlock" : "購入");
+            if (Label* l = buyCostUGUI.get())
                 l->set_text((lang == 1 ? "(S Point: " : "(點數: ") + int_text(price) + ")");
             buy->interactable = record->giftpoint >= price;
         }
     }
     // A locked class can be looked at but not played.
     if (Button* start = startbutton.get()) start->interactable = owned;
-    if (lang >= 0) write_page_texts(lang);
+    write_page_texts(lang);
     if (Image* image = characterimage.get(); image && entry(sprite_, p)) image->sheet = sprite_[p];
     record->playerclass = static_cast<characterclass>(p);
 }

@@ -11,50 +11,54 @@
 namespace dawn::game {
 
 void register_start_operations(Registry& r) {
-    r.add("pdata_startscene", "checkSkill", &pdata_startscene::checkSkill);
-    r.add("pdata_startscene", "setUGUI", &pdata_startscene::setUGUI);
-    r.add("pdata_startscene", "checkskillpoint", &pdata_startscene::checkskillpoint);
-    r.add("pdata_startscene", "set_language", &pdata_startscene::set_language);
-    r.add("pdata_startscene", "checkingugui_language", &pdata_startscene::checkingugui_language);
-    r.add("pdata_startscene", "resetdata", &pdata_startscene::resetdata);
+    using ps = pdata_startscene;
+    r.registrar<ps>("pdata_startscene")
+        .add("checkSkill", &ps::checkSkill)
+        .add("setUGUI", &ps::setUGUI)
+        .add("checkskillpoint", &ps::checkskillpoint)
+        .add("set_language", &ps::set_language)
+        .add("checkingugui_language", &ps::checkingugui_language)
+        .add("resetdata", &ps::resetdata);
 
     using sc = skill_controller_startscene;
-    const char* c = "skill_controller_startscene";
-    r.add(c, "setBag", &sc::setBag);
-    r.add(c, "page", &sc::page);
-    r.add(c, "switchbag_style", &sc::switchbag_style);
-    r.add(c, "clickbutton", &sc::clickbutton);
-    r.add(c, "changeSkillSlot", &sc::changeSkillSlot);
-    r.add(c, "check_equit_data", &sc::check_equit_data);
-    r.add(c, "setplayerSkill", &sc::setplayerSkill);
-    r.add(c, "Equit", &sc::Equit);
-    r.add(c, "Unload", &sc::Unload);
-    r.add(c, "change_Skill_", &sc::change_Skill_);
-    r.add(c, "setUpgradeSkill", &sc::setUpgradeSkill);
-    r.add(c, "swipecheckUpgradeSkill", &sc::swipecheckUpgradeSkill);
-    r.add(c, "checkcurrentskillslot", &sc::checkcurrentskillslot);
-    r.add(c, "checkUpgradeSkill", &sc::checkUpgradeSkill);
-    r.add(c, "checkUpgradeSkill_active", &sc::checkUpgradeSkill_active);
-    r.add(c, "UP_nextpage", &sc::UP_nextpage);
-    r.add(c, "checkgatcha_page", &sc::checkgatcha_page);
-    r.add(c, "oneGatcha", &sc::oneGatcha);
-    r.add(c, "tenGatcha", &sc::tenGatcha);
+    r.registrar<sc>("skill_controller_startscene")
+        .add("setBag", &sc::setBag)
+        .add("page", &sc::page)
+        .add("switchbag_style", &sc::switchbag_style)
+        .add("clickbutton", &sc::clickbutton)
+        .add("changeSkillSlot", &sc::changeSkillSlot)
+        .add("check_equit_data", &sc::check_equit_data)
+        .add("setplayerSkill", &sc::setplayerSkill)
+        .add("Equit", &sc::Equit)
+        .add("Unload", &sc::Unload)
+        .add("change_Skill_", &sc::change_Skill_)
+        .add("setUpgradeSkill", &sc::setUpgradeSkill)
+        .add("swipecheckUpgradeSkill", &sc::swipecheckUpgradeSkill)
+        .add("checkcurrentskillslot", &sc::checkcurrentskillslot)
+        .add("checkUpgradeSkill", &sc::checkUpgradeSkill)
+        .add("checkUpgradeSkill_active", &sc::checkUpgradeSkill_active)
+        .add("UP_nextpage", &sc::UP_nextpage)
+        .add("checkgatcha_page", &sc::checkgatcha_page)
+        .add("oneGatcha", &sc::oneGatcha)
+        .add("tenGatcha", &sc::tenGatcha);
 
-    r.add("skillslot_", "clickme", &skillslot_::clickme);
-    r.add("upgradeskill_slot", "clickme", &upgradeskill_slot::clickme);
-    r.add("Gatcha_skill_slot", "GenerateRandomText", &Gatcha_skill_slot::GenerateRandomText);
+    r.registrar<skillslot_>("skillslot_").add("clickme", &skillslot_::clickme);
+    r.registrar<upgradeskill_slot>("upgradeskill_slot").add("clickme", &upgradeskill_slot::clickme);
+    r.registrar<Gatcha_skill_slot>("Gatcha_skill_slot")
+        .add("GenerateRandomText", &Gatcha_skill_slot::GenerateRandomText);
 
-    const char* cs = "classselection";
-    r.add(cs, "setpaneldata", &classselection::setpaneldata);
-    r.add(cs, "nextpage", &classselection::nextpage);
-    r.add(cs, "resetpaneldata", &classselection::resetpaneldata);
-    r.add(cs, "purchaseCharacter", &classselection::purchaseCharacter);
-    r.add(cs, "setlanguage", &classselection::setlanguage);
-    r.add(cs, "changelanguage", &classselection::changelanguage);
-    r.add(cs, "chosenlanguae", &classselection::chosenlanguae);
-    r.add(cs, "bgmm", &classselection::bgmm);
-    r.add(cs, "sfxx", &classselection::sfxx);
-    r.add(cs, "gotofaqwebsite", &classselection::gotofaqwebsite);
+    using cs = classselection;
+    r.registrar<cs>("classselection")
+        .add("setpaneldata", &cs::setpaneldata)
+        .add("nextpage", &cs::nextpage)
+        .add("resetpaneldata", &cs::resetpaneldata)
+        .add("purchaseCharacter", &cs::purchaseCharacter)
+        .add("setlanguage", &cs::setlanguage)
+        .add("changelanguage", &cs::changelanguage)
+        .add("chosenlanguae", &cs::chosenlanguae)
+        .add("bgmm", &cs::bgmm)
+        .add("sfxx", &cs::sfxx)
+        .add("gotofaqwebsite", &cs::gotofaqwebsite);
 }
 
 }  // namespace dawn::game

@@ -2,6 +2,7 @@
 
 #include "engine/widgets.hpp"
 #include "game/save/player_savedata.hpp"
+#include "game/ui/language.hpp"
 
 namespace dawn::game {
 
@@ -10,7 +11,7 @@ void localized_label::refresh() {
     if (!label) return;
     auto* save = engine().find<player_savedata>();
     int language = save ? save->language : 0;
-    label->set_text(language == 0 ? text_TC : language == 1 ? text_EN : text_JP);
+    label->set_text(pick_language(language, text_TC, text_EN, text_JP, Language::japanese));
 }
 
 }  // namespace dawn::game

@@ -1,0 +1,58 @@
+// Pre-scaled copies of sprite frames. The software renderer's scaled, blended copy walks every
+// output pixel through its generic per-pixel path; a frame scaled once to the size it lands at
+// and then copied 1:1 takes the blitter's fast path. The copies sample exactly as SDL's nearest
+// scaling does, so the picture is the one a scaled copy would make, and a copy cut by a clip
+// stays in place pixel for pixel.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <cstddef>
+#include <list>
+#include <unordered_map>
+
+namespace dawn::app {
+
+class ScaledCopies {
+  public:
+    ScaledCopies() = default;
+    ~ScaledCopies() { clear(); }
+    ScaledCopies(const ScaledCopies&) = delete;
+    ScaledCopies& operator=(const ScaledCopies&) = delete;
+
+    // Keeps `pixels` (ARGB8888, owned from now on) as the image of `texture`.
+    void add_source(SDL_Texture* texture, SDL_Surface* pixels);
+    // Copies `src` of `texture` into `dst` (logical pixels at the renderer's scale) with the
+    // texture's colour and alpha modulation. A scaled copy of a known texture goes through a
+    // copy made at its output size; the rest is a plain SDL_RenderCopyF.
+    void copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst);
+    // Forgets every source and copy (the textures are destroyed by their owner).
+    void clear();
+    size_t bytes() const { return bytes_; }
+    // Every frame a battle shows fits several times over; past it the least used goes.
+    static constexpr size_t kBudget = size_t(6) << 20;
+
+  private:
+    struct Key {
+        SDL_Texture* texture;
+        int x, y, w, h, out_w, out_h;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+    struct Entry {
+        Key key;
+        SDL_Texture* copy;
+        size_t bytes;
+    };
+    SDL_Texture* make(SDL_Renderer* renderer, SDL_Surface* source, const Key& key);
+    void evict_to(size_t limit);
+
+    std::unordered_map<SDL_Texture*, SDL_Surface*> sources_;
+    std::list<Entry> entries_;  // most recently used first
+    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
+    size_t bytes_ = 0;
+};
+
+}  // namespace dawn::app

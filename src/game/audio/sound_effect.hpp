@@ -1,0 +1,25 @@
+// The effect sounds by id. The audio player's clips are indexed by these values and the
+// synthesiser makes one clip for each; scene data and operations pass the plain id.
+#pragma once
+
+namespace dawn::game {
+
+enum class SoundEffect : int {
+    click = 0,           // a button
+    count_tick = 1,      // a step of a count-up; a gacha draw
+    confirm_chime = 2,   // a choice confirmed
+    count_start = 3,     // the reward count-up begins
+    menu_open = 4,       // a panel opens
+    enemy_hit = 5,       // the player's blow lands on the enemy
+    hurt = 6,            // the enemy's blow lands on the player
+    enemy_defeated = 7,  // victory
+    level_up = 8,
+    result_done = 9,  // the run's result is counted up
+};
+
+// One past the last effect: ids 0 to kEffectCount - 1 have a clip.
+inline constexpr int kEffectCount = 10;
+
+constexpr int sound_id(SoundEffect effect) { return static_cast<int>(effect); }
+
+}  // namespace dawn::game

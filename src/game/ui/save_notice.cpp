@@ -1,0 +1,50 @@
+#include "game/ui/save_notice.hpp"
+
+#include "engine/format.hpp"
+#include "game/scenes/ui_builders.hpp"
+#include "game/ui/text_table.hpp"
+
+namespace dawn::game {
+
+namespace {
+constexpr int kNoticeCanvasOrder = 100;  // over the panels, the balance and the first-launch panel
+const char* const kReasonKeys[4] = {"savefail_full", "savefail_readonly", "savefail_permission",
+                                    "savefail_other"};
+}  // namespace
+
+const std::string& save_notice::line(SaveFailure failure, int language) const {
+    const int l = language == 0 ? 0 : language == 2 ? 2 : 1;
+    return lines[static_cast<size_t>(l)][static_cast<size_t>(failure) - 1];
+}
+
+void save_notice::update() {
+    player_savedata* record = player_savedata::instance.get();
+    const SaveFailure failure = record ? record->save_failure : SaveFailure::none;
+    const int language = record ? record->language : 0;
+    if (failure == shown_ && language == shown_language_) return;
+    shown_ = failure;
+    shown_language_ = language;
+    if (GameObject* b = box.get()) b->set_active(failure != SaveFailure::none);
+    if (Label* t = text.get()) t->set_text(failure == SaveFailure::none ? "" : line(failure, language));
+}
+
+void build_save_notice(Engine& e) {
+    const TextTable texts = TextTable::load(e, "save");
+    GameObject& canvas = make_canvas(e, "save_notice_canvas", kNoticeCanvasOrder);
+    save_notice& notice = canvas.add<save_notice>();
+    // A strip along the top edge, left of the balance: it covers as little of any screen as it
+    // can, and it takes no tap, so every control under it still works.
+    Image& box = make_image(e, canvas, "save_notice_box", {740, 46}, {1420, 80}, {120, 30, 30, 230});
+    box.corner = 14;
+    Label& text = make_label(e, box.object(), "save_notice", {740, 46}, {1380, 72}, 28, "");
+    notice.box.reset(&box.object());
+    notice.text.reset(&text);
+    const char* suffix[3] = {"_TC", "_EN", "_JP"};
+    for (int l = 0; l < 3; ++l)
+        for (int r = 0; r < 4; ++r)
+            notice.lines[l][r] = fill_args(texts.get(std::string("savefail") + suffix[l]),
+                                           texts.get(kReasonKeys[r] + std::string(suffix[l])));
+    box.object().set_active(false);
+}
+
+}  // namespace dawn::game

@@ -1,0 +1,27 @@
+// dawnrpg-sim: the game's rules and scenes on headless engines, played by a bot as fast as the
+// CPU goes, to measure battles, runs and careers.
+#include <cstdio>
+#include <string>
+
+#include "sim/battles.hpp"
+#include "sim/career.hpp"
+#include "sim/options.hpp"
+#include "sim/runs.hpp"
+#include "sim/soak.hpp"
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto o = dawn::sim::parse_options(argc, argv, error);
+    if (!o) {
+        std::fprintf(stderr, "dawnrpg-sim: %s\n%s", error.c_str(), dawn::sim::usage());
+        return 2;
+    }
+    if (o->help) {
+        std::fputs(dawn::sim::usage(), stdout);
+        return 0;
+    }
+    if (o->mode == "battles") return dawn::sim::battles_main(*o);
+    if (o->mode == "runs") return dawn::sim::runs_main(*o);
+    if (o->mode == "soak") return dawn::sim::soak_main(*o);
+    return dawn::sim::career_main(*o);
+}

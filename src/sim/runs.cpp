@@ -1,0 +1,151 @@
+#include "sim/runs.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "game/save/player_savedata.hpp"
+#include "game/scenes/scenes.hpp"
+#include "game/scenes/ui_builders.hpp"
+#include "sim/chart.hpp"
+#include "sim/sim_engine.hpp"
+#include "sim/workers.hpp"
+
+namespace dawn::sim {
+
+const char* end_name(RunEnd end) {
+    switch (end) {
+        case RunEnd::explorations: return "explorations";
+        case RunEnd::gate_home: return "gate_home";
+        case RunEnd::last_gate: return "last_gate";
+        case RunEnd::settled: return "settled";
+    }
+    return "?";
+}
+
+RunRecord fresh_run(std::uint64_t seed, int cls, const std::vector<int>& skills) {
+    auto e = make_engine(seed);
+    e->register_scene(game::kLogoScene, "sim", [cls, skills](Engine& eng) {
+        game::build_catalogue_and_save(eng);
+        auto* save = eng.find<game::player_savedata>();
+        save->playerclass = static_cast<game::characterclass>(cls);
+        std::vector<int> slots = skills;
+        slots.resize(save->equit_skill.size(), 0);
+        save->equit_skill = slots;
+    });
+    e->load_scene_now(game::kLogoScene);
+    e->load_scene_now(game::kBattleScene);
+    const WorldInfo* world = world_info(*e);
+    if (!world) return {};
+    return play_run(*e, *world, seed ^ 0x5eedb07ull);
+}
+
+namespace {
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+std::string meetings_text(const RunRecord& r) {
+    std::string s;
+    for (const BossMeeting& m : r.meetings) {
+        if (!s.empty()) s += ' ';
+        s += std::to_string(m.boss);
+        s += '@';
+        s += std::to_string(m.player_level);
+        s += m.won ? 'W' : 'L';
+    }
+    return s.empty() ? "-" : s;
+}
+
+}  // namespace
+
+int runs_main(const Options& o) {
+    auto t0 = std::chrono::steady_clock::now();
+    const size_t n = size_t(o.runs);
+    std::vector<RunRecord> runs = run_jobs<RunRecord>(n, worker_count(o), "runs", [&](size_t i) {
+        return fresh_run(job_seed(o.seed, i), o.classes[i % o.classes.size()], o.skills);
+    });
+    double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::fprintf(stderr, "%zu runs in %.2f s on %d workers\n", n, secs, worker_count(o));
+
+    std::printf("runs: seed %llu, %zu first runs, skills", (unsigned long long)o.seed, n);
+    if (o.skills.empty()) std::printf(" none");
+    for (int id : o.skills) std::printf(" %d", id);
+    std::printf("\n%-5s %-8s %5s %4s %6s %-12s %6s %s\n", "run", "class", "level", "wins", "bosses", "end",
+                "points", "boss meetings (boss@level, W won / L lost)");
+    for (size_t i = 0; i < n; ++i) {
+        const RunRecord& r = runs[i];
+        std::printf("%-5zu %-8s %5d %4d %6d %-12s %6d %s\n", i, class_name(r.cls), r.level, r.wins, r.bosses,
+                    end_name(r.end), r.points, meetings_text(r).c_str());
+    }
+
+    std::printf(
+        "\nby class: runs, median level, mean wins, mean bosses, gate home %%, last gate %%, "
+        "median points, walk s per zone battle, zone share of walking %%, walk s per zone battle on "
+        "the way (not grinding)\n");
+    for (int cls : o.classes) {
+        std::vector<double> levels, points;
+        double wins = 0, bosses = 0, home = 0, last = 0, walk = 0, zone_walk = 0, zone_battles = 0;
+        double route_walk = 0, route_battles = 0;
+        for (const RunRecord& r : runs) {
+            if (r.cls != cls) continue;
+            levels.push_back(r.level);
+            points.push_back(r.points);
+            wins += r.wins, bosses += r.bosses;
+            home += r.end == RunEnd::gate_home, last += r.end == RunEnd::last_gate;
+            walk += r.walk_seconds, zone_walk += r.zone_walk_seconds, zone_battles += r.zone_battles;
+            route_walk += r.route_walk_seconds, route_battles += r.route_battles;
+        }
+        const double k = double(levels.size());
+        if (k == 0) continue;
+        std::printf("%-8s %5.0f %7.1f %7.1f %7.2f %7.1f %7.1f %8.0f %7.2f %7.1f %7.2f\n", class_name(cls), k,
+                    median(levels), wins / k, bosses / k, 100 * home / k, 100 * last / k, median(points),
+                    zone_battles ? walk / zone_battles : 0.0, walk ? 100 * zone_walk / walk : 0.0,
+                    route_battles ? route_walk / route_battles : 0.0);
+    }
+
+    std::printf(
+        "\nboss meetings by class: boss, runs that met it, won at the first meeting %%, median level "
+        "at the first meeting, median first-meeting seconds, runs that beat it\n");
+    for (int cls : o.classes) {
+        std::map<int, std::vector<const BossMeeting*>> first;
+        std::map<int, int> beaten;
+        for (const RunRecord& r : runs) {
+            if (r.cls != cls) continue;
+            for (const BossMeeting& m : r.meetings) {
+                if (m.meeting == 1) first[m.boss].push_back(&m);
+                if (m.won) ++beaten[m.boss];
+            }
+        }
+        for (const auto& [boss, list] : first) {
+            std::vector<double> lv, sec;
+            double won = 0;
+            for (const BossMeeting* m : list)
+                lv.push_back(m->player_level), sec.push_back(m->seconds), won += m->won;
+            std::printf("%-8s B%-4d %5zu %7.1f %7.1f %7.1f %5d\n", class_name(cls), boss, list.size(),
+                        100 * won / double(list.size()), median(lv), median(sec), beaten[boss]);
+        }
+    }
+    if (!o.csv.empty()) {
+        CsvFile csv(o.csv,
+                    "run,class,level,wins,bosses,end,points,explorations_left,zone_battles,walk_seconds,"
+                    "zone_walk_seconds,game_seconds,boss_meetings");
+        for (size_t i = 0; i < n; ++i) {
+            const RunRecord& r = runs[i];
+            csv.row({std::to_string(i), class_name(r.cls), std::to_string(r.level), std::to_string(r.wins),
+                     std::to_string(r.bosses), end_name(r.end), std::to_string(r.points),
+                     std::to_string(r.explorations_left), std::to_string(r.zone_battles),
+                     fixed(r.walk_seconds, 2), fixed(r.zone_walk_seconds, 2), fixed(r.game_seconds, 2),
+                     meetings_text(r)});
+        }
+    }
+    return 0;
+}
+
+}  // namespace dawn::sim

@@ -1,0 +1,18 @@
+# Runs the simulator with 1 and with 4 workers and fails unless both reports (standard output)
+# are the same byte for byte. SIM is the binary, ARGS the mode and its flags (a list).
+foreach(workers 1 4)
+  execute_process(COMMAND ${SIM} ${ARGS} --workers ${workers} OUTPUT_VARIABLE out_${workers}
+                  ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "dawnrpg-sim ${ARGS} --workers ${workers} exited with ${rc}:\n${err}")
+  endif()
+endforeach()
+string(LENGTH "${out_1}" length)
+if(length LESS 200)
+  message(FATAL_ERROR "the report is too short to compare:\n${out_1}")
+endif()
+if(NOT out_1 STREQUAL out_4)
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/report_1_worker.txt "${out_1}")
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/report_4_workers.txt "${out_4}")
+  message(FATAL_ERROR "the reports differ between 1 and 4 workers: see report_1_worker.txt and report_4_workers.txt")
+endif()

@@ -1,0 +1,39 @@
+// One headless engine with the game installed, as the simulator's workers use it: no window,
+// no sound device, the save file kept in memory, the assets read once per process, and the
+// engine's clock stepped as fast as the CPU goes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/engine.hpp"
+
+namespace dawn::sim {
+
+// A frame counts this much real time; at the game's own 4x battle speed it is 2/15 s of game
+// time, which halves the frames of a run against 1/60 (every physics step of 0.02 s still runs).
+inline constexpr float kFrameSeconds = 1.0f / 30;
+inline constexpr int kPlayerSpeedUp = 4;  // the battle speed button the bot presses
+
+// The assets folder: $DAWNRPG_ASSETS, else the source tree's.
+std::string assets_dir();
+
+// A fresh engine with the game's operations and scenes, seeded, its log silent.
+std::unique_ptr<Engine> make_engine(std::uint64_t seed);
+
+// Frames until the predicate holds or `game_seconds` of game time pass; true when it held.
+template <class F>
+bool run_until(Engine& e, F done, double game_seconds) {
+    const double end = e.time().game_time + game_seconds;
+    while (!done()) {
+        if (e.time().game_time >= end) return false;
+        e.frame(kFrameSeconds);
+    }
+    return true;
+}
+
+// The seed of job `index` of a report seeded with `seed`: the same whatever worker runs it.
+std::uint64_t job_seed(std::uint64_t seed, std::uint64_t index);
+
+}  // namespace dawn::sim

@@ -1,0 +1,60 @@
+// Jobs spread over worker threads, each job with its own engine. Results land in the slot of
+// their job, so the report reads them in job order whatever thread ran them.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace dawn::sim {
+
+// A progress bar on standard error, redrawn at most ten times a second.
+class Progress {
+  public:
+    Progress(std::string label, size_t total) : label_(std::move(label)), total_(total) {}
+    void done_one() {
+        size_t n = ++done_;
+        auto now = std::chrono::steady_clock::now();
+        std::lock_guard lock(mutex_);
+        if (n < total_ && now - drawn_ < std::chrono::milliseconds(100)) return;
+        drawn_ = now;
+        const int width = 30, filled = int(width * n / (total_ ? total_ : 1));
+        std::fprintf(stderr, "\r%s [%s%s] %zu/%zu", label_.c_str(), std::string(size_t(filled), '#').c_str(),
+                     std::string(size_t(width - filled), '.').c_str(), n, total_);
+        if (n == total_) std::fprintf(stderr, "\n");
+    }
+
+  private:
+    std::string label_;
+    size_t total_;
+    std::atomic<size_t> done_{0};
+    std::mutex mutex_;
+    std::chrono::steady_clock::time_point drawn_{};
+};
+
+// Runs job(i) for every i below `count` on `workers` threads and returns the results in order.
+template <class Result>
+std::vector<Result> run_jobs(size_t count, int workers, const std::string& label,
+                             const std::function<Result(size_t)>& job) {
+    std::vector<Result> results(count);
+    std::atomic<size_t> next{0};
+    Progress progress(label, count);
+    auto work = [&] {
+        for (size_t i = next++; i < count; i = next++) {
+            results[i] = job(i);
+            progress.done_one();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int w = 1; w < workers && size_t(w) < count; ++w) threads.emplace_back(work);
+    work();
+    for (auto& t : threads) t.join();
+    return results;
+}
+
+}  // namespace dawn::sim
