@@ -150,7 +150,7 @@ int run_game(const Options& options) {
     double driver_clock = 0;
     long long frames = 0;
     for (;;) {
-        if (!runner.run_due(driver_clock)) break;
+        if (!runner.run_due(driver_clock) || engine.quit_requested()) break;
         if (options.run_for && driver_clock >= *options.run_for - 1e-9) break;
         float dt;
         auto frame_start = clock::now();

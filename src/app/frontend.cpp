@@ -16,6 +16,7 @@
 #include "app/sdl_subsystems.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui.hpp"
+#include "game/flow/quit_confirm.hpp"
 #include "game/scenes/scenes.hpp"
 
 namespace dawn::app {
@@ -111,6 +112,27 @@ bool Frontend::open_offscreen(std::string& error) {
     return true;
 }
 
+namespace {
+
+// Whether a display can be reached; X11 is then the video driver unless Wayland can serve.
+bool display_reachable() {
+#ifdef __linux__
+    auto set = [](const char* name) {
+        const char* v = SDL_getenv(name);
+        return v && *v;
+    };
+    // Wayland needs XDG_RUNTIME_DIR unless its display is a path; without them SDL would still
+    // try it after X11 failed, and libwayland prints a line of its own on the terminal.
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    const bool wayland_possible = set("WAYLAND_DISPLAY") && (set("XDG_RUNTIME_DIR") || wayland[0] == '/');
+    if (!set("DISPLAY") && !wayland_possible) return false;
+    if (!wayland_possible) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
+    return true;
+}
+
+}  // namespace
+
 // Which renderer draws the window: a GPU renderer when there is a real GPU, else SDL's
 // software renderer writing straight to the window's framebuffer (hint
 // SDL_HINT_FRAMEBUFFER_ACCELERATION "0"); software OpenGL would cost 2.4x the frame time.
@@ -124,21 +146,13 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
     // the user names (SDL_VIDEODRIVER) is still obeyed.
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     bool named = asked && *asked;
-#ifdef __linux__
-    auto set = [](const char* name) {
-        const char* v = SDL_getenv(name);
-        return v && *v;
-    };
-    // Wayland needs XDG_RUNTIME_DIR unless its display is a path; without them SDL would still
-    // try it after X11 failed, and libwayland prints a line of its own on the terminal.
-    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
-    const bool wayland_possible = set("WAYLAND_DISPLAY") && (set("XDG_RUNTIME_DIR") || wayland[0] == '/');
-    if (!named && !set("DISPLAY") && !wayland_possible) {
+    if (!named && !display_reachable()) {
         error = "cannot open a window: no display (use --headless)";
         return false;
     }
-    if (!named && !wayland_possible) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-#endif
+    // Closing the window is asked about during a run (close_asked), so it must not also quit
+    // at once; SDL_QUIT then means a signal (Ctrl+C), which still ends the game.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(kWindowSubsystems) != 0) {
         error = named ? std::string("cannot initialise SDL video: ") + SDL_GetError()
                       : "cannot open a window: no display (use --headless)";
@@ -154,8 +168,8 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Hidden until its first frame is drawn (show()): it never appears empty.
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI |
-                   (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Fullscreen comes after the window exists (set_fullscreen), never as a creation flag.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
     auto make_window = [&] {
         return SDL_CreateWindow("dawnrpg", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 std::max(options.window_w, 160), std::max(options.window_h, 90), flags);
@@ -197,6 +211,7 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
         return false;
     }
     SDL_RenderSetLogicalSize(window_renderer_, kLogicalWidth, kLogicalHeight);
+    if (options.fullscreen) set_fullscreen(true);
     fit_frame_to_window();  // no frame: draw straight to the window
     return true;
 }
@@ -348,8 +363,29 @@ bool Frontend::save_png(const std::string& path, std::string& error) {
 }
 
 void Frontend::toggle_fullscreen() {
-    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    set_fullscreen((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0);
+}
+
+void Frontend::set_fullscreen(bool on) {
+    if (on) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        // Under a bare X server no window manager honours the fullscreen request, and the window
+        // would keep its size while the game draws for the display's: the window covers the
+        // display itself first (a window manager then does the same).
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &bounds) == 0) {
+            SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+            SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        }
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(window_, 0);
+    if (windowed_.w > 0 && windowed_.h > 0) {
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
 }
 
 void Frontend::focus(dawn::Engine& engine, bool focused) {
@@ -367,9 +403,11 @@ bool Frontend::key(dawn::Engine& engine, std::string_view name, bool down, bool 
     chord.key.copy(buffer, std::min(chord.key.size(), sizeof buffer - 1));
     SDL_Keycode code = SDL_GetKeyFromName(buffer);
     if (down && code == SDLK_ESCAPE) {
-        // Back out of the topmost panel; with none open only the start scene's menu quits.
-        if (engine.ui().focus().back()) return true;
-        return engine.scene_index() != game::kStartScene;
+        // Back out of the topmost panel; with none open the start scene's menu asks whether to
+        // quit (a scene without the question quits at once).
+        if (engine.ui().focus().back() || engine.scene_index() != game::kStartScene) return true;
+        auto* confirm = engine.find<game::quit_confirm>();
+        return confirm && confirm->ask();
     }
     if (down && (code == SDLK_F11 || (code == SDLK_RETURN && alt))) {
         if (window_) toggle_fullscreen();
@@ -430,6 +468,14 @@ void Frontend::handle_pad_button(dawn::Engine& engine, const SDL_ControllerButto
     }
 }
 
+bool Frontend::close_asked(dawn::Engine& engine) {
+    // During a run the question comes first, since leaving loses the run; a second close while
+    // it shows, or a close anywhere else, quits.
+    if (engine.scene_index() != game::kBattleScene) return false;
+    auto* confirm = engine.find<game::quit_confirm>();
+    return confirm && confirm->ask();
+}
+
 bool Frontend::handle_window_event(dawn::Engine& engine, const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: return false;
@@ -447,7 +493,7 @@ bool Frontend::handle_window_event(dawn::Engine& engine, const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             // Shown, exposed, resized, restored: the window needs its picture again.
             redraw_ = true;
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) return close_asked(engine);
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fit_frame_to_window();
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focus(engine, false);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus(engine, true);

@@ -53,14 +53,17 @@ class Frontend {
     // drawn again offscreen, so it must still exist.
     bool save_png(const std::string& path, std::string& error);
     // Windowed: SDL events into engine.ui() and the key axes; false when the window is closed
-    // or Escape asks to quit. Headless: always true.
+    // (outside a run, or a second time) or a signal ends the game. Headless: always true.
     bool pump_events(dawn::Engine& engine);
     // One SDL event, as pump_events takes each: false when it asks to quit. Pad buttons and
     // axes need no open device, so events made up in a test work as a real pad's.
     bool handle_event(dawn::Engine& engine, const SDL_Event& e);
+    // The window's close button: false (quit) unless a run is on, whose question it then shows.
+    bool close_asked(dawn::Engine& engine);
     // A key by SDL name, from the keyboard or a script, with its modifiers held or named in it
     // ("Shift+Tab", see parse_chord): Escape presses the topmost panel's
-    // close or back button, and with none asks to quit (false) only on the start scene; F11 or
+    // close or back button, and with none shows the quit question on the start scene's menu
+    // (false, quit, only where the scene has none); F11 or
     // Alt+Enter toggles fullscreen, the rest goes to the game's key handling.
     bool key(dawn::Engine& engine, std::string_view name, bool down, bool alt = false, bool shift = false);
     // The window lost (false) or gained its focus: game time pauses and the sound is muted,
@@ -84,6 +87,7 @@ class Frontend {
     bool open_window(const FrontendOptions& options, std::string& error);
     bool open_offscreen(std::string& error);
     void toggle_fullscreen();
+    void set_fullscreen(bool on);
     // Sizes the frame to the window's letter-boxed area in output pixels once that area is
     // larger than the logical screen, so text and art are drawn at the display's resolution.
     void fit_frame_to_window();
@@ -105,6 +109,7 @@ class Frontend {
 
     std::unique_ptr<FontLibrary> fonts_;
     SDL_Window* window_ = nullptr;
+    SDL_Rect windowed_{0, 0, 0, 0};  // the window's place before fullscreen, restored after it
     SDL_Renderer* window_renderer_ = nullptr;
     std::unique_ptr<Renderer> window_drawer_;
     // The frame is drawn into this texture and scaled to the window in one copy: pieces

@@ -97,6 +97,9 @@ class Engine {
     const std::string& scene_name() const;
     // Loads at once (start-up and tests); the life-cycle steps run as for any load.
     void load_scene_now(int index);
+    // Asks the driver to end the process after this frame (a confirmed quit).
+    void request_quit() { quit_requested_ = true; }
+    bool quit_requested() const { return quit_requested_; }
 
     // --- objects
     // During a scene build or a template build the life-cycle steps wait until the whole
@@ -181,6 +184,7 @@ class Engine {
     };
     std::unordered_map<int, SceneEntry> scenes_;
     int scene_index_ = -1;
+    bool quit_requested_ = false;
     std::optional<int> pending_scene_;
 
     std::vector<std::unique_ptr<GameObject>> owned_;  // creation order

@@ -5,6 +5,7 @@
 #include "game/audio/audio_setup.hpp"
 #include "game/battle/battle_operations.hpp"
 #include "game/flow/functionbattlescene.hpp"
+#include "game/flow/quit_confirm.hpp"
 #include "game/flow/scenemanager.hpp"
 #include "game/map/world_map_warp.hpp"
 #include "game/player/player_data_.hpp"
@@ -18,6 +19,7 @@ namespace dawn::game {
 
 void register_operations(Registry& r) {
     r.registrar<scenemanager>("scenemanager").add("goScene", &scenemanager::goScene);
+    r.registrar<quit_confirm>("quit_confirm").add("quit", &quit_confirm::quit).add("ask", &quit_confirm::ask);
     r.registrar<player_savedata>("player_savedata")
         .add("Save", &player_savedata::Save)
         .add("Load", &player_savedata::Load);

@@ -59,6 +59,7 @@ class Spender {
             class_fund_ += reward / 2;
             draw_purse_ += reward - reward / 2;
         }
+        const size_t owned_before = bought_.size();
         while (next >= 0 && class_fund_ >= pages.cost[size_t(next)] &&
                save.giftpoint >= pages.cost[size_t(next)]) {
             turn_to(pages, next);
@@ -73,7 +74,21 @@ class Spender {
         draw_purse_ = std::min(draw_purse_, save.giftpoint);
         draw(save);
         equip_best(save);
-        turn_to(pages, bought_.empty() ? 0 : bought_.back());
+        turn_to(pages, bought_.size() > owned_before ? bought_.back() : best_class());
+    }
+
+    // What a run with the class gave: the class that beat the most bosses (then earned the
+    // most) is the one played on.
+    void played(int cls, int bosses, int points) {
+        auto& best = best_[cls];
+        best = std::max(best, std::pair{bosses, points});
+    }
+
+    int best_class() const {
+        int cls = 0;
+        for (const auto& [c, result] : best_)
+            if (result > best_.at(cls)) cls = c;
+        return cls;
     }
 
     const std::vector<int>& bought() const { return bought_; }
@@ -173,6 +188,7 @@ class Spender {
     Engine& e_;
     int class_fund_ = 0, draw_purse_ = 0;
     std::vector<int> bought_;
+    std::map<int, std::pair<int, int>> best_{{0, {-1, -1}}};  // by class: its best run
 };
 
 bool reach_scene(Engine& e, int scene) {
@@ -198,6 +214,7 @@ Career play_career(std::uint64_t seed, int runs, bool ad) {
         const WorldInfo* world = world_info(*e);
         if (!world) break;
         RunRecord run = play_run(*e, *world, seed ^ std::uint64_t(r) * 0x9E37ull);
+        spender.played(run.cls, run.bosses, run.points);
         for (const BossMeeting& m : run.meetings) {
             c.first_meeting.emplace(m.boss, m);
             if (m.won) c.milestones.emplace("boss " + std::to_string(m.boss), r);

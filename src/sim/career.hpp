@@ -9,7 +9,8 @@
 //   3. every skill is taken off, pairs are upgraded while any can be, and the six best skills
 //      owned are equipped (higher tier first, tier counted within its kind: V of I-V and A of
 //      C-A are both the top; an active before a passive of the same standing);
-//   4. the run is played with the class bought last.
+//   4. a class just bought is played at once; otherwise the bot plays the class whose best run
+//      beat the most bosses (then earned the most points).
 #pragma once
 
 #include "sim/options.hpp"

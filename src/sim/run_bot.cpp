@@ -94,6 +94,13 @@ class Bot {
 
   private:
     Joystick& stick() { return *gm_.joystick_obj; }
+    // Where the player's body touches the map: its collider's centre, which may sit below the
+    // figure's own position.
+    Vec2 feet() const {
+        const Vec2 at = mov_.object().position();
+        const Collider2D* c = mov_.object().get<Collider2D>();
+        return c ? at + c->offset : at;
+    }
     // The on-screen joystick held as a script's `joystick` holds it (the keys' and pad's path).
     void hold(Vec2 axes) { e_.ui().set_scripted_axes(axes); }
 
@@ -224,7 +231,7 @@ class Bot {
     }
 
     void walk() {
-        const Vec2 pos = mov_.object().position();
+        const Vec2 pos = feet();
         const Cell here = NavGrid::cell_of(pos);
         const float dt = e_.frame_time();
         if (int z = w_.grid.zone_at(here);
@@ -288,7 +295,7 @@ class Bot {
         if (!touches(b, c)) return false;  // a pad: walk onto it
         bool turn = (b.x - a.x) != (c.x - b.x) || (b.y - a.y) != (c.y - b.y);
         if (!turn) return false;
-        Vec2 d = NavGrid::centre(b) - mov_.object().position();
+        Vec2 d = NavGrid::centre(b) - feet();
         return d.x * d.x + d.y * d.y > kTurnReach * kTurnReach;
     }
 

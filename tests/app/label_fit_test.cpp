@@ -17,6 +17,7 @@
 #include "game/game.hpp"
 #include "game/scenes/scenes.hpp"
 #include "support/battle_fixture.hpp"
+#include "support/game_engine.hpp"
 #include "support/probe.hpp"
 #include "support/run_binary.hpp"
 
@@ -110,12 +111,7 @@ class SceneWalk {
         for (int i = 1; i < 200; ++i)
             save += ",\"skill_" + std::to_string(i) + "\":2,\"ac_skill_" + std::to_string(i) + "\":2";
         dawn::test::write_file(dir_.file("Dawnrpg.json"), save + "}");
-        Services s;
-        s.data_dir = dir_.path;
-        s.assets_dir = DAWNRPG_ASSETS_DIR;
-        engine_ = std::make_unique<Engine>(std::move(s));
-        engine_->log().set_stderr(false);
-        game::install(*engine_);
+        engine_ = dawn::test::game_engine(dir_.path);
     }
 
     void run(std::vector<std::string>& out) {

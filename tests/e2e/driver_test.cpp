@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/run_binary.hpp"
 
 using namespace dawn::test;
@@ -153,12 +155,17 @@ TEST(Driver, AWindowWithoutADisplayEndsWithAClearMessage) {
 TEST(Driver, ScriptedKeysGoThroughTheKeyboardsHandling) {
     TempDir dir;
     write_file(dir.file("Dawnrpg.json"), "{\"language\":1,\"languagechosen\":1}");
-    // Escape backs out of a panel and quits only from the start scene's menu: on the logo it
-    // does nothing, on the start scene's open options it closes them, then it quits.
-    write_file(dir.file("s.txt"), "0.2 key F11\n0.5 key Escape\n0.6 texts " + dir.file("logo.txt") +
-                                      "\n4 click menu_options\n4.05 texts " + dir.file("open.txt") +
-                                      "\n4.1 key Escape\n4.2 texts " + dir.file("closed.txt") +
-                                      "\n4.3 key Escape\n4.4 texts " + dir.file("t.txt") + "\n");
+    // Escape backs out of a panel; on the start scene's menu it asks before it quits: on the
+    // logo it does nothing, on the open options it closes them, then it asks, No (or Escape)
+    // keeps the game, Yes ends it.
+    write_file(dir.file("s.txt"),
+               "0.2 key F11\n0.5 key Escape\n0.6 texts " + dir.file("logo.txt") +
+                   "\n4 click menu_options\n4.05 texts " + dir.file("open.txt") +
+                   "\n4.1 key Escape\n4.2 texts " + dir.file("closed.txt") + "\n4.3 key Escape\n4.35 texts " +
+                   dir.file("asked.txt") + "\n4.4 key Escape\n4.45 texts " + dir.file("kept.txt") +
+                   "\n4.5 key Escape\n4.55 click quit_no\n4.6 key Escape\n4.65 click quit_yes"
+                   "\n4.7 texts " +
+                   dir.file("t.txt") + "\n");
     auto r =
         run_dawnrpg({"--headless", "--data-dir", dir.path, "--run-for", "30", "--script", dir.file("s.txt")});
     EXPECT_EQ(r.exit_code, 0) << r.output;
@@ -166,5 +173,10 @@ TEST(Driver, ScriptedKeysGoThroughTheKeyboardsHandling) {
     EXPECT_NE(read_file(dir.file("open.txt")).find("return2UGUI"), std::string::npos) << "the options open";
     EXPECT_EQ(read_file(dir.file("closed.txt")).find("return2UGUI"), std::string::npos)
         << "Escape closed them";
-    EXPECT_EQ(read_file(dir.file("t.txt")), "") << "Escape on the menu ended the run before the next command";
+    EXPECT_EQ(read_dump(dir.file("asked.txt"))["quit_question"], "Quit the game?");
+    EXPECT_EQ(read_dump(dir.file("asked.txt"))["quit_yes_text"], "Yes");
+    EXPECT_EQ(read_dump(dir.file("asked.txt"))["quit_no_text"], "No");
+    EXPECT_EQ(read_dump(dir.file("kept.txt")).count("quit_question"), 0u) << "Escape on the question is No";
+    EXPECT_NE(read_dump(dir.file("kept.txt")).count("startgameUGUI"), 0u);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("t.txt"))) << "Yes ended the run before the next command";
 }

@@ -2,6 +2,8 @@
 // and a screen left during a ten-draw's reveal that opens usable again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/run_binary.hpp"
 
 using namespace dawn::test;
@@ -46,35 +48,41 @@ TEST(GachaScreen, OpensWithTheDrawsTheBalancePaysFor) {
     }
 }
 
-// A ten-draw left after its third slot: the results are owned and saved, and the next opening
-// shows the choice of a draw (no old slot, no back control), with both draws following the
-// balance; one more ten-draw then reveals all ten in the language chosen meanwhile.
+// English names are ASCII; the Chinese ones of a draw made in Chinese are not.
+bool english_result(const std::string& slot) {
+    return slot.rfind("<color=#", 0) == 0 &&
+           std::all_of(slot.begin(), slot.end(), [](char ch) { return (ch & 0x80) == 0; });
+}
+
+// A ten-draw left after its third slot, and the language changed meanwhile: the next opening
+// shows all ten results, owned and saved, whole and in the new language, with the way back;
+// the draws follow the balance, and one more ten-draw reveals all ten again.
 TEST(GachaScreen, LeavingDuringTheRevealNeverLocksTheDraws) {
     TempDir dir;
     auto r = play_script(
         dir, save_with(20000, 0),
         {"3.0 click menu_gacha", "3.1 click tengatcha_button", "3.8 click gacha_close",
          "3.9 click menu_options", "4.0 click language_1", "4.1 click options_return", "4.2 click menu_gacha",
-         "4.3 controls " + dir.file("reopened.txt"), "4.3 texts " + dir.file("reopened_texts.txt"),
-         "4.4 click tengatcha_button", "8.0 texts " + dir.file("second.txt"),
+         "4.5 controls " + dir.file("reopened.txt"), "4.5 texts " + dir.file("reopened_texts.txt"),
+         "4.6 click back_button", "4.7 click tengatcha_button", "8.0 texts " + dir.file("second.txt"),
          "8.0 controls " + dir.file("second_controls.txt"), "8.1 quit"});
     ASSERT_EQ(r.exit_code, 0) << r.output;
     auto reopened = read_dump(dir.file("reopened.txt"));
     EXPECT_EQ(state(reopened, "onegatcha_button"), "true");
     EXPECT_EQ(state(reopened, "tengatcha_button"), "true") << "11000 points pay for a ten-draw";
-    EXPECT_EQ(state(reopened, "back_button"), "absent");
+    EXPECT_EQ(state(reopened, "back_button"), "true");
     auto texts = read_dump(dir.file("reopened_texts.txt"));
-    EXPECT_EQ(texts.count("gatchaslot[0]"), 0u) << "no result of the earlier visit, in the old language";
     EXPECT_EQ(texts["skillpointUGUI"], "11000");
+    for (int k = 0; k < 10; ++k) {
+        const std::string slot = texts["gatchaslot[" + std::to_string(k) + "]"];
+        EXPECT_TRUE(english_result(slot)) << k << ": " << slot;
+    }
 
     auto second = read_dump(dir.file("second.txt"));
     EXPECT_EQ(second["skillpointUGUI"], "2000");
     for (int k = 0; k < 10; ++k) {
         const std::string slot = second["gatchaslot[" + std::to_string(k) + "]"];
-        EXPECT_EQ(slot.rfind("<color=#", 0), 0u) << k << ": " << slot;
-        // English names are ASCII; the Chinese ones of the first draw are not.
-        EXPECT_TRUE(std::all_of(slot.begin(), slot.end(), [](char ch) { return (ch & 0x80) == 0; }))
-            << k << ": " << slot;
+        EXPECT_TRUE(english_result(slot)) << k << ": " << slot;
     }
     auto controls = read_dump(dir.file("second_controls.txt"));
     EXPECT_EQ(state(controls, "back_button"), "true");

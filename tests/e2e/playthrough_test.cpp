@@ -134,11 +134,13 @@ TEST_P(Playthrough, FromAFreshSaveToTheGateAndBackUsingOnlyThePlayersControls) {
     s.walk(0, -1, 5);  // down the left edge to the bottom of the last lane
     s.walk(1, 0, 60);  // right against a bush inside the level-20 grass: battles
     s.walk(-1, 0, 10);
-    s.walk(0, 1, 0.23);   // up onto the path, outside the grass
-    s.walk(1, 0, 10.72);  // through the grass into the boss's corridor: the boss battle
-    shot(s.now() - 1, "boss_battle");
+    s.walk(0, 1, 0.29);    // up to the row just above the road, outside the grass
+    s.walk(1, 0, 40);      // along it through the grass against the wall over the boss's corridor
+    s.walk(0, -1, 0.035);  // down onto the road in front of the corridor
+    s.walk(1, 0, 0.3);     // into the boss: the boss battle
+    shot(s.now() + 1, "boss_battle");
     s.stop();
-    s.wait(6);
+    s.wait(20);
     s.walk(1, 0, 0.125);  // past where the boss stood
     s.walk(0, 1, 4);      // up into the gate's alcove: the run ends
     s.stop();
@@ -204,7 +206,9 @@ TEST_P(Playthrough, FromAFreshSaveToTheGateAndBackUsingOnlyThePlayersControls) {
     EXPECT_EQ(read_dump(dir.file("home_after_run.txt")).count("start_title"), 1u);
     auto save = nlohmann::json::parse(read_file(dir.file("Dawnrpg.json")), nullptr, false);
     ASSERT_TRUE(save.is_object());
-    EXPECT_EQ(save.value("giftpoint", -1), after_run - 3000 - 1000)
+    const int akuma_price =
+        nlohmann::json::parse(read_file(std::string(DAWNRPG_ASSETS_DIR) + "/classes.json"))["cost"][1];
+    EXPECT_EQ(save.value("giftpoint", -1), after_run - akuma_price - 1000)
         << "a settled run at level 1 earns nothing";
     EXPECT_EQ(save.value("akuma", 0), 1);
     EXPECT_EQ(save.value("language", -1), language);

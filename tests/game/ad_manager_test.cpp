@@ -12,6 +12,7 @@
 #include "game/battle/game_manager.hpp"
 #include "game/game.hpp"
 #include "game/scenes/scenes.hpp"
+#include "support/game_engine.hpp"
 #include "support/game_fixture.hpp"
 
 namespace dawn::test {
@@ -376,12 +377,7 @@ class AdRewardTest : public ::testing::Test {
 
     void SetUp() override {
         write_file(dir.file("Dawnrpg.json"), "{\"giftpoint\":100,\"language\":1,\"languagechosen\":1}");
-        Services s;
-        s.data_dir = dir.path;
-        s.assets_dir = DAWNRPG_ASSETS_DIR;
-        engine = std::make_unique<Engine>(std::move(s));
-        engine->log().set_stderr(false);
-        game::install(*engine);
+        engine = test::game_engine(dir.path);
         auto owned = std::make_unique<ScriptedSdk>();
         sdk = owned.get();
         engine->services().ads = std::move(owned);

@@ -9,6 +9,7 @@
 #include "engine/widgets.hpp"
 #include "game/game.hpp"
 #include "game/scenes/scenes.hpp"
+#include "support/game_fixture.hpp"
 #include "support/probe.hpp"
 #include "support/run_binary.hpp"
 
@@ -21,12 +22,8 @@ bool overlap(const Rect& a, const Rect& b) {
 
 TEST(MapScreenLayout, SignpostHintsClearTheStickAtItsRimAndTheButtons) {
     test::TempDir dir;
-    Services s;
-    s.data_dir = dir.path;
-    s.assets_dir = DAWNRPG_ASSETS_DIR;
-    Engine e(std::move(s));
-    e.log().set_stderr(false);
-    install(e);
+    const auto engine = test::installed_game(dir);
+    Engine& e = *engine;
     e.load_scene_now(kBattleScene);
     e.frame(test::kFrame);
 

@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets.hpp"
-#include "game/game.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/scenes/scenes.hpp"
-#include "support/run_binary.hpp"
+#include "support/game_fixture.hpp"
 
 using namespace dawn;
 
@@ -17,12 +16,8 @@ TEST(SceneBindings, EveryScenesButtonsBindToOperationsThatExist) {
         for (int scene : {game::kLogoScene, game::kStartScene, game::kBattleScene}) {
             SCOPED_TRACE("scene " + std::to_string(scene) + " language " + std::to_string(language));
             test::TempDir dir;
-            Services s;
-            s.data_dir = dir.path;
-            s.assets_dir = DAWNRPG_ASSETS_DIR;
-            Engine engine(std::move(s));
-            engine.log().set_stderr(false);
-            game::install(engine);
+            const auto game = test::installed_game(dir);
+            Engine& engine = *game;
             engine.load_scene_now(game::kStartScene);  // makes the kept save record
             engine.find<game::player_savedata>()->language = language;
             engine.log().clear_entries();

@@ -4,6 +4,7 @@
 #include "game/game.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/scenes/scenes.hpp"
+#include "support/game_engine.hpp"
 #include "support/run_binary.hpp"
 
 using namespace dawn;
@@ -15,12 +16,7 @@ struct Launch {
     test::TempDir dir;
     std::unique_ptr<Engine> engine;
     Launch() {
-        Services s;
-        s.data_dir = dir.path;
-        s.assets_dir = DAWNRPG_ASSETS_DIR;
-        engine = std::make_unique<Engine>(std::move(s));
-        engine->log().set_stderr(false);
-        install(*engine);
+        engine = test::game_engine(dir.path);
         engine->load_scene_now(kLogoScene);
     }
     // Real seconds until the start scene is showing.

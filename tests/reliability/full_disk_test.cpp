@@ -88,7 +88,10 @@ TEST_P(UnwritableSaves, EveryKindFailsTheOldFileStaysWholeAndPlayGoesOn) {
     EXPECT_EQ(r.exit_code, 0) << r.output.substr(0, 2000);
     EXPECT_EQ(read_file(disk.dir.file("Dawnrpg.json")), kPlayed) << "the previous file is whole";
     EXPECT_GE(save_failures(read_file(scratch.file("log.txt"))), 4) << read_file(scratch.file("log.txt"));
-    // The game played on: the run's result was reached.
+    // The game played on: the run's result was reached. Each screen after a failed save
+    // carries the notice.
+    for (const char* dump : {"options.txt", "gacha.txt", "classes.txt", "result.txt"})
+        EXPECT_TRUE(read_dump(scratch.file(dump)).count("save_notice")) << dump << " shows no notice";
     EXPECT_TRUE(read_dump(scratch.file("result.txt")).count("End_SkillPoint"));
 }
 

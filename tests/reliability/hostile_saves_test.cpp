@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -142,9 +143,17 @@ TEST_P(HostileSaves, LoadIntoUsableValuesKeepTheOriginalAndEveryScreenStillWorks
         kept =
             kept || name.find(".damaged") != std::string::npos || name.find(".repaired") != std::string::npos;
     }
+    // Damaged files are kept aside; a file whose members had to be read as 0 or repaired is
+    // copied beside the save before anything overwrites it.
     const std::string n = GetParam().name;
-    const bool must_keep = n == "not_json" || n == "truncated" || n == "array" || n == "empty" ||
-                           n == "fifty_megabytes" || n == "directory" || n == "fifo";
+    const bool damaged = n == "not_json" || n == "truncated" || n == "array" || n == "empty" ||
+                         n == "fifty_megabytes" || n == "directory" || n == "fifo" || n == "number";
+    auto kind_is = [&](const char* kind) { return n.size() > std::strlen(kind) && n.ends_with(kind); };
+    const bool repaired = kind_is("_as_string") || kind_is("_as_bool") || kind_is("_as_object") ||
+                          kind_is("_as_array") || kind_is("_as_nan_text") || kind_is("_as_nan_string") ||
+                          n == "equip_no_skill" || n == "count_at_int_min" || n == "bgm_99" ||
+                          n == "sfx_minus_4";
+    const bool must_keep = damaged || repaired;
     if (must_keep) {
         EXPECT_TRUE(kept) << "the damaged original is kept aside";
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "game/game.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/skills/skill_manager.hpp"
 #include "support/run_binary.hpp"
@@ -24,6 +25,18 @@ inline const char* kTinyCatalogue = R"json({
     {"ID": 9001, "Name_TC": "乙(C)", "Function_TC": "攻 n1", "Function_EN": "hits n1 times", "Function_JP": "n1 回"}
   ]
 })json";
+
+// The whole game installed on a headless engine over `dir`, with the shipped assets, before
+// any scene is loaded.
+inline std::unique_ptr<Engine> installed_game(const TempDir& dir) {
+    Services s;
+    s.data_dir = dir.path;
+    s.assets_dir = DAWNRPG_ASSETS_DIR;
+    auto engine = std::make_unique<Engine>(std::move(s));
+    engine->log().set_stderr(false);
+    game::install(*engine);
+    return engine;
+}
 
 struct GameWorld {
     TempDir dir;

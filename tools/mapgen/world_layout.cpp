@@ -60,13 +60,13 @@ struct RegionPlan {
 
 const RegionPlan kPlan[kRegions] = {
     {{"草地", "Grassland", "草原"}, {1, 5, 10, 20}, 25, 10, true, true},
-    {{"花之原野", "Meadow", "花の野原"}, {30}, 40, 30, false, true},
-    {{"幽暗森林", "Forest", "深い森"}, {40}, 50, 40, false, true},
-    {{"灼熱沙漠", "Desert", "灼熱の砂漠"}, {80, 100, 125}, 150, 100, true, false},
-    {{"冰雪高原", "Snowfield", "雪原"}, {150}, 180, 150, false, true},
-    {{"火山", "Volcano", "火山"}, {175}, 200, 175, false, false},
-    {{"沼澤", "Swamp", "沼地"}, {200}, 499, 200, true, true},
-    {{"古代遺跡", "Ruins", "古代遺跡"}, {600, 700}, 999, 700, false, false},
+    {{"花之原野", "Meadow", "花の野原"}, {30, 40}, 40, 30, false, true, 4, 6},
+    {{"幽暗森林", "Forest", "深い森"}, {40}, 50, 40, false, true, 10, 4},
+    {{"灼熱沙漠", "Desert", "灼熱の砂漠"}, {80, 100, 125}, 150, 100, true, false, 15, 4},
+    {{"冰雪高原", "Snowfield", "雪原"}, {150}, 180, 150, false, true, 30, 2},
+    {{"火山", "Volcano", "火山"}, {175}, 200, 175, false, false, 50, 2},
+    {{"沼澤", "Swamp", "沼地"}, {200}, 499, 200, true, true, 12, 4},
+    {{"古代遺跡", "Ruins", "古代遺跡"}, {600, 700}, 999, 700, false, false, 80, 2},
     {{"魔王城", "Castle", "魔王城"}, {800, 900}, 0, 900, false, false},
 };
 
@@ -310,27 +310,32 @@ class World {
         });
     }
 
-    // A zone's tall grass on both sides of the lane's road; the road itself runs through the
-    // grass only where the grass grows over it, kCrossing tiles in every kCrossingEvery, so
-    // that the walk along the route meets about a battle per ten seconds and a player who wants
-    // more steps into the grass (dawnrpg-sim runs: with the grass over the whole road a battle
-    // came every 3.7 s of walking).
-    static constexpr int kCrossing = 5, kCrossingEvery = 20;
+    // A zone is tall grass beside the lane's road, and across the road (the whole lane high)
+    // only in crossings of kCrossing tiles every kCrossingEvery, so that the walk along the
+    // route meets about a battle per ten seconds and a player who wants more steps into the
+    // grass (dawnrpg-sim runs: with the grass over the whole road a battle came every 4.7 s
+    // of walking on the way). A free column parts each crossing from the grass beside the
+    // road: an encounter area left clears the zone flag, so two areas never touch.
+    static constexpr int kCrossing = 6, kCrossingEvery = 20;
     void zone(int level, char lane, int x0, int x1, const Lane& l) {
-        mark_zone(x0, l.top, x1, l.bottom);
         const std::string name = "zone_lv" + std::to_string(level) + "_" + lane;
-        auto area = [&](const std::string& n, int xa, int ya, int w, int h) {
-            add("meetEmemyZone", n, ox_ + xa, oy_ + ya, w, h).prop("enemyLevel", "float", level);
-        };
-        area(name, x0, l.top, x1 - x0 + 1, l.path - l.top);
-        area(name + "_south", x0, l.path + 2, x1 - x0 + 1, l.bottom - l.path - 1);
-        int n = 0;
-        for (int cx = x0 + 1; cx + kCrossing - 1 <= x1; cx += kCrossingEvery) {
-            area(name + "_road" + std::to_string(++n), cx, l.path, kCrossing, 2);
-            fill(cx, l.path, cx + kCrossing - 1, l.path + 1, [&](int x, int y) {
+        int parts = 0;
+        auto area = [&](int xa, int ya, int xb, int yb) {
+            if (xb < xa || yb < ya) return;
+            mark_zone(xa, ya, xb, yb);
+            add("meetEmemyZone", parts++ ? name + "_" + std::to_string(parts) : name, ox_ + xa, oy_ + ya,
+                xb - xa + 1, yb - ya + 1)
+                .prop("enemyLevel", "float", level);
+            fill(xa, ya, xb, yb, [&](int x, int y) {
                 if (ground_[at(x, y)] == gid(region_tile(r_, path)))
                     ground_[at(x, y)] = gid(region_tile(r_, zone_ground));
             });
+        };
+        for (int cx = x0; cx <= x1; cx += kCrossingEvery) {
+            area(cx, l.top, std::min(cx + kCrossing - 1, x1), l.bottom);
+            const int fx0 = cx + kCrossing + 1, fx1 = std::min(cx + kCrossingEvery - 2, x1);
+            area(fx0, l.top, fx1, l.path - 1);
+            area(fx0, l.path + 2, fx1, l.bottom);
         }
     }
 

@@ -1,6 +1,9 @@
 #include "game/map/world_map.hpp"
 
 #include <algorithm>
+#include <mutex>
+#include <optional>
+#include <utility>
 
 #include "engine/format.hpp"
 #include "engine/physics.hpp"
@@ -107,6 +110,15 @@ void level_label(Engine& e, GameObject& enemy, const MapEnemy& en, float height)
 
 }  // namespace
 
+namespace {
+// A parse kept with the texts it was made from (the map and each tileset it read).
+struct KeptParse {
+    std::string text;
+    std::vector<std::pair<std::string, std::optional<std::string>>> tilesets;
+    MapParse parse;
+};
+}  // namespace
+
 MapParse load_map_file(Engine& e, const std::string& file) {
     const std::string assets = e.services().assets_dir;
     std::string error;
@@ -117,11 +129,35 @@ MapParse load_map_file(Engine& e, const std::string& file) {
         return out;
     }
     std::string folder = folder_of(file);
-    out = parse_map(*text, [&](const std::string& name) {
+    auto read_tileset = [&](const std::string& name) {
         std::string ignored;
         return e.files().read(under(assets, under(folder, name)), kAssetReadCap, ignored);
+    };
+    // Every run loads the same map again: a parse of the very same texts is handed out anew
+    // instead of parsed again (it took about 25 ms, and the simulator starts thousands of runs
+    // on several threads at once).
+    static std::mutex mutex;
+    static std::vector<KeptParse> kept;
+    {
+        std::lock_guard lock(mutex);
+        for (const KeptParse& k : kept) {
+            if (k.text != *text) continue;
+            bool same = true;
+            for (const auto& [name, content] : k.tilesets) same = same && read_tileset(name) == content;
+            if (same) return k.parse;
+        }
+    }
+    KeptParse made{*text, {}, {}};
+    out = parse_map(*text, [&](const std::string& name) {
+        auto content = read_tileset(name);
+        made.tilesets.push_back({name, content});
+        return content;
     });
     if (!out.map) out.error = "map " + file + ": " + out.error;
+    made.parse = out;
+    std::lock_guard lock(mutex);
+    if (kept.size() >= 2) kept.erase(kept.begin());
+    kept.push_back(std::move(made));
     return out;
 }
 

@@ -2,6 +2,7 @@
 #include "game/battle/game_manager.hpp"
 #include "game/battle/label_top.hpp"
 #include "game/flow/functionbattlescene.hpp"
+#include "game/flow/quit_confirm.hpp"
 #include "game/flow/scenemanager.hpp"
 #include "game/player/player_data_.hpp"
 #include "game/scenes/battle_parts.hpp"
@@ -224,6 +225,21 @@ void build_developer_panel(Engine& e, functionbattlescene& presets, scenemanager
     KeyShortcut& key = canvas.add<KeyShortcut>();
     key.key = "F9";
     key.toggles.reset(&panel);
+}
+
+void build_leave_panel(Engine& e, const TextTable& texts) {
+    GameObject& canvas = make_canvas(e, "leave_canvas", 40);
+    quit_confirm& confirm = canvas.add<quit_confirm>();
+    GameObject& panel = make_panel(e, canvas, "leave_panel", {1300, 460});
+    Label& question = make_label(e, panel, "leave_question", {960, 465}, {1220, 200}, 38, "");
+    texts.localize(question.object(), "leaverun");
+    make_text_button(e, panel, "leave_yes", {700, 660}, {420, 100}, texts, "leaveyes").bind(confirm, "quit");
+    Button& no = make_text_button(e, panel, "leave_no", {1220, 660}, {420, 100}, texts, "leaveno");
+    no.cancel = true;
+    no.color = {70, 90, 140, 255};
+    no.bind(*panel.get<animation_closeme>(), "closeMe");
+    panel.set_active(false);
+    confirm.panel.reset(&panel);
 }
 
 }  // namespace dawn::game

@@ -25,6 +25,8 @@ void build_stats_panel(Engine& e, player_data_& pd, const TextTable& texts);
 void build_result_panel(Engine& e, player_data_& pd, game_manager& gm, const TextTable& texts);
 // The end-of-run result panel, the early-settlement question and the three tip panels.
 void build_run_result_and_tips(Engine& e, player_data_& pd, game_manager& gm, const TextTable& texts);
+// Closing the window during a run asks first: quitting loses the run's progress.
+void build_leave_panel(Engine& e, const TextTable& texts);
 // The battle view: figures, HP displays, log rows, time-scale controls, floating numbers.
 void build_battle_view(Engine& e, game_manager& gm, const TextTable& texts);
 // A small map: walls, one encounter zone, one map enemy, the player and the camera; it stands

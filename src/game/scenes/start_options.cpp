@@ -1,3 +1,4 @@
+#include "game/flow/quit_confirm.hpp"
 #include "game/player/pdata_startscene.hpp"
 #include "game/scenes/start_parts.hpp"
 #include "game/scenes/ui_builders.hpp"
@@ -105,6 +106,25 @@ void build_language_panel(StartScene& s) {
     keep.bind(f, "chosenlanguae");
     panel.set_active(false);
     f.languagepanel.reset(&panel);
+}
+
+void build_quit_panel(StartScene& s) {
+    Engine& e = s.e;
+    GameObject& canvas = make_canvas(e, "quit_canvas", 4);
+    quit_confirm& confirm = canvas.add<quit_confirm>();
+    GameObject& panel = e.create("quit_panel", &canvas);
+    panel.set_position({960, 540});
+    make_image(e, panel, "quit_panel_shade", {960, 540}, {1920, 1080}, {10, 12, 24, 200}).catch_input = true;
+    make_box(e, panel, "quit_panel_box", {960, 540}, {900, 380});
+    make_localized(s, panel, "quit_question", {960, 460}, {820, 100}, 48, "quitgame");
+    Button& yes = make_captioned(s, panel, "quit_yes", {760, 620}, {300, 100}, "quit_yes_text", 40);
+    s.texts.localize(caption_of(yes), "quityes");
+    yes.color = kStartAccent;
+    yes.bind(confirm, "quit");
+    Button& no = make_closer(s, panel, "quit_no", {1160, 620}, {300, 100}, "quit_no_text", 40);
+    s.texts.localize(caption_of(no), "quitno");
+    panel.set_active(false);
+    confirm.panel.reset(&panel);
 }
 
 }  // namespace dawn::game

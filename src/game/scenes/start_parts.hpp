@@ -54,6 +54,8 @@ void build_gacha_screen(StartScene& s, GameObject& panel, GameObject& skill_pane
 void build_stats_panel(StartScene& s, GameObject& panel);
 void build_options(StartScene& s, GameObject& panel);
 void build_language_panel(StartScene& s);
+// "Quit the game?" with Yes and No, over every panel; Escape on the menu asks it.
+void build_quit_panel(StartScene& s);
 
 inline constexpr Color kStartPanel{20, 26, 46, 255};
 inline constexpr Color kStartBox{34, 44, 74, 255};

@@ -160,6 +160,7 @@ void build_start_scene(Engine& e) {
     build_options(s, options);
     build_balance(s);
     build_language_panel(s);
+    build_quit_panel(s);
     build_save_notice(e);
 }
 

@@ -17,6 +17,14 @@ class Gatcha_skill_slot : public Behaviour {
     ObjRef<Label> textUI;
     std::string name;  // shown at the end of the reveal
 
+    // What the slot shows, to name it again in another language: the record and its tag.
+    struct Result {
+        bool drawn = false;
+        bool passive = true;
+        int index = 0;
+        std::string tag;
+    } result;
+
     void on_enable() override;
     Sequence animation_();
     // `length` symbols drawn from the scramble symbols; empty for 0 or less.
@@ -26,7 +34,7 @@ class Gatcha_skill_slot : public Behaviour {
 class skill_controller_startscene;
 
 // The gacha screen's object: it hosts the ten-draw's reveal, and each time the screen opens it
-// sets the page up for the choice of a draw, so the balance decides the draws from the first look.
+// sets the page up (open_gacha_page), so the balance decides the draws from the first look.
 class gatcha_system : public Behaviour {
   public:
     ObjRef<skill_controller_startscene> controller;

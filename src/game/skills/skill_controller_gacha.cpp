@@ -45,13 +45,21 @@ void skill_controller_startscene::checkgatcha_page() {
 }
 
 void skill_controller_startscene::open_gacha_page() {
+    // Left during a ten-draw's reveal, or with results on screen: they are shown again whole.
+    bool results = revealing_;
     for (auto& s : gatchaslot)
-        if (Gatcha_skill_slot* slot = s.get()) {
-            slot->object().set_active(false);
-            slot->name.clear();
-            if (Label* l = slot->textUI.get()) l->set_text("");
-        }
+        if (Gatcha_skill_slot* slot = s.get()) results = results || slot->object().active_self();
+    const bool cut = revealing_;
     checkgatcha_page();
+    if (!results) return;
+    for (auto& s : gatchaslot) {
+        Gatcha_skill_slot* slot = s.get();
+        if (!slot || !slot->result.drawn || (!cut && !slot->object().active_self())) continue;
+        // Named again: the language may have changed since the draw.
+        set_result(*slot, slot->result.passive, slot->result.index, slot->result.tag);
+        slot->object().set_active(true);
+    }
+    show(back_button, true);
 }
 
 bool skill_controller_startscene::pick(const std::vector<int>& tier, int& index) {
@@ -72,8 +80,10 @@ std::string skill_controller_startscene::result_name(bool passive, int index, co
     return coloured(tag, name);
 }
 
-void skill_controller_startscene::set_slot_name(Gatcha_skill_slot& slot, const std::string& name) {
-    slot.name = name;
+void skill_controller_startscene::set_result(Gatcha_skill_slot& slot, bool passive, int index,
+                                             const std::string& tag) {
+    slot.result = {true, passive, index, tag};
+    slot.name = result_name(passive, index, tag);
 }
 
 void skill_controller_startscene::oneGatcha() {
@@ -107,7 +117,7 @@ void skill_controller_startscene::oneGatcha() {
             "gacha: the bag holds the most copies of the result it can; nothing is drawn");
         return;
     }
-    if (first) set_slot_name(*first, result_name(passive, index, ""));
+    if (first) set_result(*first, passive, index, "");
     ++count;
     record->Save();
     show(back_button, true);
@@ -155,7 +165,7 @@ void skill_controller_startscene::tenGatcha() {
             log.log(fill_args("獲得主動技能,id為{0}", int_text(position)));
         }
         const std::string name = result_name(passive, index, tag);
-        if (slot) set_slot_name(*slot, name);
+        if (slot) set_result(*slot, passive, index, tag);
         int& count = (*counts_of(passive))[index];
         if (can_add_copy(count))
             ++count;

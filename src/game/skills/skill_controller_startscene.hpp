@@ -82,8 +82,8 @@ class skill_controller_startscene : public Behaviour {
 
     // --- gacha
     void checkgatcha_page();
-    // The screen opening: the results of an earlier visit go (they may be in another language),
-    // then checkgatcha_page.
+    // The screen opening: checkgatcha_page, then the results the player left (a ten-draw's
+    // reveal cut short included) shown whole in the current language, with the way back.
     void open_gacha_page();
     void oneGatcha();
     void tenGatcha();
@@ -106,7 +106,7 @@ class skill_controller_startscene : public Behaviour {
     void stop_reveal();
     bool pick(const std::vector<int>& tier, int& index);
     std::string result_name(bool passive, int index, const std::string& tag);
-    void set_slot_name(Gatcha_skill_slot& slot, const std::string& name);
+    void set_result(Gatcha_skill_slot& slot, bool passive, int index, const std::string& tag);
     bool revealing_ = false;
 };
 
