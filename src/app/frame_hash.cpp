@@ -203,6 +203,7 @@ std::uint64_t Renderer::stable_hash(dawn::Engine& engine, std::vector<Figure>& f
     // The language picks the font face.
     h.value(face_of(engine));
     h.value(engine.ui().focus().last_focused());
+    h.value(engine.ui().hovered());
     return h.result();
 }
 

@@ -519,8 +519,11 @@ void Frontend::handle_pointer_event(dawn::Engine& engine, const SDL_Event& e) {
                 ui.pointer_up({float(e.button.x), float(e.button.y)});
             break;
         case SDL_MOUSEMOTION:
-            if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            if (e.motion.state & SDL_BUTTON_LMASK)
                 ui.pointer_move({float(e.motion.x), float(e.motion.y)});
+            else
+                ui.pointer_hover({float(e.motion.x), float(e.motion.y)});
             break;
         // One finger at a time is the pointer; the mouse events SDL makes from touches are
         // skipped above.

@@ -21,6 +21,7 @@ constexpr dawn::Color kJoystickHandle{255, 255, 255, 150};
 constexpr dawn::Color kScrollTrack{255, 255, 255, 40};
 constexpr dawn::Color kScrollHandle{210, 210, 220, 200};
 constexpr dawn::Color kFocusOutline{255, 214, 64, 255};
+constexpr dawn::Color kHoverLight{255, 255, 255, 56};  // over a hovered button, under its caption
 
 bool under_canvas(const dawn::GameObject& o) {
     for (const dawn::GameObject* p = &o; p; p = p->parent())
@@ -266,11 +267,13 @@ void Renderer::draw_button(const dawn::Button& button) {
     // The control that Enter would press wears a bright frame around it.
     if (&button == engine_->ui().focus().last_focused())
         outline_rect({r.x - 8, r.y - 8, r.w + 16, r.h + 16}, 5, kFocusOutline);
-    if (!button.sheet.empty() && draw_sheet(button.sheet, button.object(), dawn::colors::white, r, false, 1,
+    const float radius = std::min(16.0f, std::min(r.w, r.h) * 0.2f);
+    if (button.sheet.empty() || !draw_sheet(button.sheet, button.object(), dawn::colors::white, r, false, 1,
                                             &SheetRenderer::button_state(button, engine_->ui())))
-        return;
-    float radius = std::min(16.0f, std::min(r.w, r.h) * 0.2f);
-    fill_rounded(r, radius, button.interactable ? button.color : button.disabled_color);
+        fill_rounded(r, radius, button.interactable ? button.color : button.disabled_color);
+    // The mouse over a button it could press lights it, short of the pressed look.
+    if (&button == engine_->ui().hovered() && engine_->ui().pressed() != &button)
+        fill_rounded(r, radius, kHoverLight);
 }
 
 void Renderer::draw_slider(const dawn::Slider& slider) {

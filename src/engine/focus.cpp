@@ -13,7 +13,8 @@ const std::vector<Button*>& KeyFocus::reachable() const {
     scratch_.clear();
     for (const ControlInfo& c : ui_.controls()) {
         auto* b = dynamic_cast<Button*>(c.control);
-        if (b && c.interactable && ui_.hit_at(c.rect.centre()).control == b) scratch_.push_back(b);
+        if (b && (c.interactable || b->refused) && ui_.hit_at(c.rect.centre()).control == b)
+            scratch_.push_back(b);
     }
     return scratch_;
 }
@@ -25,18 +26,25 @@ Button* KeyFocus::focused() const {
     return std::find(r.begin(), r.end(), b) != r.end() ? b : nullptr;
 }
 
+void KeyFocus::focus(Button* b) {
+    const bool moved = b != focused_.get();
+    focused_.reset(b);
+    // Arriving on a control that cannot be used says why, as a tap on it would.
+    if (moved && b && !b->interactable && b->refused) b->refused();
+}
+
 void KeyFocus::step(bool forward) {
     Button* current = focused();
     const auto& r = reachable();
     if (r.empty()) return;
     auto it = std::find(r.begin(), r.end(), current);
     if (it == r.end()) {
-        focused_.reset(forward ? r.front() : r.back());
+        focus(forward ? r.front() : r.back());
         return;
     }
     size_t i = size_t(it - r.begin());
     size_t n = r.size();
-    focused_.reset(r[forward ? (i + 1) % n : (i + n - 1) % n]);
+    focus(r[forward ? (i + 1) % n : (i + n - 1) % n]);
 }
 
 void KeyFocus::move(Direction d) {
@@ -44,7 +52,7 @@ void KeyFocus::move(Direction d) {
     const auto& r = reachable();
     if (r.empty()) return;
     if (!current) {
-        focused_.reset(r.front());
+        focus(r.front());
         return;
     }
     Vec2 from = current->rect().centre();
@@ -66,7 +74,7 @@ void KeyFocus::move(Direction d) {
             best = b;
         }
     }
-    if (best) focused_.reset(best);
+    if (best) focus(best);
 }
 
 bool KeyFocus::press(Button& b) {

@@ -1,6 +1,6 @@
 // Keyboard and gamepad focus: which control Enter, Space or the pad's A presses. It moves only
-// between the controls a tap could reach (shown, interactable, the topmost at their centre),
-// so an open panel keeps the focus among its own controls. Escape and the pad's B press the
+// between the controls a tap could reach (shown, interactable or saying why not, the topmost
+// at their centre), so an open panel keeps the focus among its own controls. Escape and the pad's B press the
 // topmost reachable button marked `cancel` (a panel's close or back button).
 #pragma once
 
@@ -36,8 +36,9 @@ class KeyFocus {
     bool joystick_reachable() const;
 
   private:
-    // Interactable buttons a tap reaches, in drawing order.
+    // Buttons a tap reaches that are interactable or say why not, in drawing order.
     const std::vector<Button*>& reachable() const;
+    void focus(Button* b);
     bool press(Button& b);
 
     Ui& ui_;

@@ -128,6 +128,17 @@ void Ui::pointer_up(Vec2 p) {
     if (b && hit_at(p).control == b) b->tap();
 }
 
+void Ui::pointer_hover(Vec2 p) {
+    Button* b = button_at(p);
+    hovered_.reset(b && b->interactable ? b : nullptr);
+}
+
+const Button* Ui::hovered() const {
+    const Button* b = hovered_.get();
+    // A button that went away, or could no longer be pressed, shows no hover.
+    return b && b->interactable && b->object().active_in_hierarchy() ? b : nullptr;
+}
+
 ClickResult Ui::click_named(std::string_view name) {
     using Outcome = ClickResult::Outcome;
     // The first shown control of that name, else the first hidden one (to say it is hidden).
@@ -197,6 +208,7 @@ void Ui::forget_removed() {
     if (!dragging_) dragging_.reset();
     if (!dragging_bar_) dragging_bar_.reset();
     if (!pressed_) pressed_.reset();
+    if (!hovered_) hovered_.reset();
 }
 
 }  // namespace dawn

@@ -64,6 +64,8 @@ class Ui {
     void pointer_down(Vec2 p);
     void pointer_move(Vec2 p);
     void pointer_up(Vec2 p);
+    // The mouse moved with no button held: the interactable button under it shows its hover.
+    void pointer_hover(Vec2 p);
     // Axes from keys or a gamepad; they hold every joystick while no pointer drags it.
     void set_key_axes(Vec2 axes) { key_axes_ = axes; }
     // Held keys: two keys may hold each direction (the arrows and the letters); opposite
@@ -91,6 +93,8 @@ class Ui {
 
     // The button a pointer went down on and still holds (drawn with its pressed look).
     const Button* pressed() const { return pressed_.get(); }
+    // The button the mouse rests over while it could be pressed, else none.
+    const Button* hovered() const;
 
     // Called by the engine once per frame before physics.
     void apply_input();
@@ -105,6 +109,7 @@ class Ui {
     ObjRef<Joystick> dragging_;
     ObjRef<Component> dragging_bar_;  // an interactable slider or scrollbar
     ObjRef<Button> pressed_;
+    ObjRef<Button> hovered_;
     void combine_keys_and_pad();
 
     Vec2 key_axes_;

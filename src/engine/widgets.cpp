@@ -33,7 +33,11 @@ bool Button::bind(Component& target, std::string_view operation, OpArg arg) {
 }
 
 bool Button::tap() {
-    if (!is_active() || !interactable) return false;
+    if (!is_active()) return false;
+    if (!interactable) {
+        if (refused) refused();
+        return false;
+    }
     for (auto& l : listeners) l();
     const Registry& registry = engine().operations();
     // Bindings may change the list (a scene load, a rebind): invoke a copy.

@@ -90,6 +90,9 @@ class Button : public Component {
     std::vector<Binding> bindings;                 // invoked in order on a tap
     std::vector<std::function<void()>> listeners;  // engine-side reactions (click sounds)
     bool cancel = false;                           // a close or back button: Escape and the pad's B press it
+    // A tap, or the focus arriving, while the button is shown but not interactable: the game
+    // says why it cannot be used. Such a button stays reachable by the keyboard's focus.
+    std::function<void()> refused;
 
     // Binds OPERATION of the target's registered type. An operation that type does not have,
     // or an argument it cannot take, is an error line naming the button and the operation

@@ -14,6 +14,7 @@
 #include "game/skills/skill_manager.hpp"
 #include "game/skills/skills_.hpp"
 #include "game/start/start_operations.hpp"
+#include "game/ui/moment_card.hpp"
 
 namespace dawn::game {
 
@@ -47,6 +48,7 @@ void register_operations(Registry& r) {
         .add("playerUGUI_R", &pd::playerUGUI_R)
         .add("playerUGUI_L_battleresult", &pd::playerUGUI_L_battleresult)
         .add("check_Tips_Language", &pd::check_Tips_Language);
+    r.registrar<moment_card>("moment_card").add("hide", &moment_card::hide);
     register_audio_and_effect_operations(r);
     register_battle_operations(r);
     register_start_operations(r);

@@ -63,6 +63,22 @@ std::string meetings_text(const RunRecord& r) {
     return s.empty() ? "-" : s;
 }
 
+// One row per run, for spreadsheets.
+void write_runs_csv(const std::string& path, const std::vector<RunRecord>& runs) {
+    const size_t n = runs.size();
+    CsvFile csv(path,
+                "run,class,level,wins,bosses,end,points,explorations_left,zone_battles,walk_seconds,"
+                "zone_walk_seconds,game_seconds,boss_meetings");
+    for (size_t i = 0; i < n; ++i) {
+        const RunRecord& r = runs[i];
+        csv.row({std::to_string(i), class_name(r.cls), std::to_string(r.level), std::to_string(r.wins),
+                 std::to_string(r.bosses), end_name(r.end), std::to_string(r.points),
+                 std::to_string(r.explorations_left), std::to_string(r.zone_battles),
+                 fixed(r.walk_seconds, 2), fixed(r.zone_walk_seconds, 2), fixed(r.game_seconds, 2),
+                 meetings_text(r)});
+    }
+}
+
 }  // namespace
 
 int runs_main(const Options& o) {
@@ -132,19 +148,7 @@ int runs_main(const Options& o) {
                         100 * won / double(list.size()), median(lv), median(sec), beaten[boss]);
         }
     }
-    if (!o.csv.empty()) {
-        CsvFile csv(o.csv,
-                    "run,class,level,wins,bosses,end,points,explorations_left,zone_battles,walk_seconds,"
-                    "zone_walk_seconds,game_seconds,boss_meetings");
-        for (size_t i = 0; i < n; ++i) {
-            const RunRecord& r = runs[i];
-            csv.row({std::to_string(i), class_name(r.cls), std::to_string(r.level), std::to_string(r.wins),
-                     std::to_string(r.bosses), end_name(r.end), std::to_string(r.points),
-                     std::to_string(r.explorations_left), std::to_string(r.zone_battles),
-                     fixed(r.walk_seconds, 2), fixed(r.zone_walk_seconds, 2), fixed(r.game_seconds, 2),
-                     meetings_text(r)});
-        }
-    }
+    if (!o.csv.empty()) write_runs_csv(o.csv, runs);
     return 0;
 }
 

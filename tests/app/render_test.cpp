@@ -603,8 +603,24 @@ TEST_F(RenderTest, SkinSheetsKeepBordersAndShowPressedAndDisabledLooks) {
     engine_->ui().pointer_up({1400, 400});
     EXPECT_EQ(frame().at(1400, 400), kGreen);
 
+    // The mouse resting over it, no button held: lighter than normal, short of pressed.
+    auto hover = [&](int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x;
+        e.motion.y = y;
+        frontend_->handle_event(*engine_, e);
+    };
+    hover(1400, 400);
+    const Color lit = frame().at(1400, 400);
+    EXPECT_GT(int(lit.r) + lit.g + lit.b, int(kGreen.r) + kGreen.g + kGreen.b) << "the hover lights it";
+    EXPECT_GT(lit.g, lit.b) << "still its own colour";
+    hover(100, 100);
+    EXPECT_EQ(frame().at(1400, 400), kGreen) << "the mouse moved away";
+
+    hover(1400, 400);
     button.interactable = false;
-    EXPECT_EQ(frame().at(1400, 400), kGrey);
+    EXPECT_EQ(frame().at(1400, 400), kGrey) << "a control that cannot be pressed shows no hover";
 }
 
 }  // namespace

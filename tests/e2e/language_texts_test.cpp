@@ -37,8 +37,8 @@ std::vector<std::string> every_screen(const TempDir& dir) {
     w.lines.push_back("2.9 texts " + dir.file("texts_first_launch.txt"));
     for (const char* c :
          {"click languagepanel_keep", "click menu_classes", "click class_next", "click buybutton",
-          "click class_next", "click class_previous", "click class_back", "click menu_gacha",
-          "click onegatcha_button", "click back_button", "click tengatcha_button"})
+          "click unlock_yes", "click class_next", "click class_previous", "click class_back",
+          "click menu_gacha", "click onegatcha_button", "click back_button", "click tengatcha_button"})
         w.step(c);
     w.step("click back_button", 3.5);
     for (const char* c : {"click gacha_close", "click menu_skills", "click skillslot[0]", "click equit",
@@ -50,8 +50,9 @@ std::vector<std::string> every_screen(const TempDir& dir) {
     for (const char* c : {"click stats_button", "click stats_close", "click tips_button", "click tips_close",
                           "click 提早結算button", "click endgame_back", "joystick 1 0"})
         w.step(c);
-    w.at += 1.2;
-    for (int i = 0; i < 5; ++i) w.step(i % 2 ? "joystick 0 -0.4" : "joystick 0 0.4", 0.5);
+    w.at += 2.5;  // right along the path for 3 s, into the level-1 grass
+    // Up and down in the grass until the alert meter fills.
+    for (int i = 0; i < 12; ++i) w.step(i % 2 ? "joystick 0 -0.4" : "joystick 0 0.4", 0.5);
     w.step("joystick 0 0", 0.4);
     for (int i = 0; i < 6; ++i) w.step("texts " + dir.file("battle" + std::to_string(i) + ".txt"), 0.6);
     w.step("click okbutton", 0.2);

@@ -15,17 +15,17 @@ std::string walk_script(const TempDir& dir) {
     std::string s =
         "3 call scenemanager goScene 2\n"
         "3.2 joystick 1 0\n"  // right along the path into the level-1 zone
-        "4.6 joystick 0 0.4\n5.1 joystick 0 -0.4\n5.6 joystick 0 0.4\n6.1 joystick 0 -0.4\n"
-        "6.6 joystick 0 0.4\n"
-        "7 joystick 0 0\n";
-    s += "9 texts " + dir.file("battle.txt") + "\n";
-    for (int i = 0; i <= 24; ++i) s += std::to_string(8 + i * 0.5) + " click okbutton\n";
+        "6.7 joystick 0 0.4\n7.2 joystick 0 -0.4\n7.7 joystick 0 0.4\n8.2 joystick 0 -0.4\n"
+        "8.7 joystick 0 0.4\n"
+        "9.1 joystick 0 0\n";
+    s += "11.1 texts " + dir.file("battle.txt") + "\n";
+    for (int i = 0; i <= 20; ++i) s += std::to_string(10.1 + i * 0.5) + " click okbutton\n";
     s += "20.5 texts " + dir.file("map.txt") + "\n";
     // On to the map enemy of the first region's middle lane.
     s += "21 call world_map_warp warp hint_enemy\n"
          "21.1 joystick -1 0\n"
-         "21.6 joystick 0 0\n"
-         "22 texts " +
+         "22.4 joystick 0 0\n"
+         "22.8 texts " +
          dir.file("enemy.txt") + "\n";
     for (int i = 0; i <= 34; ++i) s += std::to_string(23 + i * 0.5) + " click okbutton\n";
     s += "41 click 提早結算button\n"

@@ -62,13 +62,17 @@ class Script {
 
 // The presses that must land: the stream of battle confirmations is allowed to miss.
 const char* const kPlayerPresses[] = {
-    "languagepanel_", "menu_gacha",     "onegatcha_button", "gacha_close",      "menu_skills",
-    "skillslot[0]",   "equit",          "playerskill_UGUI", "skill_return",     "menu_classes",
-    "class_next",     "buybutton",      "class_back",       "startbutton",      "doublereward_button",
-    "house_ad_close", "提早結算button", "endgame_settle",   "getreward_button",
+    "languagepanel_",      "menu_gacha",     "onegatcha_button", "gacha_close",    "menu_skills",
+    "skillslot[0]",        "equit",          "playerskill_UGUI", "skill_return",   "menu_classes",
+    "class_next",          "buybutton",      "unlock_yes",       "class_back",     "startbutton",
+    "doublereward_button", "house_ad_close", "提早結算button",   "endgame_settle", "getreward_button",
 };
 
 const char* const kLanguageNames[] = {"TraditionalChinese", "English", "Japanese"};
+const char* const kGrassland[] = {"草地", "Grassland", "草原"};
+const char* const kMeadow[] = {"花之原野", "Meadow", "花の野原"};
+const char* const kKingSlime[] = {"史萊姆王", "King Slime", "キングスライム"};
+const char* const kBuyFirst[] = {"請先解鎖這個職業", "Buy this class first", "先にこのクラスを購入しよう"};
 
 // The n-th line of a label's text (lines written as \n in the dump).
 std::string line_of(const std::string& text, int n) {
@@ -110,39 +114,39 @@ TEST_P(Playthrough, FromAFreshSaveToTheGateAndBackUsingOnlyThePlayersControls) {
     draw_and_equip(3.3, 0, "first_skill");
     shot(5.5, "class_page");
     s.at(5.6, "click startbutton");
+    shot(7, "region_name");
+    s.at(7, "texts " + dir.file("region_name.txt"));
     shot(8.5, "map");
 
     // The first region. Battles run at double speed from the first one on, and the map with
-    // them, so the legs after it cover 20 tiles a second.
+    // them, so the legs after it cover 8 tiles a second.
     s.start_walking_at(9);
-    s.walk(0, 1, 1);   // up to the wall above the start
+    s.walk(0, 1, 2);   // up to the wall above the start
     s.walk(1, 0, 60);  // right against a bush inside the level-1 grass: battles
-    shot(13.5, "battle");
-    s.walk(-1, 0, 10);     // back to the region's left wall
-    s.walk(0, -1, 0.25);   // down onto the path, outside the grass
-    s.walk(1, 0, 20);      // along the path through the grass onto the teleport, to the wall
-    s.walk(0, -1, 0.075);  // below the pad, which would send the player back
-    s.walk(-1, 0, 0.65);
-    s.walk(0, 1, 0.075);  // back on the path, right of the map enemy
+    shot(17, "battle");
+    s.walk(-1, 0, 15);    // back to the region's left wall
+    s.walk(0, -1, 0.65);  // down onto the path, outside the grass
+    s.walk(1, 0, 40);     // along the path through the grass onto the teleport, to the wall
+    s.walk(0, -1, 0.1);   // below the pad, which would send the player back
+    s.walk(-1, 0, 1.66);
+    s.walk(0, 1, 0.1);  // back on the path, right of the map enemy
     s.at(s.now(), "texts " + dir.file("lane_b.txt"));
     shot(s.now(), "after_teleport");
-    s.walk(-1, 0, 40);  // into the map enemy, then on through the level-10 grass to the wall
-    shot(104, "map_enemy_battle");
-    s.walk(0, 1, 3);   // up to the hedge
-    s.walk(1, 0, 60);  // right against a bush inside the level-10 grass: battles
-    s.walk(-1, 0, 10);
+    shot(s.now() + 1.5, "map_enemy_battle");
+    s.walk(-1, 0, 50);  // into the map enemy, then on through the level-10 grass to the wall
+    s.walk(0, 1, 3);    // up to the hedge
+    s.walk(1, 0, 60);   // right against a bush inside the level-10 grass: battles
+    s.walk(-1, 0, 15);
     s.walk(0, -1, 5);  // down the left edge to the bottom of the last lane
     s.walk(1, 0, 60);  // right against a bush inside the level-20 grass: battles
-    s.walk(-1, 0, 10);
-    s.walk(0, 1, 0.29);    // up to the row just above the road, outside the grass
-    s.walk(1, 0, 40);      // along it through the grass against the wall over the boss's corridor
-    s.walk(0, -1, 0.035);  // down onto the road in front of the corridor
-    s.walk(1, 0, 0.3);     // into the boss: the boss battle
-    shot(s.now() + 1, "boss_battle");
-    s.stop();
-    s.wait(20);
-    s.walk(1, 0, 0.125);  // past where the boss stood
-    s.walk(0, 1, 4);      // up into the gate's alcove: the run ends
+    s.walk(-1, 0, 15);
+    s.walk(0, 1, 0.785);   // up to the free row just above the path
+    s.walk(1, 0, 60);      // along it through the grass against the wall over the boss's corridor
+    s.walk(0, -1, 0.125);  // down in front of the corridor
+    shot(s.now() + 1.5, "boss_battle");
+    s.at(s.now() + 1.5, "texts " + dir.file("boss_battle.txt"));
+    s.at(s.now() + 8, "texts " + dir.file("way_opened.txt"));  // back on the map, before the gate
+    s.walk(1, 1, 12);  // into the boss; once it is beaten, along the ceiling into the gate's alcove
     s.stop();
     s.confirm_battles(9, s.now());
     const double result_at = s.now() + 3;
@@ -160,7 +164,11 @@ TEST_P(Playthrough, FromAFreshSaveToTheGateAndBackUsingOnlyThePlayersControls) {
     double t = result_at + 2.5;
     s.at(t, "click menu_classes");
     s.at(t + 0.2, "click class_next");
+    s.at(t + 0.3, "tap 1620 1000");  // the start control of the locked class says why not
+    shot(t + 0.35, "refused");
+    s.at(t + 0.35, "texts " + dir.file("refused.txt"));
     s.at(t + 0.4, "click buybutton");
+    s.at(t + 0.5, "click unlock_yes");
     shot(t + 0.6, "class_bought");
     s.at(t + 0.7, "click class_back");
     draw_and_equip(t + 0.9, 1, "second_skill");
@@ -203,7 +211,18 @@ TEST_P(Playthrough, FromAFreshSaveToTheGateAndBackUsingOnlyThePlayersControls) {
 
     // Back home: the reward twice, less the class and the second draw.
     const int after_run = 1000 - 1000 + 2 * reward;
-    EXPECT_EQ(read_dump(dir.file("home_after_run.txt")).count("start_title"), 1u);
+    auto home = read_dump(dir.file("home_after_run.txt"));
+    EXPECT_EQ(home.count("start_title"), 1u);
+    EXPECT_EQ(home["gainUGUI"], "+" + std::to_string(reward)) << "the ad's reward counts in";
+    EXPECT_LT(std::stoi(home["skillpointUGUI"]), 2 * reward);
+
+    // The moments on the way.
+    EXPECT_EQ(read_dump(dir.file("region_name.txt"))["region_card_name"], kGrassland[language]);
+    EXPECT_EQ(read_dump(dir.file("boss_battle.txt"))["boss_intro_name"], kKingSlime[language]);
+    EXPECT_EQ(read_dump(dir.file("refused.txt"))["refusal_note_text"], kBuyFirst[language]);
+    EXPECT_NE(read_dump(dir.file("way_opened.txt"))["way_card_line"].find(kMeadow[language]),
+              std::string::npos)
+        << "the beaten boss's portal names the next region";
     auto save = nlohmann::json::parse(read_file(dir.file("Dawnrpg.json")), nullptr, false);
     ASSERT_TRUE(save.is_object());
     const int akuma_price =

@@ -71,6 +71,7 @@ TEST(StartSceneBinary, DrawsEquipsUpgradesAndOptionsLeaveExactlyTheExpectedSave)
         "8.6 click menu_classes",
         "8.7 click class_next",
         "8.8 click buybutton",
+        "8.82 click unlock_yes",
         "8.85 controls " + dir.file("controls.txt"),
         "8.9 click startbutton",
         "9.0 texts " + dir.file("class.txt"),
@@ -152,11 +153,11 @@ TEST(StartSceneBinary, BuyingAClassUnlocksItsStartControl) {
     const int price = asset("classes.json")["cost"][1];
     write_file(dir.file("Dawnrpg.json"),
                R"({"giftpoint":)" + std::to_string(price) + R"(,"languagechosen":1})");
-    write_file(dir.file("s.txt"), "3.0 click menu_classes\n3.1 click class_next\n3.15 controls " +
-                                      dir.file("c1.txt") + "\n3.2 click startbutton\n3.3 texts " +
-                                      dir.file("locked.txt") + "\n3.4 click buybutton\n3.45 controls " +
-                                      dir.file("c2.txt") + "\n3.5 click startbutton\n4.0 texts " +
-                                      dir.file("after.txt") + "\n4.1 quit\n");
+    write_file(dir.file("s.txt"),
+               "3.0 click menu_classes\n3.1 click class_next\n3.15 controls " + dir.file("c1.txt") +
+                   "\n3.2 click startbutton\n3.3 texts " + dir.file("locked.txt") +
+                   "\n3.4 click buybutton\n3.42 click unlock_yes\n3.45 controls " + dir.file("c2.txt") +
+                   "\n3.5 click startbutton\n4.0 texts " + dir.file("after.txt") + "\n4.1 quit\n");
     auto r = run_dawnrpg({"--headless", "--data-dir", dir.path, "--script", dir.file("s.txt")});
     ASSERT_EQ(r.exit_code, 0) << r.output;
     json save = json::parse(read_file(dir.file("Dawnrpg.json")));

@@ -119,7 +119,7 @@ TEST(AudioPlayer, AnIdOutsideTheClipsDoesNothing) {
     AudioScene s(5, 5);
     s.engine().log().clear_entries();
     size_t sequences = s.engine().sequences().running();
-    for (int id : {-1, 10, 1000}) s.player->playclip(id);
+    for (int id : {-1, kEffectCount, 1000}) s.player->playclip(id);
     s.player->sfxclip.clear();
     s.player->playclip(0);
     s.engine().frame(0.02f);
@@ -244,9 +244,9 @@ bool clearly_different(const Signature& a, const Signature& b) {
            std::fabs(a.loudest_at - b.loudest_at) > 0.1f;
 }
 
-TEST(Synth, TenDistinctCleanEffects) {
+TEST(Synth, DistinctCleanEffects) {
     const auto& clips = effect_clips();
-    ASSERT_EQ(clips.size(), 10u);
+    ASSERT_EQ(clips.size(), size_t(kEffectCount));
     std::vector<Signature> sigs;
     for (size_t id = 0; id < clips.size(); ++id) {
         SCOPED_TRACE(id);
@@ -275,6 +275,8 @@ TEST(Synth, TenDistinctCleanEffects) {
     EXPECT_LT(sigs[0].seconds, 0.05f);
     EXPECT_GT(sigs[8].seconds, 0.6f);
     EXPECT_GT(sigs[9].seconds, 0.6f);
+    EXPECT_GT(sigs[10].seconds, 1.0f) << "a boss's entrance takes its time";
+    EXPECT_GT(sigs[11].seconds, sigs[7].seconds * 2) << "a boss's fanfare outlasts a common victory";
     // The hit's thump and the hurt's buzz sit low; the ticks and chimes sit high.
     for (int low : {5, 6})
         for (int high : {0, 1, 2, 9})
@@ -317,7 +319,7 @@ TEST(Synth, ClipsAreBuiltOnceAndTheSameEveryTime) {
     for (int id : {0, 4, 7}) EXPECT_EQ(synth_effect(id)->samples, first[id]->samples) << id;
     EXPECT_EQ(music_clip(kBattleMusic).get(), music_clip(kBattleMusic).get());
     EXPECT_EQ(synth_music(kStartMusic)->samples, music_clip(kStartMusic)->samples);
-    for (int bad : {-1, 10}) EXPECT_FALSE(synth_effect(bad)) << bad;
+    for (int bad : {-1, kEffectCount}) EXPECT_FALSE(synth_effect(bad)) << bad;
     for (int bad : {-1, 2}) {
         EXPECT_FALSE(synth_music(bad)) << bad;
         EXPECT_FALSE(music_clip(bad)) << bad;

@@ -129,6 +129,7 @@ TEST(RunResult, ARunPaysOnce) {
     w.gm().AfterWatch_AD_getReward();
     w.gm().AfterWatch_AD_getReward();
     EXPECT_EQ(w.save().giftpoint, before + 1900);
+    EXPECT_EQ(w.save().unseen_gain, 950) << "the start scene counts the second payment in";
     EXPECT_EQ(w.engine().time_scale(), 1);
     w.frame();
     EXPECT_EQ(w.engine().scene_index(), game::kStartScene);
@@ -143,6 +144,7 @@ TEST(RunResult, GiftpointStopsAtTheIntMaximum) {
     w.run(4);
     w.gm().AfterWatch_AD_getReward();
     EXPECT_EQ(w.save().giftpoint, INT_MAX);
+    EXPECT_EQ(w.save().unseen_gain, 0) << "nothing landed";
 }
 
 TEST(Explorations, EndBattleOnTheLastOneLoadsTheFirstSceneWithoutAResult) {

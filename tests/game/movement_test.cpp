@@ -1,9 +1,14 @@
 // The map player, the camera and the encounter zone.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/ui.hpp"
 #include "game/map/camera_follow.hpp"
+#include "game/map/map_data.hpp"
 #include "game/map/meetEmemyZone.hpp"
+#include "game/map/world_map.hpp"
+#include "game/scenes/battle_parts.hpp"
 #include "support/battle_fixture.hpp"
 
 using namespace dawn;
@@ -12,6 +17,8 @@ using namespace dawn::test;
 namespace {
 
 bool running(BattleWorld& w) { return w.mov().player_rig->get_bool("Run"); }
+
+constexpr float kSpeed = game::kMapRunSpeed;
 
 TEST(Movement, DeflectionBecomesVelocityFacingAndRun) {
     struct Case {
@@ -23,10 +30,10 @@ TEST(Movement, DeflectionBecomesVelocityFacingAndRun) {
     };
     const Case cases[] = {
         {"centred", {0, 0}, {0, 0}, false, 1},
-        {"inside the dead zone: slow, idle", {0.05f, 0.05f}, {0.5f, 0.5f}, false, 1},
-        {"right mirrors the character", {1, 0}, {10, 0}, true, -1},
-        {"straight up keeps the last facing", {0, 1}, {0, 10}, true, -1},
-        {"left restores the scene's facing", {-1, 0}, {-10, 0}, true, 1},
+        {"inside the dead zone: slow, idle", {0.05f, 0.05f}, {0.05f * kSpeed, 0.05f * kSpeed}, false, 1},
+        {"right mirrors the character", {1, 0}, {kSpeed, 0}, true, -1},
+        {"straight up keeps the last facing", {0, 1}, {0, kSpeed}, true, -1},
+        {"left restores the scene's facing", {-1, 0}, {-kSpeed, 0}, true, 1},
     };
     BattleWorld w;
     for (const Case& c : cases) {
@@ -51,7 +58,7 @@ TEST(Movement, CooldownCountsGameTime) {
     EXPECT_EQ(w.mov().rig->velocity().y, 0);
     w.run(0.1f);
     EXPECT_TRUE(w.mov().canMov) << "0.5 s of game time is 0.25 s at double speed";
-    EXPECT_NEAR(w.mov().rig->velocity().y, 10, 1e-3f);
+    EXPECT_NEAR(w.mov().rig->velocity().y, kSpeed, 1e-3f);
     w.engine().set_time_scale(1);
 }
 
@@ -65,6 +72,86 @@ TEST(Movement, TheClassCharacterShowsBeforeTheFirstFrame) {
     w.run(0.05f);
     EXPECT_TRUE(w.mov().a_wolf->get_bool("Run"));
     EXPECT_TRUE(w.mov().canMov) << "the player can walk from the first frame";
+}
+
+// The world map as the player walks it, with the stick held for a time and then let go.
+struct WorldWalk {
+    BattleWorld w{game::characterclass::soldier, {}, 1, 1, game::BattleMap::world};
+    Vec2 at() { return w.mov().object().position(); }
+    void push(Vec2 stick, float seconds) {
+        w.engine().ui().set_scripted_axes(stick);
+        w.run(seconds);
+        w.engine().ui().set_scripted_axes({0, 0});
+        w.run(0.05f);
+    }
+};
+
+// A lone solid tile of the shipped map (a tree) with open ground along its foot: no other wall,
+// zone, map enemy or point in the lane that the walk past it takes.
+std::optional<game::MapArea> lone_tree(Engine& e) {
+    game::MapParse parsed = game::load_map_file(e, game::kWorldMapFile);
+    if (!parsed.map) return std::nullopt;
+    const game::MapData& m = *parsed.map;
+    auto overlap = [](const game::MapArea& a, const game::MapArea& b) {
+        return std::fabs(a.centre.x - b.centre.x) < (a.size.x + b.size.x) / 2 &&
+               std::fabs(a.centre.y - b.centre.y) < (a.size.y + b.size.y) / 2;
+    };
+    for (const game::MapArea& tree : m.walls) {
+        if (tree.size.x != 1 || tree.size.y != 1) continue;
+        const game::MapArea lane{{tree.centre.x + 0.5f, tree.centre.y - 0.6f}, {8, 2.2f}};
+        bool clear = true;
+        for (const game::MapArea& other : m.walls)
+            clear = clear && (&other == &tree || !overlap(other, lane));
+        for (const game::MapZone& z : m.zones) clear = clear && !overlap(z.area, lane);
+        for (const game::MapEnemy& en : m.enemies) clear = clear && !overlap(en.area, lane);
+        for (const game::MapPoint& pt : m.points) clear = clear && !overlap(pt.area, lane);
+        if (clear) return tree;
+    }
+    return std::nullopt;
+}
+
+TEST(Movement, SlidesAlongAWallAndWalksPastATreeTrunkWithoutStopping) {
+    WorldWalk walk;
+    // Up against the wall above the start, then pushed into it at an angle.
+    walk.push({0, 1}, 3);
+    const Vec2 at_wall = walk.at();
+    walk.push({0, 1}, 0.25f);
+    ASSERT_NEAR(walk.at().y, at_wall.y, 0.01f) << "the wall above the start stops the player";
+    walk.push({0.7071f, 0.7071f}, 0.5f);
+    EXPECT_GT(walk.at().x - at_wall.x, 0.9f * 0.5f * 0.7071f * kSpeed) << "slides along the wall";
+    EXPECT_NEAR(walk.at().y, at_wall.y, 0.02f);
+
+    // Along the foot of a tree: the hero's head and shoulders pass in front of its trunk.
+    auto tree = lone_tree(walk.w.engine());
+    ASSERT_TRUE(tree) << "the map has a tree standing alone";
+    const float tree_bottom = tree->centre.y - 0.5f;
+    const Vec2 from{tree->centre.x - 3, tree_bottom + 0.3f};
+    walk.w.mov().rig->move_to(from);
+    walk.w.run(0.05f);
+    walk.push({1, 0}, 1.5f);
+    EXPECT_GT(walk.at().x - from.x, 0.95f * 1.5f * kSpeed) << "nothing in the way";
+    EXPECT_NEAR(walk.at().y, from.y, 0.01f);
+    EXPECT_FALSE(walk.w.gm().battle_ing);
+}
+
+TEST(Movement, AShortPushMovesAShortWay) {
+    struct Case {
+        const char* what;
+        Vec2 stick;
+        float seconds, least, most;  // tiles
+    };
+    const Case cases[] = {
+        {"a tap of a tenth of a second stays inside one tile", {1, 0}, 0.1f, 0.2f, 0.99f},
+        {"half a second of holding crosses a two-tile road", {0, -1}, 0.5f, 1.8f, 2.2f},
+    };
+    for (const Case& c : cases) {
+        WorldWalk walk;
+        const Vec2 from = walk.at();
+        walk.push(c.stick, c.seconds);
+        const float moved = (walk.at() - from).length();
+        EXPECT_GT(moved, c.least) << c.what;
+        EXPECT_LT(moved, c.most) << c.what;
+    }
 }
 
 TEST(Movement, ResetAnimStopsTheRun) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui.hpp"
 #include "game/start_fixture.hpp"
 
 using namespace dawn;
@@ -69,7 +70,17 @@ TEST_F(ClassPages, BuyingAtExactlyThePriceUnlocksTheClassAndItsStartControl) {
 
     w.save().giftpoint = 3000;
     f().setpaneldata();
+    // Unlock asks first; "Cancel" spends nothing, the confirmation buys.
     ASSERT_TRUE(w.button("buybutton").tap());
+    EXPECT_TRUE(w.shown("unlock_panel"));
+    EXPECT_EQ(w.text("unlock_question"), "要用 3000 點解鎖" + f().Classname_TC[1] + "嗎？");
+    ASSERT_TRUE(w.button("unlock_no").tap());
+    EXPECT_FALSE(w.shown("unlock_panel"));
+    EXPECT_EQ(w.save().giftpoint, 3000);
+    EXPECT_EQ(w.save().akuma, 0);
+    ASSERT_TRUE(w.button("buybutton").tap());
+    ASSERT_TRUE(w.button("unlock_yes").tap());
+    EXPECT_FALSE(w.shown("unlock_panel"));
     EXPECT_EQ(w.save().giftpoint, 0);
     EXPECT_EQ(w.save().akuma, 1);
     EXPECT_FALSE(w.shown("buybutton"));
@@ -80,6 +91,58 @@ TEST_F(ClassPages, BuyingAtExactlyThePriceUnlocksTheClassAndItsStartControl) {
     f().nextpage(true);
     f().nextpage(false);
     EXPECT_TRUE(w.button("startbutton").interactable) << "an owned page";
+}
+
+TEST_F(ClassPages, ARefusedControlSaysWhyWhenTappedOrFocused) {
+    launch(2500, {{"language", 1}});
+    w.open("class_panel");
+    f().cost[1] = 3000;
+    go_to(1);
+    Ui& ui = w.engine->ui();
+    auto tap = [&](const std::string& name) {
+        const Vec2 centre = w.button(name).rect().centre();
+        ui.pointer_down(centre);
+        ui.pointer_up(centre);
+    };
+    tap("buybutton");
+    EXPECT_TRUE(w.shown("refusal_note"));
+    EXPECT_EQ(w.text("refusal_note_text"), "500 more points needed");
+    EXPECT_FALSE(w.shown("unlock_panel")) << "a refused tap does nothing else";
+    tap("startbutton");
+    EXPECT_EQ(w.text("refusal_note_text"), "Buy this class first");
+    w.frames(3);
+    EXPECT_FALSE(w.shown("refusal_note")) << "the note goes after a moment";
+    // The keyboard's focus reaches the refused control and says why on arrival.
+    for (int i = 0; i < 12 && ui.focus().focused() != &w.button("startbutton"); ++i) ui.focus().step(true);
+    ASSERT_EQ(ui.focus().focused(), &w.button("startbutton"));
+    EXPECT_TRUE(w.shown("refusal_note"));
+    EXPECT_EQ(w.text("refusal_note_text"), "Buy this class first");
+    // A control that can be used says nothing.
+    go_to(0);
+    w.frames(3);
+    tap("class_next");
+    EXPECT_FALSE(w.shown("refusal_note"));
+}
+
+TEST_F(ClassPages, ThePagesOpenOnTheClassLastPlayedIfOwned) {
+    struct Case {
+        const char* what;
+        int last, owned_akuma, page;
+    };
+    const Case cases[] = {
+        {"an owned class last played", 1, 1, 1},
+        {"a class no longer owned (a fresh save) opens on the first", 1, 0, 0},
+        {"the first class", 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        StartWorld world;
+        world.write_save({{"languagechosen", 1}, {"akuma", c.owned_akuma}});
+        world.launch(false);
+        // The record still holds the class of the run just played when the scene starts.
+        game::player_savedata::instance->playerclass = static_cast<game::characterclass>(c.last);
+        world.frames(0.05f);
+        EXPECT_EQ(world.front().currentcharacter, c.page) << c.what;
+    }
 }
 
 TEST_F(ClassPages, APurchaseThatTheControlsWouldRefuseChangesNothing) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/start_fixture.hpp"
 
 using namespace dawn;
@@ -61,6 +63,34 @@ TEST(StartStatsPanel, TheLabelColumnFollowsTheLanguageWithEnglishForUnknownOnes)
         EXPECT_EQ(w.text("player_UGUI_L"), expected) << language;
         EXPECT_EQ(std::count(expected.begin(), expected.end(), '\n'), 11) << "twelve rows face the values";
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Balance, PointsPaidUnseenCountUpOnTheBalanceTheStartSceneShows) {
+    dawn::test::StartWorld w;
+    w.write_save({{"giftpoint", 5000}, {"languagechosen", 1}});
+    w.launch(false);
+    // The ad's second reward, paid in the battle scene just before this one loaded.
+    dawn::game::player_savedata::instance->unseen_gain = 2400;
+    w.frames(0.05f);
+    EXPECT_EQ(w.text("skillpointUGUI"), "2600") << "the balance before the reward";
+    EXPECT_TRUE(w.shown("gainUGUI"));
+    EXPECT_EQ(w.text("gainUGUI"), "+2400");
+    std::vector<int> shown{std::stoi(w.text("skillpointUGUI"))};
+    for (int i = 0; i < 150; ++i) {
+        w.frames(1.0f / 60);
+        if (int v = std::stoi(w.text("skillpointUGUI")); v != shown.back()) shown.push_back(v);
+    }
+    EXPECT_GT(shown.size(), 10u) << "it counts, not jumps";
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    EXPECT_EQ(shown.back(), 5000);
+    EXPECT_EQ(w.save().giftpoint, 5000) << "only the shown balance counts";
+    EXPECT_EQ(dawn::game::player_savedata::instance->unseen_gain, 0) << "seen once";
+    w.frames(1.5f);
+    EXPECT_FALSE(w.shown("gainUGUI"));
 }
 
 }  // namespace

@@ -51,7 +51,9 @@ std::string every_save_script(const std::string& dumps) {
     return "3.0 click menu_options\n3.3 click language_2\n3.6 texts " + dumps +
            "/options.txt\n3.7 key Escape\n" + "4.0 click menu_gacha\n4.3 click onegatcha_button\n5.8 texts " +
            dumps + "/gacha.txt\n6.0 key Escape\n" +
-           "6.3 click menu_classes\n6.6 click class_next\n6.9 click buybutton\n7.2 texts " + dumps +
+           "6.3 click menu_classes\n6.6 click class_next\n6.9 click buybutton\n7.0 click unlock_yes\n7.2 "
+           "texts " +
+           dumps +
            "/classes.txt\n7.4 click startbutton\n10.0 click 提早結算button\n10.6 click endgame_settle\n"
            "20 texts " +
            dumps + "/result.txt\n20.1 quit\n";

@@ -161,6 +161,11 @@ Name arrival_text(const RegionPlan& p, std::string store[3]) {
     return {store[0].c_str(), store[1].c_str(), store[2].c_str()};
 }
 
+std::string lower(std::string s) {
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
 uint32_t hash(int x, int y, int salt) {
     uint32_t h = uint32_t(x) * 2654435761u ^ uint32_t(y) * 2246822519u ^ uint32_t(salt) * 3266489917u;
     h = (h ^ (h >> 15)) * 2246822519u;
@@ -179,6 +184,11 @@ class World {
         border();
         for (int r = 0; r < kRegions; ++r) region(r);
         link_pairs();
+        // Last, so that the other objects keep their ids: each region's area under the key of
+        // its name in the battle texts.
+        for (int r = 0; r < kRegions; ++r)
+            add("region", "region_" + lower(kPlan[r].name.en), kMarginX + kGridX[r] * kRegionWidth,
+                kMarginY + kGridY[r] * kRegionHeight, kRegionWidth, kRegionHeight);
     }
 
     json to_json(const std::string& tileset_file,
@@ -447,8 +457,7 @@ class World {
         }
 
         // Start or arrival.
-        std::string region_name = p.name.en;
-        for (char& c : region_name) c = char(std::tolower(static_cast<unsigned char>(c)));
+        const std::string region_name = lower(p.name.en);
         if (r == 0) {
             add("player_start", "player_start", ox_ + 4, oy_ + kLaneA.path, 1, 1);
             hint(kWalkTip.key, kWalkTip.text, 2, kLaneA.top, 7, kLaneA.bottom, 6, kLaneA.path - 2);

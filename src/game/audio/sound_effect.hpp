@@ -14,11 +14,14 @@ enum class SoundEffect : int {
     hurt = 6,            // the enemy's blow lands on the player
     enemy_defeated = 7,  // victory
     level_up = 8,
-    result_done = 9,  // the run's result is counted up
+    result_done = 9,    // the run's result is counted up
+    boss_intro = 10,    // a boss steps forward: its name plate
+    boss_fanfare = 11,  // a boss beaten
+    refused = 12,       // a control that cannot be used says why
 };
 
 // One past the last effect: ids 0 to kEffectCount - 1 have a clip.
-inline constexpr int kEffectCount = 10;
+inline constexpr int kEffectCount = 13;
 
 constexpr int sound_id(SoundEffect effect) { return static_cast<int>(effect); }
 

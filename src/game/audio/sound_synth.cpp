@@ -382,6 +382,82 @@ ClipRef result_done() {
     return finish("sfx9_result", m, kEffectLoudness, true);
 }
 
+// A boss steps forward: two low drum hits under a minor brass call that rises and holds.
+ClipRef boss_intro() {
+    Mix m(1.3f);
+    for (float at : {0.0f, 0.28f}) {
+        add(m,
+            Tone{
+                .start = at, .dur = 0.4f, .freq = 90, .glide_to = 38, .amp = 1.0f, .env = {0.002f, 7, 0.1f}});
+        add(m, Noise{.start = at,
+                     .dur = 0.2f,
+                     .amp = 0.5f,
+                     .lowpass = 900,
+                     .env = {0.001f, 18, 0.05f},
+                     .seed = 13});
+    }
+    const float call[] = {57, 60, 63};  // A minor, up to its third and a held diminished fifth
+    for (int i = 0; i < 3; ++i)
+        for (float detune : {1.0f, 1.006f})
+            add(m, Tone{.start = 0.5f + 0.14f * float(i),
+                        .dur = i == 2 ? 0.66f : 0.16f,
+                        .freq = midi(call[i]) * detune,
+                        .amp = 0.3f,
+                        .wave = Wave::square,
+                        .env = {0.01f, i == 2 ? 1.8f : 6.0f, 0.12f},
+                        .vibrato = i == 2 ? 0.01f : 0.0f,
+                        .lowpass = 1800});
+    return finish("sfx10_boss_intro", m, kEffectLoudness, true);
+}
+
+// A boss beaten: a bright brass fanfare, three short calls and a held major chord.
+ClipRef boss_fanfare() {
+    Mix m(1.5f);
+    const float calls[] = {67, 67, 67, 72};
+    const float starts[] = {0.0f, 0.12f, 0.24f, 0.42f};
+    for (int i = 0; i < 4; ++i)
+        add(m, Tone{.start = starts[i],
+                    .dur = i == 3 ? 0.3f : 0.1f,
+                    .freq = midi(calls[i]),
+                    .amp = 0.4f,
+                    .wave = Wave::square,
+                    .env = {0.004f, 5, 0.04f},
+                    .lowpass = 3500});
+    for (float note : {72.0f, 76.0f, 79.0f, 84.0f}) {
+        add(m, Tone{.start = 0.72f,
+                    .dur = 0.78f,
+                    .freq = midi(note),
+                    .amp = 0.2f,
+                    .wave = Wave::square,
+                    .env = {0.01f, 1.6f, 0.3f},
+                    .vibrato = 0.008f,
+                    .lowpass = 3000});
+        add(m, Tone{.start = 0.72f,
+                    .dur = 0.78f,
+                    .freq = midi(note),
+                    .amp = 0.2f,
+                    .wave = Wave::triangle,
+                    .env = {0.01f, 1.2f, 0.3f}});
+    }
+    bell(m, 0.72f, 0.7f, midi(96), 0.2f);
+    return finish("sfx11_boss_fanfare", m, kEffectLoudness, true);
+}
+
+// A control that cannot be used: a soft, low double buzz.
+ClipRef refused() {
+    Mix m(0.24f);
+    for (float at : {0.0f, 0.12f})
+        add(m, Tone{.start = at,
+                    .dur = 0.09f,
+                    .freq = 180,
+                    .glide_to = 150,
+                    .amp = 0.5f,
+                    .wave = Wave::square,
+                    .env = {0.003f, 12, 0.03f},
+                    .lowpass = 1200});
+    return finish("sfx12_refused", m, kEffectLoudness, true);
+}
+
 // --------------------------------------------------------------------- music
 
 struct Note {
@@ -525,6 +601,9 @@ ClipRef synth_effect(int id) {
         case SoundEffect::enemy_defeated: return enemy_defeated();
         case SoundEffect::level_up: return level_up();
         case SoundEffect::result_done: return result_done();
+        case SoundEffect::boss_intro: return boss_intro();
+        case SoundEffect::boss_fanfare: return boss_fanfare();
+        case SoundEffect::refused: return refused();
     }
     return nullptr;
 }

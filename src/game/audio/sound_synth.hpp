@@ -1,4 +1,4 @@
-// The game's sounds, made by our own synthesizer: ten short effects and two music loops,
+// The game's sounds, made by our own synthesizer: thirteen short effects and two music loops,
 // 44100 Hz mono 16-bit. Built from oscillators, envelopes and filtered noise; deterministic.
 #pragma once
 

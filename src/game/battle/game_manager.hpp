@@ -126,6 +126,10 @@ class game_manager : public Behaviour {
     ObjRef<GameObject> explosionEff, BattleResult, End_game_panel;
     ObjRef<Label> End_text_L, End_text_M, End_text_R, End_SkillPoint;
     ObjRef<GameObject> End_ok_button;
+    // Captions of ours beside the result's figures: what each row is multiplied by, and the
+    // clear bonus as 0 on the row where the result writes no clear line.
+    ObjRef<Label> End_text_C, End_clear_zero;
+    ObjRef<GameObject> End_double_offer, End_collect;  // no double offer on a reward of 0
     ObjRef<Animator> transition_anim, getexp_anim;
 
     // --- guards of a run

@@ -6,6 +6,7 @@
 #include "engine/format.hpp"
 #include "engine/physics.hpp"
 #include "game/battle/battle_lines.hpp"
+#include "game/battle/battle_moments.hpp"
 #include "game/battle/enemy_data_.hpp"
 #include "game/battle/enemy_onmap.hpp"
 #include "game/battle/game_manager.hpp"
@@ -135,6 +136,8 @@ void game_manager::StartBattle(bool extraplus) {
     arlet_count = false;
     meetingenemy = false;
     if (auto* b = battle_Page.get()) b->set_active(true);
+    if (bossfight)
+        if (auto* intro = engine().find<boss_intro>()) intro->show(enemyLv);
     battle_ing = true;
     if (player_mov)
         if (auto* body = player_mov->rig.get()) body->set_velocity({0, 0});

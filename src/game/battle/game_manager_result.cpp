@@ -5,10 +5,12 @@
 
 #include "engine/format.hpp"
 #include "game/battle/battle_lines.hpp"
+#include "game/battle/battle_moments.hpp"
 #include "game/battle/enemy_data_.hpp"
 #include "game/battle/enemy_onmap.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/map/player_movement.hpp"
+#include "game/map/region_names.hpp"
 #include "game/player/player_data_.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/scenes/scenes.hpp"
@@ -28,6 +30,10 @@ void show(const ObjRef<GameObject>& o, bool on) {
 void set_text(const ObjRef<Label>& l, const std::string& text) {
     if (Label* label = l.get()) label->set_text(text);
 }
+void show_label(const ObjRef<Label>& l, bool on) {
+    if (Label* label = l.get()) label->object().set_active(on);
+}
+constexpr float kPanelCentreX = 960;
 }  // namespace
 
 int add_saturating(int a, int b) { return sat(static_cast<long long>(a) + b); }
@@ -54,7 +60,10 @@ Sequence game_manager::Enemy_dead_() {
     wintime = add_saturating(wintime, 1);
     show(explosionEff, true);
     closeallenemy();
+    // A portal shown for the first time opened a way: its card follows once the map is back.
+    const bool opens = portal && !portal->active_self();
     show(portal, true);
+    if (auto* names = engine().find<region_names>(); names && opens) names->portal_opened(*portal);
     const int exp = edata ? edata->exp : 0;
     if (pdata) {
         const float rates = pdata->Exp_rate + pdata->expMultiplier + pdata->EXP_getRate;
@@ -65,6 +74,7 @@ Sequence game_manager::Enemy_dead_() {
     if (bossfight) {
         bosstime = add_saturating(bosstime, 1);
         closeboss();
+        play_sound(SoundEffect::boss_fanfare);
     }
     restore_after_map_enemy();
     stop_all_sequences();  // pending log refreshes go too; this routine runs to its end
@@ -91,6 +101,7 @@ Sequence game_manager::Player_dead_() {
     bossfight = false;
     Battle_CountDown -= 1;
     endgameresult();
+    if (auto* card = engine().find<defeat_card>()) card->show(Battle_CountDown);
     co_await wait(kCleanupSeconds);
     closeboss();
     if (enemy_onmap* lost = currentBoss.get()) lost->istouched = false;
@@ -176,6 +187,11 @@ Sequence game_manager::EndGameResult_() {
         psd->Save();
     }
     set_text(End_text_M, int_text(level) + "→\n" + int_text(wintime) + "→\n" + int_text(bosstime) + "→\n");
+    const bool clear_line = Battle_CountDown > 0 && !halfend;
+    set_text(End_text_C, "× " + int_text(kLevelPoints) + "\n× " + int_text(kWinPoints) + "\n× " +
+                             int_text(kBossPoints) + "\n\n" +
+                             (clear_line ? "× " + int_text(kClearPoints) : ""));
+    show_label(End_clear_zero, false);
     const std::string rate = float_text(gold_rate + 100) + "%";
     const std::string lp = int_text(pts.level), wp = int_text(pts.wins), bp = int_text(pts.bosses);
     set_text(End_text_R, "-\n-\n-\n" + rate);
@@ -191,9 +207,11 @@ Sequence game_manager::EndGameResult_() {
     set_text(End_text_R, lp + "\n" + wp + "\n" + bp + "\n" + rate);
     co_await wait(kRowSeconds);
     play_sound(SoundEffect::count_tick);
-    if (Battle_CountDown > 0 && !halfend)
+    if (clear_line)
         set_text(End_text_R,
                  lp + "\n" + wp + "\n" + bp + "\n" + rate + "\n" + int_text(pts.clear) + "(Clear)");
+    else
+        show_label(End_clear_zero, true);
     set_text(End_SkillPoint, int_text(c) + "+" + int_text(final_points));
     co_await wait(kRowSeconds);
     play_sound(SoundEffect::count_start);
@@ -215,6 +233,10 @@ Sequence game_manager::EndGameResult_() {
     }
     co_await wait(kDoneSeconds);
     play_sound(SoundEffect::result_done);
+    // Doubling nothing is no offer: with a reward of 0 only the collect control shows, centred.
+    show(End_double_offer, final_points > 0);
+    if (GameObject* collect = End_collect.get(); collect && final_points <= 0)
+        collect->set_position({kPanelCentreX, collect->position().y});
     show(End_ok_button, true);
 }
 
@@ -230,7 +252,9 @@ void game_manager::AfterWatch_AD_getReward() {
     // The ad is the only second payment of a run, and it pays once.
     if (run_result_started && !ad_reward_paid && psd) {
         ad_reward_paid = true;
+        const int before = psd->giftpoint;
         psd->giftpoint = add_saturating(psd->giftpoint, totalgold);
+        psd->unseen_gain = psd->giftpoint - before;
         psd->Save();
     }
     Get_result_backHome();

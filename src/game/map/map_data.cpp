@@ -408,9 +408,14 @@ void read_object(const json& j, MapData& map, std::set<int>& ids, int& starts) {
         pt.target = p.integer_or("target", 0, 1 << 30, 0);
         if (pt.pointstate == tppointState::tp && pt.target == 0) p.need("target");
         map.points.push_back(std::move(pt));
+    } else if (type == "region") {
+        if (name.empty()) fail(f.where() + ": a region needs a name, the key of its name in the texts");
+        MapRegion r;
+        static_cast<MapObject&>(r) = base;
+        map.regions.push_back(std::move(r));
     } else {
         fail(f.where() + ": unknown type " + in_quotes(type) +
-             "; the map knows meetEmemyZone, enemy_onmap, roadobject, tppoint and player_start");
+             "; the map knows meetEmemyZone, enemy_onmap, roadobject, tppoint, region and player_start");
     }
     p.none_unread(type);
 }

@@ -59,6 +59,10 @@ struct MapPoint : MapObject {
     int target = 0;  // id of the object a teleport sends the player to
 };
 
+// A region of the map (`region`): an area whose name, the battle texts' entry of the object's
+// name, shows on the first arrival.
+struct MapRegion : MapObject {};
+
 struct MapLayer {
     std::string name;
     std::vector<uint32_t> tiles;  // width x height ids, top row first
@@ -74,6 +78,7 @@ struct MapData {
     std::vector<MapEnemy> enemies;
     std::vector<MapHint> hints;
     std::vector<MapPoint> points;
+    std::vector<MapRegion> regions;
     Vec2 start;  // where the player begins
 
     // The object with the id, or none.

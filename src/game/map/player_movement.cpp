@@ -33,7 +33,7 @@ void player_movement::set_run(bool run) {
 void player_movement::fixed_update() {
     if (!enabled) return;
     RigidBody2D* body = rig.get();
-    if (canMov) {
+    if (canMov && !held) {
         const float h = joystick ? joystick->horizontal() : 0;
         const float v = joystick ? joystick->vertical() : 0;
         if (body) body->set_velocity({h * runspeed, v * runspeed});

@@ -29,6 +29,7 @@ class player_movement : public Behaviour {
     ObjRef<Animator> a_soldier, a_hero, a_mace, a_knight, a_wolf, a_goblin;
     ObjRef<player_data_> pdata;
     bool enabled = true;  // cleared by the controller during battles: no physics steps then
+    bool held = false;    // a card over the map (a defeat) keeps the player standing meanwhile
 
     void start() override;
     void fixed_update() override;

@@ -12,6 +12,7 @@
 #include "game/map/camera_follow.hpp"
 #include "game/map/meetEmemyZone.hpp"
 #include "game/map/player_movement.hpp"
+#include "game/map/region_names.hpp"
 #include "game/map/roadobject.hpp"
 #include "game/map/tppoint.hpp"
 #include "game/map/world_map_warp.hpp"
@@ -217,6 +218,10 @@ WorldMap build_map_objects(Engine& e, const MapData& map, const std::string& fol
         if (map.enemies[i].portal)
             out.enemies[i]->get<enemy_onmap>()->portal.reset(out.by_id[map.enemies[i].portal]);
 
+    // The regions by name; their texts come with the scene's other texts.
+    region_names& names = root.add<region_names>();
+    for (const MapRegion& r : map.regions) names.regions.push_back({r.area, r.name, {}});
+
     if (!map.hints.empty()) {
         GameObject& canvas = make_canvas(e, "map_tips_canvas", kTipsCanvasOrder);
         for (const MapHint& h : map.hints)
@@ -242,6 +247,7 @@ WorldMap build_world_map(Engine& e, game_manager& gm, Joystick& stick) {
     WorldMap world = build_map_objects(e, *parsed.map, folder_of(kWorldMapFile));
     player_movement& mov = build_map_player(e, gm, stick);
     place_player(mov.object(), world.start);
+    if (auto* names = world.root->get<region_names>()) names->player.reset(&mov.object());
     // The camera starts where it would settle, instead of swinging in from the origin.
     if (auto* follow = e.find<camera_follow>())
         follow->object().set_position(world.start + Vec2{0, follow->yOffset});

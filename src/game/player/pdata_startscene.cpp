@@ -1,6 +1,10 @@
 #include "game/player/pdata_startscene.hpp"
 
+#include <algorithm>
+
 #include "engine/format.hpp"
+#include "game/audio/audiomanager_.hpp"
+#include "game/audio/sound_effect.hpp"
 #include "game/player/passive_bonus.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/ui/language.hpp"
@@ -12,8 +16,17 @@ player_savedata* pdata_startscene::save() {
     return pd.get();
 }
 
+namespace {
+constexpr float kCountDelay = 0.5f, kCountStep = 0.05f;
+constexpr int kCountSteps = 24;
+}  // namespace
+
 void pdata_startscene::start() {
     player_savedata* record = save();
+    if (record && record->unseen_gain > 0) {
+        start_sequence(count_up_(record->unseen_gain));
+        record->unseen_gain = 0;
+    }
     checkskillpoint();
     if (record) skillID = &record->equit_skill;
     checkSkill();
@@ -49,7 +62,29 @@ void pdata_startscene::setUGUI() {
 
 void pdata_startscene::checkskillpoint() {
     player_savedata* record = save();
-    if (Label* l = skillpointUGUI.get(); l && record) l->set_text(int_text(record->giftpoint));
+    if (Label* l = skillpointUGUI.get(); l && record)
+        l->set_text(int_text(record->giftpoint - std::min(still_counting_, record->giftpoint)));
+}
+
+Sequence pdata_startscene::count_up_(int gain) {
+    still_counting_ = gain;
+    Label* plus = gainUGUI.get();
+    if (plus) {
+        plus->set_text(fill_args("+{0}", int_text(gain)));
+        plus->object().set_active(true);
+    }
+    checkskillpoint();
+    co_await wait(kCountDelay);
+    if (auto* audio = engine().find<audiomanager_>()) audio->playclip(sound_id(SoundEffect::count_start));
+    const int step = std::max(1, gain / kCountSteps);
+    while (still_counting_ > 0) {
+        still_counting_ = std::max(0, still_counting_ - step);
+        checkskillpoint();
+        co_await wait(kCountStep);
+    }
+    if (auto* audio = engine().find<audiomanager_>()) audio->playclip(sound_id(SoundEffect::confirm_chime));
+    co_await wait(kCountDelay * 2);
+    if (plus) plus->object().set_active(false);
 }
 
 void pdata_startscene::set_language() {

@@ -25,6 +25,7 @@ class pdata_startscene : public Behaviour {
     float Hp_rate = 0, Atk_rate = 0, Def_rate = 0, Spd_rate = 0, Luk_rate = 0;
     float Hp_growth = 0, Atk_growth = 0, Def_growth = 0, Spd_growth = 0, Luk_growth = 0;
     ObjRef<Label> skillpointUGUI;  // the balance
+    ObjRef<Label> gainUGUI;        // "+N" beside it while points just paid count in
 
     void start() override;
     // Sums the passive bonuses of the equipped slots, then redraws the value column.
@@ -37,6 +38,9 @@ class pdata_startscene : public Behaviour {
 
   private:
     player_savedata* save();
+    // The balance counts up through the record's unseen gain, then the gain is seen.
+    Sequence count_up_(int gain);
+    int still_counting_ = 0;  // points of the gain not yet shown
 };
 
 }  // namespace dawn::game

@@ -32,6 +32,9 @@ class player_savedata : public Behaviour {
     static thread_local ObjRef<player_savedata> instance;
     characterclass playerclass = characterclass::soldier;       // in memory only
     int akuma = 0, knight = 0, mace = 0, wolf = 0, goblin = 0;  // class unlock counters
+    // In memory only: points just paid where the player did not see them land (the ad's
+    // second reward); the next balance shown counts up through them.
+    int unseen_gain = 0;
 
     void awake() override;
     void Load();

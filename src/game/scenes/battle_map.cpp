@@ -14,8 +14,6 @@
 namespace dawn::game {
 
 namespace {
-constexpr float kRunSpeed = 10;  // 30 units (one screen) in about three seconds
-
 SpriteRenderer& sprite(Engine& e, GameObject* parent, const std::string& name, Vec2 at, Vec2 size, Color c,
                        int order) {
     GameObject& o = e.create(name, parent);
@@ -61,9 +59,10 @@ player_movement& build_player(Engine& e, game_manager& gm) {
     p.add<RigidBody2D>();
     Collider2D& c = p.add<Collider2D>();
     c.shape = Collider2D::Shape::circle;
-    c.radius = 0.45f;
+    c.radius = kFeetRadius;
+    c.offset = {0, kFeetOffset};
     player_movement& mov = p.add<player_movement>();
-    mov.runspeed = kRunSpeed;
+    mov.runspeed = kMapRunSpeed;
     mov.canMov = true;
     mov.can_transmit = true;
     GameObject& figure = e.create("player", &p);

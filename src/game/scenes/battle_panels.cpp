@@ -130,17 +130,33 @@ void build_result_panel(Engine& e, player_data_& pd, game_manager& gm, const Tex
     panel.set_active(false);
 }
 
+namespace {
+// The run result's columns: the rows' names, the counts, our captions of what each count is
+// multiplied by, the points, and the clear bonus's 0 when the result writes no clear line.
+void build_result_columns(Engine& e, GameObject& result, game_manager& gm, const TextTable& texts) {
+    Label& rows = column(e, result, "End_text_L", {700, 470}, {360, 330}, Align::left);
+    texts.localize(rows.object(), "end_rows");
+    gm.End_text_L.reset(&rows);
+    gm.End_text_M.reset(&column(e, result, "End_text_M", {930, 470}, {160, 330}, Align::right));
+    gm.End_text_C.reset(&column(e, result, "End_text_C", {1090, 470}, {120, 330}, Align::left));
+    gm.End_text_C->color = {170, 180, 200, 255};
+    gm.End_text_R.reset(&column(e, result, "End_text_R", {1260, 470}, {260, 330}, Align::right));
+    // No clear line: its row shows 0, in the figures' own column and line.
+    gm.End_clear_zero.reset(&column(e, result, "End_clear_zero", {1260, 470}, {260, 330}, Align::right));
+    gm.End_clear_zero->set_text("\n\n\n\n0");
+    gm.End_clear_zero->object().set_active(false);
+    // The columns start on the same line whatever their lengths.
+    for (Label* l :
+         {&rows, gm.End_text_M.get(), gm.End_text_C.get(), gm.End_text_R.get(), gm.End_clear_zero.get()})
+        l->object().add<label_top>().top = 330;
+}
+}  // namespace
+
 void build_run_result_and_tips(Engine& e, player_data_& pd, game_manager& gm, const TextTable& texts) {
     GameObject& canvas = make_canvas(e, "runresult_canvas", 30);
     GameObject& result = make_panel(e, canvas, "endgame_panel", {1100, 820});
     pd.resulttitleUGUI.reset(&make_label(e, result, "resulttitleUGUI", {960, 200}, {900, 90}, 60, ""));
-    Label& rows = column(e, result, "End_text_L", {700, 470}, {360, 330}, Align::left);
-    texts.localize(rows.object(), "end_rows");
-    gm.End_text_L.reset(&rows);
-    gm.End_text_M.reset(&column(e, result, "End_text_M", {950, 470}, {160, 330}, Align::right));
-    gm.End_text_R.reset(&column(e, result, "End_text_R", {1200, 470}, {300, 330}, Align::right));
-    // The three columns start on the same line whatever their lengths.
-    for (Label* l : {&rows, gm.End_text_M.get(), gm.End_text_R.get()}) l->object().add<label_top>().top = 330;
+    build_result_columns(e, result, gm, texts);
     pd.resulttextUGUI.reset(&make_label(e, result, "resulttextUGUI", {960, 680}, {900, 60}, 34, ""));
     Label& points = make_label(e, result, "End_SkillPoint", {960, 750}, {900, 70}, 52, "");
     gm.End_SkillPoint.reset(&points);
@@ -152,6 +168,7 @@ void build_run_result_and_tips(Engine& e, player_data_& pd, game_manager& gm, co
     collect.color = kButton;
     collect.bind(gm, "Get_result_backHome");
     collect.object().add<buttonPointerSf>().id = sound_id(SoundEffect::click);
+    gm.End_collect.reset(&collect.object());
     pd.normalgetrewardUGUI.reset(caption_of(collect).get<Label>());
     caption_of(collect).set_name("normalgetrewardUGUI");
     Button& twice = make_button(e, done, "doublereward_button", {1180, 870}, {560, 90}, "");
@@ -159,6 +176,7 @@ void build_run_result_and_tips(Engine& e, player_data_& pd, game_manager& gm, co
     twice.bind(gm, "Watch_AD_doubleReward");
     twice.object().add<buttonPointerSf>().id = sound_id(SoundEffect::click);
     caption_of(twice).get<Label>()->font_size = 32;
+    gm.End_double_offer.reset(&twice.object());
     pd.doublegetrewardUGUI.reset(caption_of(twice).get<Label>());
     caption_of(twice).set_name("doublegetrewardUGUI");
     done.set_active(false);

@@ -16,6 +16,15 @@ class player_movement;
 
 inline constexpr float kMapPixelsPerUnit = 64;                // the map camera's scale
 inline constexpr float kMapArtPixel = 3 / kMapPixelsPerUnit;  // world units per art pixel of a map figure
+// The map player's speed at full deflection, in tiles (world units) a second: a two-tile road
+// is crossed in half a second of holding, and a tap of a tenth of a second moves under half a
+// tile. The scale stays at one tile's art pixel to a screen pixel, which keeps the tiles sharp.
+inline constexpr float kMapRunSpeed = 4;
+// The map player collides with its feet only, a small circle at the bottom of its figure, so
+// its head and shoulders pass over tree tops and water edges and a wall met at an angle is
+// slid along.
+inline constexpr float kFeetRadius = 0.22f;
+inline constexpr float kFeetOffset = -0.72f;  // below the figure's centre; its soles are at -0.94
 
 // The map screen's heads-up display: skill names, meters, the stats and tips buttons.
 void build_battle_hud(Engine& e, player_data_& pd, game_manager& gm, const TextTable& texts);
@@ -29,6 +38,9 @@ void build_run_result_and_tips(Engine& e, player_data_& pd, game_manager& gm, co
 void build_leave_panel(Engine& e, const TextTable& texts);
 // The battle view: figures, HP displays, log rows, time-scale controls, floating numbers.
 void build_battle_view(Engine& e, game_manager& gm, const TextTable& texts);
+// The cards of the run's moments: a region's name, the way a boss opened, a boss's plate,
+// the defeat card.
+void build_battle_moments(Engine& e, const TextTable& texts);
 // A small map: walls, one encounter zone, one map enemy, the player and the camera; it stands
 // in when the world map cannot be loaded.
 void build_test_map(Engine& e, game_manager& gm, Joystick& stick);

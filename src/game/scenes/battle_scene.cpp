@@ -63,6 +63,7 @@ void build_battle_scene_on(Engine& e, BattleMap map) {
     build_stats_panel(e, pd, texts);
     build_result_panel(e, pd, gm, texts);
     build_run_result_and_tips(e, pd, gm, texts);
+    build_battle_moments(e, texts);
     build_leave_panel(e, texts);
     build_save_notice(e);
     if (e.services().developer) build_developer_panel(e, presets, scenes, pd);

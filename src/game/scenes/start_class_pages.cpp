@@ -96,7 +96,7 @@ void build_class_pages(StartScene& s, GameObject& panel) {
     caption.size = {440, 60};
     f.buyUGUI.reset(&caption);
     f.buyCostUGUI.reset(&make_label(e, buy.object(), "buyCostUGUI", {1250, 892}, {440, 44}, 30, ""));
-    buy.bind(f, "purchaseCharacter");
+    buy.bind(f, "ask_unlock");
     f.buybutton.reset(&buy);
 
     Button& back = make_closer(s, panel, "class_back", {300, 1000}, {340, 100}, "backbtUGUI", 40);
@@ -106,6 +106,32 @@ void build_class_pages(StartScene& s, GameObject& panel) {
     start.sheet.clear();
     f.startUGUI.reset(caption_of(start).get<Label>());
     f.startbutton.reset(&start);
+    build_unlock_question(s, panel);
+}
+
+void build_unlock_question(StartScene& s, GameObject& class_panel) {
+    Engine& e = s.e;
+    classselection& f = s.front;
+    // Over the class page, which stays in view around it.
+    GameObject& ask = e.create("unlock_panel", &class_panel);
+    ask.set_position({960, 540});
+    make_image(e, ask, "unlock_panel_shade", {960, 540}, {1920, 1080}, {0, 0, 0, 160}).catch_input = true;
+    make_box(e, ask, "unlock_panel_box", {960, 540}, {1000, 400});
+    Label& question = make_label(e, ask, "unlock_question", {960, 470}, {900, 140}, 44, "");
+    f.unlock_question.reset(&question);
+    f.unlock_ask_TC = s.texts.get("unlock_ask_TC");
+    f.unlock_ask_EN = s.texts.get("unlock_ask_EN");
+    f.unlock_ask_JP = s.texts.get("unlock_ask_JP");
+    Button& yes = make_captioned(s, ask, "unlock_yes", {760, 630}, {340, 100}, "unlock_yes_text", 40);
+    yes.color = kStartAccent;
+    yes.sheet.clear();
+    s.texts.localize(caption_of(yes), "unlock_yes");
+    yes.bind(f, "purchaseCharacter");
+    on_tap_show(yes, ask, false);
+    Button& no = make_closer(s, ask, "unlock_no", {1160, 630}, {340, 100}, "unlock_no_text", 40);
+    s.texts.localize(caption_of(no), "unlock_no");
+    ask.set_active(false);
+    f.unlock_panel.reset(&ask);
 }
 
 }  // namespace dawn::game

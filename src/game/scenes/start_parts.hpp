@@ -49,6 +49,10 @@ void make_columns(StartScene& s, GameObject& parent, const Columns& c, ObjRef<La
 void on_tap_show(Button& button, GameObject& target, bool show = true);
 
 void build_class_pages(StartScene& s, GameObject& panel);
+// The question the buy control asks before it spends, over the class page.
+void build_unlock_question(StartScene& s, GameObject& class_panel);
+// The note that says why a control cannot be used, and the controls that say it.
+void build_refusals(StartScene& s);
 void build_skill_screens(StartScene& s, GameObject& skill_panel, GameObject& upgrade_panel);
 void build_gacha_screen(StartScene& s, GameObject& panel, GameObject& skill_panel);
 void build_stats_panel(StartScene& s, GameObject& panel);

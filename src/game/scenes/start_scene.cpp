@@ -126,6 +126,12 @@ void build_balance(StartScene& s) {
     value.align = Align::left;
     value.color = {255, 200, 87, 255};
     s.stats.skillpointUGUI.reset(&value);
+    Label& gain = make_label(s.e, top, "gainUGUI", {1820, 105}, {170, 44}, 32, "");
+    gain.align = Align::left;
+    gain.color = {121, 255, 121, 255};
+    gain.rim = {0, 0, 0, 200};
+    gain.object().set_active(false);
+    s.stats.gainUGUI.reset(&gain);
 }
 
 }  // namespace
@@ -160,6 +166,7 @@ void build_start_scene(Engine& e) {
     build_options(s, options);
     build_balance(s);
     build_language_panel(s);
+    build_refusals(s);
     build_quit_panel(s);
     build_save_notice(e);
 }

@@ -40,6 +40,11 @@ class classselection : public Behaviour {
     ObjRef<Label> buyUGUI, buyCostUGUI;
     std::vector<int> cost;       // price by characterclass; entry 0 is never charged
     ObjRef<Button> startbutton;  // the start control: only for a class the player owns
+    // The buy control asks first: the question (the class {0} for the price {1}) on its panel,
+    // whose confirmation buys.
+    ObjRef<GameObject> unlock_panel;
+    ObjRef<Label> unlock_question;
+    std::string unlock_ask_TC, unlock_ask_EN, unlock_ask_JP;
 
     // --- fixed labels of every screen and their texts
     ObjRef<Label> 技能中的切換文字UGUI, onegatchaUGUI, tengatchaUGUI, ugradeskillUGUI, backUGUI,
@@ -98,6 +103,10 @@ class classselection : public Behaviour {
     void nextpage(bool next);
     void resetpaneldata();
     void purchaseCharacter();
+    // Fills the unlock question for the page's class and shows its panel.
+    void ask_unlock();
+    // The points the balance lacks for the page's class: 0 when it is owned or affordable.
+    int points_short();
     // Whether the class on page p is the player's (page 0 always is).
     bool owns(int p);
 

@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "engine/format.hpp"
 #include "game/player/pdata_startscene.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/start/classselection.hpp"
+#include "game/ui/language.hpp"
 
 namespace dawn::game {
 
@@ -22,7 +25,10 @@ player_savedata* classselection::save() {
 
 void classselection::start() {
     player_savedata* record = save();
-    currentcharacter = 0;
+    // The pages open on the class last played (the record still holds it from the run), or on
+    // the first one, which is always owned.
+    const int last = record ? static_cast<int>(record->playerclass) : 0;
+    currentcharacter = last >= 0 && last < static_cast<int>(Classname_TC.size()) && owns(last) ? last : 0;
     language = record ? static_cast<float>(record->language) : 0;
     setpaneldata();
     setlanguage();
@@ -102,6 +108,24 @@ void classselection::nextpage(bool next) {
 void classselection::resetpaneldata() {
     currentcharacter = 0;
     setpaneldata();
+}
+
+int classselection::points_short() {
+    player_savedata* record = save();
+    const int p = currentcharacter;
+    if (!record || owns(p) || p < 0 || p >= static_cast<int>(cost.size())) return 0;
+    return std::max(0, cost[p] - record->giftpoint);
+}
+
+void classselection::ask_unlock() {
+    const int lang = language_column(static_cast<int>(language), Language::english);
+    const std::string* ask[3] = {&unlock_ask_TC, &unlock_ask_EN, &unlock_ask_JP};
+    const std::vector<std::string>* names[3] = {&Classname_TC, &Classname_EN, &Classname_JP};
+    const std::string* name = entry(*names[lang], currentcharacter);
+    const bool priced = currentcharacter >= 0 && currentcharacter < static_cast<int>(cost.size());
+    if (Label* l = unlock_question.get(); l && name && priced)
+        l->set_text(fill_args(*ask[lang], *name, int_text(cost[static_cast<size_t>(currentcharacter)])));
+    if (GameObject* panel = unlock_panel.get()) panel->set_active(true);
 }
 
 void classselection::purchaseCharacter() {

@@ -53,6 +53,7 @@ void register_start_operations(Registry& r) {
         .add("nextpage", &cs::nextpage)
         .add("resetpaneldata", &cs::resetpaneldata)
         .add("purchaseCharacter", &cs::purchaseCharacter)
+        .add("ask_unlock", &cs::ask_unlock)
         .add("setlanguage", &cs::setlanguage)
         .add("changelanguage", &cs::changelanguage)
         .add("chosenlanguae", &cs::chosenlanguae)

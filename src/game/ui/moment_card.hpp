@@ -1,0 +1,28 @@
+// A card shown over a screen for a moment (a defeat, a boss stepping forward, a way opened, a
+// region's name): it shows, holds for its time and hides itself. The hold counts real seconds
+// whatever the battle speed, so a card reads the same at 4x. A card that holds the map player
+// keeps the player standing until it is gone.
+#pragma once
+
+#include "engine/engine.hpp"
+
+namespace dawn::game {
+
+class moment_card : public Behaviour {
+  public:
+    float seconds = 2;          // how long the card shows, in real seconds
+    bool holds_player = false;  // the map player stands still while it shows
+
+    // Shows the card from the start of its time, also when it already shows.
+    void show();
+    // Hides it at once (a tap on the card, Escape).
+    void hide();
+    bool showing() const { return object().active_self(); }
+    void on_disable() override;
+
+  private:
+    Sequence hold_();
+    void hold_player(bool on);
+};
+
+}  // namespace dawn::game
