@@ -1,7 +1,8 @@
 // Checks of the engine's preconditions, where a wrong call would corrupt its state silently
-// (a loop in the hierarchy, objects removed under a running frame, a call from another
-// thread). On in debug and sanitizer builds (DAWNRPG_CHECKS); a failed check stops the
-// program at once with what to do instead, as Box2D's and Dear ImGui's asserts do.
+// (a loop in the hierarchy, objects removed under a running frame, a child of a destroyed
+// object). Compiled in when DAWN_CHECKS is 1, as the build sets it for debug and sanitizer
+// builds; a failed check stops the program at once with what to do instead, as Box2D's and
+// Dear ImGui's asserts do.
 #pragma once
 
 namespace dawn {
@@ -10,7 +11,7 @@ namespace dawn {
 
 }  // namespace dawn
 
-#if DAWNRPG_CHECKS
+#if DAWN_CHECKS
 #define DAWN_CHECK(condition, fix) \
     ((condition) ? (void)0 : ::dawn::precondition_failed(#condition, fix, __FILE__, __LINE__))
 #else

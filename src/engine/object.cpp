@@ -39,7 +39,7 @@ void GameObject::set_active(bool active) {
 
 void GameObject::set_parent(GameObject* parent) {
     if (parent_ == parent) return;
-#if DAWNRPG_CHECKS
+#if DAWN_CHECKS
     for (const GameObject* up = parent; up; up = up->parent_)
         DAWN_CHECK(up != this,
                    "set_parent() was given the object itself or one of its children, a loop in the "

@@ -7,7 +7,7 @@
 namespace dawn {
 namespace {
 
-#if DAWNRPG_CHECKS
+#if DAWN_CHECKS
 struct Recurse : Behaviour {
     void update() override { engine().frame(1.f / 60); }
 };
@@ -17,7 +17,7 @@ struct LoadNow : Behaviour {
 #endif
 
 TEST(PreconditionDeathTest, EachWrongCallStopsNamingItsFix) {
-#if !DAWNRPG_CHECKS
+#if !DAWN_CHECKS
     GTEST_SKIP() << "the checks are off in this build (on in debug and sanitizer builds)";
 #else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -46,7 +46,8 @@ TEST(PreconditionDeathTest, EachWrongCallStopsNamingItsFix) {
         "create\\(\\) was given a destroyed parent");
     EXPECT_DEATH(
         {
-            Engine a, b;
+            Engine a;
+            Engine b;
             a.create("child", &b.create("parent"));
         },
         "create\\(\\) was given a parent of another engine");
