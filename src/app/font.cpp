@@ -1,6 +1,8 @@
 #include "app/font.hpp"
 
+#if !defined(DAWNRPG_BUNDLED_FONTS)
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +12,26 @@ namespace dawn::app {
 
 namespace {
 
+struct Found {
+    std::optional<FontFile> main, japanese;
+};
+
+#if defined(DAWNRPG_BUNDLED_FONTS)
+// The web build has no fontconfig: it carries the two faces as subsets holding every character
+// the game shows (tools/webfonts).
+constexpr const char* kNotFound = "no CJK font found: the faces in " DAWNRPG_BUNDLED_FONTS " are missing";
+
+std::optional<FontFile> bundled(const char* file, const char* family) {
+    std::error_code ec;
+    std::string path = std::string(DAWNRPG_BUNDLED_FONTS) + "/" + file;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    return FontFile{path, 0, family};
+}
+
+Found search() {
+    return {bundled("dawnrpg-tc.otf", "Noto Sans CJK TC"), bundled("dawnrpg-jp.otf", "Noto Sans CJK JP")};
+}
+#else
 constexpr const char* kFamilies[] = {"Noto Sans CJK TC", "Noto Sans CJK JP"};
 constexpr const char* kNotFound =
     "no CJK font found: install the Debian package fonts-noto-cjk "
@@ -47,10 +69,6 @@ std::optional<FontFile> match(FcConfig* config, const char* family) {
     return out;
 }
 
-struct Found {
-    std::optional<FontFile> main, japanese;
-};
-
 Found search() {
     // A private configuration, destroyed afterwards, leaves no fontconfig state behind.
     FcConfig* config = FcInitLoadConfigAndFonts();
@@ -65,6 +83,8 @@ Found search() {
     FcConfigDestroy(config);
     return found;
 }
+
+#endif
 
 const Found& fonts_found() {
     static std::once_flag once;

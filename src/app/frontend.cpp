@@ -15,6 +15,7 @@
 #include "app/renderer.hpp"
 #include "app/sdl_subsystems.hpp"
 #include "engine/engine.hpp"
+#include "engine/task_runner.hpp"
 #include "engine/ui.hpp"
 #include "game/flow/quit_confirm.hpp"
 #include "game/scenes/scenes.hpp"
@@ -74,7 +75,8 @@ std::unique_ptr<Frontend> Frontend::create(const FrontendOptions& options, std::
     }
     // The fonts are found while SDL opens the display: both take a while at start-up.
     std::string font_error;
-    auto fonts = std::async(std::launch::async, [&font_error] { return FontLibrary::open(font_error); });
+    const auto policy = build_has_threads() ? std::launch::async : std::launch::deferred;
+    auto fonts = std::async(policy, [&font_error] { return FontLibrary::open(font_error); });
     bool ok = frontend->open_window(options, error);
     frontend->fonts_ = fonts.get();
     if (!ok) return nullptr;
@@ -133,15 +135,8 @@ bool display_reachable() {
 
 }  // namespace
 
-// Which renderer draws the window: a GPU renderer when there is a real GPU, else SDL's
-// software renderer writing straight to the window's framebuffer (hint
-// SDL_HINT_FRAMEBUFFER_ACCELERATION "0"); software OpenGL would cost 2.4x the frame time.
-// The rule: a driver named by the user (SDL_RENDER_DRIVER) is obeyed. Without a DRI render
-// node the software renderer is taken at once. Otherwise an accelerated, vsynced renderer is
-// tried; it is replaced by the software renderer when it
-// cannot be created, calls itself "software", or is OpenGL whose GL_RENDERER names a
-// software rasteriser (llvmpipe, softpipe, swrast).
-bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
+// Starts SDL's video on a display that can show a window; false, with the reason, otherwise.
+bool Frontend::init_video(std::string& error) {
     // Without a display SDL would fall back to a driver that shows nothing; a video driver
     // the user names (SDL_VIDEODRIVER) is still obeyed.
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
@@ -166,6 +161,20 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
         error = "cannot open a window: no display (use --headless)";
         return false;
     }
+    return true;
+}
+
+// Which renderer draws the window: a GPU renderer when there is a real GPU, else SDL's
+// software renderer writing straight to the window's framebuffer (hint
+// SDL_HINT_FRAMEBUFFER_ACCELERATION "0"); software OpenGL would cost 2.4x the frame time.
+// The rule: a driver named by the user (SDL_RENDER_DRIVER) is obeyed, then one the build names
+// (DAWNRPG_RENDER_DRIVER). Without a DRI render
+// node the software renderer is taken at once. Otherwise an accelerated, vsynced renderer is
+// tried; it is replaced by the software renderer when it
+// cannot be created, calls itself "software", or is OpenGL whose GL_RENDERER names a
+// software rasteriser (llvmpipe, softpipe, swrast).
+bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
+    if (!init_video(error)) return false;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Hidden until its first frame is drawn (show()): it never appears empty.
     // Fullscreen comes after the window exists (set_fullscreen), never as a creation flag.
@@ -180,6 +189,12 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
         return false;
     }
 
+#if defined(DAWNRPG_RENDER_DRIVER)
+    // A build that names its renderer (the web build: WebGL through SDL's OpenGL ES 2 renderer)
+    // takes it unless the user named another.
+    if (const char* named_driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER); !named_driver || !*named_driver)
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, DAWNRPG_RENDER_DRIVER);
+#endif
     const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     if (wanted && *wanted) {
         window_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);

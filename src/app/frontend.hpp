@@ -84,6 +84,7 @@ class Frontend {
 
   private:
     Frontend() = default;
+    bool init_video(std::string& error);
     bool open_window(const FrontendOptions& options, std::string& error);
     bool open_offscreen(std::string& error);
     void toggle_fullscreen();

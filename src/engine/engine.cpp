@@ -5,6 +5,7 @@
 #include "engine/ads.hpp"
 #include "engine/check.hpp"
 #include "engine/physics.hpp"
+#include "engine/task_runner.hpp"
 #include "engine/ui.hpp"
 
 namespace dawn {
@@ -336,6 +337,7 @@ void Engine::frame(float real_seconds) {
     time_.game_time += time_.frame_time;
     ++time_.frame;
 
+    run_task_slices();
     main_thread_.drain();
     run_pending_starts();
     ui_->apply_input();

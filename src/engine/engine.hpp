@@ -2,7 +2,8 @@
 // physics, the operation registry and the platform services.
 //
 // One frame, in order:
-//   1. tasks handed over from other threads run; start() for components not yet started
+//   1. background work due in slices runs (builds without threads), then tasks handed over
+//      from other threads; start() for components not yet started
 //   2. input (the front end has fed pointer and key state before calling frame())
 //   3. physics steps due: each runs fixed_update, one Box2D step, then trigger callbacks
 //   4. update

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/float_chars.hpp"
+
 namespace dawn {
 
 int cut_to_int(double value) {
@@ -19,16 +21,11 @@ int cut_to_int(float value) { return cut_to_int(static_cast<double>(value)); }
 
 std::string float_text(float value) {
     if (value == 0.0f) return "0";  // also folds -0
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    if (ec != std::errc()) return "0";
-    std::string text(buf, end);
-    // to_chars may choose exponent form for very large or small values; spell it out so the
-    // game never shows "1e+20".
-    if (text.find('e') != std::string::npos) {
-        auto [end2, ec2] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-        if (ec2 == std::errc()) text.assign(buf, end2);
-    }
+    std::string text = float_chars(value, FloatForm::shortest);
+    if (text.empty()) return "0";
+    // The shortest text may be in exponent form for very large or small values; spell it out
+    // so the game never shows "1e+20".
+    if (text.find('e') != std::string::npos) text = float_chars(value, FloatForm::fixed);
     return text;
 }
 
@@ -39,10 +36,8 @@ std::string format_0_00(double value) {
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     // Round half away from zero at two decimals, working on the decimal text of the value so
     // that 2.675 (stored as 2.67499..) rounds the way the digits read.
-    char buf[512];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-    if (ec != std::errc()) return "0";
-    std::string digits(buf, end);
+    std::string digits = float_chars(value, FloatForm::fixed);
+    if (digits.empty()) return "0";
     bool negative = !digits.empty() && digits[0] == '-';
     if (negative) digits.erase(0, 1);
     auto point = digits.find('.');
@@ -136,8 +131,7 @@ bool parse_decimal(std::string_view text, double& out) {
               c == '+'))
             return false;
     double value = 0;
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (p != text.data() + text.size()) return false;
+    const std::errc ec = read_double(text, value);
     if (ec == std::errc::result_out_of_range) {
         // Too large gives the infinity of its sign, too small its zero.
         bool negative = text.front() == '-';

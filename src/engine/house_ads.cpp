@@ -2,90 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <condition_variable>
 #include <map>
-#include <mutex>
-#include <thread>
 
 #include "engine/engine.hpp"
 #include "engine/house_ad_views.hpp"
 #include "engine/widgets.hpp"
 
 namespace dawn {
-
-using Clock = std::chrono::steady_clock;
-
-// Runs jobs at their due time on one thread, in due order (FIFO among equals), as a real
-// SDK's own thread would. Jobs still waiting when it stops are dropped.
-class HouseAdSdk::Worker {
-  public:
-    explicit Worker(std::shared_ptr<const HouseAdClock> clock)
-        : clock_(std::move(clock)), thread_([this] { run(); }) {}
-    ~Worker() {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_all();
-        thread_.join();
-    }
-    void after(std::chrono::milliseconds delay, std::function<void()> job) {
-        {
-            std::lock_guard lock(mutex_);
-            jobs_.emplace(clock_->now() + delay, std::move(job));
-        }
-        wake_.notify_all();
-    }
-    // A manual clock has moved: runs what is due by now and returns once none is left, so
-    // that what the jobs hand to the main thread is there for its next frame.
-    void settle() {
-        std::unique_lock lock(mutex_);
-        auto idle = [this] {
-            return stopping_ || (!busy_ && (jobs_.empty() || jobs_.begin()->first > clock_->now()));
-        };
-        if (idle()) return;  // most frames: nothing to wake the thread for
-        wake_.notify_all();
-        idle_.wait(lock, idle);
-    }
-
-  private:
-    void run() {
-        std::unique_lock lock(mutex_);
-        while (!stopping_) {
-            if (jobs_.empty()) {
-                wake_.wait(lock);
-                continue;
-            }
-            auto first = jobs_.begin();
-            if (first->first > clock_->now()) {
-                if (clock_->manual())
-                    wake_.wait(lock);
-                else
-                    wake_.wait_until(lock, first->first);
-                continue;
-            }
-            std::function<void()> job = std::move(first->second);
-            jobs_.erase(first);
-            busy_ = true;
-            lock.unlock();
-            job();
-            job = nullptr;  // what it holds goes outside the lock too
-            lock.lock();
-            busy_ = false;
-            idle_.notify_all();
-        }
-        idle_.notify_all();
-    }
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable idle_;  // a job has run
-    bool busy_ = false;             // a job is running
-    std::multimap<Clock::time_point, std::function<void()>> jobs_;
-    bool stopping_ = false;
-    const std::shared_ptr<const HouseAdClock> clock_;
-    std::thread thread_;  // last: starts once the rest exists
-};
 
 namespace {
 
@@ -119,7 +42,9 @@ class HouseAdSdk::Banner : public BannerView {
 HouseAdSdk::HouseAdSdk(HouseAdSettings settings)
     : settings_(std::move(settings)),
       clock_(std::make_shared<HouseAdClock>(settings_.manual_clock)),
-      worker_(std::make_unique<Worker>(clock_)) {}
+      worker_(settings_.worker_thread
+                  ? make_task_runner([clock = clock_] { return clock->now(); }, clock_->manual())
+                  : make_sliced_runner([clock = clock_] { return clock->now(); })) {}
 
 HouseAdSdk::HouseAdSdk(Engine& engine, HouseAdSettings settings) : HouseAdSdk(std::move(settings)) {
     engine_ = &engine;
@@ -155,7 +80,11 @@ void HouseAdSdk::remember(GameObject& view) {
 
 void HouseAdSdk::initialise(std::function<void()> on_ready) {
     if (!on_ready) return;
-    worker_->after(settings_.delay, std::move(on_ready));
+    after(settings_.delay, std::move(on_ready));
+}
+
+void HouseAdSdk::after(std::chrono::milliseconds delay, std::function<void()> job) {
+    worker_->at(clock_->now() + delay, std::move(job));
 }
 
 void HouseAdSdk::advance(std::chrono::nanoseconds span) {
@@ -168,7 +97,7 @@ void HouseAdSdk::load_rewarded(const std::string& unit_id, const AdRequest& requ
                                RewardedLoadCallback on_loaded) {
     if (!on_loaded) return;  // nobody would ever hold the ad
     auto ad = std::make_shared<HouseRewardedAd>(unit_id, request.language);
-    worker_->after(settings_.load_delay, [this, ad, on_loaded = std::move(on_loaded)] {
+    after(settings_.load_delay, [this, ad, on_loaded = std::move(on_loaded)] {
         if (settings_.fail_loads) {
             on_loaded(nullptr, AdError{kLoadFailed, settings_.load_error});
             return;
@@ -192,7 +121,7 @@ void HouseAdSdk::show(const std::shared_ptr<RewardedAd>& ad, RewardCallback on_r
     auto house = std::dynamic_pointer_cast<HouseRewardedAd>(ad);
     if (!house) return;
     auto fail = [this, house](AdError error) {
-        worker_->after(settings_.delay, [house, error] { house->on_full_screen_failed(error); });
+        after(settings_.delay, [house, error] { house->on_full_screen_failed(error); });
     };
     AdState expected = AdState::loaded;
     if (!house->state.compare_exchange_strong(expected, AdState::shown)) {
@@ -210,21 +139,20 @@ void HouseAdSdk::show(const std::shared_ptr<RewardedAd>& ad, RewardCallback on_r
 void HouseAdSdk::present(const std::shared_ptr<Show>& show) {
     Engine& engine = *engine_.load();
     auto close = guarded([this, show] { finish(show); });
-    auto click =
-        guarded([this, ad = show->ad] { worker_->after(settings_.delay, [ad] { ad->on_clicked(); }); });
+    auto click = guarded([this, ad = show->ad] { after(settings_.delay, [ad] { ad->on_clicked(); }); });
     GameObject& overlay = build_house_overlay(engine, settings_.creative, show->ad->language, clock_,
                                               clock_->now() + settings_.show_duration, close, click);
     show->overlay.reset(&overlay);
     remember(overlay);
 
-    worker_->after(settings_.delay, [this, show] {
+    after(settings_.delay, [this, show] {
         const auto& ad = show->ad;
         ad->on_full_screen_opened();
         ad->on_impression_recorded();
         ad->on_paid(settings_.paid_value, settings_.currency_code);
         if (show->on_reward) show->on_reward(settings_.reward);
     });
-    worker_->after(settings_.show_duration, [this, close] { post_main(close); });
+    after(settings_.show_duration, [this, close] { post_main(close); });
 }
 
 void HouseAdSdk::finish(const std::shared_ptr<Show>& show) {
@@ -232,7 +160,7 @@ void HouseAdSdk::finish(const std::shared_ptr<Show>& show) {
     show->finished = true;
     if (GameObject* o = show->overlay.get()) o->engine().destroy(*o);
     // Scheduled after the opening events, so it is always reported after them.
-    worker_->after(settings_.delay, [ad = show->ad] { ad->on_full_screen_closed(); });
+    after(settings_.delay, [ad = show->ad] { ad->on_full_screen_closed(); });
 }
 
 void HouseAdSdk::destroy(const std::shared_ptr<RewardedAd>& ad) {
@@ -250,7 +178,7 @@ void HouseAdSdk::load_banner(const std::shared_ptr<BannerView>& banner, const Ad
     auto house = std::dynamic_pointer_cast<Banner>(banner);
     if (!house || house->destroyed) return;
     house->language = request.language;
-    worker_->after(settings_.load_delay, [this, house] {
+    after(settings_.load_delay, [this, house] {
         if (house->destroyed) return;
         if (settings_.fail_loads) {
             house->on_load_failed(AdError{kLoadFailed, settings_.load_error});
@@ -274,7 +202,7 @@ void HouseAdSdk::present_banner(const std::shared_ptr<Banner>& banner) {
         banner->strip.reset(&strip);
         remember(strip);
     }
-    worker_->after(settings_.delay, [this, banner] {
+    after(settings_.delay, [this, banner] {
         banner->on_loaded();
         banner->on_impression_recorded();
         banner->on_paid(settings_.paid_value, settings_.currency_code);

@@ -1,9 +1,9 @@
 // Our own stand-in for an advertising SDK: it serves "house ads" for the game itself, in the
 // creative the game hands over in its settings.
 //
-// Like a real SDK it reports every callback and event from a worker thread of its own, after a
-// delay, so the game has to hand them to the main thread. A shown rewarded ad is a full-screen
-// overlay in the engine (kept across scene loads until it closes); a loaded banner is a strip
+// Like a real SDK it reports every callback and event from a worker thread of its own (where the
+// build has threads), after a delay, so the game has to hand them to the main thread. A shown rewarded ad is
+// a full-screen overlay in the engine (kept across scene loads until it closes); a loaded banner is a strip
 // in the current scene. Its objects are created and removed on the main thread only, through
 // the engine's main-thread queue.
 //
@@ -19,6 +19,7 @@
 #include "engine/ads.hpp"
 #include "engine/house_ad_creative.hpp"
 #include "engine/objref.hpp"
+#include "engine/task_runner.hpp"
 
 namespace dawn {
 
@@ -41,6 +42,9 @@ struct HouseAdSettings {
     // The delays count time given by advance() instead of real time: headless runs, whose
     // frames outpace real time, advance it by each frame's time.
     bool manual_clock = false;
+    // The events come from a thread of the SDK's own where the build has threads, as a real
+    // SDK's do; false, or a build without threads: from the frames' slices on the main thread.
+    bool worker_thread = true;
 };
 
 class HouseAdSdk : public AdSdk {
@@ -82,10 +86,11 @@ class HouseAdSdk : public AdSdk {
     void destroy_banner(const std::shared_ptr<BannerView>& banner) override;
 
   private:
-    class Worker;
     struct Show;
     class Banner;
 
+    // Runs job on the worker after delay of this SDK's clock.
+    void after(std::chrono::milliseconds delay, std::function<void()> job);
     ResponseInfo response_for(const std::string& unit_id);
     // Runs a task on the main thread unless this SDK is gone by then.
     void post_main(std::function<void()> task);
@@ -103,7 +108,7 @@ class HouseAdSdk : public AdSdk {
     std::atomic<int> responses_{0};
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // tasks left behind test it
     std::vector<ObjRef<GameObject>> views_;                  // what is on screen; main thread
-    std::unique_ptr<Worker> worker_;                         // last: stops first
+    std::unique_ptr<TaskRunner> worker_;                     // last: stops first
 };
 
 }  // namespace dawn

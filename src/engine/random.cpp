@@ -4,6 +4,19 @@
 
 namespace dawn {
 
+namespace {
+
+// The 128-bit product of x and y: returns its low word and sets high to its high word.
+std::uint64_t multiply_wide(std::uint64_t x, std::uint64_t y, std::uint64_t& high) {
+    const std::uint64_t x_lo = x & 0xffffffffu, x_hi = x >> 32, y_lo = y & 0xffffffffu, y_hi = y >> 32;
+    const std::uint64_t lo_lo = x_lo * y_lo, hi_lo = x_hi * y_lo, lo_hi = x_lo * y_hi, hi_hi = x_hi * y_hi;
+    const std::uint64_t middle = (lo_lo >> 32) + (hi_lo & 0xffffffffu) + lo_hi;
+    high = hi_hi + (hi_lo >> 32) + (middle >> 32);
+    return (middle << 32) | (lo_lo & 0xffffffffu);
+}
+
+}  // namespace
+
 bool Random::take_scripted(double& value) {
     if (scripted_.empty()) return false;
     value = scripted_.front();
@@ -14,9 +27,18 @@ bool Random::take_scripted(double& value) {
 int Random::range(int a, int b) {
     if (double v; take_scripted(v)) return static_cast<int>(v);
     if (b <= a) return a;
-    // Widen so that b - 1 never overflows.
-    std::uniform_int_distribution<long long> dist(a, static_cast<long long>(b) - 1);
-    return static_cast<int>(dist(gen_));
+    // The span b - a fits in 32 bits, so the draw is one 64-bit word scaled onto it, with the
+    // rare biased words drawn again (Lemire's method, the mapping libstdc++'s distribution uses).
+    // Written out, because each standard library maps bits to a range its own way and a seeded
+    // battle must play the same on every target.
+    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<long long>(b) - a);
+    std::uint64_t high = 0;
+    std::uint64_t low = multiply_wide(gen_(), span, high);
+    if (low < span) {
+        const std::uint64_t threshold = (0 - span) % span;
+        while (low < threshold) low = multiply_wide(gen_(), span, high);
+    }
+    return static_cast<int>(a + static_cast<long long>(high));
 }
 
 float Random::range(float a, float b) {

@@ -8,10 +8,11 @@
 // next frame. A sequence may await another sequence, which then runs in its place.
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <memory>
 #include <vector>
+
+#include "engine/coroutine.hpp"
 
 namespace dawn {
 

@@ -63,19 +63,57 @@ std::string meetings_text(const RunRecord& r) {
     return s.empty() ? "-" : s;
 }
 
-// One row per run, for spreadsheets.
-void write_runs_csv(const std::string& path, const std::vector<RunRecord>& runs) {
-    const size_t n = runs.size();
-    CsvFile csv(path,
-                "run,class,level,wins,bosses,end,points,explorations_left,zone_battles,walk_seconds,"
-                "zone_walk_seconds,game_seconds,boss_meetings");
-    for (size_t i = 0; i < n; ++i) {
-        const RunRecord& r = runs[i];
-        csv.row({std::to_string(i), class_name(r.cls), std::to_string(r.level), std::to_string(r.wins),
-                 std::to_string(r.bosses), end_name(r.end), std::to_string(r.points),
-                 std::to_string(r.explorations_left), std::to_string(r.zone_battles),
-                 fixed(r.walk_seconds, 2), fixed(r.zone_walk_seconds, 2), fixed(r.game_seconds, 2),
-                 meetings_text(r)});
+// Per class: levels, wins, bosses, how runs ended, points and walking.
+void print_by_class(const Options& o, const std::vector<RunRecord>& runs) {
+    std::printf(
+        "\nby class: runs, median level, mean wins, mean bosses, gate home %%, last gate %%, "
+        "median points, walk s per zone battle, zone share of walking %%, walk s per zone battle on "
+        "the way (not grinding)\n");
+    for (int cls : o.classes) {
+        std::vector<double> levels, points;
+        double wins = 0, bosses = 0, home = 0, last = 0, walk = 0, zone_walk = 0, zone_battles = 0;
+        double route_walk = 0, route_battles = 0;
+        for (const RunRecord& r : runs) {
+            if (r.cls != cls) continue;
+            levels.push_back(r.level);
+            points.push_back(r.points);
+            wins += r.wins, bosses += r.bosses;
+            home += r.end == RunEnd::gate_home, last += r.end == RunEnd::last_gate;
+            walk += r.walk_seconds, zone_walk += r.zone_walk_seconds, zone_battles += r.zone_battles;
+            route_walk += r.route_walk_seconds, route_battles += r.route_battles;
+        }
+        const double k = double(levels.size());
+        if (k == 0) continue;
+        std::printf("%-8s %5.0f %7.1f %7.1f %7.2f %7.1f %7.1f %8.0f %7.2f %7.1f %7.2f\n", class_name(cls), k,
+                    median(levels), wins / k, bosses / k, 100 * home / k, 100 * last / k, median(points),
+                    zone_battles ? walk / zone_battles : 0.0, walk ? 100 * zone_walk / walk : 0.0,
+                    route_battles ? route_walk / route_battles : 0.0);
+    }
+}
+
+// Per class and boss: the first meetings and who beat it.
+void print_boss_meetings(const Options& o, const std::vector<RunRecord>& runs) {
+    std::printf(
+        "\nboss meetings by class: boss, runs that met it, won at the first meeting %%, median level "
+        "at the first meeting, median first-meeting seconds, runs that beat it\n");
+    for (int cls : o.classes) {
+        std::map<int, std::vector<const BossMeeting*>> first;
+        std::map<int, int> beaten;
+        for (const RunRecord& r : runs) {
+            if (r.cls != cls) continue;
+            for (const BossMeeting& m : r.meetings) {
+                if (m.meeting == 1) first[m.boss].push_back(&m);
+                if (m.won) ++beaten[m.boss];
+            }
+        }
+        for (const auto& [boss, list] : first) {
+            std::vector<double> lv, sec;
+            double won = 0;
+            for (const BossMeeting* m : list)
+                lv.push_back(m->player_level), sec.push_back(m->seconds), won += m->won;
+            std::printf("%-8s B%-4d %5zu %7.1f %7.1f %7.1f %5d\n", class_name(cls), boss, list.size(),
+                        100 * won / double(list.size()), median(lv), median(sec), beaten[boss]);
+        }
     }
 }
 
@@ -101,54 +139,21 @@ int runs_main(const Options& o) {
                     end_name(r.end), r.points, meetings_text(r).c_str());
     }
 
-    std::printf(
-        "\nby class: runs, median level, mean wins, mean bosses, gate home %%, last gate %%, "
-        "median points, walk s per zone battle, zone share of walking %%, walk s per zone battle on "
-        "the way (not grinding)\n");
-    for (int cls : o.classes) {
-        std::vector<double> levels, points;
-        double wins = 0, bosses = 0, home = 0, last = 0, walk = 0, zone_walk = 0, zone_battles = 0;
-        double route_walk = 0, route_battles = 0;
-        for (const RunRecord& r : runs) {
-            if (r.cls != cls) continue;
-            levels.push_back(r.level);
-            points.push_back(r.points);
-            wins += r.wins, bosses += r.bosses;
-            home += r.end == RunEnd::gate_home, last += r.end == RunEnd::last_gate;
-            walk += r.walk_seconds, zone_walk += r.zone_walk_seconds, zone_battles += r.zone_battles;
-            route_walk += r.route_walk_seconds, route_battles += r.route_battles;
-        }
-        const double k = double(levels.size());
-        if (k == 0) continue;
-        std::printf("%-8s %5.0f %7.1f %7.1f %7.2f %7.1f %7.1f %8.0f %7.2f %7.1f %7.2f\n", class_name(cls), k,
-                    median(levels), wins / k, bosses / k, 100 * home / k, 100 * last / k, median(points),
-                    zone_battles ? walk / zone_battles : 0.0, walk ? 100 * zone_walk / walk : 0.0,
-                    route_battles ? route_walk / route_battles : 0.0);
-    }
-
-    std::printf(
-        "\nboss meetings by class: boss, runs that met it, won at the first meeting %%, median level "
-        "at the first meeting, median first-meeting seconds, runs that beat it\n");
-    for (int cls : o.classes) {
-        std::map<int, std::vector<const BossMeeting*>> first;
-        std::map<int, int> beaten;
-        for (const RunRecord& r : runs) {
-            if (r.cls != cls) continue;
-            for (const BossMeeting& m : r.meetings) {
-                if (m.meeting == 1) first[m.boss].push_back(&m);
-                if (m.won) ++beaten[m.boss];
-            }
-        }
-        for (const auto& [boss, list] : first) {
-            std::vector<double> lv, sec;
-            double won = 0;
-            for (const BossMeeting* m : list)
-                lv.push_back(m->player_level), sec.push_back(m->seconds), won += m->won;
-            std::printf("%-8s B%-4d %5zu %7.1f %7.1f %7.1f %5d\n", class_name(cls), boss, list.size(),
-                        100 * won / double(list.size()), median(lv), median(sec), beaten[boss]);
+    print_by_class(o, runs);
+    print_boss_meetings(o, runs);
+    if (!o.csv.empty()) {
+        CsvFile csv(o.csv,
+                    "run,class,level,wins,bosses,end,points,explorations_left,zone_battles,walk_seconds,"
+                    "zone_walk_seconds,game_seconds,boss_meetings");
+        for (size_t i = 0; i < n; ++i) {
+            const RunRecord& r = runs[i];
+            csv.row({std::to_string(i), class_name(r.cls), std::to_string(r.level), std::to_string(r.wins),
+                     std::to_string(r.bosses), end_name(r.end), std::to_string(r.points),
+                     std::to_string(r.explorations_left), std::to_string(r.zone_battles),
+                     fixed(r.walk_seconds, 2), fixed(r.zone_walk_seconds, 2), fixed(r.game_seconds, 2),
+                     meetings_text(r)});
         }
     }
-    if (!o.csv.empty()) write_runs_csv(o.csv, runs);
     return 0;
 }
 

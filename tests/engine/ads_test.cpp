@@ -16,15 +16,18 @@ using namespace std::chrono_literals;
 
 const std::string kUnit = "ca-house-0000000000/1234567890";
 
-HouseAdSettings quick() {
+// Every case runs twice: events from the SDK's own thread, and from the frames' slices on the
+// main thread (the build without threads).
+HouseAdSettings settings_for(bool worker_thread) {
     HouseAdSettings s;
+    s.worker_thread = worker_thread;
     s.delay = 1ms;
     s.load_delay = 5ms;
     s.show_duration = 30ms;
     return s;
 }
 
-class AdsTest : public ::testing::Test {
+class AdsTest : public ::testing::TestWithParam<bool> {
   protected:
     AdsTest() {
         engine.register_scene(0, "first", [](Engine& e) { e.create("first_scene_thing"); });
@@ -34,7 +37,9 @@ class AdsTest : public ::testing::Test {
     // The engine takes its main-thread queue down before its services: the SDK goes first.
     ~AdsTest() override { engine.services().ads.reset(); }
 
-    HouseAdSdk& make_sdk(HouseAdSettings settings = quick()) {
+    HouseAdSettings quick() const { return settings_for(GetParam()); }
+    HouseAdSdk& make_sdk() { return make_sdk(quick()); }
+    HouseAdSdk& make_sdk(HouseAdSettings settings) {
         auto sdk = std::make_unique<HouseAdSdk>(engine, std::move(settings));
         HouseAdSdk& ref = *sdk;
         engine.services().ads = std::move(sdk);
@@ -109,7 +114,7 @@ class AdsTest : public ::testing::Test {
     int off_main = 0;
 };
 
-TEST_F(AdsTest, InitialiseThenLoadGivesAnAdWithResponseInfo) {
+TEST_P(AdsTest, InitialiseThenLoadGivesAnAdWithResponseInfo) {
     make_sdk();
     sdk().initialise(note("ready"));
     ASSERT_TRUE(run_until([&] { return saw("ready"); }));
@@ -124,7 +129,7 @@ TEST_F(AdsTest, InitialiseThenLoadGivesAnAdWithResponseInfo) {
     EXPECT_NE(info.find(kUnit), std::string::npos) << info;
 }
 
-TEST_F(AdsTest, FailedLoadsReportTheConfiguredError) {
+TEST_P(AdsTest, FailedLoadsReportTheConfiguredError) {
     HouseAdSettings s = quick();
     s.fail_loads = true;
     s.load_error = "nothing to serve today";
@@ -148,7 +153,7 @@ TEST_F(AdsTest, FailedLoadsReportTheConfiguredError) {
 }
 
 // A unit id the game could not read from its settings serves nothing, as a real network does.
-TEST_F(AdsTest, LoadsForAnEmptyUnitIdFail) {
+TEST_P(AdsTest, LoadsForAnEmptyUnitIdFail) {
     make_sdk();
     std::optional<AdError> error;
     bool done = false;
@@ -170,7 +175,7 @@ TEST_F(AdsTest, LoadsForAnEmptyUnitIdFail) {
     EXPECT_FALSE(engine.find_object(HouseAdSdk::kBannerName));
 }
 
-TEST_F(AdsTest, ShowReportsItsEventsInOrderOnTheMainThreadAndClosesByItself) {
+TEST_P(AdsTest, ShowReportsItsEventsInOrderOnTheMainThreadAndClosesByItself) {
     HouseAdSettings s = quick();
     s.paid_value = 1500;
     s.currency_code = "EUR";
@@ -201,7 +206,7 @@ TEST_F(AdsTest, ShowReportsItsEventsInOrderOnTheMainThreadAndClosesByItself) {
     EXPECT_FALSE(overlay_up());
 }
 
-TEST_F(AdsTest, CloseButtonEndsTheShowAndTapsOnTheAdAreClicks) {
+TEST_P(AdsTest, CloseButtonEndsTheShowAndTapsOnTheAdAreClicks) {
     HouseAdSettings s = quick();
     s.show_duration = 60s;  // only the button can close it within the wait
     make_sdk(s);
@@ -225,7 +230,7 @@ TEST_F(AdsTest, CloseButtonEndsTheShowAndTapsOnTheAdAreClicks) {
     EXPECT_EQ(std::count(events.begin(), events.end(), "closed"), 1);
 }
 
-TEST_F(AdsTest, ClosingByHandBeforeTheTimeRunsOutClosesOnce) {
+TEST_P(AdsTest, ClosingByHandBeforeTheTimeRunsOutClosesOnce) {
     HouseAdSettings s = quick();
     s.show_duration = 40ms;
     make_sdk(s);
@@ -239,7 +244,7 @@ TEST_F(AdsTest, ClosingByHandBeforeTheTimeRunsOutClosesOnce) {
     EXPECT_EQ(std::count(events.begin(), events.end(), "closed"), 1);
 }
 
-TEST_F(AdsTest, FailedShowsReportTheErrorAndShowNothing) {
+TEST_P(AdsTest, FailedShowsReportTheErrorAndShowNothing) {
     HouseAdSettings s = quick();
     s.fail_shows = true;
     s.show_error = "the projector broke";
@@ -257,7 +262,7 @@ TEST_F(AdsTest, FailedShowsReportTheErrorAndShowNothing) {
     EXPECT_FALSE(sdk().can_show(*ad));
 }
 
-TEST_F(AdsTest, AShowOutlastsASceneSwitchAndStillCloses) {
+TEST_P(AdsTest, AShowOutlastsASceneSwitchAndStillCloses) {
     HouseAdSettings s = quick();
     s.show_duration = 80ms;
     make_sdk(s);
@@ -275,7 +280,7 @@ TEST_F(AdsTest, AShowOutlastsASceneSwitchAndStillCloses) {
     EXPECT_FALSE(overlay_up());
 }
 
-TEST_F(AdsTest, BannerShowsAStripAtTheTopUntilDestroyed) {
+TEST_P(AdsTest, BannerShowsAStripAtTheTopUntilDestroyed) {
     make_sdk();
     auto banner = sdk().create_banner(kUnit, AdSize::banner(), AdPosition::top);
     banner->on_loaded = note("loaded");
@@ -299,7 +304,7 @@ TEST_F(AdsTest, BannerShowsAStripAtTheTopUntilDestroyed) {
     ASSERT_TRUE(run_until([&] { return !engine.find_object(HouseAdSdk::kBannerName); }));
 }
 
-TEST_F(AdsTest, DestroyingTheSdkDropsPendingLoadsAndRemovesItsOverlay) {
+TEST_P(AdsTest, DestroyingTheSdkDropsPendingLoadsAndRemovesItsOverlay) {
     HouseAdSettings s = quick();
     s.load_delay = 20ms;
     make_sdk(s);
@@ -336,7 +341,7 @@ TEST_F(AdsTest, DestroyingTheSdkDropsPendingLoadsAndRemovesItsOverlay) {
 
 // Headless runs outpace real time: on the manual clock only advance() lets the delays pass,
 // and the countdown counts the same time.
-TEST_F(AdsTest, OnTheManualClockOnlyAdvancedTimeCounts) {
+TEST_P(AdsTest, OnTheManualClockOnlyAdvancedTimeCounts) {
     HouseAdSettings s = quick();
     s.manual_clock = true;
     s.load_delay = 500ms;
@@ -374,7 +379,7 @@ TEST_F(AdsTest, OnTheManualClockOnlyAdvancedTimeCounts) {
 
 // The house ad shows the creative it was handed, in the request's language by the tag's first
 // part, and the fallback's words for a language it has none for.
-TEST_F(AdsTest, HouseAdsShowTheirCreativeInTheLanguageOfTheirRequest) {
+TEST_P(AdsTest, HouseAdsShowTheirCreativeInTheLanguageOfTheirRequest) {
     HouseAdCreative creative;
     creative.title = "Probe Quest";
     creative.mark = "P";
@@ -414,6 +419,9 @@ TEST_F(AdsTest, HouseAdsShowTheirCreativeInTheLanguageOfTheirRequest) {
         engine.frame(1.f / 60);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ThreadOrSlices, AdsTest, ::testing::Bool(),
+                         [](const auto& c) { return c.param ? "thread" : "slices"; });
 
 }  // namespace
 }  // namespace dawn

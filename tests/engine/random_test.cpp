@@ -57,3 +57,19 @@ TEST(Random, SeedRepeatsAndScriptOverrides) {
     EXPECT_FALSE(a.scripted_left());
     EXPECT_EQ(a.range(0, 1000), b.range(0, 1000)) << "after the script the generator goes on";
 }
+
+// The draws a seed gives are part of the game: the golden battle logs hold them. Each standard
+// library maps generator bits to a range its own way, so the engine maps them itself; these
+// values are what every target must draw.
+TEST(Random, SeededDrawsAreTheSameOnEveryTarget) {
+    Random r(20260101);
+    struct Draw {
+        int a, b, value;
+    };
+    const Draw draws[] = {{0, 3, 0}, {0, 101, 33},        {-50, 51, 32},
+                          {1, 8, 6}, {0, 1000001, 97912}, {INT_MIN, INT_MAX, 382237035},
+                          {0, 4, 1}, {-7, -2, -3}};
+    for (const auto& d : draws) EXPECT_EQ(r.range(d.a, d.b), d.value) << "[" << d.a << ", " << d.b << ")";
+    for (int expected : {81, 55, 64, 44, 84, 50}) EXPECT_EQ(r.range(0, 100), expected);
+    EXPECT_FLOAT_EQ(r.range(0.0f, 10.0f), 2.4473598f);
+}

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <thread>
+
+#include "engine/task_runner.hpp"
 
 namespace dawn::game {
 namespace {
@@ -629,13 +630,19 @@ class SharedClips {
         for (auto& m : music_) m = make(background);
         for (const auto& e : effects_) effect_refs_.push_back(e);
         for (size_t t = 0; t < music_.size(); ++t) music_refs_[t] = music_[t];
-        if (background)
-            worker_ = std::thread([this] { fill(); });
-        else
-            fill();
+        if (!background) {
+            for (int id = 0; id < kEffectCount; ++id) make_effect(id);
+            for (int t = 0; t < kMusicTracks; ++t) make_music(t);
+            return;
+        }
+        // One job a clip: without threads each is one slice of a frame.
+        worker_ = make_task_runner([] { return TaskRunner::Clock::now(); }, false);
+        const auto now = TaskRunner::Clock::now();
+        for (int id = 0; id < kEffectCount; ++id) worker_->at(now, [this, id] { make_effect(id); });
+        for (int t = 0; t < kMusicTracks; ++t) worker_->at(now, [this, t] { make_music(t); });
     }
     ~SharedClips() {
-        if (worker_.joinable()) worker_.join();
+        if (worker_) worker_->settle();
     }
     SharedClips(const SharedClips&) = delete;
     SharedClips& operator=(const SharedClips&) = delete;
@@ -655,16 +662,14 @@ class SharedClips {
         into.samples = made->samples;
         into.set_ready(true);
     }
-    void fill() {
-        for (int id = 0; id < kEffectCount; ++id) take(*effects_[size_t(id)], synth_effect(id));
-        for (int t = 0; t < kMusicTracks; ++t) take(*music_[size_t(t)], synth_music(t));
-    }
+    void make_effect(int id) { take(*effects_[size_t(id)], synth_effect(id)); }
+    void make_music(int track) { take(*music_[size_t(track)], synth_music(track)); }
 
     std::vector<std::shared_ptr<AudioClip>> effects_;
     std::array<std::shared_ptr<AudioClip>, kMusicTracks> music_;
     std::vector<ClipRef> effect_refs_;
     std::array<ClipRef, kMusicTracks> music_refs_;
-    std::thread worker_;
+    std::unique_ptr<TaskRunner> worker_;  // last: stops first
 };
 
 const SharedClips& shared_clips(bool background = false) {

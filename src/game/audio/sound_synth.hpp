@@ -21,7 +21,8 @@ dawn::ClipRef synth_music(int track);
 // unless synthesize_in_background() came first.
 const std::vector<dawn::ClipRef>& effect_clips();
 const dawn::ClipRef& music_clip(int track);
-// Starts making the shared clips on a worker thread and returns at once, so the first frame
+// Starts making the shared clips on a worker thread (in slices of the frames where the build has
+// no threads) and returns at once, so the first frame
 // does not wait for them. Until a clip is made it is not ready (AudioClip::ready): an effect
 // asked for meanwhile is dropped and music starts when its loop is ready.
 void synthesize_in_background();

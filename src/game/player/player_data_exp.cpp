@@ -4,6 +4,7 @@
 #include "game/audio/audiomanager_.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/player/player_data_.hpp"
+#include "game/ui/language.hpp"
 
 namespace dawn::game {
 
@@ -13,10 +14,7 @@ constexpr float kCountSeconds = 1;  // the bar counts in over about this much ga
 }  // namespace
 
 // The caption's language: Chinese for 0, Japanese for 2, English for any other.
-int player_data_::caption_language() const {
-    const int l = language();
-    return l == 0 ? 0 : l == 2 ? 2 : 1;
-}
+int player_data_::caption_language() const { return language_column(language(), Language::english); }
 
 void player_data_::get_Exp_(float exp) { start_sequence(get_EXP(exp)); }
 

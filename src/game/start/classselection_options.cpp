@@ -5,6 +5,7 @@
 #include "game/player/pdata_startscene.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/start/classselection.hpp"
+#include "game/ui/language.hpp"
 #include "game/ui/localized_label.hpp"
 
 namespace dawn::game {
@@ -22,7 +23,7 @@ void classselection::setlanguage() {
     if (Label* l = bgm_text_UGUI.get()) l->set_text(int_text(record->bgm));
     if (Label* l = sfx_text_UGUI.get()) l->set_text(int_text(record->sfx));
     // Any other language shows the English texts rather than leaving the labels blank.
-    const int L = record->language >= 0 && record->language <= 2 ? record->language : 1;
+    const int L = language_column(record->language, Language::english);
     for (const FixedText& f : fixed_texts())
         if (Label* l = f.label->get()) l->set_text(*f.texts[L]);
     // The scene's other fixed captions follow the same language.

@@ -2,6 +2,7 @@
 
 #include "engine/format.hpp"
 #include "game/scenes/ui_builders.hpp"
+#include "game/ui/language.hpp"
 #include "game/ui/text_table.hpp"
 
 namespace dawn::game {
@@ -13,7 +14,7 @@ const char* const kReasonKeys[4] = {"savefail_full", "savefail_readonly", "savef
 }  // namespace
 
 const std::string& save_notice::line(SaveFailure failure, int language) const {
-    const int l = language == 0 ? 0 : language == 2 ? 2 : 1;
+    const int l = language_column(language, Language::english);
     return lines[static_cast<size_t>(l)][static_cast<size_t>(failure) - 1];
 }
 

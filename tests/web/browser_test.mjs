@@ -1,0 +1,278 @@
+// The web build played in Debian's chromium, headless, through playwright-core: the page is
+// served on 127.0.0.1 and the game's own script driver runs inside it. What its scripts write
+// must equal byte for byte what the native binary writes for the same scripts and seed; a real
+// mouse click on the canvas must reach the class pages; a save must survive a reload; a second
+// tab must say the game is open elsewhere.
+//
+//   node tests/web/browser_test.mjs --native build/release/dawnrpg --page build/web/page [--shots DIR]
+//
+// Exits 77 (skipped) when the web build is absent, with a line saying how to make it.
+import { execFileSync, spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+
+const SKIPPED = 77;
+const argv = process.argv.slice(2);
+const option = (name, fallback) => {
+  const at = argv.indexOf(name);
+  return at >= 0 ? argv[at + 1] : fallback;
+};
+const nativeBinary = option('--native');
+const pageDir = path.resolve(option('--page', 'build/web/page'));
+const shotsDir = option('--shots');
+const only = option('--only');  // start, battle or window: one part alone
+const part = name => !only || only === name;
+
+if (!fs.existsSync(path.join(pageDir, 'dawnrpg.wasm'))) {
+  console.log(`SKIPPED: no web build in ${pageDir} (scripts/web-build makes it)`);
+  process.exit(SKIPPED);
+}
+
+function loadPlaywright() {
+  const cache = process.env.DAWNRPG_WEB_CACHE ||
+      path.join(process.env.XDG_CACHE_HOME || path.join(os.homedir(), '.cache'), 'dawnrpg-web');
+  for (const base of [import.meta.url, path.join(cache, 'node') + '/']) {
+    try {
+      return createRequire(base)('playwright-core');
+    } catch {}
+  }
+  throw new Error('playwright-core is missing: scripts/install-deps --web installs it');
+}
+const { chromium } = loadPlaywright();
+const chromiumPath = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+
+let failures = 0, passes = 0;
+function check(ok, what, detail = '') {
+  if (ok) {
+    passes++;
+    console.log(`ok: ${what}`);
+  } else {
+    failures++;
+    console.log(`FAILED: ${what}${detail ? '\n' + detail : ''}`);
+  }
+}
+function firstDifference(a, b) {
+  const lines = [a.split('\n'), b.split('\n')];
+  for (let i = 0; i < Math.max(lines[0].length, lines[1].length); i++)
+    if (lines[0][i] !== lines[1][i]) return `  line ${i + 1}:\n    native: ${lines[0][i]}\n    web:    ${lines[1][i]}`;
+  return '';
+}
+
+// --- the page, served on the loopback
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
+                '.data': 'application/octet-stream' };
+const server = http.createServer((req, res) => {
+  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+  const file = path.join(pageDir, path.normalize(name));
+  if (!file.startsWith(pageDir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    res.writeHead(404);
+    return res.end();
+  }
+  res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+                       'Content-Length': fs.statSync(file).size });
+  fs.createReadStream(file).pipe(res);
+});
+await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+const origin = `http://127.0.0.1:${server.address().port}`;
+const browser = await chromium.launch({ executablePath: chromiumPath, args: ['--no-sandbox'] });
+
+// --- scripts, run natively and in the page; OUT/ stands for the folder their files go to
+const save = '{"giftpoint":500,"language":1,"bgm":2,"sfx":2,"languagechosen":1}';
+const battleDumps = [];
+for (let t = 3.25; t <= 16; t += 0.25) battleDumps.push(t);
+const scripts = {
+  start: ['4 texts OUT/texts.txt', '4 controls OUT/controls.txt', '4 screenshot OUT/start.png', '4.1 quit'],
+  battle: [
+    '3 call scenemanager goScene 2',
+    '3.2 call game_manager changeEnemylvl 3',
+    '3.2 call game_manager StartBattle false',
+    '4.5 screenshot OUT/battle.png',
+    ...battleDumps.map((t, i) => `${t} texts OUT/battle-${String(i).padStart(3, '0')}.txt`),
+    '16 call game_manager half_EndGameResult',
+    '20.5 texts OUT/result.txt',
+    '20.5 screenshot OUT/result.png',
+    '20.7 click getreward_button',
+    '21 texts OUT/home.txt',
+    '21.2 quit',
+  ],
+};
+const dumpsOf = name => scripts[name].map(l => / (?:texts|controls) OUT\/(\S+)$/.exec(l)).filter(Boolean).map(m => m[1]);
+
+function runNative(name) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'dawnrpg-web-native-'));
+  fs.writeFileSync(path.join(dir, 'Dawnrpg.json'), save);
+  fs.writeFileSync(path.join(dir, 's.txt'), scripts[name].join('\n').replaceAll('OUT/', dir + '/') + '\n');
+  const r = spawnSync(nativeBinary, ['--headless', '--data-dir', dir, '--seed', '7', '--script', path.join(dir, 's.txt')],
+                      { encoding: 'utf8' });
+  if (r.status !== 0) throw new Error(`native ${name} run failed (${r.status}): ${r.stderr}`);
+  return dir;
+}
+
+// Runs a script headless in a fresh page and returns the files it wrote, by name.
+async function runInPage(name, wanted) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', e => errors.push(e.message));
+  await page.addInitScript(([script, saveText]) => {
+    window.Module = {
+      onFilesReady(FS) {
+        FS.mkdirTree('/run');
+        FS.writeFile('/run/s.txt', script);
+        FS.writeFile('/run/Dawnrpg.json', saveText);
+      },
+    };
+  }, [scripts[name].join('\n').replaceAll('OUT/', '/run/') + '\n', save]);
+  const args = '--headless --seed 7 --data-dir /run --script /run/s.txt';
+  await page.goto(`${origin}/index.html?args=${encodeURIComponent(args)}`);
+  await page.waitForFunction(() => window.dawnrpgExitCode !== undefined, null, { timeout: 120000 });
+  const code = await page.evaluate(() => window.dawnrpgExitCode);
+  const files = await page.evaluate(names => {
+    const out = {};
+    for (const n of names) {
+      try {
+        out[n] = Array.from(Module.FS.readFile('/run/' + n));
+      } catch {}
+    }
+    return out;
+  }, wanted);
+  await context.close();
+  check(code === 0 && errors.length === 0, `the ${name} script runs in the page`, errors.join('\n'));
+  return Object.fromEntries(Object.entries(files).map(([k, v]) => [k, Buffer.from(v)]));
+}
+
+function compare(name, nativeDir, web, files) {
+  for (const f of files) {
+    const a = fs.readFileSync(path.join(nativeDir, f));
+    const b = web[f] || Buffer.alloc(0);
+    check(a.equals(b), `${name}: ${f} equals the native one`, firstDifference(a.toString(), b.toString()));
+  }
+}
+function keepShots(prefix, nativeDir, web) {
+  if (!shotsDir) return;
+  fs.mkdirSync(shotsDir, { recursive: true });
+  for (const f of Object.keys(web).filter(f => f.endsWith('.png'))) {
+    fs.writeFileSync(path.join(shotsDir, `${prefix}-web-${f}`), web[f]);
+    fs.copyFileSync(path.join(nativeDir, f), path.join(shotsDir, `${prefix}-native-${f}`));
+  }
+}
+
+try {
+  // The start scene's dumps.
+  if (part('start')) {
+    const nativeDir = runNative('start');
+    const web = await runInPage('start', [...dumpsOf('start'), 'start.png']);
+    compare('start scene', nativeDir, web, dumpsOf('start'));
+    keepShots('start', nativeDir, web);
+  }
+  // A seeded battle: its log, dumped every quarter second, the result and the save it pays into.
+  if (part('battle')) {
+    const nativeDir = runNative('battle');
+    const files = [...dumpsOf('battle'), 'Dawnrpg.json'];
+    const web = await runInPage('battle', [...files, 'battle.png', 'result.png']);
+    const log = dir => dumpsOf('battle').filter(f => f.startsWith('battle-'));
+    const nativeLog = log().map(f => fs.readFileSync(path.join(nativeDir, f), 'utf8')).join('');
+    check(/battlecontent_UGUI\[\d+\]\t.*damage/.test(nativeLog), 'the seeded battle logs its blows');
+    compare('seeded battle', nativeDir, web, files);
+    keepShots('battle', nativeDir, web);
+  }
+
+  // In a window: real clicks on the canvas, the save in IndexedDB across a reload, one tab.
+  if (part('window')) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, hasTouch: true });
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', e => errors.push(e.message));
+    page.on('console', m => process.env.DAWNRPG_WEB_VERBOSE && console.log('page:', m.text()));
+    // The script dumps the controls four times a second, so the test sees what is on screen.
+    const watch = [];
+    for (let t = 0.5; t < 90; t += 0.25) watch.push(`${t.toFixed(2)} controls /tmp/controls.txt`);
+    await page.addInitScript(script => {
+      window.Module = { onFilesReady(FS) { FS.writeFile('/tmp/watch.txt', script); } };
+    }, watch.join('\n') + '\n');
+    const open = async () => {
+      // Through WebGL, as a player with a GPU sees it (the page would take the 2D canvas here,
+      // where chromium draws WebGL in software).
+      const env = encodeURIComponent('SDL_RENDER_DRIVER=opengles2');
+      await page.goto(`${origin}/index.html?args=${encodeURIComponent('--script /tmp/watch.txt')}&env=${env}`);
+      await page.waitForFunction(() => window.Module && Module.FS && Module.calledRun, null, { timeout: 60000 });
+    };
+    const controls = () => page.evaluate(() => {
+      try {
+        return Module.FS.readFile('/tmp/controls.txt', { encoding: 'utf8' });
+      } catch {
+        return '';
+      }
+    });
+    // Waits until the named control is on screen and interactable, and returns its rectangle.
+    const waitFor = async (name, ms = 30000) => {
+      const end = Date.now() + ms;
+      while (Date.now() < end) {
+        const line = (await controls()).split('\n').find(l => l.startsWith(name + '\t'));
+        if (line && line.endsWith('\ttrue')) return line.split('\t')[2].split(',').map(Number);
+        await page.waitForTimeout(100);
+      }
+      return null;
+    };
+    // A real mouse click at a control's centre, through the canvas's 16:9 box.
+    const centre = async rect => {
+      const box = await page.locator('#canvas').boundingBox();
+      return [box.x + (rect[0] + rect[2] / 2) * box.width / 1920, box.y + (rect[1] + rect[3] / 2) * box.height / 1080];
+    };
+    const click = async rect => page.mouse.click(...await centre(rect));
+    const tap = async rect => page.touchscreen.tap(...await centre(rect));
+    const readSave = () => page.evaluate(() => {
+      try {
+        return Module.FS.readFile('/data/Dawnrpg.json', { encoding: 'utf8' });
+      } catch {
+        return '';
+      }
+    });
+
+    await open();
+    const box = await page.locator('#canvas').boundingBox();
+    check(Math.abs(box.width / box.height - 16 / 9) < 0.01 && Math.round(box.width) === 1280,
+          'the canvas fills the window at 16:9', JSON.stringify(box));
+    const english = await waitFor('languagepanel_1');
+    check(english !== null, 'a first launch asks for the language');
+    if (english) await click(english);
+    const classes = await waitFor('menu_classes');
+    check(classes !== null, 'the language choice closes the panel');
+    if (classes) await click(classes);
+    check(await waitFor('startbutton') !== null, 'a real click on Characters opens the class pages');
+    // The language choice was saved, and flushed to IndexedDB.
+    await page.waitForFunction(() => window.dawnrpgSavesFlushed >= 1, null, { timeout: 15000 }).catch(() => {});
+    const saved = await readSave();
+    check(/"languagechosen":\s*1/.test(saved), 'the language choice is saved', saved);
+    if (shotsDir) await page.screenshot({ path: path.join(shotsDir, 'window-class-page.png') });
+    const back = await waitFor('class_back');
+    if (back) await tap(back);
+    check(back !== null && await waitFor('menu_classes') !== null, 'a touch on Back returns to the menu');
+
+    // A second tab on the same save says the game is open elsewhere.
+    const second = await context.newPage();
+    await second.goto(`${origin}/index.html`);
+    await second.waitForFunction(() => window.dawnrpgElsewhere === true, null, { timeout: 15000 }).catch(() => {});
+    const text = await second.locator('#loading-text').textContent();
+    check(/already open in another tab/.test(text), 'a second tab says the game is open elsewhere', text);
+    await second.close();
+
+    await open();  // a reload: memory is gone, the save comes back from IndexedDB
+    check(await waitFor('menu_classes') !== null, 'after a reload the menu opens at once (no language panel)');
+    const reloaded = await readSave();
+    check(reloaded === saved && saved !== '', 'the save survives a reload byte for byte');
+    check(errors.length === 0, 'the windowed page reports no error', errors.join('\n'));
+    await context.close();
+  }
+} catch (e) {
+  failures++;
+  console.log(`FAILED: ${e.stack || e}`);
+} finally {
+  await browser.close();
+  server.close();
+}
+console.log(`${passes} passed, ${failures} failed`);
+process.exit(failures ? 1 : 0);
