@@ -75,7 +75,8 @@ void hash_component(Hasher& h, const dawn::Component& c, const SheetFrames& fram
             h.color(i.color);
             h.text(i.sprite);
             h.text(i.sheet);
-            h.value(frames.of(i.sheet, i.object()));
+            h.text(i.state);
+            if (i.state.empty()) h.value(frames.of(i.sheet, i.object()));
             h.value(i.fill_amount);
             h.value(i.corner);
             h.color(i.outline);

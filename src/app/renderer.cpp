@@ -239,7 +239,8 @@ void Renderer::draw_image(const dawn::Image& image) {
     dawn::Rect r = image.rect();
     float fill = clamp01(image.fill_amount);
     if (fill <= 0) return;
-    if (!image.sheet.empty() && draw_sheet(image.sheet, image.object(), image.color, r, false, fill)) {
+    const std::string* state = image.state.empty() ? nullptr : &image.state;
+    if (!image.sheet.empty() && draw_sheet(image.sheet, image.object(), image.color, r, false, fill, state)) {
         if (image.outline.a > 0) outline_rect(r, 2, image.outline);
         return;
     }
@@ -438,7 +439,8 @@ bool Renderer::image_shows(const dawn::Image& image) {
     if (clamp01(image.fill_amount) <= 0) return false;
     if (image.outline.a > 0) return true;
     if (!image.sheet.empty())
-        if (std::optional<SheetFrame> f = sheet_frame(image.sheet, image.object(), false, nullptr))
+        if (std::optional<SheetFrame> f =
+                sheet_frame(image.sheet, image.object(), false, image.state.empty() ? nullptr : &image.state))
             return image.color.a > 0 && !f->blank;
     return image.color.a > 0;  // a sprite or a fill, in its colour
 }
@@ -476,6 +478,14 @@ SDL_Texture* Renderer::load_sprite(const std::string& name, bool flipped, Covera
     SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     SDL_FreeSurface(loaded);
     SDL_Texture* texture = nullptr;
+    // A picture with no see-through pixel (a full-screen backdrop) copies without blending,
+    // which the software renderer does several times faster.
+    bool opaque = surface != nullptr;
+    for (int y = 0; surface && opaque && y < surface->h; ++y) {
+        auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w && opaque; ++x) opaque = (row[x] >> 24) == 0xFF;
+    }
     if (surface && coverage) {
         coverage->width = surface->w;
         coverage->height = surface->h;
@@ -503,7 +513,7 @@ SDL_Texture* Renderer::load_sprite(const std::string& name, bool flipped, Covera
             SDL_FreeSurface(surface);
     }
     if (texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         // Our sprites are pixel art: scaled up, each art pixel stays a crisp block.
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     } else if (engine_ && !flipped)

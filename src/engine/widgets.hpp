@@ -61,8 +61,9 @@ class Image : public Component {
   public:
     Vec2 size{100, 100};
     Color color = colors::white;
-    std::string sprite;        // empty: a plain rectangle of `color`
-    std::string sheet;         // sprite sheet whose frame follows this object's Animator; wins over `sprite`
+    std::string sprite;  // empty: a plain rectangle of `color`
+    std::string sheet;   // sprite sheet whose frame follows this object's Animator; wins over `sprite`
+    std::string state;   // a state of `sheet` always shown (an icon of an atlas); empty: the Animator picks
     float fill_amount = 1.0f;  // horizontal fill from the left, 0 to 1
     float corner = 0;          // corner radius in logical pixels
     Color outline = colors::clear;

@@ -14,6 +14,7 @@ TEST(BattlePanels, EquippedSkillsAndThePanelsInTheRealBinary) {
                "\"equit_skill3\":9029,\"language\":1,\"bgm\":2,\"sfx\":2,\"languagechosen\":1}");
     write_file(dir.file("s.txt"),
                "3 call scenemanager goScene 2\n"
+               "3.1 click skill_icon[1]\n"  // its name shows beside its icon
                "3.2 click stats_button\n"
                "3.3 texts " +
                    dir.file("stats.txt") +

@@ -21,7 +21,8 @@ struct Gacha : ::testing::Test {
         for (auto& s : w.ctrl().gatchaslot) s->name.clear();
     }
     game::skill_controller_startscene& c() { return w.ctrl(); }
-    std::string slot(int k) { return "gatchaslot[" + std::to_string(k) + "]"; }
+    std::string slot(int k) { return "gatchaslot[" + std::to_string(k) + "]"; }       // the result's name
+    std::string card(int k) { return "gatchaslot_card[" + std::to_string(k) + "]"; }  // the card around it
     int owned() {
         int n = 0;
         for (int v : w.save().skill_) n += v;
@@ -122,7 +123,7 @@ TEST_F(Gacha, TheTenDrawFillsSlotKWithTheKthResultInItsColour) {
     EXPECT_EQ(w.save().giftpoint, 0);
     EXPECT_EQ(owned(), 10);
     EXPECT_EQ(w.saves(), 1) << "all ten are saved before the first is shown";
-    EXPECT_FALSE(w.shown(slot(1)));
+    EXPECT_FALSE(w.shown(card(1)));
     for (int k = 0; k < 10; ++k) {
         SCOPED_TRACE(k);
         const bool passive = rolls[k][0] > 9;
@@ -149,16 +150,21 @@ TEST_F(Gacha, TheTenDrawFillsSlotKWithTheKthResultInItsColour) {
     w.frames(1.5f);
     EXPECT_FALSE(w.shown("back_button"));
     w.frames(2.0f);
-    EXPECT_TRUE(w.shown(slot(9)));
+    EXPECT_TRUE(w.shown(card(9)));
     EXPECT_TRUE(w.shown("back_button"));
     EXPECT_EQ(w.text(slot(9)), c().gatchaslot[9]->name);
+    // The cards: turned face up, framed in their tier's colour, the rarest two (tier B) burst.
+    EXPECT_TRUE(w.shown(slot(9) + "_face"));
+    EXPECT_FALSE(w.shown(slot(9) + "_back"));
+    EXPECT_EQ(c().gatchaslot[9]->frame->outline.g, 53) << "tier B's #FF359A";
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(w.shown(slot(k) + "_flourish"), k >= 8) << k;
     EXPECT_FALSE(w.button("onegatcha_button").interactable) << "a balance of 0 pays for no draw";
 
     // A single draw after a ten-draw hides the other nine slots.
     w.save().giftpoint = 1000;
     c().oneGatcha();
-    EXPECT_TRUE(w.shown(slot(0)));
-    for (int k = 1; k < 10; ++k) EXPECT_FALSE(w.shown(slot(k))) << k;
+    EXPECT_TRUE(w.shown(card(0)));
+    for (int k = 1; k < 10; ++k) EXPECT_FALSE(w.shown(card(k))) << k;
 }
 
 TEST_F(Gacha, TheScrambleDrawsItsSymbolsForTheLengthOfTheResult) {

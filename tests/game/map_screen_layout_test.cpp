@@ -2,12 +2,14 @@
 // stick's handle pushed to the rim and the buttons along the bottom.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/engine.hpp"
 #include "engine/widgets.hpp"
 #include "game/game.hpp"
+#include "game/map/hint_placement.hpp"
 #include "game/scenes/scenes.hpp"
 #include "support/game_fixture.hpp"
 #include "support/probe.hpp"
@@ -51,6 +53,74 @@ TEST(MapScreenLayout, SignpostHintsClearTheStickAtItsRimAndTheButtons) {
             EXPECT_FALSE(overlap(panel->rect(), r)) << name << " covers " << what;
     }
     EXPECT_GE(hints, 10) << "every signpost of the world map has its hint";
+}
+
+}  // namespace
+}  // namespace dawn::game
+
+namespace dawn::game {
+namespace {
+
+struct MapScreen : testing::Test {
+    test::TempDir dir;
+    std::unique_ptr<Engine> e;
+    void SetUp() override {
+        Services s;
+        s.data_dir = dir.path;
+        s.assets_dir = DAWNRPG_ASSETS_DIR;
+        e = std::make_unique<Engine>(std::move(s));
+        e->log().set_stderr(false);
+        install(*e);
+        e->load_scene_now(kBattleScene);
+        e->frame(test::kFrame);
+    }
+    // Where a world object stands on the screen.
+    Vec2 on_screen(const GameObject& o) {
+        const Camera& c = *e->find<Camera>();
+        const Vec2 eye = c.object().position(), p = o.position();
+        return {960 + (p.x - eye.x) * c.pixels_per_unit, 540 - (p.y - eye.y) * c.pixels_per_unit};
+    }
+};
+
+TEST_F(MapScreen, TheSkillIconsClearThePlayerAndTheBannerHidesUnderADialog) {
+    const Vec2 player = on_screen(*e->find_object("map_player"));
+    const Rect around{player.x - 120, player.y - 120, 240, 240};
+    for (int i = 0; i < 6; ++i) {
+        GameObject* icon = e->find_object("skill_icon[" + std::to_string(i) + "]");
+        ASSERT_TRUE(icon);
+        EXPECT_FALSE(overlap(icon->get<Button>()->rect(), around)) << "icon " << i << " covers the player";
+    }
+    GameObject& banner = *e->find_object("meet_enemy_GO");
+    GameObject& body = *e->find_object("meet_enemy_GO_body");
+    banner.set_active(true);  // inside a zone
+    e->frame(test::kFrame);
+    EXPECT_TRUE(body.active_in_hierarchy());
+    e->find_object("stats_panel")->set_active(true);
+    e->frame(test::kFrame);
+    EXPECT_FALSE(body.active_in_hierarchy()) << "the banner does not show through the stats";
+    e->find_object("stats_panel")->set_active(false);
+    e->frame(test::kFrame);
+    EXPECT_TRUE(body.active_in_hierarchy());
+}
+
+TEST_F(MapScreen, AHintMovesUpWhileItsSpotWouldCoverAMapEnemy) {
+    auto& place = *e->find<hint_placement>();
+    GameObject& tip = *place.tips.front().get();
+    tip.set_active(true);
+    e->frame(test::kFrame);
+    EXPECT_EQ(tip.position().y, place.low.y) << "the bottom spot, with nothing under it";
+    // An enemy brought to stand under the bottom spot.
+    GameObject& foe = *place.figures.front().get();
+    const Camera& c = *e->find<Camera>();
+    const Vec2 eye = c.object().position();
+    foe.set_position(
+        {eye.x + (place.low.x - 960) / c.pixels_per_unit, eye.y - (place.low.y - 540) / c.pixels_per_unit});
+    e->frame(test::kFrame);
+    EXPECT_EQ(tip.position().y, place.high.y) << "moved up off the enemy";
+    const Vec2 player = on_screen(*e->find_object("map_player"));
+    const Rect high{place.high.x - place.size.x / 2, place.high.y - place.size.y / 2, place.size.x,
+                    place.size.y};
+    EXPECT_FALSE(overlap(high, {player.x - 60, player.y - 60, 120, 120})) << "and clear of the player";
 }
 
 }  // namespace

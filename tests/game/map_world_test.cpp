@@ -90,6 +90,23 @@ TEST_F(WorldMapFile, HoldsEveryLevelTableEveryBossPortalPairsAndTheExit) {
     EXPECT_GE(m.hints.size(), 8u);
 }
 
+// Every battle stands on the backdrop of the region it is met in: each boss in its own
+// region, one after another along the route, the zones and map enemies beside them.
+TEST_F(WorldMapFile, EveryBattleKnowsItsRegionAndEachBossStandsInItsOwn) {
+    const MapData& m = map();
+    std::map<int, int> boss_region;
+    std::set<int> regions;
+    for (const MapEnemy& e : m.enemies) {
+        regions.insert(e.region);
+        if (e.is_boss) boss_region[e.enemyLevel] = e.region;
+    }
+    for (const MapZone& z : m.zones) regions.insert(z.region);
+    EXPECT_EQ(regions, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8})) << "battles in all nine regions";
+    int expected = 0;
+    for (const auto& [level, region] : boss_region)
+        EXPECT_EQ(region, expected++) << "the boss of level " << level;
+}
+
 // A walk over the free cells from the start, taking every teleport it steps on (a portal
 // once its boss has been reached), reaches every object, zones in rising order of level.
 TEST_F(WorldMapFile, AWalkFromTheStartReachesEverythingWithLevelsRising) {

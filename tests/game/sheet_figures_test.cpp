@@ -95,6 +95,20 @@ TEST(SheetFigures, ACritFlashesAtTheFiguresScale) {
     EXPECT_TRUE(shows_state(e, *burst, "play"));
 }
 
+TEST(SheetFigures, TheBattleStandsOnTheBackdropOfItsRegion) {
+    BattleWorld w;
+    auto& gm = w.gm();
+    Image& sky = *w.object("battle_sky")->get<Image>();
+    for (int region : {3, 8, 0}) {
+        SCOPED_TRACE(region);
+        gm.battle_region = region;
+        gm.world_BattlePage_->set_active(true);
+        EXPECT_EQ(sky.sheet, "battle_backdrops");
+        EXPECT_EQ(sky.state, "region_" + std::to_string(region));
+        gm.world_BattlePage_->set_active(false);
+    }
+}
+
 TEST(SheetFigures, HpBarsEaseInGameTimeAndSettleOnTheValue) {
     float first_step[2] = {};
     const float scales[2] = {1, 4};
@@ -118,6 +132,8 @@ TEST(SheetFigures, HpBarsEaseInGameTimeAndSettleOnTheValue) {
         EXPECT_EQ(fill.local_position().x, to) << "settled exactly, at scale " << scale;
         w.frame();
         EXPECT_EQ(fill.local_position().x, to) << "and stays still";
+        EXPECT_FLOAT_EQ(w.object("player_Hp_shown")->get<Image>()->fill_amount, 0.25f)
+            << "the bar shows it as a fill a quarter long, in place";
     }
     EXPECT_GT(first_step[1], first_step[0]) << "a faster game eases faster";
 }

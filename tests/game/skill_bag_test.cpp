@@ -193,3 +193,43 @@ TEST_F(SkillBag, EquitWithoutAValidSelectionChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the screen shows beside the rules' texts: the kind on show, the page counted from 1,
+// where skills come from on an empty page, the icons, the selection and the chosen slot, and
+// what an upgrade made.
+TEST_F(SkillBag, TheScreenSaysWhatItShowsAndWhatAnUpgradeMade) {
+    for (int i = 1; i <= 19; ++i) w.save().skill_[i] = i == 17 ? 0 : 1;  // eighteen entries
+    w.save().skill_[16] = 2;                                             // Onslaught: the one pair
+    bag({});
+    EXPECT_EQ(w.text("bag_filter_text"), "Showing: passive skills");
+    EXPECT_EQ(w.text("bag_page_number"), "Page 1 of 2");
+    EXPECT_EQ(w.text("page_text"), "0/1") << "the rules' own counter stays";
+    EXPECT_EQ(w.text("bag_empty_text"), "");
+    EXPECT_EQ(w.object("skillslot[0]_icon").get<Image>()->state, "passive_0");
+    EXPECT_EQ(w.object("skillslot[15]_icon").get<Image>()->state, "passive_3") << "Onslaught's family";
+
+    w.button("skillslot[2]").tap();
+    const Color selected = w.button("skillslot[2]").color;
+    EXPECT_NE(selected.r, w.button("skillslot[3]").color.r) << "the selected entry stands out";
+    w.button("playerskill_UGUI[3]").tap();
+    EXPECT_NE(w.button("playerskill_UGUI[3]").color.b, w.button("playerskill_UGUI[0]").color.b)
+        << "and so does the chosen slot";
+
+    c().page(true);
+    EXPECT_EQ(w.text("bag_page_number"), "Page 2 of 2");
+    EXPECT_EQ(w.text("bag_empty_text"), "Draw skills in the Gacha");
+    c().switchbag_style();
+    EXPECT_EQ(w.text("bag_filter_text"), "Showing: active skills");
+
+    w.open("upgrade_panel");
+    c().setUpgradeSkill();
+    EXPECT_EQ(w.text("upgrade_made_text"), "");
+    EXPECT_EQ(w.object("upgradeskills[0]_icon").get<Image>()->state, "passive_3");
+    w.button("upgradeskills[0]").tap();
+    EXPECT_EQ(w.text("upgrade_made_text"), pname(16) + " → <color=#00EC00>" + pname(17) + "</color>");
+    EXPECT_EQ(w.text("upgrade_empty_text"), "Two copies of a skill upgrade to the next tier");
+}
+
+}  // namespace

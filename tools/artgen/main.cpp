@@ -113,6 +113,8 @@ int main(int argc, char** argv) {
     boss_sheets(sheets);
     effect_sheets(sheets);
     ui_sheets(sheets);
+    icon_sheets(sheets);
+    backdrop_sheets(sheets);
 
     nlohmann::ordered_json index = nlohmann::ordered_json::object();
     for (const Sheet& s : sheets) {

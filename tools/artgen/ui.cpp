@@ -31,16 +31,6 @@ Image box(int w, int h, Rgba fill, Rgba light, Rgba dark, Rgba border) {
     return img;
 }
 
-Sheet single(std::string name, std::string note, Image img, int slice = 0, std::string group = "ui") {
-    Sheet s;
-    s.name = std::move(name);
-    s.group = std::move(group);
-    s.note = std::move(note);
-    s.slice = slice;
-    s.states = {{"normal", {s.add(std::move(img))}, 1.0, true}};
-    return s;
-}
-
 // Five by seven letters.
 const std::map<char, std::vector<std::string>> kLetters = {
     {'D', {"XXXX ", "X   X", "X   X", "X   X", "X   X", "X   X", "XXXX "}},
@@ -80,6 +70,16 @@ Image sun_over_hills(int w, int h, float sun_x, float sun_y, float sun_r, int to
 }
 
 }  // namespace
+
+Sheet single(std::string name, std::string note, Image img, int slice, std::string group) {
+    Sheet s;
+    s.name = std::move(name);
+    s.group = std::move(group);
+    s.note = std::move(note);
+    s.slice = slice;
+    s.states = {{"normal", {s.add(std::move(img))}, 1.0, true}};
+    return s;
+}
 
 Image icon_image(int size) {
     // Drawn at 32 pixels: a sword before the rising sun; scaled up whole.

@@ -335,7 +335,8 @@ class World {
             mark_zone(xa, ya, xb, yb);
             add("meetEmemyZone", parts++ ? name + "_" + std::to_string(parts) : name, ox_ + xa, oy_ + ya,
                 xb - xa + 1, yb - ya + 1)
-                .prop("enemyLevel", "float", level);
+                .prop("enemyLevel", "float", level)
+                .prop("region", "int", r_);
             fill(xa, ya, xb, yb, [&](int x, int y) {
                 if (ground_[at(x, y)] == gid(region_tile(r_, path)))
                     ground_[at(x, y)] = gid(region_tile(r_, zone_ground));
@@ -386,7 +387,8 @@ class World {
             .prop("e_atk", "int", atk)
             .prop("e_def", "int", def)
             .prop("e_spd", "int", spd)
-            .prop("e_exp", "int", exp);
+            .prop("e_exp", "int", exp)
+            .prop("region", "int", r_);  // the battle's backdrop
         if (boss) boss_of_region_[r_] = int(objects_.size()) - 1;
     }
 

@@ -14,6 +14,7 @@ class enemy_onmap : public Behaviour {
     bool is_boss = false;    // uses the boss table
     int e_hp = 0, e_atk = 0, e_def = 0, e_spd = 0, e_exp = 0;  // bonuses
     ObjRef<GameObject> portal;                                 // shown when this enemy is defeated
+    int region = 0;                                            // the map region it stands in
 
     // Only the player counts, only while untouched, never while a battle runs or after the
     // run's result has started.

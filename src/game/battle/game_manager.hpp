@@ -60,6 +60,7 @@ class game_manager : public Behaviour {
     // --- the next or current enemy
     int enemyLv = 1;
     bool bossfight = false;
+    int battle_region = 0;  // the map region the battle is met in: the backdrop it stands on
     int enemy_ExtraHP = 0, enemy_ExtraAtk = 0, enemy_ExtraDef = 0, enemy_ExtraExp = 0, enemy_ExtraSpd = 0;
     int curenemy_rad = 0;             // the figure drawn from the level's table
     ObjRef<enemy_onmap> currentBoss;  // the map enemy being fought, or none

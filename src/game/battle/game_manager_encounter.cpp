@@ -73,6 +73,7 @@ bool game_manager::touch_map_enemy(enemy_onmap& enemy) {
     currentBoss.reset(&enemy);
     bossfight = enemy.is_boss;
     enemyLv = enemy.enemyLevel;
+    battle_region = enemy.region;
     enemy_ExtraHP = enemy.e_hp;
     enemy_ExtraAtk = enemy.e_atk;
     enemy_ExtraDef = enemy.e_def;

@@ -316,6 +316,7 @@ class Properties {
 };
 
 constexpr int kBonusMax = 1000000;
+constexpr int kMaxRegion = 8;  // nine regions, 0 to 8
 
 // The place and size of an object in world units; a tile object stands on its bottom left
 // corner, any other on its top left.
@@ -380,6 +381,7 @@ void read_object(const json& j, MapData& map, std::set<int>& ids, int& starts) {
         MapZone z;
         static_cast<MapObject&>(z) = base;
         z.enemyLevel = p.level("enemyLevel");
+        z.region = p.integer_or("region", 0, kMaxRegion, 0);
         map.zones.push_back(std::move(z));
     } else if (type == "enemy_onmap") {
         MapEnemy e;
@@ -393,6 +395,7 @@ void read_object(const json& j, MapData& map, std::set<int>& ids, int& starts) {
         e.e_spd = p.integer("e_spd", 0, kBonusMax);
         e.e_exp = p.integer("e_exp", 0, kBonusMax);
         e.portal = p.integer_or("portal", 0, 1 << 30, 0);
+        e.region = p.integer_or("region", 0, kMaxRegion, 0);
         map.enemies.push_back(std::move(e));
     } else if (type == "roadobject") {
         MapHint h;

@@ -37,6 +37,7 @@ struct MapObject {
 // An encounter zone (`meetEmemyZone`).
 struct MapZone : MapObject {
     float enemyLevel = 1;
+    int region = 0;  // the region it lies in: its battles stand on that region's backdrop
 };
 
 // A fixed enemy standing on the map (`enemy_onmap`).
@@ -46,6 +47,7 @@ struct MapEnemy : MapObject {
     bool extraplus = false;
     int e_hp = 0, e_atk = 0, e_def = 0, e_spd = 0, e_exp = 0;
     int portal = 0;  // id of the point shown when the enemy is beaten, 0 for none
+    int region = 0;  // the region it stands in (the battle's backdrop)
 };
 
 // A hint area (`roadobject`) with its tip in the three languages.

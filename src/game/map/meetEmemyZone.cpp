@@ -13,6 +13,7 @@ void meetEmemyZone::on_trigger_enter(GameObject& other) {
     gm->arlet_zone = true;
     gm->enemyLv = cut_to_int(enemyLevel);
     gm->bossfight = false;
+    gm->battle_region = region;
 }
 
 void meetEmemyZone::on_trigger_exit(GameObject& other) {

@@ -10,6 +10,7 @@
 #include "engine/widgets.hpp"
 #include "game/battle/enemy_onmap.hpp"
 #include "game/map/camera_follow.hpp"
+#include "game/map/hint_placement.hpp"
 #include "game/map/meetEmemyZone.hpp"
 #include "game/map/player_movement.hpp"
 #include "game/map/region_names.hpp"
@@ -29,6 +30,8 @@ namespace {
 constexpr int kMarkerOrder = 100;
 constexpr int kTipsCanvasOrder = 4;     // over the map screen's controls, under the battle view
 constexpr Vec2 kTipsCentre{1020, 835};  // its left edge clear of the stick's handle pushed right
+constexpr Vec2 kTipsHigh{1020, 400};    // under the zone banner, above the player: when low would cover
+constexpr Vec2 kTipsSize{1000, 180};
 constexpr Color kTipsPanel{16, 20, 34, 225};
 constexpr Color kTipsOutline{236, 200, 120, 255};
 constexpr float kLevelLabelGap = 0.45f;  // world units between a map enemy and its level
@@ -75,7 +78,7 @@ void marker(GameObject& obj, const MapData& map, const std::string& folder, cons
 GameObject& tips_panel(Engine& e, GameObject& canvas, const MapHint& h) {
     std::string name = (h.name.empty() ? "hint[" + std::to_string(h.id) + "]" : h.name) + "_tips";
     // Between the stick and the buttons, clear of the bottom row of controls.
-    Image& panel = make_image(e, canvas, name, kTipsCentre, {1000, 180}, kTipsPanel);
+    Image& panel = make_image(e, canvas, name, kTipsCentre, kTipsSize, kTipsPanel);
     panel.corner = 18;
     panel.outline = kTipsOutline;
     Label& text = make_label(e, panel.object(), name + "_text", kTipsCentre, {940, 164}, 32, "");
@@ -195,7 +198,11 @@ WorldMap build_map_objects(Engine& e, const MapData& map, const std::string& fol
         if (!o.visible) obj.set_active(false);
         return obj;
     };
-    for (const MapZone& z : map.zones) keep(out.zones, z).add<meetEmemyZone>().enemyLevel = z.enemyLevel;
+    for (const MapZone& z : map.zones) {
+        meetEmemyZone& zone = keep(out.zones, z).add<meetEmemyZone>();
+        zone.enemyLevel = z.enemyLevel;
+        zone.region = z.region;
+    }
     for (const MapPoint& p : map.points) keep(out.points, p).add<tppoint>().pointstate = p.pointstate;
     for (const MapEnemy& en : map.enemies) {
         GameObject& obj = keep(out.enemies, en);
@@ -203,6 +210,7 @@ WorldMap build_map_objects(Engine& e, const MapData& map, const std::string& fol
         m.enemyLevel = en.enemyLevel;
         m.is_boss = en.is_boss;
         m.extraplus = en.extraplus;
+        m.region = en.region;
         m.e_hp = en.e_hp;
         m.e_atk = en.e_atk;
         m.e_def = en.e_def;
@@ -224,8 +232,16 @@ WorldMap build_map_objects(Engine& e, const MapData& map, const std::string& fol
 
     if (!map.hints.empty()) {
         GameObject& canvas = make_canvas(e, "map_tips_canvas", kTipsCanvasOrder);
-        for (const MapHint& h : map.hints)
-            keep(out.hints, h).add<roadobject>().tips.reset(&tips_panel(e, canvas, h));
+        hint_placement& place = canvas.add<hint_placement>();
+        place.low = kTipsCentre;
+        place.high = kTipsHigh;
+        place.size = kTipsSize;
+        for (GameObject* enemy : out.enemies) place.figures.emplace_back(enemy);
+        for (const MapHint& h : map.hints) {
+            GameObject& tip = tips_panel(e, canvas, h);
+            keep(out.hints, h).add<roadobject>().tips.reset(&tip);
+            place.tips.emplace_back(&tip);
+        }
     }
     return out;
 }
@@ -248,6 +264,7 @@ WorldMap build_world_map(Engine& e, game_manager& gm, Joystick& stick) {
     player_movement& mov = build_map_player(e, gm, stick);
     place_player(mov.object(), world.start);
     if (auto* names = world.root->get<region_names>()) names->player.reset(&mov.object());
+    if (auto* place = e.find<hint_placement>()) place->figures.emplace_back(&mov.object());
     // The camera starts where it would settle, instead of swinging in from the origin.
     if (auto* follow = e.find<camera_follow>())
         follow->object().set_position(world.start + Vec2{0, follow->yOffset});

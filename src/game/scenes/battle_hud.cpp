@@ -2,6 +2,8 @@
 #include "game/player/player_data_.hpp"
 #include "game/scenes/battle_parts.hpp"
 #include "game/scenes/ui_builders.hpp"
+#include "game/ui/hidden_under.hpp"
+#include "game/ui/skill_strip.hpp"
 #include "game/ui/text_table.hpp"
 
 namespace dawn::game {
@@ -9,25 +11,42 @@ namespace dawn::game {
 namespace {
 constexpr Color kPanel{16, 20, 34, 210};
 constexpr Color kButton{58, 84, 140, 255};
+constexpr float kStripX = 52, kStripTop = 96, kStripStep = 78, kStripIcon = 60;  // the skills' icons
 
-Label& localized(Engine& e, GameObject& parent, const std::string& name, Vec2 at, Vec2 size, int font,
-                 const TextTable& texts, const std::string& key) {
-    Label& l = make_label(e, parent, name, at, size, font, "");
-    texts.localize(l.object(), key);
-    return l;
+// Equipped skills: a column of icons at the left edge, a name beside an icon on focus or tap.
+void build_skill_strip(Engine& e, GameObject& canvas, player_data_& pd) {
+    GameObject& strip_root = e.create("skill_strip", &canvas);
+    skill_strip& strip = strip_root.add<skill_strip>();
+    ObjRef<skill_strip> strip_ref(&strip);
+    for (int i = 0; i < 6; ++i) {
+        const float y = kStripTop + kStripStep * static_cast<float>(i);
+        GameObject& icon = e.create("skill_icon[" + std::to_string(i) + "]", &strip_root);
+        icon.set_position({kStripX, y});
+        Button& b = icon.add<Button>();
+        b.size = {kStripIcon + 12, kStripIcon + 12};
+        b.color = kPanel;
+        b.listeners.push_back([strip_ref, i] {
+            if (skill_strip* s = strip_ref.get()) s->toggle(i);
+        });
+        Image& picture = make_image(e, b.object(), "skill_icon[" + std::to_string(i) + "]_picture",
+                                    {kStripX, y}, {kStripIcon, kStripIcon}, colors::white);
+        Label& l = make_label(e, strip_root, "skillname_UGUI[" + std::to_string(i) + "]",
+                              {kStripX + kStripIcon / 2 + 16 + 190, y}, {380, 52}, 28, "");
+        l.align = Align::left;
+        l.rim = {16, 12, 28, 255};
+        l.object().set_active(false);
+        pd.skillname_UGUI.emplace_back(&l);
+        strip.icons.emplace_back(&b);
+        strip.pictures.emplace_back(&picture);
+        strip.names.emplace_back(&l.object());
+    }
 }
+
 }  // namespace
 
 void build_battle_hud(Engine& e, player_data_& pd, game_manager& gm, const TextTable& texts) {
     GameObject& canvas = make_canvas(e, "battle_canvas");
-    // Equipped skills, top left.
-    make_image(e, canvas, "skills_box", {250, 250}, {440, 420}, kPanel).corner = 16;
-    localized(e, canvas, "skills_title", {250, 75}, {400, 50}, 30, texts, "skills_title");
-    for (int i = 0; i < 6; ++i) {
-        Label& l = make_label(e, canvas, "skillname_UGUI[" + std::to_string(i) + "]",
-                              {250, 135.f + 58.f * float(i)}, {400, 52}, 28, "");
-        pd.skillname_UGUI.emplace_back(&l);
-    }
+    build_skill_strip(e, canvas, pd);
 
     // Meters, top right.
     make_image(e, canvas, "meters_box", {1650, 110}, {520, 150}, kPanel).corner = 16;
@@ -50,12 +69,16 @@ void build_battle_hud(Engine& e, player_data_& pd, game_manager& gm, const TextT
         &make_label(e, canvas, "Battle_CountDown_text", {1840, 140}, {100, 50}, 34, ""));
 
     // The zone banner with the zone's level, shown while inside a zone.
+    // Under the ad's strip, above the player; it hides while a dialog is open over the map.
     GameObject& banner = e.create("meet_enemy_GO", &canvas);
-    banner.set_position({960, 300});
-    make_image(e, banner, "meet_enemy_GO_box", {960, 320}, {900, 150}, kPanel).corner = 20;
-    Label& zone = make_label(e, banner, "enterenemyzoneUGUI", {960, 290}, {860, 64}, 40, "");
+    banner.set_position({960, 215});
+    GameObject& body = e.create("meet_enemy_GO_body", &banner);
+    body.set_position({960, 215});
+    make_image(e, body, "meet_enemy_GO_box", {960, 215}, {900, 140}, kPanel).corner = 20;
+    Label& zone = make_label(e, body, "enterenemyzoneUGUI", {960, 188}, {860, 64}, 40, "");
     pd.enterenemyzoneUGUI.reset(&zone);
-    gm.meet_enemy_GO_lv.reset(&make_label(e, banner, "meet_enemy_GO_lv", {960, 350}, {400, 50}, 36, ""));
+    gm.meet_enemy_GO_lv.reset(&make_label(e, body, "meet_enemy_GO_lv", {960, 244}, {400, 50}, 36, ""));
+    banner.add<hidden_under>().body.reset(&body);
     gm.meet_enemy_GO.reset(&banner);
     banner.set_active(false);
 

@@ -9,6 +9,7 @@
 #include "game/scenes/battle_parts.hpp"
 #include "game/scenes/scenes.hpp"
 #include "game/scenes/ui_builders.hpp"
+#include "game/ui/hidden_under.hpp"
 #include "game/ui/save_notice.hpp"
 #include "game/ui/text_table.hpp"
 
@@ -68,6 +69,12 @@ void build_battle_scene_on(Engine& e, BattleMap map) {
     build_save_notice(e);
     if (e.services().developer) build_developer_panel(e, presets, scenes, pd);
     build_ad_manager(e);
+    // The zone banner stands hidden under every dialog (the battle's picture covers it whole).
+    if (GameObject* banner = e.find_object("meet_enemy_GO"))
+        if (auto* hide = banner->get<hidden_under>())
+            for (const char* dialog : {"stats_panel", "battleresult_panel", "endgame_panel",
+                                       "endgame_ask_panel", "tips_window", "developer_panel"})
+                if (GameObject* d = e.find_object(dialog)) hide->dialogs.emplace_back(d);
 }
 
 }  // namespace dawn::game

@@ -3,6 +3,7 @@
 // rows, the time-scale controls, the floating numbers).
 #include <string>
 
+#include "game/battle/battle_backdrop.hpp"
 #include "game/battle/figure_pose.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/scenes/battle_parts.hpp"
@@ -10,6 +11,7 @@
 #include "game/scenes/ui_builders.hpp"
 #include "game/ui/animation_closeme.hpp"
 #include "game/ui/animation_destroyme.hpp"
+#include "game/ui/bar_fill.hpp"
 #include "game/ui/eased_follow.hpp"
 #include "game/ui/text_table.hpp"
 
@@ -17,7 +19,6 @@ namespace dawn::game {
 
 namespace {
 constexpr Color kSky{30, 34, 62, 255};
-constexpr Color kFloor{52, 46, 74, 255};
 constexpr Color kChosenSpeed{255, 214, 90, 255};  // the caption of the battle speed in use
 constexpr float kPlayerX = 560, kEnemyX = 1360;   // where the two sides stand
 constexpr float kNumberScale = 90;                // logical pixels per unit of the floating numbers' offsets
@@ -78,7 +79,8 @@ void build_class_figures(Engine& e, GameObject& layer, game_manager& gm) {
 
 // The level under an enemy's feet.
 void level_under(Engine& e, GameObject& figure, const std::string& text) {
-    make_label(e, figure, figure.name() + "_lv", {figure.position().x, kGround + 26}, {360, 44}, 32, text);
+    make_label(e, figure, figure.name() + "_lv", {figure.position().x, kGround + 26}, {360, 44}, 32, text)
+        .rim = kNumberRim;
 }
 
 // Sixteen level tables of two figures each, drawn from the table's sheet: the second of a
@@ -165,13 +167,19 @@ void build_hp(Engine& e, GameObject& page, const std::string& who, Vec2 at, Colo
     GameObject& target = e.create(who + "_Hp_bar", &frame.object());
     target.set_position(at);
     bar.reset(&target);
-    Image& shown = make_image(e, frame.object(), who + "_Hp_fill", at, {travel, 34}, fill);
+    // The shown value eases after the rules' bar; the fill shortens in place to match it.
+    GameObject& eased = e.create(who + "_Hp_fill", &frame.object());
+    eased.set_position(at);
+    eased.add<eased_follow>().target.reset(&target);
+    Image& shown = make_image(e, frame.object(), who + "_Hp_shown", at, {travel, 34}, fill);
     shown.sheet = who == "player" ? "ui_bar_hp_player" : "ui_bar_hp";  // green for us, red for them
     shown.color = colors::white;
-    shown.object().add<eased_follow>().target.reset(&target);
-    // What slides out of the frame goes under a cover of the background's colour.
-    make_image(e, page, who + "_Hp_cover", {at.x - travel, at.y}, {travel, 34}, kSky);
+    bar_fill& follow = shown.object().add<bar_fill>();
+    follow.slider.reset(&eased);
+    follow.travel = travel;
+    follow.fill.reset(&shown);
     Label& l = make_label(e, page, who == "player" ? "p_hp" : "e_hp", {at.x, at.y + 48}, {456, 48}, 34, "");
+    l.rim = kNumberRim;  // readable over every region's sky
     text.reset(&l);
 }
 
@@ -179,8 +187,14 @@ void build_hp(Engine& e, GameObject& page, const std::string& who, Vec2 at, Colo
 void build_battle_world(Engine& e, game_manager& gm) {
     GameObject& world = make_canvas(e, "world_BattlePage_", 5);
     // The battle covers the map: what lands on it goes no further.
-    make_image(e, world, "battle_sky", {960, 540}, {1920, 1080}, kSky).catch_input = true;
-    make_image(e, world, "battle_floor", {960, 860}, {1920, 440}, kFloor);
+    Image& sky = make_image(e, world, "battle_sky", {960, 540}, {1920, 1080}, colors::white);
+    sky.catch_input = true;
+    if (find_sheet(e, "battle_backdrops")) {
+        sky.sheet = "battle_backdrops";  // opaque: copied without blending
+        sky.object().add<battle_backdrop>().picture.reset(&sky);
+    } else {
+        sky.color = kSky;
+    }
     build_class_figures(e, world, gm);
     build_enemy_tables(e, world, gm);
     build_bosses(e, world, gm);
@@ -233,6 +247,7 @@ void build_speed_controls(Engine& e, GameObject& page, game_manager& gm, const T
     }
     Label& speed = make_label(e, page, "timescale_title", {1780, 750}, {200, 40}, 26, "");
     texts.localize(speed.object(), "battle_speed");
+    speed.rim = kNumberRim;
 }
 
 // The floating numbers' anchor and templates: offsets are in units of kNumberScale pixels, y up.

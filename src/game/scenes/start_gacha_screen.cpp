@@ -1,8 +1,12 @@
+#include "game/scenes/sheet_figures.hpp"
 #include "game/scenes/start_parts.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/skills/Gatcha_skill_slot.hpp"
 #include "game/skills/skill_controller_startscene.hpp"
+#include "game/skills/skill_icons.hpp"
+#include "game/skills/skill_manager.hpp"
 #include "game/start/classselection.hpp"
+#include "game/ui/animation_closeme.hpp"
 #include "game/ui/flexibleGrid.hpp"
 #include "game/ui/text_table.hpp"
 
@@ -18,6 +22,84 @@ GameObject& make_picture(StartScene& s, GameObject& parent, const std::string& n
     make_label(s.e, card.object(), name + "_text", centre, {720, 130}, 34, s.texts.get(key + suffix));
     return card.object();
 }
+
+// A child of a card at an offset from its centre (the grid places the card after).
+GameObject& card_part(Engine& e, GameObject& card, const std::string& name, Vec2 offset) {
+    GameObject& o = e.create(name, &card);
+    o.set_local_position(offset);
+    return o;
+}
+
+// A result card: its glow, ground and frame; a back with an emblem while the symbols shuffle;
+// a face with the icon, the line and the "New" mark; the name at the bottom; the flourish.
+GameObject& make_card(StartScene& s, GameObject& holder, skill_controller_startscene& c, int k) {
+    Engine& e = s.e;
+    // The name label carries the slot's name, "gatchaslot[k]"; the card around it is its parent.
+    const std::string slot_name = "gatchaslot[" + std::to_string(k) + "]";
+    GameObject& o = e.create("gatchaslot_card[" + std::to_string(k) + "]", &holder);
+    auto& slot = o.add<Gatcha_skill_slot>();
+    Image& glow = card_part(e, o, slot_name + "_glow", {0, 0}).add<Image>();
+    glow.size = {370, 250};
+    glow.corner = 26;
+    glow.color = colors::clear;
+    slot.glow.reset(&glow);
+    Image& ground = card_part(e, o, slot_name + "_ground", {0, 0}).add<Image>();
+    ground.size = {340, 224};
+    ground.corner = 18;
+    ground.color = {30, 26, 56, 255};
+    slot.frame.reset(&ground);
+
+    GameObject& back = card_part(e, o, slot_name + "_back", {0, -52});
+    Image& emblem = back.add<Image>();
+    emblem.size = {96, 96};
+    emblem.sheet = kSkillIconSheet;
+    emblem.state = "card_back";
+    slot.back.reset(&back);
+
+    GameObject& face = card_part(e, o, slot_name + "_face", {0, 0});
+    GameObject& icon = card_part(e, face, slot_name + "_icon", {0, -52});
+    Image& picture = icon.add<Image>();
+    picture.size = {96, 96};
+    slot.icon.reset(&picture);
+    GameObject& line = card_part(e, face, slot_name + "_line", {0, 78});
+    Label& what = line.add<Label>();
+    what.size = {320, 56};
+    what.font_size = 22;
+    what.color = {214, 220, 240, 255};
+    slot.line.reset(&what);
+    GameObject& mark = card_part(e, face, slot_name + "_new", {118, -88});
+    Image& ribbon = mark.add<Image>();
+    ribbon.size = {92, 38};
+    ribbon.corner = 10;
+    ribbon.color = {220, 50, 60, 255};
+    ribbon.outline = {255, 230, 150, 255};
+    Label& fresh = make_label(e, mark, slot_name + "_new_text", {0, 0}, {84, 34}, 24, "");
+    fresh.object().set_local_position({0, 0});
+    s.texts.localize(fresh.object(), "gacha_new");
+    slot.new_mark.reset(&mark);
+    face.set_active(false);
+    slot.face.reset(&face);
+
+    GameObject& name = card_part(e, o, slot_name, {0, 28});
+    Label& text = name.add<Label>();
+    text.size = {320, 48};
+    text.font_size = 28;
+    text.wrap = false;
+    slot.textUI.reset(&text);
+
+    GameObject& burst = card_part(e, o, slot_name + "_flourish", {0, -30});
+    Image& flash = burst.add<Image>();
+    burst.add<animation_closeme>();
+    Animator& a = burst.add<Animator>();
+    a.states.push_back({"play", 0.64f, false, "animation_closeme.closeMe", ""});
+    a.default_state = "play";
+    if (const SpriteSheet* drawn = wear_sheet(e, flash, "fx_levelup", 6)) match_state_lengths(a, *drawn);
+    burst.set_active(false);
+    slot.flourish.reset(&burst);
+    c.gatchaslot.emplace_back(&slot);
+    return o;
+}
+
 }  // namespace
 
 void build_gacha_screen(StartScene& s, GameObject& panel, GameObject& skill_panel) {
@@ -50,31 +132,29 @@ void build_gacha_screen(StartScene& s, GameObject& panel, GameObject& skill_pane
     c.tengatcha_button.reset(&ten);
 
     GameObject& holder = e.create("gatchaslot_grid", &panel);
-    holder.set_position({960, 680});
+    holder.set_position({960, 700});
     flexibleGrid& grid = holder.add<flexibleGrid>();
-    grid.size = {1800, 300};
+    grid.size = {1800, 480};
     grid.fitType = flexibleGrid::FitType::FixedColumns;
     grid.columns = 5;
     grid.fitX = grid.fitY = true;
     grid.spacing = {14, 14};
     std::vector<GameObject*> slots;
-    for (int k = 0; k < 10; ++k) {
-        GameObject& o = e.create("gatchaslot[" + std::to_string(k) + "]", &holder);
-        Image& back = o.add<Image>();
-        back.color = kStartBox;
-        back.corner = 16;
-        Label& text = o.add<Label>();
-        text.font_size = 30;
-        auto& slot = o.add<Gatcha_skill_slot>();
-        slot.textUI.reset(&text);
-        c.gatchaslot.emplace_back(&slot);
-        slots.push_back(&o);
-    }
+    for (int k = 0; k < 10; ++k) slots.push_back(&make_card(s, holder, c, k));
     grid.layout();
     for (GameObject* o : slots) o->set_active(false);
+    // One line per active family of the catalogue.
+    const skill_manager* sm = c.catalogue();
+    const int families =
+        sm ? (static_cast<int>(sm->myactiveskilllist.activeskill.size()) - 1) / kActiveTiers : 0;
+    for (int family = 0; family < families; ++family) {
+        const std::string key = "card_active_" + std::to_string(family);
+        c.active_card_lines.push_back(
+            {s.texts.get(key + "_TC"), s.texts.get(key + "_EN"), s.texts.get(key + "_JP")});
+    }
 
     // Back from the results to the choice of a draw.
-    Button& back = make_captioned(s, panel, "back_button", {960, 910}, {420, 90}, "backUGUI", 38);
+    Button& back = make_captioned(s, panel, "back_button", {960, 1010}, {420, 84}, "backUGUI", 38);
     back.cancel = true;
     for (GameObject* o : slots) on_tap_show(back, *o, false);
     back.bind(c, "checkgatcha_page");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/engine.hpp"
 #include "engine/widgets.hpp"
@@ -54,6 +55,10 @@ void build_unlock_question(StartScene& s, GameObject& class_panel);
 // The note that says why a control cannot be used, and the controls that say it.
 void build_refusals(StartScene& s);
 void build_skill_screens(StartScene& s, GameObject& skill_panel, GameObject& upgrade_panel);
+class skill_controller_startscene;
+// The skill screens' icons, filter, page number, empty-page hint, highlights and upgrade result.
+void build_skill_view(StartScene& s, GameObject& panel, GameObject& upgrade_panel,
+                      skill_controller_startscene& c, const std::vector<ObjRef<Button>>& slot_buttons);
 void build_gacha_screen(StartScene& s, GameObject& panel, GameObject& skill_panel);
 void build_stats_panel(StartScene& s, GameObject& panel);
 void build_options(StartScene& s, GameObject& panel);
@@ -62,6 +67,7 @@ void build_language_panel(StartScene& s);
 void build_quit_panel(StartScene& s);
 
 inline constexpr Color kStartPanel{20, 26, 46, 255};
+inline constexpr const char* kPageGround = "page_ground";  // the pages' framed ground (sheet)
 inline constexpr Color kStartBox{34, 44, 74, 255};
 inline constexpr Color kStartButton{58, 84, 140, 255};
 inline constexpr Color kStartAccent{200, 120, 40, 255};

@@ -2,11 +2,13 @@
 #include "game/flow/scenemanager.hpp"
 #include "game/player/pdata_startscene.hpp"
 #include "game/scenes/scenes.hpp"
+#include "game/scenes/sheet_figures.hpp"
 #include "game/scenes/start_parts.hpp"
 #include "game/scenes/ui_builders.hpp"
 #include "game/settings/settings.hpp"
 #include "game/skills/skills_.hpp"
 #include "game/start/classselection.hpp"
+#include "game/ui/home_motion.hpp"
 #include "game/ui/localized_label.hpp"
 #include "game/ui/save_notice.hpp"
 #include "game/ui/text_table.hpp"
@@ -16,7 +18,11 @@ namespace dawn::game {
 GameObject& make_panel(StartScene& s, const std::string& name) {
     GameObject& panel = s.e.create(name, &s.panels);
     panel.set_position({960, 540});
-    make_image(s.e, panel, name + "_shade", {960, 540}, {1920, 1080}, kStartPanel).catch_input = true;
+    // Every page stands on the same framed ground, drawn opaque, so it copies without blending.
+    Image& ground = make_image(s.e, panel, name + "_shade", {960, 540}, {1920, 1080}, kStartPanel);
+    ground.sheet = kPageGround;
+    ground.color = colors::white;
+    ground.catch_input = true;
     panel.set_active(false);
     return panel;
 }
@@ -87,10 +93,35 @@ std::string feedback_address(Engine& e) {
     return url.value_or("");
 }
 
+// The home menu's world at dawn, opaque so it copies without blending; clouds drifting over
+// it and the wanderer crossing the hills; the logo and its line.
+void build_living_picture(StartScene& s, GameObject& canvas) {
+    Image& world = make_image(s.e, canvas, "start_background", {960, 540}, {1920, 1080}, colors::white);
+    world.sheet = "home_scene";
+    home_motion& motion = canvas.add<home_motion>();
+    const struct { float y, speed, offset; } clouds[3] = {{150, 9, 300}, {300, 6, 1300}, {80, 12, 2000}};
+    for (int k = 0; k < 3; ++k) {
+        Image& cloud = make_image(s.e, canvas, "start_cloud" + std::to_string(k), {0, clouds[k].y},
+                                  {336, 112}, colors::white);
+        cloud.sheet = "home_clouds";
+        cloud.state = "cloud_" + std::to_string(k);
+        motion.movers.push_back({ObjRef<GameObject>(&cloud.object()), clouds[k].speed, -200, 2120,
+                                 clouds[k].y, clouds[k].offset, 0.5f});
+    }
+    Image& wanderer = make_image(s.e, canvas, "start_wanderer", {0, 985}, {120, 120}, colors::white);
+    wear_sheet(s.e, wanderer, "class_soldier_map", 3);
+    wanderer.object().add<Animator>().set_bool("Run", true);
+    motion.movers.push_back({ObjRef<GameObject>(&wanderer.object()), -45, -100, 2020, 985, 400, 0.1f});
+
+    Image& logo = make_image(s.e, canvas, "start_logo", {960, 160}, {480, 288}, colors::white);
+    logo.sheet = "logo";
+    Label& line = make_localized(s, canvas, "start_title", {960, 330}, {1200, 52}, 36, "start_tagline");
+    line.rim = {24, 16, 32, 255};
+}
+
 void build_home(StartScene& s, GameObject& canvas, GameObject& classes, GameObject& skills, GameObject& gacha,
                 GameObject& stats, GameObject& options) {
-    make_image(s.e, canvas, "start_background", {960, 540}, {1920, 1080}, {24, 30, 52, 255});
-    make_label(s.e, canvas, "start_title", {960, 200}, {1400, 160}, 110, "<color=#FFC857>dawn</color>rpg");
+    build_living_picture(s, canvas);
     struct Entry {
         const char* name;
         const char* caption;
@@ -169,6 +200,10 @@ void build_start_scene(Engine& e) {
     build_refusals(s);
     build_quit_panel(s);
     build_save_notice(e);
+    // The picture stands still behind every page and the first launch's language panel.
+    home_motion& motion = *home.get<home_motion>();
+    for (GameObject* page : panels.children()) motion.pages.emplace_back(page);
+    if (GameObject* language = e.find_object("languagepanel")) motion.pages.emplace_back(language);
 }
 
 }  // namespace dawn::game

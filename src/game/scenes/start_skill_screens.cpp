@@ -55,7 +55,10 @@ void build_bag(StartScene& s, GameObject& panel, skill_controller_startscene& c)
         make_captioned(s, panel, "bag_previous", {180, 860}, {140, 80}, "bag_previous_text", 48);
     caption_of(previous).get<Label>()->set_text("<");
     previous.bind(c, "page", false);
-    c.page_text.reset(&make_label(e, panel, "page_text", {420, 860}, {300, 80}, 40, ""));
+    // The rules' page counter counts from 0; the view's "Page 1 of 2" stands above it.
+    Label& counter = make_label(e, panel, "page_text", {420, 888}, {300, 34}, 24, "");
+    counter.color = {150, 156, 186, 255};
+    c.page_text.reset(&counter);
     Button& next = make_captioned(s, panel, "bag_next", {660, 860}, {140, 80}, "bag_next_text", 48);
     caption_of(next).get<Label>()->set_text(">");
     next.bind(c, "page", true);
@@ -67,8 +70,9 @@ void build_bag(StartScene& s, GameObject& panel, skill_controller_startscene& c)
 }
 
 // The equip slots, right, with the equip, unload, upgrade and return controls.
-void build_equip_slots(StartScene& s, GameObject& panel, GameObject& upgrade_panel,
-                       skill_controller_startscene& c) {
+// The equip slots' buttons, for the view to mark the chosen one.
+std::vector<ObjRef<Button>> build_equip_slots(StartScene& s, GameObject& panel, GameObject& upgrade_panel,
+                                              skill_controller_startscene& c) {
     Engine& e = s.e;
     classselection& f = s.front;
     Label& equipped = make_label(e, panel, "equitingUGUI", {1490, 130}, {700, 60}, 40, "");
@@ -89,11 +93,6 @@ void build_equip_slots(StartScene& s, GameObject& panel, GameObject& upgrade_pan
         c.playerskill_UGUI.emplace_back(&l);
         slot_buttons.emplace_back(&b);
     }
-    for (int i = 0; i < slots; ++i)
-        slot_buttons[i]->listeners.push_back([slot_buttons, i] {
-            for (int j = 0; j < static_cast<int>(slot_buttons.size()); ++j)
-                if (Button* b = slot_buttons[j].get()) b->color = j == i ? kStartButton : kStartBox;
-        });
     Label& current = make_label(e, panel, "current_equit", {1490, 705}, {700, 150}, 28, "");
     c.current_equit.reset(&current);
     Button& equit = make_captioned(s, panel, "equit", {1320, 850}, {320, 84}, "equitUGUI", 38);
@@ -115,6 +114,7 @@ void build_equip_slots(StartScene& s, GameObject& panel, GameObject& upgrade_pan
     caption(open_upgrade, f.ugradeskillUGUI);
     Button& back = make_closer(s, panel, "skill_return", {1660, 990}, {320, 84}, "returnUGUI", 36);
     caption(back, f.returnUGUI);
+    return slot_buttons;
 }
 
 // The upgrade list on its own panel.
@@ -155,8 +155,9 @@ void build_upgrade_list(StartScene& s, GameObject& upgrade_panel, skill_controll
 void build_skill_screens(StartScene& s, GameObject& panel, GameObject& upgrade_panel) {
     skill_controller_startscene& c = panel.add<skill_controller_startscene>();
     build_bag(s, panel, c);
-    build_equip_slots(s, panel, upgrade_panel, c);
+    const std::vector<ObjRef<Button>> slot_buttons = build_equip_slots(s, panel, upgrade_panel, c);
     build_upgrade_list(s, upgrade_panel, c);
+    build_skill_view(s, panel, upgrade_panel, c, slot_buttons);
 }
 
 }  // namespace dawn::game

@@ -1,5 +1,6 @@
 // A result slot of the gacha: each time it is shown it scrambles random symbols for a moment,
-// then shows its result.
+// then shows its result. Drawn as a card: while the symbols shuffle the card lies face down,
+// the symbols in the colour of its tier; then it turns over to the skill's icon, name and line.
 #pragma once
 
 #include <string>
@@ -24,6 +25,15 @@ class Gatcha_skill_slot : public Behaviour {
         int index = 0;
         std::string tag;
     } result;
+    // The card (scene data; each may be absent): the face shown once the reveal ends (icon,
+    // line of what the skill does, the "New" mark), the back shown while it shuffles.
+    ObjRef<GameObject> face, back;
+    ObjRef<Image> frame, glow, icon;  // the card's ground (framed in the tier's colour), its glow, the icon
+    ObjRef<Label> line;               // one line of what the skill does
+    ObjRef<GameObject> new_mark;      // shown on a skill the player did not own before the draw
+    ObjRef<GameObject> flourish;      // the burst over the best card of a ten-draw
+    Color shuffle_color = colors::white;  // the symbols' colour: the result's tier
+    int rank = 0;                         // the result's rarity, 0 (tier I) to 4 (tier B)
 
     void on_enable() override;
     Sequence animation_();

@@ -91,6 +91,7 @@ void skill_controller_startscene::setBag() {
     set_text(skill_text, "");
     set_text(page_text, fill_args("{0}/{1}", int_text(currentpage), int_text(maxpage)));
     check_equit_data();
+    tell_redrawn();
 }
 
 void skill_controller_startscene::page(bool plus) {
@@ -140,6 +141,7 @@ void skill_controller_startscene::clickbutton(int id) {
     set_interactable(equit, true);
     set_interactable(
         unload, has(record->equit_skill, currentskillSlot) && record->equit_skill[currentskillSlot] != 0);
+    tell_redrawn();
 }
 
 void skill_controller_startscene::changeSkillSlot(int slotid) {
@@ -150,6 +152,7 @@ void skill_controller_startscene::changeSkillSlot(int slotid) {
     set_interactable(equit, false);
     check_equit_data();
     if (record->equit_skill[slotid] != 0) set_interactable(unload, true);
+    tell_redrawn();
 }
 
 void skill_controller_startscene::check_equit_data() {
@@ -196,6 +199,7 @@ void skill_controller_startscene::setplayerSkill() {
             name = name_in(*r.passive, language);
         set_text(playerskill_UGUI[i], name);
     }
+    tell_redrawn();
 }
 
 int* skill_controller_startscene::count_of_id(int id) {

@@ -1,9 +1,13 @@
+#include <algorithm>
+
 #include "engine/format.hpp"
 #include "game/audio/audiomanager_.hpp"
 #include "game/player/pdata_startscene.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/skills/skill_controller_startscene.hpp"
 #include "game/skills/skill_count.hpp"
+#include "game/skills/skill_icons.hpp"
+#include "game/skills/skill_ids.hpp"
 #include "game/skills/skill_manager.hpp"
 #include "game/skills/skill_texts.hpp"
 #include "game/skills/skills_.hpp"
@@ -21,7 +25,81 @@ void play_draw_sound(Engine& e) {
 void refresh_balance(Engine& e) {
     if (auto* panel = e.find<pdata_startscene>()) panel->checkskillpoint();
 }
+
+// What a draw can give, from the most common to the rarest (the rank of a result): the
+// ten-draw's colour tag of the result and the colour of its card.
+struct DrawTier {
+    const char* tag;
+    Color colour;
+};
+constexpr DrawTier kPassiveI{"<color=#FFFFFF>", {255, 255, 255, 255}};
+constexpr DrawTier kPassiveII{"<color=#79FF79>", {121, 255, 121, 255}};
+constexpr DrawTier kActiveC{"<color=#FFED97>", {255, 237, 151, 255}};
+constexpr DrawTier kPassiveIII{"<color=#7D7DFF>", {125, 125, 255, 255}};
+constexpr DrawTier kActiveB{"<color=#FF359A>", {255, 53, 154, 255}};
+constexpr const DrawTier* kByRank[] = {&kPassiveI, &kPassiveII, &kActiveC, &kPassiveIII, &kActiveB};
+constexpr int kRankI = 0, kRankII = 1, kRankC = 2, kRankIII = 3, kRankB = 4;
 }  // namespace
+
+bool skill_controller_startscene::owned(bool passive, int index) {
+    const std::vector<int>& counts = *counts_of(passive);
+    if (index >= 0 && index < static_cast<int>(counts.size()) && counts[index] > 0) return true;
+    const int id = passive ? index : kActiveIdBase + index;
+    for (int equipped : save()->equit_skill)
+        if (equipped == id) return true;
+    return false;
+}
+
+void skill_controller_startscene::dress_card(Gatcha_skill_slot& slot, bool passive, int index, int rank,
+                                             bool fresh) {
+    const DrawTier& tier = *kByRank[rank];
+    slot.rank = rank;
+    slot.shuffle_color = tier.colour;
+    Color soft = tier.colour;
+    soft.a = static_cast<std::uint8_t>(rank == kRankI ? 0 : 70 + 30 * rank);
+    if (Image* g = slot.glow.get()) g->color = soft;
+    if (Image* f = slot.frame.get()) f->outline = tier.colour;
+    if (Image* i = slot.icon.get()) {
+        i->sheet = kSkillIconSheet;
+        i->state = skill_icon(passive, index);
+    }
+    if (GameObject* n = slot.new_mark.get(); n && n->active_self() != fresh) n->set_active(fresh);
+    if (GameObject* f = slot.flourish.get(); f && f->active_self()) f->set_active(false);
+    write_card_line(slot, passive, index);
+}
+
+void skill_controller_startscene::write_card_line(Gatcha_skill_slot& slot, bool passive, int index) {
+    Label* line = slot.line.get();
+    skill_manager* sm = catalogue();
+    if (!line || !sm) return;
+    // As the result's name: any other language shows English.
+    const int language = save()->language >= 0 && save()->language <= 2 ? save()->language : 1;
+    std::string text;
+    if (passive && index < static_cast<int>(sm->mypassiveskilllist.passiveskill.size())) {
+        const auto& r = sm->mypassiveskilllist.passiveskill[index];
+        text = with_values(description_in(r, language), r.Lv1);
+    } else if (!passive) {
+        const size_t family = static_cast<size_t>(std::max(0, index - 1) / kActiveTiers);
+        if (family < active_card_lines.size()) text = active_card_lines[family][language];
+    }
+    line->set_text(text);
+}
+
+void skill_controller_startscene::flourish_best() {
+    int best = -1;
+    for (auto& s : gatchaslot)
+        if (Gatcha_skill_slot* slot = s.get()) best = std::max(best, slot->rank);
+    bool any = false;
+    for (auto& s : gatchaslot)
+        if (Gatcha_skill_slot* slot = s.get(); slot && slot->rank == best)
+            if (GameObject* f = slot->flourish.get()) {
+                f->set_active(false);
+                f->set_active(true);  // shown again, its burst plays from the start
+                any = true;
+            }
+    if (any)
+        if (auto* audio = engine().find<audiomanager_>()) audio->playclip(kFlourishSound);
+}
 
 void skill_controller_startscene::enable_draws_by_balance() {
     player_savedata* record = save();
@@ -57,6 +135,7 @@ void skill_controller_startscene::open_gacha_page() {
         if (!slot || !slot->result.drawn || (!cut && !slot->object().active_self())) continue;
         // Named again: the language may have changed since the draw.
         set_result(*slot, slot->result.passive, slot->result.index, slot->result.tag);
+        write_card_line(*slot, slot->result.passive, slot->result.index);
         slot->object().set_active(true);
     }
     show(back_button, true);
@@ -117,7 +196,10 @@ void skill_controller_startscene::oneGatcha() {
             "gacha: the bag holds the most copies of the result it can; nothing is drawn");
         return;
     }
-    if (first) set_result(*first, passive, index, "");
+    if (first) {
+        dress_card(*first, passive, index, passive ? kRankI : kRankC, !owned(passive, index));
+        set_result(*first, passive, index, "");
+    }
     ++count;
     record->Save();
     show(back_button, true);
@@ -151,19 +233,21 @@ void skill_controller_startscene::tenGatcha() {
         const int c = engine().random().range(0, 100);
         const bool passive = b > 9;
         int index = 0;
-        std::string tag;
+        int rank = kRankI;
         if (passive) {
             const auto& tier = c <= 84 ? groups->skill_I : c <= 95 ? groups->skill_II : groups->skill_III;
-            tag = c <= 84 ? "<color=#FFFFFF>" : c <= 95 ? "<color=#79FF79>" : "<color=#7D7DFF>";
+            rank = c <= 84 ? kRankI : c <= 95 ? kRankII : kRankIII;
             pick(tier, index);
         } else {
             const bool tier_b = c > 89;
             const auto& tier = tier_b ? groups->a_skill_B : groups->a_skill_C;
-            tag = tier_b ? "<color=#FF359A>" : "<color=#FFED97>";
+            rank = tier_b ? kRankB : kRankC;
             const int position = engine().random().range(0, static_cast<int>(tier.size()));
             index = tier[position];
             log.log(fill_args("獲得主動技能,id為{0}", int_text(position)));
         }
+        const std::string tag = kByRank[rank]->tag;
+        if (slot) dress_card(*slot, passive, index, rank, !owned(passive, index));
         const std::string name = result_name(passive, index, tag);
         if (slot) set_result(*slot, passive, index, tag);
         int& count = (*counts_of(passive))[index];
@@ -197,6 +281,8 @@ Sequence skill_controller_startscene::tenGatcha_() {
         if (Gatcha_skill_slot* slot = gatchaslot[i].get()) slot->object().set_active(true);
         co_await wait(kRevealStep);
     }
+    // The best card of the ten gets its flourish once the last has landed.
+    flourish_best();
     show(back_button, true);
     refresh_balance(engine());
     revealing_ = false;

@@ -7,6 +7,8 @@
 //   skill_controller_gacha.cpp    the single draw, the ten-draw and its reveal
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,16 @@ class skill_controller_startscene : public Behaviour {
     bool checkpassive = false;
     std::vector<ObjRef<Gatcha_skill_slot>> gatchaslot;
     ObjRef<Behaviour> reveal_host;  // where the ten-draw's reveal runs (the gacha screen)
+    // The gacha cards' line of what an active skill does, per active family, in the three
+    // languages (scene data); a passive card shows its description with its values.
+    std::vector<std::array<std::string, 3>> active_card_lines;
+    // The screens' own marks beside the rules' texts (icons, the filter shown, the page counted
+    // from 1, the selection): redrawn by the scene after every change the controller draws.
+    std::function<void()> redrawn;
+    // The pair last upgraded on the upgrade screen (list index, kind); -1 for none since it opened.
+    int last_upgrade = -1;
+    bool last_upgrade_passive = true;
+    static constexpr int kFlourishSound = 8;
 
     // --- life cycle
     void awake() override;
@@ -101,12 +113,21 @@ class skill_controller_startscene : public Behaviour {
     // Whether the bag can take back the skill in a slot; false, with a log line, when its count is full.
     bool bag_takes_back(int slot_id);
     void after_change();
+    void tell_redrawn() {
+        if (redrawn) redrawn();
+    }
     void draw_upgrade_list(bool passive);
     void enable_draws_by_balance();
     void stop_reveal();
     bool pick(const std::vector<int>& tier, int& index);
     std::string result_name(bool passive, int index, const std::string& tag);
     void set_result(Gatcha_skill_slot& slot, bool passive, int index, const std::string& tag);
+    // The card of a result: its icon, line, tier colours and "New" mark; `fresh` when the
+    // player owned no copy of the skill before this result.
+    void dress_card(Gatcha_skill_slot& slot, bool passive, int index, int rank, bool fresh);
+    void write_card_line(Gatcha_skill_slot& slot, bool passive, int index);
+    bool owned(bool passive, int index);
+    void flourish_best();
     bool revealing_ = false;
 };
 

@@ -10,6 +10,7 @@ namespace dawn::game {
 
 void skill_controller_startscene::setUpgradeSkill() {
     checkpassive = true;
+    last_upgrade = -1;
     checkcurrentskillslot();
 }
 
@@ -75,6 +76,7 @@ void skill_controller_startscene::draw_upgrade_list(bool passive) {
         }
         if (Label* l = slot->UGUI_text.get()) l->set_text(text);
     }
+    tell_redrawn();
 }
 
 void skill_controller_startscene::UP_nextpage(bool next) {
@@ -110,6 +112,8 @@ void skill_controller_startscene::upgrade(int index) {
     }
     counts[index] -= 2;
     counts[index + 1] += 1;
+    last_upgrade = index;
+    last_upgrade_passive = checkpassive;
     checkcurrentskillslot();
     record->Save();
 }

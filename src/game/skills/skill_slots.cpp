@@ -32,12 +32,26 @@ void gatcha_system::on_enable() {
 
 void Gatcha_skill_slot::on_enable() { start_sequence(animation_()); }
 
+namespace {
+void show(const ObjRef<GameObject>& o, bool on) {
+    if (GameObject* g = o.get()) g->set_active(on);
+}
+}  // namespace
+
 Sequence Gatcha_skill_slot::animation_() {
+    show(face, false);
+    show(back, true);
+    if (Label* l = textUI.get()) l->color = shuffle_color;
     for (int t = 0; t < kScrambleFrames; ++t) {
         if (Label* l = textUI.get()) l->set_text(GenerateRandomText(character_count(name)));
         co_await wait(kScrambleStep);
     }
-    if (Label* l = textUI.get()) l->set_text(name);
+    if (Label* l = textUI.get()) {
+        l->color = colors::white;
+        l->set_text(name);
+    }
+    show(back, false);
+    show(face, true);
 }
 
 std::string Gatcha_skill_slot::GenerateRandomText(int length) {

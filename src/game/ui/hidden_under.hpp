@@ -1,0 +1,19 @@
+// Presentation only: keeps its body hidden while one of the dialogs shows, so a banner of the
+// map never shows through a panel opened over it. The rules show and hide the object itself.
+#pragma once
+
+#include <vector>
+
+#include "engine/engine.hpp"
+
+namespace dawn::game {
+
+class hidden_under : public Behaviour {
+  public:
+    ObjRef<GameObject> body;
+    std::vector<ObjRef<GameObject>> dialogs;
+
+    void update() override;
+};
+
+}  // namespace dawn::game
