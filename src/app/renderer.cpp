@@ -92,8 +92,34 @@ void Renderer::draw_collected() {
     set_draw_color({bg.r, bg.g, bg.b, 255});
     SDL_RenderClear(renderer_);
 
-    if (camera_) draw_world(*camera_);
-    for (const CanvasItem& c : canvases_) draw_subtree(*c.object);
+    // A canvas that covers the screen with an opaque fill (the battle view's sky) hides the
+    // world and every canvas drawn before it: they are not drawn at all.
+    size_t from = 0;
+    bool world_hidden = false;
+    for (size_t i = canvases_.size(); i-- > 0 && !world_hidden;)
+        if (covers_screen(*canvases_[i].object)) {
+            from = i;
+            world_hidden = true;
+        }
+    if (camera_ && !world_hidden) draw_world(*camera_);
+    for (size_t i = from; i < canvases_.size(); ++i) draw_subtree(*canvases_[i].object);
+}
+
+bool Renderer::covers_screen(const dawn::GameObject& object) const {
+    if (object.removed() || !object.active_self()) return false;
+    for (const auto& c : object.components()) {
+        if (draw_kind(*c) != DrawKind::image) continue;
+        const auto& image = static_cast<const dawn::Image&>(*c);
+        if (!image.sprite.empty() || !image.sheet.empty() || image.color.a != 255 || image.corner > 0 ||
+            clamp01(image.fill_amount) < 1)
+            continue;
+        const dawn::Rect r = image.rect();
+        if (r.x <= 0 && r.y <= 0 && r.x + r.w >= float(kLogicalWidth) && r.y + r.h >= float(kLogicalHeight))
+            return true;
+    }
+    for (const dawn::GameObject* child : object.children())
+        if (covers_screen(*child)) return true;
+    return false;
 }
 
 int Renderer::face_of(dawn::Engine& engine) {

@@ -87,6 +87,8 @@ class Renderer {
     // Everything draw() reads but the figures' frames, which go to `figures` (after collect).
     std::uint64_t stable_hash(dawn::Engine& engine, std::vector<Figure>& figures);
     void draw_collected();
+    // Whether an opaque plain fill in the tree covers the whole logical screen.
+    bool covers_screen(const dawn::GameObject& object) const;
     // Where the picture changed since the last draw, in whole pixels of the logical screen:
     // empty when nothing did, nullopt when it cannot be told apart (draw everything).
     std::optional<SDL_Rect> changed_area(std::uint64_t stable);

@@ -29,8 +29,9 @@ class ScaledCopies {
     // Forgets every source and copy (the textures are destroyed by their owner).
     void clear();
     size_t bytes() const { return bytes_; }
-    // Every frame a battle shows fits several times over; past it the least used goes.
-    static constexpr size_t kBudget = size_t(6) << 20;
+    // A battle's figures in a 1280 x 720 window fit; in a 1920 x 1080 one (a boss frame at 7x
+    // is 0.8 MB) some are made anew. Past it the least used goes.
+    static constexpr size_t kBudget = size_t(8) << 20;
 
   private:
     struct Key {

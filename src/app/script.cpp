@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/key_input.hpp"
 #include "engine/format.hpp"
@@ -45,6 +48,150 @@ bool parse_verb(std::string_view w, Verb& out) {
     return false;
 }
 
+// Where a bad line is reported: "script F line N: " and what is wrong.
+class LineErrors {
+  public:
+    LineErrors(std::vector<std::string>& errors, std::string_view file_name, int line_no)
+        : errors_(errors),
+          prefix_("script " + std::string(file_name) + " line " + std::to_string(line_no) + ": ") {}
+    void fail(const std::string& what) const { errors_.push_back(prefix_ + what); }
+
+  private:
+    std::vector<std::string>& errors_;
+    std::string prefix_;
+};
+
+// call TYPE OPERATION [ARG]: the operation must be registered, its argument of its kind.
+bool parse_call(Command& c, std::string_view rest, const Registry& registry, const LineErrors& e) {
+    c.type = std::string(next_word(rest));
+    c.operation = std::string(next_word(rest));
+    if (c.type.empty() || c.operation.empty()) {
+        e.fail("call expects TYPE OPERATION [ARG]");
+        return false;
+    }
+    if (!registry.has_type(c.type)) {
+        e.fail("unknown type \"" + c.type + "\"");
+        return false;
+    }
+    const Operation* op = registry.find(c.type, c.operation);
+    if (!op) {
+        e.fail("unknown operation \"" + c.operation + "\" of " + c.type);
+        return false;
+    }
+    std::string error;
+    if (op->kind != ArgKind::none && rest.empty()) {
+        e.fail(c.type + "." + c.operation + " expects " + arg_kind_name(op->kind));
+        return false;
+    }
+    if (!parse_arg(op->kind, rest, c.arg, error)) {
+        e.fail(c.type + "." + c.operation + " " + error);
+        return false;
+    }
+    return true;
+}
+
+// click NAME, key NAME, screenshot FILE, texts FILE, controls FILE: the rest of the line.
+bool parse_named(Command& c, std::string_view verb, std::string_view rest, const LineErrors& e) {
+    c.name = std::string(rest);
+    if (c.name.empty()) {
+        e.fail(std::string(verb) + (c.verb == Verb::click ? " expects NAME"
+                                    : c.verb == Verb::key ? " expects a key name"
+                                                          : " expects FILE"));
+        return false;
+    }
+    if (c.verb == Verb::key && !is_known_key(c.name)) {
+        e.fail("unknown key \"" + c.name + "\"");
+        return false;
+    }
+    return true;
+}
+
+// tap X Y and drag X0 Y0 X1 Y1 S: points of the 1920 x 1080 logical screen, a drag's seconds.
+bool parse_points(Command& c, std::string_view rest, const LineErrors& e) {
+    const int count = c.verb == Verb::tap ? 2 : 5;
+    double n[5] = {};
+    bool ok = true;
+    for (int i = 0; i < count && ok; ++i)
+        ok = parse_decimal(next_word(rest), n[i]) && std::fabs(n[i]) <= FLT_MAX;
+    if (!ok || !rest.empty() || (c.verb == Verb::drag && !(n[4] >= 0))) {
+        e.fail(c.verb == Verb::tap ? "tap expects two numbers X Y"
+                                   : "drag expects X0 Y0 X1 Y1 and a number of seconds");
+        return false;
+    }
+    c.from = {static_cast<float>(n[0]), static_cast<float>(n[1])};
+    c.to = {static_cast<float>(n[2]), static_cast<float>(n[3])};
+    c.seconds = n[4];
+    return true;
+}
+
+// joystick H V: two finite numbers.
+bool parse_joystick(Command& c, std::string_view rest, const LineErrors& e) {
+    std::string_view h = next_word(rest), v = next_word(rest);
+    double hv = 0, vv = 0;
+    if (!parse_decimal(h, hv) || !parse_decimal(v, vv) || !rest.empty()) {
+        e.fail("joystick expects two numbers H V");
+        return false;
+    }
+    if (!std::isfinite(hv) || !std::isfinite(vv)) {
+        e.fail("joystick expects finite numbers, got \"" + std::string(h) + " " + std::string(v) + "\"");
+        return false;
+    }
+    // Within the float range; the stick makes a unit vector of anything longer.
+    c.h = static_cast<float>(std::clamp(hv, -double(FLT_MAX), double(FLT_MAX)));
+    c.v = static_cast<float>(std::clamp(vv, -double(FLT_MAX), double(FLT_MAX)));
+    return true;
+}
+
+bool parse_quit(std::string_view rest, const LineErrors& e) {
+    if (rest.empty()) return true;
+    e.fail("quit takes no argument");
+    return false;
+}
+
+// What follows the verb, by verb.
+bool parse_arguments(Command& c, std::string_view verb, std::string_view rest, const Registry& registry,
+                     const LineErrors& e) {
+    switch (c.verb) {
+        case Verb::call: return parse_call(c, rest, registry, e);
+        case Verb::click:
+        case Verb::key:
+        case Verb::screenshot:
+        case Verb::texts:
+        case Verb::controls: return parse_named(c, verb, rest, e);
+        case Verb::tap:
+        case Verb::drag: return parse_points(c, rest, e);
+        case Verb::joystick: return parse_joystick(c, rest, e);
+        case Verb::quit: return parse_quit(rest, e);
+    }
+    return false;
+}
+
+// One line without its comment, not blank: "AT VERB ARGS". Nothing when it is bad (reported).
+std::optional<Command> parse_line(std::string_view rest, int line_no, const Registry& registry,
+                                  const LineErrors& e) {
+    Command c;
+    c.line = line_no;
+    std::string_view at = next_word(rest);
+    double t;
+    if (!parse_decimal(at, t) || t < 0 || !std::isfinite(t)) {
+        e.fail("expected a time in seconds first, got \"" + std::string(at) + "\"");
+        return std::nullopt;
+    }
+    c.at = t;
+    std::string_view verb = next_word(rest);
+    if (verb.empty()) {
+        e.fail("expected a verb after the time");
+        return std::nullopt;
+    }
+    if (!parse_verb(verb, c.verb)) {
+        e.fail("unknown verb \"" + std::string(verb) +
+               "\" (expected call, click, tap, drag, joystick, key, screenshot, texts, controls or quit)");
+        return std::nullopt;
+    }
+    if (!parse_arguments(c, verb, rest, registry, e)) return std::nullopt;
+    return c;
+}
+
 }  // namespace
 
 Script parse_script(std::string_view text, std::string_view file_name, const Registry& registry) {
@@ -60,118 +207,9 @@ Script parse_script(std::string_view text, std::string_view file_name, const Reg
         if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
         std::string_view rest = trim(line);
         if (rest.empty()) continue;
-
-        auto fail = [&](const std::string& what) {
-            script.errors.push_back("script " + std::string(file_name) + " line " + std::to_string(line_no) +
-                                    ": " + what);
-        };
-        Command c;
-        c.line = line_no;
-        std::string_view at = next_word(rest);
-        double t;
-        if (!parse_decimal(at, t) || t < 0 || !std::isfinite(t)) {
-            fail("expected a time in seconds first, got \"" + std::string(at) + "\"");
-            continue;
-        }
-        c.at = t;
-        std::string_view verb = next_word(rest);
-        if (verb.empty()) {
-            fail("expected a verb after the time");
-            continue;
-        }
-        if (!parse_verb(verb, c.verb)) {
-            fail("unknown verb \"" + std::string(verb) +
-                 "\" (expected call, click, tap, drag, joystick, key, screenshot, texts, controls or quit)");
-            continue;
-        }
-        bool ok = true;
-        switch (c.verb) {
-            case Verb::call: {
-                c.type = std::string(next_word(rest));
-                c.operation = std::string(next_word(rest));
-                if (c.type.empty() || c.operation.empty()) {
-                    fail("call expects TYPE OPERATION [ARG]");
-                    ok = false;
-                    break;
-                }
-                if (!registry.has_type(c.type)) {
-                    fail("unknown type \"" + c.type + "\"");
-                    ok = false;
-                    break;
-                }
-                const Operation* op = registry.find(c.type, c.operation);
-                if (!op) {
-                    fail("unknown operation \"" + c.operation + "\" of " + c.type);
-                    ok = false;
-                    break;
-                }
-                std::string error;
-                if (op->kind != ArgKind::none && rest.empty()) {
-                    fail(c.type + "." + c.operation + " expects " + arg_kind_name(op->kind));
-                    ok = false;
-                } else if (!parse_arg(op->kind, rest, c.arg, error)) {
-                    fail(c.type + "." + c.operation + " " + error);
-                    ok = false;
-                }
-                break;
-            }
-            case Verb::click:
-            case Verb::key:
-            case Verb::screenshot:
-            case Verb::texts:
-            case Verb::controls:
-                c.name = std::string(rest);
-                if (c.name.empty()) {
-                    fail(std::string(verb) + (c.verb == Verb::click ? " expects NAME"
-                                              : c.verb == Verb::key ? " expects a key name"
-                                                                    : " expects FILE"));
-                    ok = false;
-                } else if (c.verb == Verb::key && !is_known_key(c.name)) {
-                    fail("unknown key \"" + c.name + "\"");
-                    ok = false;
-                }
-                break;
-            case Verb::tap:
-            case Verb::drag: {
-                // Points of the 1920 x 1080 logical screen; a drag also takes its seconds.
-                const int count = c.verb == Verb::tap ? 2 : 5;
-                double n[5] = {};
-                for (int i = 0; i < count && ok; ++i)
-                    ok = parse_decimal(next_word(rest), n[i]) && std::fabs(n[i]) <= FLT_MAX;
-                if (!ok || !rest.empty() || (c.verb == Verb::drag && !(n[4] >= 0))) {
-                    fail(c.verb == Verb::tap ? "tap expects two numbers X Y"
-                                             : "drag expects X0 Y0 X1 Y1 and a number of seconds");
-                    ok = false;
-                }
-                c.from = {static_cast<float>(n[0]), static_cast<float>(n[1])};
-                c.to = {static_cast<float>(n[2]), static_cast<float>(n[3])};
-                c.seconds = n[4];
-                break;
-            }
-            case Verb::joystick: {
-                std::string_view h = next_word(rest), v = next_word(rest);
-                double hv = 0, vv = 0;
-                if (!parse_decimal(h, hv) || !parse_decimal(v, vv) || !rest.empty()) {
-                    fail("joystick expects two numbers H V");
-                    ok = false;
-                } else if (!std::isfinite(hv) || !std::isfinite(vv)) {
-                    fail("joystick expects finite numbers, got \"" + std::string(h) + " " + std::string(v) +
-                         "\"");
-                    ok = false;
-                }
-                // Within the float range; the stick makes a unit vector of anything longer.
-                c.h = static_cast<float>(std::clamp(hv, -double(FLT_MAX), double(FLT_MAX)));
-                c.v = static_cast<float>(std::clamp(vv, -double(FLT_MAX), double(FLT_MAX)));
-                break;
-            }
-            case Verb::quit:
-                if (!rest.empty()) {
-                    fail("quit takes no argument");
-                    ok = false;
-                }
-                break;
-        }
-        if (ok) script.commands.push_back(std::move(c));
+        const LineErrors errors(script.errors, file_name, line_no);
+        if (std::optional<Command> c = parse_line(rest, line_no, registry, errors))
+            script.commands.push_back(std::move(*c));
     }
     std::stable_sort(script.commands.begin(), script.commands.end(),
                      [](const Command& a, const Command& b) { return a.at < b.at; });

@@ -80,13 +80,11 @@ std::uint32_t next_component_type() {
     return next.fetch_add(1, std::memory_order_relaxed);
 }
 
-bool component_is(std::uint32_t concrete, std::uint32_t wanted, const Component& c,
-                  bool (*test)(const Component&)) {
-    // Per thread, so no lock: the answer for a pair of types never changes. 0 unknown, 1 no,
-    // 2 yes.
-    thread_local std::vector<std::vector<unsigned char>> known;
-    if (concrete >= known.size()) known.resize(concrete + 1);
-    std::vector<unsigned char>& row = known[concrete];
+bool learn_component_is(std::uint32_t concrete, std::uint32_t wanted, const Component& c,
+                        bool (*test)(const Component&)) {
+    auto& rows = known_component_bases;
+    if (concrete >= rows.size()) rows.resize(concrete + 1);
+    std::vector<unsigned char>& row = rows[concrete];
     if (wanted >= row.size()) row.resize(wanted + 1, 0);
     if (row[wanted] == 0) row[wanted] = test(c) ? 2 : 1;
     return row[wanted] == 2;

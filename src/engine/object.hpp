@@ -39,8 +39,17 @@ std::uint32_t component_type() {
 }
 // Whether a component whose own type is `concrete` is also a `wanted` (a base of it): `test`
 // (a dynamic_cast) answers once per pair of types, a table after that.
-bool component_is(std::uint32_t concrete, std::uint32_t wanted, const Component& c,
-                  bool (*test)(const Component&));
+bool learn_component_is(std::uint32_t concrete, std::uint32_t wanted, const Component& c,
+                        bool (*test)(const Component&));
+// What was learnt, per thread so without a lock: 0 not yet asked, 1 no, 2 yes.
+inline thread_local std::vector<std::vector<unsigned char>> known_component_bases;
+inline bool component_is(std::uint32_t concrete, std::uint32_t wanted, const Component& c,
+                         bool (*test)(const Component&)) {
+    const auto& rows = known_component_bases;
+    if (concrete < rows.size() && wanted < rows[concrete].size())
+        if (const unsigned char known = rows[concrete][wanted]) return known == 2;
+    return learn_component_is(concrete, wanted, c, test);
+}
 
 class Component {
   public:

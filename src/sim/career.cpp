@@ -292,11 +292,16 @@ int career_main(const Options& o) {
     }
     if (!o.chart.empty()) {
         Chart chart("Career milestones", "runs played", "careers that reached it %");
+        // The runs shown end a little after the last milestone reached.
+        int last = 0;
+        for (const Career& c : careers)
+            for (const auto& [name, run] : c.milestones) last = std::max(last, run);
+        const int shown = std::min(o.runs, last + std::max(5, last / 5));
         for (const std::string& name : milestone_names()) {
             std::vector<double> v = sorted_runs(careers, name);
             if (v.empty()) continue;
             Chart::Series s{name, {}, {}};
-            for (int r = 0; r <= o.runs; ++r) {
+            for (int r = 0; r <= shown; ++r) {
                 double reached = double(std::upper_bound(v.begin(), v.end(), double(r)) - v.begin());
                 s.points.push_back({double(r), 100.0 * reached / o.careers});
             }

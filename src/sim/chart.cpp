@@ -103,10 +103,13 @@ std::string Chart::svg() const {
         std::vector<Point> pts = s.points;
         std::sort(pts.begin(), pts.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
         if (!pts.empty()) {
-            o += "<polyline fill=\"none\" stroke-width=\"2\" stroke=\"" + std::string(c) + "\" points=\"";
+            // Past the eighth series the colours come again, dashed.
+            const std::string dash = i >= 8 ? "\" stroke-dasharray=\"7,4" : "";
+            o += "<polyline fill=\"none\" stroke-width=\"2\" stroke=\"" + std::string(c) + dash +
+                 "\" points=\"";
             for (const Point& p : pts) o += fixed(px(p.x), 1) + "," + fixed(py(p.y), 1) + " ";
             o += "\"/>\n";
-            for (const Point& p : pts)
+            for (const Point& p : pts.size() > 40 ? std::vector<Point>() : pts)
                 o += "<circle r=\"2.5\" fill=\"" + std::string(c) + "\" cx=\"" + fixed(px(p.x), 1) +
                      "\" cy=\"" + fixed(py(p.y), 1) + "\"/>\n";
         }
@@ -119,7 +122,7 @@ std::string Chart::svg() const {
         double ly = kTop + 14 + 20.0 * double(i);
         o += "<line x1=\"" + fixed(kW - kRight + 16, 1) + "\" x2=\"" + fixed(kW - kRight + 40, 1) +
              "\" y1=\"" + fixed(ly, 1) + "\" y2=\"" + fixed(ly, 1) + "\" stroke-width=\"3\" stroke=\"" + c +
-             "\"/>\n";
+             (i >= 8 ? "\" stroke-dasharray=\"7,4" : "") + "\"/>\n";
         o += "<text x=\"" + fixed(kW - kRight + 46, 1) + "\" y=\"" + fixed(ly + 4, 1) + "\">" +
              escape(s.name) + "</text>\n";
     }

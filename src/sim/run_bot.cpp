@@ -194,6 +194,15 @@ class Bot {
         return false;
     }
 
+    // Whether the next grass on the planned walk is of a level above the bot's.
+    bool zone_above_ahead() const {
+        for (size_t k = next_; k < path_.size(); ++k)
+            if (int z = w_.grid.zone_at(path_[k]); z >= 0)
+                return w_.map.zones[size_t(z)].enemyLevel > float(pd_.curlevel) &&
+                       std::find(walked_zones_.begin(), walked_zones_.end(), z) == walked_zones_.end();
+        return false;
+    }
+
     // The boss ahead shows its level over it: the bot levels up to it first.
     bool below_next_boss() const {
         const int b = next_boss();
@@ -256,6 +265,11 @@ class Bot {
         if (rules_.goal_enemy >= 0 && grind_left_ <= 0 && below_next_boss() && !zones_ahead(next_) &&
             grind_zone() >= 0 && w_.grid.zone_at(here) < 0)
             path_.clear();
+        // Before grass of a level above its own, the bot grinds where it can win first.
+        if (grind_left_ <= 0 && w_.grid.zone_at(here) < 0 && zone_above_ahead() && grind_zone() >= 0) {
+            start_grind();
+            path_.clear();
+        }
         if (!follows(here)) {
             set_goal();
             path_ = plan_path(w_.grid, w_.map, rules_, here);

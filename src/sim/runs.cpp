@@ -63,7 +63,6 @@ std::string meetings_text(const RunRecord& r) {
     return s.empty() ? "-" : s;
 }
 
-// Per class: levels, wins, bosses, how runs ended, points and walking.
 void print_by_class(const Options& o, const std::vector<RunRecord>& runs) {
     std::printf(
         "\nby class: runs, median level, mean wins, mean bosses, gate home %%, last gate %%, "
@@ -91,7 +90,6 @@ void print_by_class(const Options& o, const std::vector<RunRecord>& runs) {
     }
 }
 
-// Per class and boss: the first meetings and who beat it.
 void print_boss_meetings(const Options& o, const std::vector<RunRecord>& runs) {
     std::printf(
         "\nboss meetings by class: boss, runs that met it, won at the first meeting %%, median level "
@@ -114,6 +112,20 @@ void print_boss_meetings(const Options& o, const std::vector<RunRecord>& runs) {
             std::printf("%-8s B%-4d %5zu %7.1f %7.1f %7.1f %5d\n", class_name(cls), boss, list.size(),
                         100 * won / double(list.size()), median(lv), median(sec), beaten[boss]);
         }
+    }
+}
+
+void write_csv(const std::string& path, const std::vector<RunRecord>& runs) {
+    CsvFile csv(path,
+                "run,class,level,wins,bosses,end,points,explorations_left,zone_battles,walk_seconds,"
+                "zone_walk_seconds,game_seconds,boss_meetings");
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const RunRecord& r = runs[i];
+        csv.row({std::to_string(i), class_name(r.cls), std::to_string(r.level), std::to_string(r.wins),
+                 std::to_string(r.bosses), end_name(r.end), std::to_string(r.points),
+                 std::to_string(r.explorations_left), std::to_string(r.zone_battles),
+                 fixed(r.walk_seconds, 2), fixed(r.zone_walk_seconds, 2), fixed(r.game_seconds, 2),
+                 meetings_text(r)});
     }
 }
 
@@ -141,19 +153,7 @@ int runs_main(const Options& o) {
 
     print_by_class(o, runs);
     print_boss_meetings(o, runs);
-    if (!o.csv.empty()) {
-        CsvFile csv(o.csv,
-                    "run,class,level,wins,bosses,end,points,explorations_left,zone_battles,walk_seconds,"
-                    "zone_walk_seconds,game_seconds,boss_meetings");
-        for (size_t i = 0; i < n; ++i) {
-            const RunRecord& r = runs[i];
-            csv.row({std::to_string(i), class_name(r.cls), std::to_string(r.level), std::to_string(r.wins),
-                     std::to_string(r.bosses), end_name(r.end), std::to_string(r.points),
-                     std::to_string(r.explorations_left), std::to_string(r.zone_battles),
-                     fixed(r.walk_seconds, 2), fixed(r.zone_walk_seconds, 2), fixed(r.game_seconds, 2),
-                     meetings_text(r)});
-        }
-    }
+    if (!o.csv.empty()) write_csv(o.csv, runs);
     return 0;
 }
 

@@ -2,6 +2,8 @@
 // their job, so the report reads them in job order whatever thread ran them.
 #pragma once
 
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -13,12 +15,15 @@
 
 namespace dawn::sim {
 
-// A progress bar on standard error, redrawn at most ten times a second.
+// A progress bar on standard error, redrawn at most ten times a second; none when standard
+// error is no terminal (a log file would fill with redraws).
 class Progress {
   public:
-    Progress(std::string label, size_t total) : label_(std::move(label)), total_(total) {}
+    Progress(std::string label, size_t total)
+        : label_(std::move(label)), total_(total), shown_(isatty(STDERR_FILENO)) {}
     void done_one() {
         size_t n = ++done_;
+        if (!shown_) return;
         auto now = std::chrono::steady_clock::now();
         std::lock_guard lock(mutex_);
         if (n < total_ && now - drawn_ < std::chrono::milliseconds(100)) return;
@@ -32,6 +37,7 @@ class Progress {
   private:
     std::string label_;
     size_t total_;
+    bool shown_;
     std::atomic<size_t> done_{0};
     std::mutex mutex_;
     std::chrono::steady_clock::time_point drawn_{};

@@ -623,5 +623,42 @@ TEST_F(RenderTest, SkinSheetsKeepBordersAndShowPressedAndDisabledLooks) {
     EXPECT_EQ(frame().at(1400, 400), kGrey) << "a control that cannot be pressed shows no hover";
 }
 
+// A canvas that covers the screen with an opaque fill hides the world and the canvases under
+// it; one that lets anything through (translucent, rounded, not quite the whole screen) does not.
+TEST_F(RenderTest, OnlyAnOpaqueFillOverTheWholeScreenHidesWhatIsBeneath) {
+    GameObject& cam = engine_->create("camera");
+    cam.add<Camera>().background = kBackground;
+    GameObject& figure = engine_->create("figure");
+    figure.add<SpriteRenderer>().color = {0, 0, 255, 255};  // at the screen's centre
+    GameObject& under = canvas(0);
+    image(under, {960, 540}, {1920, 1080}, {0, 255, 0, 255});
+    GameObject& over = canvas(1);
+    Image& cover = image(over, {960, 540}, {1920, 1080}, {200, 0, 0, 255});
+    image(over, {1700, 900}, {100, 100}, {255, 255, 0, 255});  // drawn over the cover
+
+    Png png = frame();
+    EXPECT_EQ(png.at(960, 540), (Color{200, 0, 0, 255}));
+    EXPECT_EQ(png.at(100, 100), (Color{200, 0, 0, 255}));
+    EXPECT_EQ(png.at(1700, 900), (Color{255, 255, 0, 255}));
+
+    struct Case {
+        const char* what;
+        Color color;
+        float corner;
+        Vec2 size;
+        int x, y;  // a pixel where the green canvas beneath shows through
+    } cases[] = {
+        {"translucent", {200, 0, 0, 128}, 0, {1920, 1080}, 100, 100},
+        {"rounded", {200, 0, 0, 255}, 40, {1920, 1080}, 0, 0},
+        {"a pixel short", {200, 0, 0, 255}, 0, {1920, 1078}, 960, 1079},
+    };
+    for (const Case& c : cases) {
+        cover.color = c.color;
+        cover.corner = c.corner;
+        cover.size = c.size;
+        EXPECT_GT(frame().at(c.x, c.y).g, 100) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace dawn::app

@@ -114,7 +114,7 @@ TEST(ScaledCopies, KeepTheMostRecentlyUsedWithinTheirBudget) {
     copies.add_source(texture, sheet);
     // Many sizes, each a large copy: older ones go, the budget holds.
     size_t most = 0;
-    for (int w = 300; w < 700; w += 20) {
+    for (int w = 300; w < 1100; w += 20) {
         copies.copy(target.renderer, texture, {0, 0, 5, 3}, SDL_FRect{0, 0, float(w), 400});
         most = std::max(most, copies.bytes());
     }

@@ -238,4 +238,29 @@ TEST(MapFile, ReadsOnlyRegularFilesOfBoundedSize) {
     }
 }
 
+// The map read last is used again only while its file and its tileset read the same.
+TEST(MapFile, ReadsAgainWhatChangedSinceTheLastRead) {
+    test::TempDir assets;
+    std::filesystem::create_directories(assets.path + "/maps");
+    test::write_file(assets.file("maps/small.tmj"), kSmallMap);
+    test::write_file(assets.file("maps/tiles.tsj"), kSmallTileset);
+    Services s;
+    s.assets_dir = assets.path;
+    Engine e(std::move(s));
+    ASSERT_TRUE(load_map_file(e, "maps/small.tmj").map);
+    EXPECT_EQ(load_map_file(e, "maps/small.tmj").map->layers[0].name, "ground");
+
+    std::string renamed = kSmallMap;
+    renamed.replace(renamed.find("\"ground\""), 8, "\"meadow\"");
+    test::write_file(assets.file("maps/small.tmj"), renamed);
+    MapParse again = load_map_file(e, "maps/small.tmj");
+    ASSERT_TRUE(again.map) << again.error;
+    EXPECT_EQ(again.map->layers[0].name, "meadow");
+
+    json tileset = json::parse(kSmallTileset);
+    tileset["image"] = "/etc/x.png";
+    test::write_file(assets.file("maps/tiles.tsj"), tileset.dump());
+    EXPECT_FALSE(load_map_file(e, "maps/small.tmj").map) << "a tileset changed since is read again";
+}
+
 }  // namespace

@@ -59,7 +59,7 @@ struct RegionPlan {
 };
 
 const RegionPlan kPlan[kRegions] = {
-    {{"草地", "Grassland", "草原"}, {1, 5, 10, 20}, 25, 10, true, true},
+    {{"草地", "Grassland", "草原"}, {1, 5, 10, 20}, 25, 10, true, true, 2, 8},
     {{"花之原野", "Meadow", "花の野原"}, {30, 40}, 40, 30, false, true, 4, 6},
     {{"幽暗森林", "Forest", "深い森"}, {40}, 50, 40, false, true, 10, 4},
     {{"灼熱沙漠", "Desert", "灼熱の砂漠"}, {80, 100, 125}, 150, 100, true, false, 15, 4},
