@@ -23,6 +23,7 @@
 #include "engine/house_ads.hpp"
 #include "engine/ui.hpp"
 #include "engine/widgets.hpp"
+#include "game/ads/house_ad_creative.hpp"
 #include "game/audio/sound_synth.hpp"
 #include "game/game.hpp"
 #include "game/save/player_savedata.hpp"
@@ -31,7 +32,8 @@ namespace dawn::app {
 
 namespace {
 
-constexpr int kFramesPerSecond = 60;  // windowed frames, at most
+constexpr int kFramesPerSecond = 60;                   // windowed frames, at most
+constexpr const char* kLockFileName = "dawnrpg.lock";  // in the data directory, beside the save
 
 // Hands the pages a scene load freed (the last scene's objects, the map's parse) back to the
 // system: glibc keeps freed memory of every thread's arena until asked, so a window would hold
@@ -124,7 +126,7 @@ bool GameRun::start() {
     }
     // One process per data directory: two writers could tear the save file.
     bool busy = false;
-    lock_ = DirectoryLock::acquire(services.data_dir, busy, error);
+    lock_ = DirectoryLock::acquire(services.data_dir, kLockFileName, busy, error);
     if (!lock_) {
         std::fprintf(stderr, "dawnrpg: %s\n",
                      busy ? ("another dawnrpg is using " + services.data_dir).c_str() : error.c_str());
@@ -132,14 +134,8 @@ bool GameRun::start() {
     }
     // A process killed during a save left its temporary file; with the lock held none is in use.
     const auto stale = remove_stale_temp_files(services.data_dir, game::player_savedata::kFileName);
-    HouseAdSettings ad_settings;
-    ad_settings.manual_clock = options.headless;  // headless frames outpace real time
-    auto ads = std::make_unique<HouseAdSdk>(ad_settings);
-    house_ads_ = ads.get();
-    services.ads = std::move(ads);
     engine_ = std::make_unique<Engine>(std::move(services));
     Engine& engine = *engine_;
-    house_ads_->set_engine(engine);
     engine.log().set_memory(false);  // the in-memory list is for tests; a session would only grow it
     // A player's terminal shows only errors; the whole log goes to --log FILE, or with --verbose.
     if (!options.verbose) engine.log().set_stderr_errors_only("dawnrpg: ");
@@ -147,6 +143,13 @@ bool GameRun::start() {
         std::fprintf(stderr, "dawnrpg: cannot open the log file %s\n", options.log_file.c_str());
         return fail(1);
     }
+    // The house ads speak for the game: its creative, read once the log is set up.
+    HouseAdSettings ad_settings;
+    ad_settings.manual_clock = options.headless;  // headless frames outpace real time
+    ad_settings.creative = game::house_ad_creative(engine);
+    auto ads = std::make_unique<HouseAdSdk>(engine, ad_settings);
+    house_ads_ = ads.get();
+    engine.services().ads = std::move(ads);
     for (const std::string& name : stale) engine.log().log("removed the leftover " + name);
     engine.random().seed(options.seed ? *options.seed : std::random_device{}());
     game::install(engine);

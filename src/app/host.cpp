@@ -26,8 +26,13 @@ void frame_callback(void* arg) {
     } else {
         going = loop->frame(false);
         // The page's measures: the cost of each windowed frame in milliseconds.
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        EM_ASM({ if (Module.onFrame) Module.onFrame($0); }, ms);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        EM_ASM(
+            {
+                if (Module.onFrame) Module.onFrame($0);
+            },
+            ms);
     }
     if (going) return;
     emscripten_cancel_main_loop();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ads.hpp"
+#include "engine/check.hpp"
 #include "engine/physics.hpp"
 #include "engine/task_runner.hpp"
 #include "engine/ui.hpp"
@@ -69,7 +70,12 @@ const std::string& Engine::scene_name() const {
     return it == scenes_.end() ? none : it->second.name;
 }
 
-void Engine::load_scene_now(int index) { switch_scene(index); }
+void Engine::load_scene_now(int index) {
+    DAWN_CHECK(!in_frame_,
+               "load_scene_now() was called during a frame, which would remove the objects the frame is "
+               "running; call load_scene(), which switches at the frame's end.");
+    switch_scene(index);
+}
 
 void Engine::switch_scene(int index) {
     auto it = scenes_.find(index);
@@ -106,6 +112,11 @@ GameObject& Engine::create(std::string name, GameObject* parent) {
     owned_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& o = *owned_.back();
     order_.push_back(&o);
+    DAWN_CHECK(!parent || &parent->engine() == this,
+               "create() was given a parent of another engine; create the object in its parent's engine.");
+    DAWN_CHECK(!parent || !parent->removed(),
+               "create() was given a destroyed parent, whose sweep would leave the child pointing at "
+               "freed memory; create it under a live object or at the root.");
     // A new child starts at its parent's origin (local position 0, 0).
     if (parent) {
         o.parent_ = parent;
@@ -315,6 +326,10 @@ void Engine::sweep_removed() {
 // ---------------------------------------------------------------- the frame
 
 void Engine::frame(float real_seconds) {
+    DAWN_CHECK(!in_frame_,
+               "frame() was called from inside a frame (a behaviour, a sequence or a reaction); let the "
+               "caller's loop run the next frame.");
+    in_frame_ = true;
     float real = std::clamp(real_seconds, 0.0f, Time::kMaxFrameTime);
     time_.unscaled_frame_time = real;
     time_.frame_time = time_.paused ? 0.0f : real * time_.time_scale;
@@ -332,6 +347,7 @@ void Engine::frame(float real_seconds) {
     sequences_.resume_due();
     each_active_component(late_list_, [](Component& c) { c.late_update(); });
     sweep_removed();
+    in_frame_ = false;
     // The frame boundary: a scene load asked for during the frame takes place now, so the
     // next frame runs entirely in the new scene.
     if (pending_scene_) {

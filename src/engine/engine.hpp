@@ -196,6 +196,7 @@ class Engine {
     std::vector<Component*> fixed_list_, update_list_, late_list_;
     bool has_removed_ = false;
     int building_ = 0;                // nesting of scene/template builds
+    bool in_frame_ = false;           // between frame()'s start and its boundary
     std::vector<GameObject*> built_;  // objects created during the current build
 };
 

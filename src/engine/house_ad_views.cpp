@@ -12,57 +12,20 @@ namespace dawn {
 
 namespace {
 
-// The house creative in one language.
-struct HouseCopy {
-    const char* badge;
-    const char* tagline;
-    const char* features;
-    const char* call;
-    const char* countdown;  // {0}: whole seconds left
-    const char* close;
-    const char* banner;
-};
-
-constexpr HouseCopy kChinese{"廣告",
-                             "破曉時分的口袋冒險",
-                             "六種職業・技能轉蛋・自動進行的戰鬥",
-                             "喜歡嗎？推薦給朋友吧！",
-                             "{0} 秒後關閉",
-                             "關閉",
-                             "破曉時分的口袋冒險，免費遊玩！"};
-constexpr HouseCopy kEnglish{"AD",
-                             "A pocket RPG of dawn and daring",
-                             "Six classes · Skill gacha · Battles that fight themselves",
-                             "Enjoying the dawn? Tell a friend!",
-                             "Closes in {0} s",
-                             "Close",
-                             "A pocket RPG of dawn. Play free!"};
-constexpr HouseCopy kJapanese{"広告",
-                              "夜明けのポケットRPG",
-                              "6つのクラス・スキルガチャ・自動で進むバトル",
-                              "楽しんでる？友だちに教えよう！",
-                              "あと {0} 秒で閉じます",
-                              "閉じる",
-                              "夜明けのポケットRPG、無料でプレイ！"};
-
-// By the language tag's first part; English for any other.
-const HouseCopy& copy_for(const std::string& language) {
-    std::string lead = language.substr(0, language.find('-'));
-    std::transform(lead.begin(), lead.end(), lead.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    if (lead == "zh") return kChinese;
-    if (lead == "ja") return kJapanese;
-    return kEnglish;
-}
-
 constexpr Vec2 kScreen{1920, 1080};
 constexpr int kOverlayOrder = 1000;  // above every canvas of the game
 constexpr int kBannerOrder = 900;
-constexpr Color kGold{255, 200, 87, 255};
-constexpr Color kInk{18, 22, 42, 255};      // dark text on gold
-constexpr Color kPanel{19, 27, 38, 255};    // the game's panels
-constexpr Color kButton{70, 90, 140, 255};  // the game's buttons
-constexpr Color kSoft{196, 208, 226, 255};  // secondary text
+
+// "#RRGGBB", for a colour tag in a label's text.
+std::string hex(Color c) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string out = "#";
+    for (unsigned char v : {c.r, c.g, c.b}) {
+        out += kDigits[v >> 4];
+        out += kDigits[v & 15];
+    }
+    return out;
+}
 
 // The countdown line: whole seconds left until the ad closes itself.
 class HouseAdCountdown : public Behaviour {
@@ -109,11 +72,21 @@ Image& add_image(Engine& e, GameObject& parent, const char* name, Vec2 at, Vec2 
 
 }  // namespace
 
-GameObject& build_house_overlay(Engine& e, const std::string& language,
+const HouseAdCopy& HouseAdCreative::copy_for(const std::string& language) const {
+    std::string lead = language.substr(0, language.find('-'));
+    std::transform(lead.begin(), lead.end(), lead.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    auto it = copies.find(lead);
+    if (it == copies.end()) it = copies.find(fallback);
+    static const HouseAdCopy kPlain;
+    return it == copies.end() ? kPlain : it->second;
+}
+
+GameObject& build_house_overlay(Engine& e, const HouseAdCreative& creative, const std::string& language,
                                 std::shared_ptr<const HouseAdClock> clock,
                                 HouseAdClock::Clock::time_point deadline, std::function<void()> on_close,
                                 std::function<void()> on_click) {
-    const HouseCopy& copy = copy_for(language);
+    const HouseAdCopy& copy = creative.copy_for(language);
     GameObject& root = e.create(HouseAdSdk::kOverlayName);
     root.add<Canvas>().order = kOverlayOrder;
 
@@ -125,19 +98,20 @@ GameObject& build_house_overlay(Engine& e, const std::string& language,
     body.listeners.push_back(std::move(on_click));
 
     // Frames are a gold plate under the panel, so the rounded corners stay round.
-    Image& frame = add_image(e, root, "house_ad_frame", {960, 580}, {1286, 726}, kGold, 31);
-    GameObject& c = add_image(e, frame.object(), "house_ad_card", {}, {1280, 720}, kPanel, 28).object();
-    Image& badge = add_image(e, c, "house_ad_badge", {-560, -316}, {120, 52}, kGold, 12);
-    add_label(e, badge.object(), "house_ad_badge_label", {}, {120, 52}, 30, copy.badge, kInk);
+    Image& frame = add_image(e, root, "house_ad_frame", {960, 580}, {1286, 726}, creative.accent, 31);
+    GameObject& c =
+        add_image(e, frame.object(), "house_ad_card", {}, {1280, 720}, creative.panel, 28).object();
+    Image& badge = add_image(e, c, "house_ad_badge", {-560, -316}, {120, 52}, creative.accent, 12);
+    add_label(e, badge.object(), "house_ad_badge_label", {}, {120, 52}, 30, copy.badge, creative.ink);
     // The name stands on the horizon: its descenders end above the line.
-    add_label(e, c, "house_ad_title", {0, -190}, {1200, 170}, 140, "dawnrpg", kGold);
-    add_image(e, c, "house_ad_horizon", {0, -62}, {880, 4}, kGold);
+    add_label(e, c, "house_ad_title", {0, -190}, {1200, 170}, 140, creative.title, creative.accent);
+    add_image(e, c, "house_ad_horizon", {0, -62}, {880, 4}, creative.accent);
     add_label(e, c, "house_ad_tagline", {0, 5}, {1200, 80}, 56, copy.tagline);
-    add_label(e, c, "house_ad_features", {0, 100}, {1200, 60}, 38, copy.features, kSoft);
-    Image& call = add_image(e, c, "house_ad_call", {0, 230}, {820, 104}, kButton, 20);
+    add_label(e, c, "house_ad_features", {0, 100}, {1200, 60}, 38, copy.features, creative.soft);
+    Image& call = add_image(e, c, "house_ad_call", {0, 230}, {820, 104}, creative.button, 20);
     add_label(e, call.object(), "house_ad_call_label", {}, {800, 104}, 44, copy.call);
 
-    Label& message = add_label(e, root, "house_ad_countdown", {1400, 80}, {480, 70}, 36, "", kSoft);
+    Label& message = add_label(e, root, "house_ad_countdown", {1400, 80}, {480, 70}, 36, "", creative.soft);
     auto& countdown = message.object().add<HouseAdCountdown>();
     countdown.clock = std::move(clock);
     countdown.deadline = deadline;
@@ -148,33 +122,37 @@ GameObject& build_house_overlay(Engine& e, const std::string& language,
     close.set_local_position({1780, 80});
     Button& button = close.add<Button>();
     button.size = {220, 84};
-    button.color = kButton;
+    button.color = creative.button;
     button.listeners.push_back(std::move(on_close));
-    add_label(e, close, "house_ad_close_label", {}, {220, 84}, 40, std::string("× ") + copy.close);
+    add_label(e, close, "house_ad_close_label", {}, {220, 84}, 40, "× " + copy.close);
 
     e.keep_across_loads(root);  // it plays to its end over a scene switch, as a real ad does
     return root;
 }
 
-GameObject& build_house_banner(Engine& e, const BannerView& view, const std::string& language) {
-    const HouseCopy& copy = copy_for(language);
+GameObject& build_house_banner(Engine& e, const HouseAdCreative& creative, const BannerView& view,
+                               const std::string& language) {
+    const HouseAdCopy& copy = creative.copy_for(language);
     Vec2 size = Vec2{float(view.size().width), float(view.size().height)} * kHouseBannerScale;
     float y = view.position() == AdPosition::top ? size.y / 2 : kScreen.y - size.y / 2;
     GameObject& root = e.create(HouseAdSdk::kBannerName);
     root.add<Canvas>().order = kBannerOrder;
 
-    Image& strip = add_image(e, root, "house_banner_strip", {kScreen.x / 2, y}, size, kGold, 14);
+    Image& strip = add_image(e, root, "house_banner_strip", {kScreen.x / 2, y}, size, creative.accent, 14);
     GameObject& s =
-        add_image(e, strip.object(), "house_banner_face", {}, size + Vec2{-6, -6}, kPanel, 12).object();
+        add_image(e, strip.object(), "house_banner_face", {}, size + Vec2{-6, -6}, creative.panel, 12)
+            .object();
     float h = size.y;
-    // The game's mark: a rising sun on the left.
-    Image& sun = add_image(e, s, "house_banner_sun", {-size.x / 2 + h / 2 + 6, 0}, {h - 34, h - 34}, kGold,
-                           (h - 34) / 2);
-    add_label(e, sun.object(), "house_banner_sun_label", {0, 2}, {h - 34, h - 34}, 44, "D", kInk);
+    // The game's emblem on the left: its mark on a disc.
+    Image& sun = add_image(e, s, "house_banner_sun", {-size.x / 2 + h / 2 + 6, 0}, {h - 34, h - 34},
+                           creative.accent, (h - 34) / 2);
+    add_label(e, sun.object(), "house_banner_sun_label", {0, 2}, {h - 34, h - 34}, 44, creative.mark,
+              creative.ink);
     add_label(e, s, "house_banner_label", {h / 2 - 10, 0}, {size.x - h - 60, h - 16}, 32,
-              "<color=#FFC857>dawnrpg</color>\n" + std::string(copy.banner));
-    Image& badge = add_image(e, s, "house_banner_badge", {size.x / 2 - 40, -h / 2 + 20}, {64, 28}, kGold, 6);
-    add_label(e, badge.object(), "house_banner_badge_label", {}, {64, 28}, 18, copy.badge, kInk);
+              "<color=" + hex(creative.accent) + ">" + creative.title + "</color>\n" + copy.banner);
+    Image& badge =
+        add_image(e, s, "house_banner_badge", {size.x / 2 - 40, -h / 2 + 20}, {64, 28}, creative.accent, 6);
+    add_label(e, badge.object(), "house_banner_badge_label", {}, {64, 28}, 18, copy.badge, creative.ink);
     return root;
 }
 

@@ -1,5 +1,6 @@
 // What the house ads put on screen: the full-screen rewarded ad with its countdown and close
-// control, and the banner strip, in the language the ad's request asked for.
+// control, and the banner strip, from the creative the game gave, in the language the ad's
+// request asked for.
 #pragma once
 
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "engine/ads.hpp"
+#include "engine/house_ad_creative.hpp"
 
 namespace dawn {
 
@@ -44,10 +46,11 @@ inline constexpr float kHouseBannerScale = 2.5f;
 
 // Main thread only. The overlay is kept across scene loads; `on_close` runs from its close
 // control, `on_click` from a tap anywhere else on it.
-GameObject& build_house_overlay(Engine& e, const std::string& language,
+GameObject& build_house_overlay(Engine& e, const HouseAdCreative& creative, const std::string& language,
                                 std::shared_ptr<const HouseAdClock> clock,
                                 HouseAdClock::Clock::time_point deadline, std::function<void()> on_close,
                                 std::function<void()> on_click);
-GameObject& build_house_banner(Engine& e, const BannerView& view, const std::string& language);
+GameObject& build_house_banner(Engine& e, const HouseAdCreative& creative, const BannerView& view,
+                               const std::string& language);
 
 }  // namespace dawn

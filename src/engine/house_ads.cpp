@@ -16,8 +16,8 @@ enum class AdState { loading, loaded, shown, destroyed };
 
 class HouseRewardedAd : public RewardedAd {
   public:
-    HouseRewardedAd(std::string unit_id, std::string language)
-        : RewardedAd(std::move(unit_id)), language(std::move(language)) {}
+    HouseRewardedAd(std::string unit_id, std::string request_language)
+        : RewardedAd(std::move(unit_id)), language(std::move(request_language)) {}
     std::atomic<AdState> state{AdState::loading};
     const std::string language;  // of its request
 };
@@ -140,7 +140,7 @@ void HouseAdSdk::present(const std::shared_ptr<Show>& show) {
     Engine& engine = *engine_.load();
     auto close = guarded([this, show] { finish(show); });
     auto click = guarded([this, ad = show->ad] { after(settings_.delay, [ad] { ad->on_clicked(); }); });
-    GameObject& overlay = build_house_overlay(engine, show->ad->language, clock_,
+    GameObject& overlay = build_house_overlay(engine, settings_.creative, show->ad->language, clock_,
                                               clock_->now() + settings_.show_duration, close, click);
     show->overlay.reset(&overlay);
     remember(overlay);
@@ -197,7 +197,8 @@ void HouseAdSdk::present_banner(const std::shared_ptr<Banner>& banner) {
     if (banner->destroyed) return;
     // A reload serves a new ad into the strip that is already up.
     if (!banner->strip) {
-        GameObject& strip = build_house_banner(*engine_.load(), *banner, banner->language);
+        GameObject& strip =
+            build_house_banner(*engine_.load(), settings_.creative, *banner, banner->language);
         banner->strip.reset(&strip);
         remember(strip);
     }

@@ -1,4 +1,5 @@
-// Our own stand-in for an advertising SDK: it serves "house ads" for dawnrpg itself.
+// Our own stand-in for an advertising SDK: it serves "house ads" for the game itself, in the
+// creative the game hands over in its settings.
 //
 // Like a real SDK it reports every callback and event from a worker thread of its own (where the
 // build has threads), after a delay, so the game has to hand them to the main thread. A shown rewarded ad is
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "engine/ads.hpp"
+#include "engine/house_ad_creative.hpp"
 #include "engine/objref.hpp"
 #include "engine/task_runner.hpp"
 
@@ -36,6 +38,7 @@ struct HouseAdSettings {
     std::int64_t paid_value = 0;  // house ads earn nothing
     std::string currency_code = "USD";
     Reward reward{"house reward", 1};
+    HouseAdCreative creative;  // what its ads show
     // The delays count time given by advance() instead of real time: headless runs, whose
     // frames outpace real time, advance it by each frame's time.
     bool manual_clock = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/check.hpp"
 #include "engine/engine.hpp"
 
 namespace dawn {
@@ -38,6 +39,14 @@ void GameObject::set_active(bool active) {
 
 void GameObject::set_parent(GameObject* parent) {
     if (parent_ == parent) return;
+#if DAWN_CHECKS
+    for (const GameObject* up = parent; up; up = up->parent_)
+        DAWN_CHECK(up != this,
+                   "set_parent() was given the object itself or one of its children, a loop in the "
+                   "hierarchy; parent it to an object outside its own subtree.");
+    DAWN_CHECK(!parent || &parent->engine() == &engine(),
+               "set_parent() was given a parent of another engine; parent it within its own engine.");
+#endif
     Vec2 world = position();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;

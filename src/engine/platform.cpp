@@ -185,10 +185,10 @@ bool make_directories(const std::string& path, std::string& error) {
     return true;
 }
 
-std::unique_ptr<DirectoryLock> DirectoryLock::acquire(const std::string& dir, bool& busy,
-                                                      std::string& error) {
+std::unique_ptr<DirectoryLock> DirectoryLock::acquire(const std::string& dir, const std::string& name,
+                                                      bool& busy, std::string& error) {
     busy = false;
-    const std::string path = dir + "/" + kFileName;
+    const std::string path = dir + "/" + name;
     const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     Descriptor file{::open(path.c_str(), O_RDWR | O_CREAT | flags, 0644)};
     if (file.fd < 0 && (errno == EROFS || errno == EACCES)) {

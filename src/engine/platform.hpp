@@ -92,10 +92,11 @@ bool make_directories(const std::string& path, std::string& error);
 // refused.
 class DirectoryLock {
   public:
-    static constexpr const char* kFileName = "dawnrpg.lock";
-    // None when the lock is held elsewhere (`busy` set) or cannot be taken (`error` set). In a
-    // directory where nothing can be written the lock holds nothing (no save can be torn).
-    static std::unique_ptr<DirectoryLock> acquire(const std::string& dir, bool& busy, std::string& error);
+    // Locks the file `name` (a plain file name, which the caller chooses) in `dir`. None when
+    // the lock is held elsewhere (`busy` set) or cannot be taken (`error` set). In a directory
+    // where nothing can be written the lock holds nothing (no save can be torn).
+    static std::unique_ptr<DirectoryLock> acquire(const std::string& dir, const std::string& name, bool& busy,
+                                                  std::string& error);
     ~DirectoryLock();
     DirectoryLock(const DirectoryLock&) = delete;
     DirectoryLock& operator=(const DirectoryLock&) = delete;

@@ -44,9 +44,14 @@ int Random::range(int a, int b) {
 float Random::range(float a, float b) {
     if (double v; take_scripted(v)) return static_cast<float>(v);
     if (b <= a) return a;
-    // 24 random bits mapped onto [0, 1] inclusive, so both ends can be drawn.
-    std::uint64_t bits = gen_() >> 40;
-    float t = static_cast<float>(bits) / static_cast<float>((1u << 24) - 1);
+    return from_bits(static_cast<std::uint32_t>(gen_() >> 40), a, b);
+}
+
+float Random::from_bits(std::uint32_t bits, float a, float b) {
+    // 24 bits onto [0, 1] inclusive, so both ends can be drawn; a float holds each exactly.
+    // a + (b - a) can round short of b, so the top is b itself.
+    if (bits >= kTopBits) return b;
+    float t = static_cast<float>(bits) / static_cast<float>(kTopBits);
     float v = a + (b - a) * t;
     return std::fmin(std::fmax(v, a), b);
 }

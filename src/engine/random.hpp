@@ -20,6 +20,10 @@ class Random {
     int range(int a, int b);
     // Uniform float in [a, b], both ends included.
     float range(float a, float b);
+    // How a float draw maps its 24 random bits (0 to kTopBits) onto [a, b] when b > a: 0 gives
+    // a, kTopBits gives b, and no rounding leaves the range.
+    static constexpr std::uint32_t kTopBits = (1u << 24) - 1;
+    static float from_bits(std::uint32_t bits, float a, float b);
 
     // Tests script the draws: each queued value is the result of the next draw (of either
     // kind) until the queue runs dry, after which the generator draws again.

@@ -31,8 +31,8 @@ struct Chart {
         std::vector<Point> points;  // joined by a line
         std::vector<Point> marks;   // drawn as diamonds, not joined
     };
-    Chart(std::string title, std::string x_label, std::string y_label)
-        : title(std::move(title)), x_label(std::move(x_label)), y_label(std::move(y_label)) {}
+    Chart(std::string chart_title, std::string x_axis, std::string y_axis)
+        : title(std::move(chart_title)), x_label(std::move(x_axis)), y_label(std::move(y_axis)) {}
     std::string title, x_label, y_label;
     bool log_x = false;
     std::vector<Series> series;

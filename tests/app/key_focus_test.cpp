@@ -84,13 +84,22 @@ TEST(KeyFocus, TabAndArrowsMoveAmongReachableControlsAndEnterPresses) {
         const char* focus;
     };
     const Step steps[] = {
-        {"Tab", "a"},       {"Tab", "b"},  {"Tab", "c"},   {"Tab", "d"},
-        {"Tab", "a"},                                       // the disabled x is skipped, and the focus wraps
-        {"Right", "b"},     {"Down", "d"}, {"Right", "c"},  // the disabled x is passed over for the nearest
-                                                            // enabled one that way
-        {"Left", "b"},      {"Left", "a"}, {"Left", "a"},   // nothing further left
-        {"Shift+Tab", "d"},                                 // backwards, wrapping past the first
-        {"shift+tab", "c"}, {"Tab", "d"},  {"Tab", "a"},
+        {"Tab", "a"},
+        {"Tab", "b"},
+        {"Tab", "c"},
+        {"Tab", "d"},
+        {"Tab", "a"},  // the disabled x is skipped, and the focus wraps
+        {"Right", "b"},
+        {"Down", "d"},
+        {"Right", "c"},  // the disabled x is passed over for the nearest
+                         // enabled one that way
+        {"Left", "b"},
+        {"Left", "a"},
+        {"Left", "a"},       // nothing further left
+        {"Shift+Tab", "d"},  // backwards, wrapping past the first
+        {"shift+tab", "c"},
+        {"Tab", "d"},
+        {"Tab", "a"},
     };
     for (const Step& s : steps) {
         m.keys({s.key});

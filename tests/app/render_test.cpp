@@ -414,7 +414,7 @@ INSTANTIATE_TEST_SUITE_P(
                  60,
                  {"hello", "world"}},
         WrapCase{"leading_spaces_kept", {w("  ab")}, 100, {"  ab"}}),
-    [](const testing::TestParamInfo<WrapCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<WrapCase>& c) { return c.param.name; });
 
 TEST(RenderWrapRuns, KeepsColoursOfOneWordApart) {
     Color red{255, 0, 0, 255};

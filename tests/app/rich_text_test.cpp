@@ -73,7 +73,7 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(RichText, RichTextCases, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<Case>& c) { return c.param.name; });
 
 TEST(RichText, PlainLabelsShowTagsLiterally) {
     EXPECT_EQ(plain_text_runs("<color=red>a</color>\nb", kBase),

@@ -75,6 +75,6 @@ TEST_P(Defeat, AHurriedRunShowsTheDefeatCardAndTheBossPlate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(InEachLanguage, Defeat, testing::Values(0, 1, 2),
-                         [](const auto& info) { return std::string(kLanguageNames[info.param]); });
+                         [](const auto& c) { return std::string(kLanguageNames[c.param]); });
 
 }  // namespace

@@ -34,8 +34,7 @@ TEST(Install, PrefixHoldsARunnableGameWithValidDesktopFiles) {
     auto desktop = run_command({"desktop-file-validate", share + "/applications/" + app + ".desktop"});
     EXPECT_EQ(desktop.exit_code, 0) << "desktop-file-validate (package desktop-file-utils): "
                                     << desktop.output;
-    auto metainfo =
-        run_command({"appstreamcli", "validate", share + "/metainfo/" + app + ".metainfo.xml"});
+    auto metainfo = run_command({"appstreamcli", "validate", share + "/metainfo/" + app + ".metainfo.xml"});
     EXPECT_EQ(metainfo.exit_code, 0) << "appstreamcli (package appstream): " << metainfo.output;
     EXPECT_NE(read_file(share + "/metainfo/" + app + ".metainfo.xml").find("version=\"" DAWNRPG_VERSION "\""),
               std::string::npos);

@@ -247,6 +247,6 @@ TEST_P(Playthrough, FromAFreshSaveToTheGateAndBackUsingOnlyThePlayersControls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(InEachLanguage, Playthrough, testing::Values(0, 1, 2),
-                         [](const auto& info) { return std::string(kLanguageNames[info.param]); });
+                         [](const auto& c) { return std::string(kLanguageNames[c.param]); });
 
 }  // namespace

@@ -377,16 +377,28 @@ TEST_P(AdsTest, OnTheManualClockOnlyAdvancedTimeCounts) {
     EXPECT_FALSE(overlay_up());
 }
 
-// The house creative speaks the request's language, English for any it does not know.
-TEST_P(AdsTest, HouseAdsSpeakTheLanguageOfTheirRequest) {
+// The house ad shows the creative it was handed, in the request's language by the tag's first
+// part, and the fallback's words for a language it has none for.
+TEST_P(AdsTest, HouseAdsShowTheirCreativeInTheLanguageOfTheirRequest) {
+    HouseAdCreative creative;
+    creative.title = "Probe Quest";
+    creative.mark = "P";
+    creative.accent = {16, 32, 48, 255};
+    creative.copies["zh"].close = "關";
+    creative.copies["zh"].banner = "中文橫幅";
+    creative.copies["ja"].close = "閉";
+    creative.copies["ja"].banner = "日本語の帯";
+    creative.copies["en"].banner = "English strip";
     struct Case {
-        std::string language, close, banner_start;
+        std::string language, close, banner;
     };
-    for (const Case& c : {Case{"zh-Hant", "× 關閉", "破曉"}, Case{"en", "× Close", "A pocket"},
-                          Case{"ja", "× 閉じる", "夜明け"}, Case{"fr", "× Close", "A pocket"},
-                          Case{"", "× Close", "A pocket"}}) {
+    for (const Case& c : {Case{"zh-Hant", "× 關", "中文橫幅"}, Case{"ZH", "× 關", "中文橫幅"},
+                          Case{"en", "× Close", "English strip"}, Case{"ja", "× 閉", "日本語の帯"},
+                          Case{"fr", "× Close", "English strip"}, Case{"", "× Close", "English strip"}}) {
         SCOPED_TRACE(c.language);
-        make_sdk();
+        HouseAdSettings settings = quick();
+        settings.creative = creative;
+        make_sdk(settings);
         AdRequest request{c.language};
         auto banner = sdk().create_banner(kUnit, AdSize::banner(), AdPosition::top);
         sdk().load_banner(banner, request);
@@ -397,16 +409,19 @@ TEST_P(AdsTest, HouseAdsSpeakTheLanguageOfTheirRequest) {
         ASSERT_TRUE(run_until([&] { return ad && engine.find_object(HouseAdSdk::kBannerName); }));
         sdk().show(ad, nullptr);
         ASSERT_TRUE(run_until([&] { return overlay_up(); }));
-        EXPECT_EQ(engine.find_object("house_ad_close_label")->get<Label>()->text(), c.close);
-        std::string banner_text = engine.find_object("house_banner_label")->get<Label>()->text();
-        EXPECT_NE(banner_text.find("\n" + c.banner_start), std::string::npos) << banner_text;
+        auto text = [&](const char* name) { return engine.find_object(name)->get<Label>()->text(); };
+        EXPECT_EQ(text("house_ad_close_label"), c.close);
+        EXPECT_EQ(text("house_ad_title"), "Probe Quest");
+        EXPECT_EQ(text("house_banner_sun_label"), "P");
+        EXPECT_EQ(text("house_banner_label"), "<color=#102030>Probe Quest</color>\n" + c.banner);
+        EXPECT_EQ(engine.find_object("house_ad_frame")->get<Image>()->color, creative.accent);
         engine.services().ads.reset();
         engine.frame(1.f / 60);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreadOrSlices, AdsTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "thread" : "slices"; });
+                         [](const auto& c) { return c.param ? "thread" : "slices"; });
 
 }  // namespace
 }  // namespace dawn

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <new>
 
@@ -46,6 +47,17 @@ struct Ticker : dawn::Behaviour {
     void start() override { start_sequence(loop()); }
 };
 
+// Keeps its body going back and forth, half a second each way, so it never sleeps and every
+// physics step moves it.
+struct Shuttle : dawn::Behaviour {
+    float t = 0;
+    void update() override {
+        t += frame_time();
+        float way = static_cast<int>(t * 2) % 2 ? -1.f : 1.f;
+        object().get<dawn::RigidBody2D>()->set_velocity({3 * way, 0});
+    }
+};
+
 TEST(Allocation, SteadyFramesWithBehavioursSequencesBodiesAndAStickAllocateNothing) {
     dawn::Engine engine;
     engine.register_scene(0, "steady", [](dawn::Engine& e) {
@@ -56,20 +68,27 @@ TEST(Allocation, SteadyFramesWithBehavioursSequencesBodiesAndAStickAllocateNothi
         dawn::GameObject& body = e.create("body");
         body.add<dawn::RigidBody2D>();
         body.add<dawn::Collider2D>();
+        body.add<Shuttle>();
         dawn::GameObject& zone = e.create("zone");
+        zone.set_local_position({0, 10});  // apart from the body's path
         zone.add<dawn::Collider2D>().is_trigger = true;
     });
     engine.load_scene_now(0);
     engine.ui().set_key_axes({1, 0});
-    for (int i = 0; i < 30; ++i) engine.frame(1.0f / 60);  // warm-up: capacities settle
-    engine.find_object("body")->get<dawn::RigidBody2D>()->set_velocity({0, 0});
-    for (int i = 0; i < 30; ++i) engine.frame(1.0f / 60);
+    for (int i = 0; i < 60; ++i) engine.frame(1.0f / 60);  // warm-up: capacities settle
+    dawn::GameObject& body = *engine.find_object("body");
+    float travelled = 0, last_x = body.position().x;
     allocations = 0;
     counting = true;
-    for (int i = 0; i < 120; ++i) engine.frame(1.0f / 60);
+    for (int i = 0; i < 120; ++i) {
+        engine.frame(1.0f / 60);
+        travelled += std::abs(body.position().x - last_x);
+        last_x = body.position().x;
+    }
     counting = false;
     EXPECT_EQ(allocations.load(), 0);
     EXPECT_EQ(engine.sequences().running(), 50u);
+    EXPECT_NEAR(travelled, 3 * 2.0f, 0.5f) << "the body moved with every step counted";
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ std::vector<T> sample_values() {
     std::uniform_real_distribution<double> magnitude(-12, 12);
     for (int i = 0; i < 1500; ++i) {
         values.push_back(static_cast<T>(std::pow(10.0, magnitude(gen))));  // typical game values
-        std::uint32_t bits = gen();
+        auto bits = static_cast<std::uint32_t>(gen());                     // mt19937 draws 32 bits
         float any;
         std::memcpy(&any, &bits, sizeof any);  // every float pattern, subnormals included
         if (std::isfinite(any)) values.push_back(static_cast<T>(any));

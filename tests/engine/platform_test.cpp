@@ -86,15 +86,16 @@ TEST(DirectoryLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
     Scratch d;
     bool busy = true;
     std::string error;
-    auto first = DirectoryLock::acquire(d.dir.string(), busy, error);
+    auto first = DirectoryLock::acquire(d.dir.string(), "test.lock", busy, error);
     ASSERT_TRUE(first) << error;
+    EXPECT_TRUE(std::filesystem::exists(d.dir / "test.lock")) << "the file the caller named";
     EXPECT_FALSE(busy);
-    EXPECT_FALSE(DirectoryLock::acquire(d.dir.string(), busy, error));
+    EXPECT_FALSE(DirectoryLock::acquire(d.dir.string(), "test.lock", busy, error));
     EXPECT_TRUE(busy);
     first.reset();
-    EXPECT_TRUE(DirectoryLock::acquire(d.dir.string(), busy, error)) << error;
+    EXPECT_TRUE(DirectoryLock::acquire(d.dir.string(), "test.lock", busy, error)) << error;
     // A directory that cannot hold the lock file is an error, not a busy lock.
-    EXPECT_FALSE(DirectoryLock::acquire(d.file("missing"), busy, error));
+    EXPECT_FALSE(DirectoryLock::acquire(d.file("missing"), "test.lock", busy, error));
     EXPECT_FALSE(busy);
     EXPECT_NE(error.find("missing"), std::string::npos) << error;
 }

@@ -21,18 +21,30 @@ TEST(Random, IntDrawIsHalfOpenAndEmptyRangeYieldsLowerEnd) {
     EXPECT_EQ(r.range(INT_MIN, INT_MIN + 1), INT_MIN);
 }
 
-TEST(Random, FloatDrawIsClosedAndReachesBothEnds) {
+// The mapping itself at its extremes: the lowest bits give a, the highest exactly b, and
+// ranges whose arithmetic rounds outwards still stay inside.
+TEST(Random, FloatDrawIsClosedAtBothEnds) {
+    struct Case {
+        float a, b;
+    };
+    for (Case c : {Case{0, 1}, Case{-1, 1}, Case{0.1f, 0.7f}, Case{-3.3f, 1e7f}, Case{1e-7f, 2e-7f},
+                   Case{-3e38f, 3e38f}}) {
+        SCOPED_TRACE(testing::Message() << c.a << " to " << c.b);
+        EXPECT_EQ(Random::from_bits(0, c.a, c.b), c.a);
+        EXPECT_EQ(Random::from_bits(Random::kTopBits, c.a, c.b), c.b);
+        for (std::uint32_t bits : {1u, Random::kTopBits / 2, Random::kTopBits - 1}) {
+            float v = Random::from_bits(bits, c.a, c.b);
+            EXPECT_GE(v, c.a) << bits;
+            EXPECT_LE(v, c.b) << bits;
+        }
+    }
+    EXPECT_LT(Random::from_bits(Random::kTopBits - 1, 0, 1), 1.0f) << "only the top bits reach b";
     Random r(11);
-    float lo = 1, hi = 0;
-    for (int i = 0; i < 200000; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         float v = r.range(0.0f, 1.0f);
         ASSERT_GE(v, 0.0f);
         ASSERT_LE(v, 1.0f);
-        lo = std::min(lo, v);
-        hi = std::max(hi, v);
     }
-    EXPECT_LT(lo, 1e-4f);
-    EXPECT_GT(hi, 1 - 1e-4f);
     EXPECT_EQ(r.range(2.5f, 2.5f), 2.5f);
 }
 

@@ -132,7 +132,9 @@ TEST(Encounter, EnemyStatsDrawInOrderFromTheLevel) {
 TEST(Encounter, EnemyStatsStayInTheirRanges) {
     struct Case {
         int level;
-        int hp_lo, hp_hi, atk_lo, atk_hi, spd_lo, spd_hi, exp_lo, exp_hi;
+        int hp_lo, hp_hi;
+        float atk_lo, atk_hi, spd_lo, spd_hi;
+        int exp_lo, exp_hi;
     };
     const Case cases[] = {{1, 45, 54, 5, 5, 5, 5, 200, 349}, {25, 477, 582, 28, 34, 37, 45, 5000, 8725}};
     BattleWorld w;

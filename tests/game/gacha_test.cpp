@@ -194,7 +194,7 @@ TEST_F(Gacha, TheScrambleDrawsItsSymbolsForTheLengthOfTheResult) {
 }
 
 TEST_F(Gacha, SeededDrawsKeepTheStatedOddsAndNeverTheHighTiers) {
-    w.fast_saves = true;  // ten thousand saves: skip the flush to disk
+    w.saves_in_memory = true;  // ten thousand saves, each a whole save file
     launch(0);
     w.engine->random().seed(20261230);
     const int tens = 10000;
@@ -221,6 +221,9 @@ TEST_F(Gacha, SeededDrawsKeepTheStatedOddsAndNeverTheHighTiers) {
     }
     EXPECT_EQ(total, tens * 10);
     EXPECT_EQ(w.save().giftpoint, 0);
+    EXPECT_GE(w.memory->writes, tens) << "every ten-draw saves";
+    auto saved = nlohmann::json::parse(w.memory->written.at(w.save_path()));
+    EXPECT_EQ(saved["giftpoint"], 0);
 }
 
 // The tier lists are grouped when the scene starts, so a draw before any screen was opened

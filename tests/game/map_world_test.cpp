@@ -281,10 +281,10 @@ TEST(WorldMapFallback, ADamagedMapIsReportedAndTheTestMapStandsIn) {
     Engine e(std::move(s));
     e.log().set_stderr(false);
     WorldMap world;
-    e.register_scene(0, "battle", [&](Engine& e) {
-        auto& gm = e.create("game_manager").add<game_manager>();
-        auto& stick = e.create("joystick").add<Joystick>();
-        world = build_world_map(e, gm, stick);
+    e.register_scene(0, "battle", [&](Engine& scene) {
+        auto& gm = scene.create("game_manager").add<game_manager>();
+        auto& stick = scene.create("joystick").add<Joystick>();
+        world = build_world_map(scene, gm, stick);
     });
     e.load_scene_now(0);
     EXPECT_FALSE(world.root);

@@ -134,7 +134,7 @@ TEST_F(Experience, NoLevelUpRepeatsTheSnapshotAndTinyGainsCountNothing) {
     p->get_Exp_(0.5f);
     int frames = run_sequence(0.025f);
     EXPECT_EQ(p->cur_exp, 10);
-    EXPECT_NEAR(frames * 0.025f, 0.25f + 0.1f + 0.2f, 0.05f) << "only the waits";
+    EXPECT_NEAR(float(frames) * 0.025f, 0.25f + 0.1f + 0.2f, 0.05f) << "only the waits";
 }
 
 TEST_F(Experience, LevelUpTipsRemoveThemselvesAfterOneSecond) {

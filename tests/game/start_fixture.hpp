@@ -3,7 +3,9 @@
 // labels, buttons and save record read back.
 #pragma once
 
+#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "engine/engine.hpp"
@@ -21,19 +23,41 @@
 
 namespace dawn::test {
 
-// The disk without the flush of every save (for tests that save thousands of times).
-class UnflushedFiles : public DiskFileSystem {
+// The disk for the assets, memory for whatever the game writes (for tests that save
+// thousands of times: real rewrites would be most of their run). Reads see the writes.
+class SavesInMemory : public DiskFileSystem {
   public:
+    bool exists(const std::string& path) const override {
+        return written.count(path) || DiskFileSystem::exists(path);
+    }
+    using DiskFileSystem::read;
+    std::optional<std::string> read(const std::string& path, std::size_t max_bytes,
+                                    std::string& error) const override {
+        auto it = written.find(path);
+        if (it == written.end()) return DiskFileSystem::read(path, max_bytes, error);
+        return it->second;
+    }
     bool write_atomic(const std::string& path, const std::string& content, std::string&) override {
-        write_file(path, content);
+        written[path] = content;
+        ++writes;
         return true;
     }
+    bool rename(const std::string& from, const std::string& to, std::string& error) override {
+        auto it = written.find(from);
+        if (it == written.end()) return DiskFileSystem::rename(from, to, error);
+        written[to] = std::move(it->second);
+        written.erase(it);
+        return true;
+    }
+    std::map<std::string, std::string> written;
+    int writes = 0;
 };
 
 struct StartWorld {
     TempDir dir;
     std::unique_ptr<Engine> engine;
-    bool fast_saves = false;
+    bool saves_in_memory = false;
+    SavesInMemory* memory = nullptr;  // with saves_in_memory, owned by the engine
 
     std::string save_path() const { return dir.file("Dawnrpg.json"); }
     // A save file holding these members (the rest read as 0), written before the launch.
@@ -46,7 +70,12 @@ struct StartWorld {
         Services s;
         s.data_dir = dir.path;
         s.assets_dir = DAWNRPG_ASSETS_DIR;
-        if (fast_saves) s.files = std::make_unique<UnflushedFiles>();
+        memory = nullptr;
+        if (saves_in_memory) {
+            auto files = std::make_unique<SavesInMemory>();
+            memory = files.get();
+            s.files = std::move(files);
+        }
         engine = std::make_unique<Engine>(std::move(s));
         engine->log().set_stderr(false);
         game::install(*engine);

@@ -124,6 +124,6 @@ TEST_P(BadDataFiles, GiveTheirRuleOrAnErrorNamingFileAndFieldAndTheGamePlaysOn) 
 void PrintTo(const BadData& b, std::ostream* os) { *os << b.name; }
 
 INSTANTIATE_TEST_SUITE_P(EachFault, BadDataFiles, ::testing::ValuesIn(kBadData),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace

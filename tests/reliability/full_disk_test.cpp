@@ -99,6 +99,6 @@ TEST_P(UnwritableSaves, EveryKindFailsTheOldFileStaysWholeAndPlayGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Disks, UnwritableSaves,
                          ::testing::Values(Case{"full", false}, Case{"read_only", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace

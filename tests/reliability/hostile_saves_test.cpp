@@ -160,6 +160,6 @@ TEST_P(HostileSaves, LoadIntoUsableValuesKeepTheOriginalAndEveryScreenStillWorks
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, HostileSaves, ::testing::ValuesIn(hostile_saves()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& c) { return c.param.name; });
 
 }  // namespace

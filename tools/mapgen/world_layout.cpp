@@ -267,8 +267,8 @@ class World {
             if (!properties.empty()) j["properties"] = properties;
             return j;
         }
-        Obj& prop(const char* name, const char* type, json value) {
-            properties.push_back({{"name", name}, {"type", type}, {"value", std::move(value)}});
+        Obj& prop(const char* key, const char* kind, json value) {
+            properties.push_back({{"name", key}, {"type", kind}, {"value", std::move(value)}});
             return *this;
         }
     };

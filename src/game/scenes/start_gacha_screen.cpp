@@ -147,8 +147,8 @@ void build_gacha_screen(StartScene& s, GameObject& panel, GameObject& skill_pane
     const skill_manager* sm = c.catalogue();
     const int families =
         sm ? (static_cast<int>(sm->myactiveskilllist.activeskill.size()) - 1) / kActiveTiers : 0;
-    for (int f = 0; f < families; ++f) {
-        const std::string key = "card_active_" + std::to_string(f);
+    for (int family = 0; family < families; ++family) {
+        const std::string key = "card_active_" + std::to_string(family);
         c.active_card_lines.push_back(
             {s.texts.get(key + "_TC"), s.texts.get(key + "_EN"), s.texts.get(key + "_JP")});
     }

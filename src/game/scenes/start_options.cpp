@@ -40,7 +40,7 @@ void build_options(StartScene& s, GameObject& panel) {
     };
     row_label("LanguageUGUI", 250, f.LanguageUGUI);
     for (int i = 0; i < 3; ++i) {
-        Button& b = make_captioned(s, panel, "language_" + std::to_string(i), {960.f + 320 * i, 250},
+        Button& b = make_captioned(s, panel, "language_" + std::to_string(i), {960.f + 320.f * float(i), 250},
                                    {290, 90}, "language_" + std::to_string(i) + "_text", 36);
         caption_of(b).get<Label>()->set_text(kLanguageNames[i]);
         b.bind(f, "changelanguage", static_cast<float>(i));
@@ -92,8 +92,9 @@ void build_language_panel(StartScene& s) {
     make_box(e, panel, "languagepanel_box", {960, 540}, {1300, 620});
     make_localized(s, panel, "languagepanel_text", {960, 340}, {1200, 130}, 44, "languagepanel");
     for (int i = 0; i < 3; ++i) {
-        Button& b = make_captioned(s, panel, "languagepanel_" + std::to_string(i), {560.f + 400 * i, 540},
-                                   {340, 110}, "languagepanel_" + std::to_string(i) + "_text", 40);
+        Button& b =
+            make_captioned(s, panel, "languagepanel_" + std::to_string(i), {560.f + 400.f * float(i), 540},
+                           {340, 110}, "languagepanel_" + std::to_string(i) + "_text", 40);
         caption_of(b).get<Label>()->set_text(kLanguageNames[i]);
         b.color = kStartAccent;
         b.bind(f, "changelanguage", static_cast<float>(i));

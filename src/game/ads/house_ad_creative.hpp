@@ -1,0 +1,16 @@
+// The game's own house ad: its name, its colours and its pitch in the three languages, from
+// assets/texts/house_ad.json, for the stand-in advertising SDK's settings.
+#pragma once
+
+#include "engine/house_ad_creative.hpp"
+
+namespace dawn {
+class Engine;
+}
+
+namespace dawn::game {
+
+// Reads the texts through the engine's files; a missing text shows its key, with an error line.
+HouseAdCreative house_ad_creative(Engine& engine);
+
+}  // namespace dawn::game
