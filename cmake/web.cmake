@@ -35,7 +35,7 @@ endif()
 # needs no cross-origin isolation: background work runs in slices of the frames.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
-add_compile_definitions(DAWNRPG_NO_THREADS)
+add_compile_definitions(DAWN_NO_THREADS)
 # libc++ 13 has coroutines only as experimental (engine/coroutine.hpp maps them into std).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#if !defined(DAWNRPG_NO_THREADS)
+#if !defined(DAWN_NO_THREADS)
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -16,7 +16,7 @@ namespace {
 
 using Jobs = std::multimap<TaskRunner::Clock::time_point, std::function<void()>>;
 
-#if !defined(DAWNRPG_NO_THREADS)
+#if !defined(DAWN_NO_THREADS)
 class ThreadRunner final : public TaskRunner {
   public:
     ThreadRunner(Now now, bool manual) : now_(std::move(now)), manual_(manual), thread_([this] { run(); }) {}
@@ -121,7 +121,7 @@ class SlicedRunner final : public TaskRunner {
 }  // namespace
 
 bool build_has_threads() {
-#if defined(DAWNRPG_NO_THREADS)
+#if defined(DAWN_NO_THREADS)
     return false;
 #else
     return true;
@@ -129,7 +129,7 @@ bool build_has_threads() {
 }
 
 std::unique_ptr<TaskRunner> make_thread_runner(TaskRunner::Now now, bool manual_clock) {
-#if defined(DAWNRPG_NO_THREADS)
+#if defined(DAWN_NO_THREADS)
     (void)manual_clock;
     return make_sliced_runner(std::move(now));
 #else
