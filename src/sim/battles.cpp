@@ -39,17 +39,7 @@ Bonuses bonuses_of(const WorldInfo* world, int level, bool boss) {
 
 // A battle scene on a fresh engine: the kept save record with the class and the skills.
 std::unique_ptr<Engine> battle_scene(std::uint64_t seed, int cls, const std::vector<int>& skills) {
-    auto e = make_engine(seed);
-    e->register_scene(game::kLogoScene, "sim", [cls, skills](Engine& eng) {
-        game::build_catalogue_and_save(eng);
-        auto* save = eng.find<game::player_savedata>();
-        save->playerclass = static_cast<game::characterclass>(cls);
-        std::vector<int> slots = skills;
-        slots.resize(save->equit_skill.size(), 0);
-        save->equit_skill = slots;
-    });
-    e->load_scene_now(game::kLogoScene);
-    e->load_scene_now(game::kBattleScene);
+    auto e = engine_in_battle_scene(seed, cls, skills);
     e->frame(kFrameSeconds);
     return e;
 }

@@ -26,17 +26,7 @@ const char* end_name(RunEnd end) {
 }
 
 RunRecord fresh_run(std::uint64_t seed, int cls, const std::vector<int>& skills) {
-    auto e = make_engine(seed);
-    e->register_scene(game::kLogoScene, "sim", [cls, skills](Engine& eng) {
-        game::build_catalogue_and_save(eng);
-        auto* save = eng.find<game::player_savedata>();
-        save->playerclass = static_cast<game::characterclass>(cls);
-        std::vector<int> slots = skills;
-        slots.resize(save->equit_skill.size(), 0);
-        save->equit_skill = slots;
-    });
-    e->load_scene_now(game::kLogoScene);
-    e->load_scene_now(game::kBattleScene);
+    auto e = engine_in_battle_scene(seed, cls, skills);
     const WorldInfo* world = world_info(*e);
     if (!world) return {};
     return play_run(*e, *world, seed ^ 0x5eedb07ull);

@@ -5,6 +5,9 @@
 #include <mutex>
 
 #include "game/game.hpp"
+#include "game/save/player_savedata.hpp"
+#include "game/scenes/scenes.hpp"
+#include "game/scenes/ui_builders.hpp"
 
 namespace dawn::sim {
 
@@ -69,6 +72,21 @@ std::unique_ptr<Engine> make_engine(std::uint64_t seed) {
     e->log().set_memory(false);
     e->random().seed(seed);
     game::install(*e);
+    return e;
+}
+
+std::unique_ptr<Engine> engine_in_battle_scene(std::uint64_t seed, int cls, const std::vector<int>& skills) {
+    auto e = make_engine(seed);
+    e->register_scene(game::kLogoScene, "sim", [cls, skills](Engine& eng) {
+        game::build_catalogue_and_save(eng);
+        auto* save = eng.find<game::player_savedata>();
+        save->playerclass = static_cast<game::characterclass>(cls);
+        std::vector<int> slots = skills;
+        slots.resize(save->equit_skill.size(), 0);
+        save->equit_skill = slots;
+    });
+    e->load_scene_now(game::kLogoScene);
+    e->load_scene_now(game::kBattleScene);
     return e;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/engine.hpp"
 
@@ -21,6 +22,9 @@ std::string assets_dir();
 
 // A fresh engine with the game's operations and scenes, seeded, its log silent.
 std::unique_ptr<Engine> make_engine(std::uint64_t seed);
+
+// A fresh engine on the battle scene, its kept save record holding the class and the skills.
+std::unique_ptr<Engine> engine_in_battle_scene(std::uint64_t seed, int cls, const std::vector<int>& skills);
 
 // Frames until the predicate holds or `game_seconds` of game time pass; true when it held.
 template <class F>
