@@ -112,7 +112,7 @@ bool GameRun::start() {
     Services services;
     services.data_dir = options.data_dir.empty() ? default_data_dir() : options.data_dir;
     services.assets_dir = find_assets_dir();
-    services.files = host_file_system();
+    services.files = host_file_system(!options.headless);
     services.developer = options.developer;
     // A window opens its audio device after the first frame is up (below): nothing sounds in
     // the logo's first frames, and opening a device can take a while.
@@ -165,9 +165,13 @@ bool GameRun::start() {
         return fail(1);
     }
 
-    // A window shows the logo at once while the clips are made beside it; headless runs make
-    // them when the start scene asks, on the main thread, so every run plays the same.
-    if (!options.headless) game::synthesize_in_background();
+    // A window shows the logo at once while the clips are made beside it. Headless runs have
+    // no device and record what sounds by name: their clips are names alone, ready at once,
+    // so every run plays the same.
+    if (options.headless)
+        game::name_clips_without_sound();
+    else
+        game::synthesize_in_background();
     engine.load_scene_now(0);
     launch_ = last_ = Clock::now();
     return true;

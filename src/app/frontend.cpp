@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <future>
@@ -70,7 +72,8 @@ std::unique_ptr<Frontend> Frontend::create(const FrontendOptions& options, std::
         frontend->fonts_ = FontLibrary::open(error);
         if (!frontend->fonts_) return nullptr;
         IMG_Init(IMG_INIT_PNG);
-        if (!frontend->open_offscreen(error)) return nullptr;
+        // The offscreen target (8 MB to clear) waits for the first frame drawn: most headless
+        // runs draw none.
         return frontend;
     }
     // The fonts are found while SDL opens the display: both take a while at start-up.
@@ -268,7 +271,8 @@ void Frontend::fit_frame_to_window() {
 }
 
 std::string Frontend::renderer_name() const {
-    SDL_Renderer* r = window_renderer_ ? window_renderer_ : offscreen_->renderer;
+    SDL_Renderer* r = window_renderer_ ? window_renderer_ : offscreen_ ? offscreen_->renderer : nullptr;
+    if (!r) return "software";  // what the offscreen target gets
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(r, &info) != 0) return "unknown";
     return info.name;
@@ -280,9 +284,7 @@ size_t Frontend::text_cache_misses() const {
     return n;
 }
 
-TextLayout Frontend::label_layout(const dawn::Label& label) {
-    return (window_drawer_ ? *window_drawer_ : *offscreen_->drawer).label_layout(label);
-}
+TextLayout Frontend::label_layout(const dawn::Label& label) { return drawer().label_layout(label); }
 
 void Frontend::render(dawn::Engine& engine) {
     last_engine_ = &engine;
@@ -300,9 +302,20 @@ void Frontend::render(dawn::Engine& engine) {
             SDL_RenderCopy(window_renderer_, frame_, nullptr, nullptr);
         }
     } else {
-        offscreen_->drawer->draw(engine);
+        drawer().draw(engine);
         SDL_RenderFlush(offscreen_->renderer);
     }
+}
+
+Renderer& Frontend::drawer() {
+    if (window_drawer_) return *window_drawer_;
+    std::string error;
+    if (!offscreen_ && !open_offscreen(error)) {
+        // Only a failed allocation stops a software renderer on a memory surface.
+        std::fprintf(stderr, "dawnrpg: %s\n", error.c_str());
+        std::abort();
+    }
+    return *offscreen_->drawer;
 }
 
 void Frontend::present() {
@@ -310,8 +323,7 @@ void Frontend::present() {
 }
 
 bool Frontend::show(dawn::Engine& engine) {
-    Renderer& drawer = window_drawer_ ? *window_drawer_ : *offscreen_->drawer;
-    std::uint64_t hash = drawer.state_hash(engine);
+    std::uint64_t hash = drawer().state_hash(engine);
     if (shown_ && !redraw_ && hash == shown_hash_) return false;
     render(engine);
     if (window_ && !shown_) {

@@ -87,6 +87,9 @@ class Frontend {
     bool init_video(std::string& error);
     bool open_window(const FrontendOptions& options, std::string& error);
     bool open_offscreen(std::string& error);
+    // The renderer that draws the frame: the window's, or the offscreen target's, opened at
+    // its first use.
+    Renderer& drawer();
     void toggle_fullscreen();
     void set_fullscreen(bool on);
     // Sizes the frame to the window's letter-boxed area in output pixels once that area is

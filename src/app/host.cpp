@@ -66,7 +66,7 @@ int run_frames(std::unique_ptr<FrameLoop> loop) {
     return 0;  // not reached: the browser runs the loop
 }
 
-std::unique_ptr<FileSystem> host_file_system() { return std::make_unique<PageFileSystem>(); }
+std::unique_ptr<FileSystem> host_file_system(bool) { return std::make_unique<PageFileSystem>(); }
 
 #else
 
@@ -76,7 +76,11 @@ int run_frames(std::unique_ptr<FrameLoop> loop) {
     return loop->exit_code();
 }
 
-std::unique_ptr<FileSystem> host_file_system() { return std::make_unique<DiskFileSystem>(); }
+std::unique_ptr<FileSystem> host_file_system(bool durable) {
+    auto files = std::make_unique<DiskFileSystem>();
+    files->durable = durable;
+    return files;
+}
 
 #endif
 

@@ -26,7 +26,8 @@ class FrameLoop {
 int run_frames(std::unique_ptr<FrameLoop> loop);
 
 // The files of the save: on disk, or in a browser in its storage (IndexedDB, mounted at the
-// data directory), flushed after every write.
-std::unique_ptr<FileSystem> host_file_system();
+// data directory), flushed after every write. On disk, `durable` writes wait for the disk
+// before they replace a file (DiskFileSystem::durable).
+std::unique_ptr<FileSystem> host_file_system(bool durable);
 
 }  // namespace dawn::app

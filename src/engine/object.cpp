@@ -5,6 +5,7 @@
 
 #include "engine/check.hpp"
 #include "engine/engine.hpp"
+#include "engine/physics.hpp"
 
 namespace dawn {
 
@@ -51,8 +52,12 @@ void GameObject::set_parent(GameObject* parent) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    if (holds_static_body_)
+        for (GameObject* up = parent_; up; up = up->parent_) up->holds_static_body_ = true;
     set_position(world);
 }
+
+void GameObject::static_body_moved() { engine_->physics().static_body_moved(); }
 
 Vec2 GameObject::world_scale() const {
     Vec2 s = local_scale_;
@@ -67,12 +72,12 @@ Vec2 GameObject::position() const {
 
 void GameObject::set_position(Vec2 world) {
     if (!parent_) {
-        local_position_ = world;
+        set_local_position(world);
         return;
     }
     Vec2 ps = parent_->world_scale();
     Vec2 rel = world - parent_->position();
-    local_position_ = {ps.x != 0 ? rel.x / ps.x : 0, ps.y != 0 ? rel.y / ps.y : 0};
+    set_local_position({ps.x != 0 ? rel.x / ps.x : 0, ps.y != 0 ? rel.y / ps.y : 0});
 }
 
 std::uint32_t next_component_type() {

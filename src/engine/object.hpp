@@ -125,9 +125,15 @@ class GameObject {
 
     // Transform: local values relative to the parent; world values combine the chain.
     Vec2 local_position() const { return local_position_; }
-    void set_local_position(Vec2 p) { local_position_ = p; }
+    void set_local_position(Vec2 p) {
+        local_position_ = p;
+        if (holds_static_body_) static_body_moved();
+    }
     Vec2 local_scale() const { return local_scale_; }
-    void set_local_scale(Vec2 s) { local_scale_ = s; }
+    void set_local_scale(Vec2 s) {
+        local_scale_ = s;
+        if (holds_static_body_) static_body_moved();
+    }
     Vec2 position() const;
     void set_position(Vec2 world);
     Vec2 world_scale() const;
@@ -168,7 +174,10 @@ class GameObject {
 
   private:
     friend class Engine;
+    friend class Physics;
     void attach(std::unique_ptr<Component> component, std::type_index type);
+    // Tells the physics that a static body may have to follow this object.
+    void static_body_moved();
     void collect_subtree(std::vector<GameObject*>& out);
 
     Engine* engine_;
@@ -183,6 +192,9 @@ class GameObject {
     std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
     std::vector<std::unique_ptr<Component>> components_;
     bool kept_ = false;  // survives scene loads
+    // This object or one below it has colliders on a static body (never cleared): a move of
+    // it moves the body at the next physics step.
+    bool holds_static_body_ = false;
     bool live_ = false;  // its build has finished: life-cycle steps run as state changes
 };
 

@@ -6,6 +6,15 @@
 
 #include "engine/engine.hpp"
 
+// Box2D times each step, and each island of it, with the system clock for a profile that
+// nothing here reads; at 50 steps a game second, many a frame in fast runs, the clock reads
+// were a tenth of a headless run. These stand in for its timer: a step reads no clock. The
+// library calls its timer through the dynamic linker, so these definitions take its place,
+// and a static build of Box2D leaves its own timer out.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
+
 namespace dawn {
 
 class Physics::Listener : public b2ContactListener {
@@ -32,6 +41,9 @@ Physics::Physics(Engine& engine)
       world_(std::make_unique<b2World>(b2Vec2(0, 0))),
       listener_(std::make_unique<Listener>(*this)) {
     world_->SetContactListener(listener_.get());
+    // No force is ever applied (bodies move by velocity): clearing every body's forces at each
+    // step would only walk the hundreds of static ones.
+    world_->SetAutoClearForces(false);
 }
 
 Physics::~Physics() { world_->SetContactListener(nullptr); }
@@ -52,6 +64,7 @@ b2Body* Physics::static_body(GameObject& object) {
         def.position = to_b2(object.position());
         def.userData.pointer = reinterpret_cast<uintptr_t>(&object);
         body = world_->CreateBody(&def);
+        for (GameObject* o = &object; o; o = o->parent_) o->holds_static_body_ = true;
     }
     return body;
 }
@@ -70,11 +83,20 @@ void Physics::step(float seconds) {
     bool awake = std::any_of(rigid_bodies_.begin(), rigid_bodies_.end(),
                              [](b2Body* b) { return b->GetType() != b2_staticBody && b->IsAwake(); });
     if (awake) {
-        for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
+        // Bodies without dynamics take their objects' places: the kinematic ones at every step,
+        // the static ones after a move of an object that holds one (most steps move none, and a
+        // map has hundreds).
+        auto follow = [](b2Body* b) {
             auto* o = reinterpret_cast<GameObject*>(b->GetUserData().pointer);
-            if (!o || b->GetType() == b2_dynamicBody) continue;
+            if (!o || b->GetType() == b2_dynamicBody) return;
             b2Vec2 p = to_b2(o->position());
             if (p != b->GetPosition()) b->SetTransform(p, 0);
+        };
+        if (statics_moved_) {
+            for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) follow(b);
+            statics_moved_ = false;
+        } else {
+            for (b2Body* b : rigid_bodies_) follow(b);
         }
         world_->Step(seconds, 8, 3);
     }

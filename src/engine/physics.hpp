@@ -83,6 +83,9 @@ class Physics {
     b2World& world() { return *world_; }
     size_t body_count() const;
     size_t contact_count() const;
+    // An object that holds a static body, or one above it, moved: the static bodies take
+    // their objects' places at the next step (until then no step needs to look).
+    void static_body_moved() { statics_moved_ = true; }
 
   private:
     friend class Collider2D;
@@ -103,6 +106,7 @@ class Physics {
     std::vector<Contact> contacts_;
     std::unordered_map<const GameObject*, b2Body*> static_bodies_;
     std::vector<b2Body*> rigid_bodies_;  // the bodies of RigidBody2D components
+    bool statics_moved_ = false;         // see static_body_moved()
 };
 
 }  // namespace dawn

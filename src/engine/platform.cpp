@@ -114,7 +114,7 @@ bool DiskFileSystem::write_atomic(const std::string& path, const std::string& co
         p += n;
         left -= static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0) {
+    if (durable && ::fsync(fd) != 0) {
         last_error = errno;
         error = system_error();
         ::close(fd);

@@ -81,6 +81,23 @@ std::string line_of(const std::string& text, int n) {
     return text.substr(pos, text.find("\\n", pos) - pos);
 }
 
+// The script's lines less its comments, screenshots and text dumps.
+std::string without_records(const std::string& script) {
+    std::string kept, line;
+    for (size_t at = 0; at < script.size();) {
+        size_t end = script.find('\n', at);
+        if (end == std::string::npos) end = script.size();
+        line = script.substr(at, end - at);
+        at = end + 1;
+        const bool record =
+            line.find(" screenshot ") != std::string::npos || line.find(" texts ") != std::string::npos;
+        if (!line.empty() && line[0] != '#' && !record) kept += line + "\n";
+    }
+    return kept;
+}
+
+const std::string kBenchScript = std::string(DAWNRPG_ASSETS_DIR) + "/../bench/playthrough.txt";
+
 class Playthrough : public testing::TestWithParam<int> {};
 
 TEST_P(Playthrough, FromAFreshSaveToTheGateAndBackUsingOnlyThePlayersControls) {
@@ -184,6 +201,11 @@ TEST_P(Playthrough, FromAFreshSaveToTheGateAndBackUsingOnlyThePlayersControls) {
     s.at(t + 13.5, "quit");
 
     write_file(dir.file("s.txt"), s.text());
+    // scripts/bench-play times this very run (in English) without its photographs and dumps:
+    // a script that drifted from it would time a run that goes astray after the first change.
+    if (language == 1) {
+        EXPECT_EQ(without_records(s.text()), without_records(read_file(kBenchScript)));
+    }
     auto r = run_dawnrpg({"--headless", "--seed", "1", "--data-dir", dir.path, "--script", dir.file("s.txt"),
                           "--log", dir.file("log.txt")});
     ASSERT_EQ(r.exit_code, 0) << r.output;

@@ -21,6 +21,17 @@ constexpr float kEffectLoudness = 0.22f;
 constexpr float kMusicLoudness = 0.13f;
 constexpr float kPeakLimit = 0.9f;
 
+// The clips' names, by effect id and by music track: what a player without a device records.
+constexpr std::array<const char*, kEffectCount> kEffectNames = {
+    "sfx0_click",       "sfx1_tick",          "sfx2_confirm",  "sfx3_count_start", "sfx4_menu_open",
+    "sfx5_hit",         "sfx6_hurt",          "sfx7_defeat",   "sfx8_level_up",    "sfx9_result",
+    "sfx10_boss_intro", "sfx11_boss_fanfare", "sfx12_refused",
+};
+constexpr std::array<const char*, kMusicTracks> kMusicNames = {"bgm0_start", "bgm1_battle"};
+
+const char* effect_name(SoundEffect effect) { return kEffectNames[size_t(sound_id(effect))]; }
+const char* music_name(int track) { return kMusicNames[size_t(track)]; }
+
 // std::sin per sample would make the music loops slow to build.
 class SineTable {
   public:
@@ -237,7 +248,7 @@ ClipRef click() {
                  .env = {0.0005f, 250, 0.004f},
                  .seed = 11});
     add(m, Tone{.dur = 0.028f, .freq = 2400, .amp = 0.5f, .env = {0.0005f, 160, 0.006f}});
-    return finish("sfx0_click", m, kEffectLoudness, true);
+    return finish(effect_name(SoundEffect::click), m, kEffectLoudness, true);
 }
 
 ClipRef count_tick() {
@@ -250,7 +261,7 @@ ClipRef count_tick() {
                 .env = {0.001f, 35, 0.015f},
                 .lowpass = 6000});
     add(m, Tone{.dur = 0.05f, .freq = midi(103), .amp = 0.2f, .env = {0.001f, 50, 0.01f}});
-    return finish("sfx1_tick", m, kEffectLoudness, true);
+    return finish(effect_name(SoundEffect::count_tick), m, kEffectLoudness, true);
 }
 
 ClipRef confirm_chime() {
@@ -264,7 +275,7 @@ ClipRef confirm_chime() {
                 .amp = 0.1f,
                 .wave = Wave::triangle,
                 .env = {0.003f, 10, 0.1f}});
-    return finish("sfx2_confirm", m, kEffectLoudness, true);
+    return finish(effect_name(SoundEffect::confirm_chime), m, kEffectLoudness, true);
 }
 
 ClipRef count_start() {
@@ -277,7 +288,7 @@ ClipRef count_start() {
                     .amp = 0.5f,
                     .wave = Wave::triangle,
                     .env = {0.002f, 10, 0.04f}});
-    return finish("sfx3_count_start", m, kEffectLoudness, true);
+    return finish(effect_name(SoundEffect::count_start), m, kEffectLoudness, true);
 }
 
 ClipRef menu_open() {
@@ -290,7 +301,7 @@ ClipRef menu_open() {
                  .env = {0.12f, 0, 0.2f},
                  .seed = 4});
     add(m, Tone{.dur = 0.35f, .freq = 260, .glide_to = 520, .amp = 0.12f, .env = {0.1f, 0, 0.2f}});
-    return finish("sfx4_menu_open", m, kEffectLoudness, true);
+    return finish(effect_name(SoundEffect::menu_open), m, kEffectLoudness, true);
 }
 
 ClipRef enemy_hit() {
@@ -304,7 +315,7 @@ ClipRef enemy_hit() {
                 .wave = Wave::square,
                 .env = {0.001f, 25, 0.03f},
                 .lowpass = 800});
-    return finish("sfx5_hit", m, kEffectLoudness, true);
+    return finish(effect_name(SoundEffect::enemy_hit), m, kEffectLoudness, true);
 }
 
 ClipRef hurt() {
@@ -318,7 +329,7 @@ ClipRef hurt() {
                     .env = {0.003f, 4, 0.06f},
                     .vibrato = 0.04f,
                     .lowpass = 2500});
-    return finish("sfx6_hurt", m, kEffectLoudness, true);
+    return finish(effect_name(SoundEffect::hurt), m, kEffectLoudness, true);
 }
 
 ClipRef enemy_defeated() {
@@ -338,7 +349,7 @@ ClipRef enemy_defeated() {
                  .lowpass_to = 250,
                  .env = {0.004f, 5, 0.15f},
                  .seed = 7});
-    return finish("sfx7_defeat", m, kEffectLoudness, true);
+    return finish(effect_name(SoundEffect::enemy_defeated), m, kEffectLoudness, true);
 }
 
 ClipRef level_up() {
@@ -373,14 +384,14 @@ ClipRef level_up() {
                     .env = {0.01f, 3.5f, 0.25f},
                     .lowpass = 3000});
     }
-    return finish("sfx8_level_up", m, kEffectLoudness, true);
+    return finish(effect_name(SoundEffect::level_up), m, kEffectLoudness, true);
 }
 
 ClipRef result_done() {
     Mix m(0.9f);
     bell(m, 0.0f, 0.5f, midi(88), 0.5f);
     bell(m, 0.25f, 0.65f, midi(84), 0.55f);
-    return finish("sfx9_result", m, kEffectLoudness, true);
+    return finish(effect_name(SoundEffect::result_done), m, kEffectLoudness, true);
 }
 
 // A boss steps forward: two low drum hits under a minor brass call that rises and holds.
@@ -408,7 +419,7 @@ ClipRef boss_intro() {
                         .env = {0.01f, i == 2 ? 1.8f : 6.0f, 0.12f},
                         .vibrato = i == 2 ? 0.01f : 0.0f,
                         .lowpass = 1800});
-    return finish("sfx10_boss_intro", m, kEffectLoudness, true);
+    return finish(effect_name(SoundEffect::boss_intro), m, kEffectLoudness, true);
 }
 
 // A boss beaten: a bright brass fanfare, three short calls and a held major chord.
@@ -441,7 +452,7 @@ ClipRef boss_fanfare() {
                     .env = {0.01f, 1.2f, 0.3f}});
     }
     bell(m, 0.72f, 0.7f, midi(96), 0.2f);
-    return finish("sfx11_boss_fanfare", m, kEffectLoudness, true);
+    return finish(effect_name(SoundEffect::boss_fanfare), m, kEffectLoudness, true);
 }
 
 // A control that cannot be used: a soft, low double buzz.
@@ -456,7 +467,7 @@ ClipRef refused() {
                     .wave = Wave::square,
                     .env = {0.003f, 12, 0.03f},
                     .lowpass = 1200});
-    return finish("sfx12_refused", m, kEffectLoudness, true);
+    return finish(effect_name(SoundEffect::refused), m, kEffectLoudness, true);
 }
 
 // --------------------------------------------------------------------- music
@@ -507,7 +518,7 @@ ClipRef start_music() {
                     .wave = Wave::triangle,
                     .env = {0.02f, 0.8f, 0.12f},
                     .vibrato = 0.003f});
-    return finish("bgm0_start", m, kMusicLoudness, false);
+    return finish(music_name(0), m, kMusicLoudness, false);
 }
 
 // Battle page: 150 bpm, eight bars of Am - F - G - E twice, drums, driving bass, square lead.
@@ -585,7 +596,7 @@ ClipRef battle_music() {
                     .env = {0.004f, 1.5f, 0.04f},
                     .vibrato = 0.004f,
                     .lowpass = 3500});
-    return finish("bgm1_battle", m, kMusicLoudness, false);
+    return finish(music_name(1), m, kMusicLoudness, false);
 }
 
 }  // namespace
@@ -619,17 +630,27 @@ ClipRef synth_music(int track) {
 
 namespace {
 
+// How the shared clips are made: on the calling thread, on a worker thread while the first
+// frames run, or as names alone for a run that has no sound device.
+enum class Making { now, background, names_only };
+
 // The clips shared by every scene. Made on the calling thread, or, once the game asks for
 // it, on a worker thread while the first frames run: then the clips are handed out at once
 // and become ready one by one (effects first, they are short).
 class SharedClips {
   public:
-    explicit SharedClips(bool background) {
+    explicit SharedClips(Making making) {
+        const bool background = making == Making::background;
         sine_table();  // built before the worker may use it, so it also outlives the worker
         for (int id = 0; id < kEffectCount; ++id) effects_.push_back(make(background));
         for (auto& m : music_) m = make(background);
         for (const auto& e : effects_) effect_refs_.push_back(e);
         for (size_t t = 0; t < music_.size(); ++t) music_refs_[t] = music_[t];
+        if (making == Making::names_only) {
+            for (int id = 0; id < kEffectCount; ++id) effects_[size_t(id)]->name = kEffectNames[size_t(id)];
+            for (int t = 0; t < kMusicTracks; ++t) music_[size_t(t)]->name = kMusicNames[size_t(t)];
+            return;
+        }
         if (!background) {
             for (int id = 0; id < kEffectCount; ++id) make_effect(id);
             for (int t = 0; t < kMusicTracks; ++t) make_music(t);
@@ -672,14 +693,16 @@ class SharedClips {
     std::unique_ptr<TaskRunner> worker_;  // last: stops first
 };
 
-const SharedClips& shared_clips(bool background = false) {
-    static const SharedClips clips(background);
+const SharedClips& shared_clips(Making making = Making::now) {
+    static const SharedClips clips(making);
     return clips;
 }
 
 }  // namespace
 
-void synthesize_in_background() { shared_clips(true); }
+void synthesize_in_background() { shared_clips(Making::background); }
+
+void name_clips_without_sound() { shared_clips(Making::names_only); }
 
 const std::vector<ClipRef>& effect_clips() { return shared_clips().effects(); }
 

@@ -26,5 +26,9 @@ const dawn::ClipRef& music_clip(int track);
 // does not wait for them. Until a clip is made it is not ready (AudioClip::ready): an effect
 // asked for meanwhile is dropped and music starts when its loop is ready.
 void synthesize_in_background();
+// For a run without a sound device, which records what sounded by name: the shared clips
+// carry their names and no samples (nothing is synthesized). Comes before the first
+// effect_clips() or music_clip(), like synthesize_in_background().
+void name_clips_without_sound();
 
 }  // namespace dawn::game
