@@ -531,12 +531,17 @@ SDL_Texture* Renderer::load_sprite(const std::string& name, bool flipped, Covera
                 std::reverse(row, row + surface->w);
             }
         }
-        texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        // The pixels stay for the scaled copies made of the sprite's frames.
-        if (texture)
-            scaled_.add_source(texture, surface);
-        else
+        texture = ScaledCopies::texture_of(renderer_, surface);
+        // The pixels stay for the scaled copies made of the sprite's frames: the texture's
+        // own on the software renderer, else the surface.
+        if (texture && ScaledCopies::reads_own_pixels(renderer_)) {
+            scaled_.add_streaming_source(texture);
             SDL_FreeSurface(surface);
+        } else if (texture) {
+            scaled_.add_source(texture, surface);
+        } else {
+            SDL_FreeSurface(surface);
+        }
     }
     if (texture) {
         SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -1,5 +1,6 @@
 #include "app/scaled_copies.hpp"
 
+#include <cstring>
 #include <functional>
 
 namespace dawn::app {
@@ -11,8 +12,31 @@ size_t ScaledCopies::KeyHash::operator()(const Key& k) const {
 }
 
 void ScaledCopies::add_source(SDL_Texture* texture, SDL_Surface* pixels) {
-    if (auto it = sources_.find(texture); it != sources_.end()) SDL_FreeSurface(it->second);
-    sources_[texture] = pixels;
+    if (auto it = sources_.find(texture); it != sources_.end()) SDL_FreeSurface(it->second.surface);
+    sources_[texture] = {pixels, pixels->w, pixels->h};
+}
+
+void ScaledCopies::add_streaming_source(SDL_Texture* texture) {
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return;
+    if (auto it = sources_.find(texture); it != sources_.end()) SDL_FreeSurface(it->second.surface);
+    sources_[texture] = {nullptr, w, h};
+}
+
+bool ScaledCopies::reads_own_pixels(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
+}
+
+SDL_Texture* ScaledCopies::texture_of(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (!reads_own_pixels(renderer)) return SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    return texture;
 }
 
 void ScaledCopies::clear() {
@@ -20,7 +44,7 @@ void ScaledCopies::clear() {
     entries_.clear();
     index_.clear();
     bytes_ = 0;
-    for (auto& [texture, surface] : sources_) SDL_FreeSurface(surface);
+    for (auto& [texture, source] : sources_) SDL_FreeSurface(source.surface);
     sources_.clear();
 }
 
@@ -36,20 +60,30 @@ void ScaledCopies::evict_to(size_t limit) {
 
 // Nearest sampling stepped as SDL's scaled blitters step it: 16.16 fixed point, starting half
 // a step in.
-SDL_Texture* ScaledCopies::make(SDL_Renderer* renderer, SDL_Surface* source, const Key& key) {
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, key.out_w, key.out_h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!out) return nullptr;
+SDL_Texture* ScaledCopies::make(SDL_Renderer* renderer, SDL_Texture* texture, const Source& source,
+                                const Key& key) {
+    const void* pixels = source.surface ? source.surface->pixels : nullptr;
+    int pitch = source.surface ? source.surface->pitch : 0;
+    void* locked = nullptr;
+    if (!source.surface && SDL_LockTexture(texture, nullptr, &locked, &pitch) == 0) pixels = locked;
+    SDL_Surface* out =
+        pixels ? SDL_CreateRGBSurfaceWithFormat(0, key.out_w, key.out_h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    if (!out) {
+        if (locked) SDL_UnlockTexture(texture);
+        return nullptr;
+    }
     const Uint64 inc_x = (Uint64(key.w) << 16) / Uint64(key.out_w);
     const Uint64 inc_y = (Uint64(key.h) << 16) / Uint64(key.out_h);
     Uint64 pos_y = inc_y / 2;
     for (int y = 0; y < key.out_h; ++y, pos_y += inc_y) {
-        const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) +
-                                                           (key.y + int(pos_y >> 16)) * source->pitch) +
-                           key.x;
+        const auto* from =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + (key.y + int(pos_y >> 16)) * pitch) +
+            key.x;
         auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
         Uint64 pos_x = inc_x / 2;
         for (int x = 0; x < key.out_w; ++x, pos_x += inc_x) to[x] = from[pos_x >> 16];
     }
+    if (locked) SDL_UnlockTexture(texture);
     SDL_Texture* copy = SDL_CreateTextureFromSurface(renderer, out);
     SDL_FreeSurface(out);
     if (copy) SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
@@ -65,7 +99,7 @@ void ScaledCopies::copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_
     auto source = sources_.find(texture);
     const bool scaled = out_w != src.w || out_h != src.h;
     if (source == sources_.end() || !scaled || out_w <= 0 || out_h <= 0 || src.w <= 0 || src.h <= 0 ||
-        src.x < 0 || src.y < 0 || src.x + src.w > source->second->w || src.y + src.h > source->second->h) {
+        src.x < 0 || src.y < 0 || src.x + src.w > source->second.w || src.y + src.h > source->second.h) {
         SDL_RenderCopyF(renderer, texture, &src, &dst);
         return;
     }
@@ -76,7 +110,7 @@ void ScaledCopies::copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_
         copy = it->second->copy;
     } else {
         const size_t bytes = size_t(out_w) * size_t(out_h) * 4;
-        if (bytes > kBudget / 4 || !(copy = make(renderer, source->second, key))) {
+        if (bytes > kBudget / 4 || !(copy = make(renderer, texture, source->second, key))) {
             SDL_RenderCopyF(renderer, texture, &src, &dst);
             return;
         }

@@ -22,6 +22,15 @@ class ScaledCopies {
 
     // Keeps `pixels` (ARGB8888, owned from now on) as the image of `texture`.
     void add_source(SDL_Texture* texture, SDL_Surface* pixels);
+    // A streaming ARGB8888 texture of the software renderer is its own image: its pixels are
+    // read where they lie (locking such a texture hands out its surface), so no second copy
+    // of the sprite is kept.
+    void add_streaming_source(SDL_Texture* texture);
+    // The texture of `surface` (ARGB8888) that the renderer draws: on the software renderer a
+    // streaming one, which add_streaming_source can read, else a static one.
+    static SDL_Texture* texture_of(SDL_Renderer* renderer, SDL_Surface* surface);
+    // Whether `renderer` is SDL's software renderer, whose streaming textures are their pixels.
+    static bool reads_own_pixels(SDL_Renderer* renderer);
     // Copies `src` of `texture` into `dst` (logical pixels at the renderer's scale) with the
     // texture's colour and alpha modulation. A scaled copy of a known texture goes through a
     // copy made at its output size; the rest is a plain SDL_RenderCopyF.
@@ -47,10 +56,15 @@ class ScaledCopies {
         SDL_Texture* copy;
         size_t bytes;
     };
-    SDL_Texture* make(SDL_Renderer* renderer, SDL_Surface* source, const Key& key);
+    // A sprite's pixels: a kept surface, or (none) the streaming texture's own.
+    struct Source {
+        SDL_Surface* surface;
+        int w, h;
+    };
+    SDL_Texture* make(SDL_Renderer* renderer, SDL_Texture* texture, const Source& source, const Key& key);
     void evict_to(size_t limit);
 
-    std::unordered_map<SDL_Texture*, SDL_Surface*> sources_;
+    std::unordered_map<SDL_Texture*, Source> sources_;
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
     size_t bytes_ = 0;
