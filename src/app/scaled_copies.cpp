@@ -30,8 +30,8 @@ bool ScaledCopies::reads_own_pixels(SDL_Renderer* renderer) {
 
 SDL_Texture* ScaledCopies::texture_of(SDL_Renderer* renderer, SDL_Surface* surface) {
     if (!reads_own_pixels(renderer)) return SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                             surface->w, surface->h);
     if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
         SDL_DestroyTexture(texture);
         texture = nullptr;
@@ -67,7 +67,8 @@ SDL_Texture* ScaledCopies::make(SDL_Renderer* renderer, SDL_Texture* texture, co
     void* locked = nullptr;
     if (!source.surface && SDL_LockTexture(texture, nullptr, &locked, &pitch) == 0) pixels = locked;
     SDL_Surface* out =
-        pixels ? SDL_CreateRGBSurfaceWithFormat(0, key.out_w, key.out_h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+        pixels ? SDL_CreateRGBSurfaceWithFormat(0, key.out_w, key.out_h, 32, SDL_PIXELFORMAT_ARGB8888)
+               : nullptr;
     if (!out) {
         if (locked) SDL_UnlockTexture(texture);
         return nullptr;
@@ -76,9 +77,9 @@ SDL_Texture* ScaledCopies::make(SDL_Renderer* renderer, SDL_Texture* texture, co
     const Uint64 inc_y = (Uint64(key.h) << 16) / Uint64(key.out_h);
     Uint64 pos_y = inc_y / 2;
     for (int y = 0; y < key.out_h; ++y, pos_y += inc_y) {
-        const auto* from =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + (key.y + int(pos_y >> 16)) * pitch) +
-            key.x;
+        const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) +
+                                                           (key.y + int(pos_y >> 16)) * pitch) +
+                           key.x;
         auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
         Uint64 pos_x = inc_x / 2;
         for (int x = 0; x < key.out_w; ++x, pos_x += inc_x) to[x] = from[pos_x >> 16];
