@@ -69,7 +69,7 @@ class Frontend {
     // The window lost (false) or gained its focus: game time pauses and the sound is muted,
     // both resumed as they were on return; held keys are released on loss.
     void focus(dawn::Engine& engine, bool focused);
-    // The audio device (SDL2_mixer), or a silent output when headless or none opens; paused
+    // The audio device (our mixer on SDL audio), or a silent output when headless or none opens; paused
     // while the window is away.
     std::unique_ptr<dawn::AudioOutput> open_audio(bool headless);
 

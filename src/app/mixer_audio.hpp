@@ -1,4 +1,4 @@
-// The audio device through SDL2_mixer, behind the engine's audio interface.
+// The audio device through our own mixer on SDL's audio, behind the engine's audio interface.
 #pragma once
 
 #include <memory>

@@ -13,7 +13,7 @@ Engine& Component::engine() const { return object_->engine(); }
 
 bool Component::is_active() const { return object_ && !object_->removed() && object_->active_in_hierarchy(); }
 
-std::weak_ptr<LifeToken> Component::life_token() const { return object_->life_token(); }
+const std::shared_ptr<LifeToken>& Component::life_token() const { return object_->life_token(); }
 
 void Component::start_sequence(Sequence sequence) { engine().sequences().start(this, std::move(sequence)); }
 
@@ -23,7 +23,9 @@ float Component::frame_time() const { return engine().frame_time(); }
 
 GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
 
-GameObject::~GameObject() = default;
+// References keep the token: an object that goes without being removed (its engine ends)
+// tests absent from now on, while its components go too.
+GameObject::~GameObject() { token_->removed = true; }
 
 bool GameObject::active_in_hierarchy() const {
     for (const GameObject* o = this; o; o = o->parent_)

@@ -62,7 +62,7 @@ class Component {
     Engine& engine() const;
     // True when the owner is active in the hierarchy and not removed.
     bool is_active() const;
-    std::weak_ptr<LifeToken> life_token() const;
+    const std::shared_ptr<LifeToken>& life_token() const;
 
     virtual void awake() {}
     virtual void on_enable() {}
@@ -170,7 +170,7 @@ class GameObject {
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-    std::weak_ptr<LifeToken> life_token() const { return token_; }
+    const std::shared_ptr<LifeToken>& life_token() const { return token_; }
 
   private:
     friend class Engine;

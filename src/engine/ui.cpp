@@ -55,7 +55,7 @@ template <class F>
 void Ui::each_drawn(F&& f) const {
     canvases_.clear();
     for (const GameObject* o : engine_.objects()) {
-        if (o->removed() || !o->active_in_hierarchy() || !o->get<Canvas>()) continue;
+        if (!o->get<Canvas>() || o->removed() || !o->active_in_hierarchy()) continue;
         if (o->parent() && under_canvas(*o->parent())) continue;  // drawn with its parent's tree
         canvases_.push_back(o);
     }
@@ -96,8 +96,9 @@ std::vector<ControlInfo> Ui::controls() const {
     return out;
 }
 
-void Ui::pointer_down(Vec2 p) {
-    Hit hit = hit_at(p);
+void Ui::pointer_down(Vec2 p) { press(p, hit_at(p)); }
+
+void Ui::press(Vec2 p, const Hit& hit) {
     if (auto* b = dynamic_cast<Button*>(hit.control)) {
         pressed_.reset(b);
     } else if (auto* j = dynamic_cast<Joystick*>(hit.control)) {
@@ -114,7 +115,9 @@ void Ui::pointer_move(Vec2 p) {
     if (Component* bar = dragging_bar_.get()) drag_bar(bar, p);
 }
 
-void Ui::pointer_up(Vec2 p) {
+void Ui::pointer_up(Vec2 p) { release(p, nullptr); }
+
+void Ui::release(Vec2 p, const Hit* known) {
     dragging_bar_.reset();
     if (Joystick* j = dragging_.get()) {
         j->release();
@@ -125,7 +128,7 @@ void Ui::pointer_up(Vec2 p) {
     pressed_.reset();
     // A tap counts when the pointer is released over the control it went down on, and that
     // control is still the topmost there (a panel that opened meanwhile takes it).
-    if (b && hit_at(p).control == b) b->tap();
+    if (b && (known ? known->control : hit_at(p).control) == b) b->tap();
 }
 
 void Ui::pointer_hover(Vec2 p) {
@@ -144,7 +147,7 @@ ClickResult Ui::click_named(std::string_view name) {
     // The first shown control of that name, else the first hidden one (to say it is hidden).
     const GameObject* found = nullptr;
     for (const GameObject* o : engine_.objects()) {
-        if (o->removed() || o->name() != name || !control_of(*o).control) continue;
+        if (o->name() != name || o->removed() || !control_of(*o).control) continue;
         if (!found) found = o;
         if (o->active_in_hierarchy()) {
             found = o;
@@ -158,8 +161,9 @@ ClickResult Ui::click_named(std::string_view name) {
     Vec2 centre = c.rect.centre();
     Hit hit = hit_at(centre);
     if (hit.control != c.control) return {Outcome::covered, hit.object ? hit.object->name() : std::string()};
-    pointer_down(centre);
-    pointer_up(centre);
+    // Down and up at once: nothing runs between them, so both find this same hit.
+    press(centre, hit);
+    release(centre, &hit);
     return {Outcome::pressed, {}};
 }
 

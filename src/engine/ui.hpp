@@ -103,6 +103,9 @@ class Ui {
   private:
     template <class F>
     void each_drawn(F&& f) const;
+    // A pointer down on `hit`; a pointer up at `p`, over `known` when given (else hit-tested).
+    void press(Vec2 p, const Hit& hit);
+    void release(Vec2 p, const Hit* known);
 
     Engine& engine_;
     KeyFocus focus_;

@@ -90,6 +90,49 @@ TEST(MixerAudio, ClipsStartedWhilePausedStaySilentUntilTheMixerResumes) {
     EXPECT_TRUE(out->playing(music));
 }
 
+// Waits (at most 5 s) until the mixed output holds at least `count` samples; returns them.
+std::vector<std::int16_t> mixed_until(const std::string& path, size_t count) {
+    std::vector<std::int16_t> s = mixed(path);
+    for (int i = 0; i < 500 && s.size() < count; ++i) {
+        wait_ms(10);
+        s = mixed(path);
+    }
+    return s;
+}
+
+TEST(MixerAudio, AOneShotEndsALoopPlaysUntilStoppedAndVolumesScaleTheMix) {
+    DiskAudio disk;
+    std::unique_ptr<AudioOutput> out = open_mixer_audio();
+    ASSERT_TRUE(out) << SDL_GetError();
+    auto clip = [](const char* name, int samples, std::int16_t level) {
+        auto c = std::make_shared<AudioClip>();
+        c->name = name;
+        c->samples.assign(size_t(samples), level);
+        return c;
+    };
+    auto shot = clip("shot", 441, 20000);  // 10 ms
+    auto tone = clip("tone", 4410, 8000);  // 100 ms, looped
+    const int one_shot = out->play(shot, 1.0f, false);
+    ASSERT_GE(one_shot, 0);
+    std::vector<std::int16_t> s = mixed_until(disk.file, 8820);
+    EXPECT_EQ(loudest(s, 0), 20000) << "a full-volume one-shot plays its samples as they are";
+    EXPECT_FALSE(out->playing(one_shot)) << "a one-shot ends with its samples";
+    const size_t before_loop = s.size();
+    const int loop = out->play(tone, 0.5f, true);
+    s = mixed_until(disk.file, before_loop + 3 * 4410);
+    const size_t late = s.size() - 2205;  // past the tone's own length, well into its repeats
+    EXPECT_EQ(loudest(s, late), 4000) << "half volume, and the loop still sounds";
+    EXPECT_TRUE(out->playing(loop));
+    out->play(shot, 1.0f, false);
+    s = mixed_until(disk.file, s.size() + 4410);
+    EXPECT_EQ(loudest(s, 0), 24000) << "voices add up";
+    out->stop(loop);
+    EXPECT_FALSE(out->playing(loop));
+    const size_t stopped = mixed(disk.file).size() + 2048;  // what was mixed before the stop
+    s = mixed_until(disk.file, stopped + 4410);
+    EXPECT_EQ(loudest(s, stopped), 0) << "a stopped loop falls silent";
+}
+
 TEST(MixerAudio, TheWindowsFocusPausesTheEnginesOutputAndOneOpenedWhileAway) {
     std::string error;
     auto frontend = Frontend::create({.headless = true}, error);

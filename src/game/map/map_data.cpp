@@ -1,6 +1,7 @@
 #include "game/map/map_data.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -179,8 +180,16 @@ bool known_tile(const MapData& map, uint32_t id) {
     return false;
 }
 
-// A tile id read from the file: 0, or one a tileset holds; flipped tiles are not drawn.
-uint32_t tile_id(const MapData& map, const json& v, const std::string& what) {
+// A tile id read from the file: 0, or one a tileset holds; flipped tiles are not drawn. What
+// names the tile is made only for a message: the world map reads about 94,000 tiles.
+template <class Where>
+uint32_t tile_id(const MapData& map, const json& v, Where&& where) {
+    if (v.is_number_unsigned()) {
+        const auto n = v.get<std::uint64_t>();
+        const auto id = uint32_t(n);
+        if (n <= 0xFFFFFFFFull && !(id & kFlipBits) && (id == 0 || known_tile(map, id))) return id;
+    }
+    const std::string what = where();
     auto id = uint32_t(whole(v, what, 0, 0xFFFFFFFFll));
     if (id & kFlipBits)
         fail(what + " is a flipped or rotated tile, which is not drawn; use an unflipped tile");
@@ -241,9 +250,10 @@ void read_tile_layer(const Fields& layer, const std::string& name, MapData& map)
     out.name = name;
     out.tiles.reserve(count);
     for (size_t i = 0; i < count; ++i)
-        out.tiles.push_back(tile_id(map, data[i],
-                                    layer.where() + ": tile " + int_text((long long)(i % size_t(map.width))) +
-                                        ", " + int_text((long long)(i / size_t(map.width)))));
+        out.tiles.push_back(tile_id(map, data[i], [&] {
+            return layer.where() + ": tile " + int_text((long long)(i % size_t(map.width))) + ", " +
+                   int_text((long long)(i / size_t(map.width)));
+        }));
     if (name == kCollisionLayer)
         map.walls = merge_walls(out.tiles, map.width, map.height);
     else if (layer.flag_or("visible", true))
@@ -368,7 +378,7 @@ void read_object(const json& j, MapData& map, std::set<int>& ids, int& starts) {
     base.id = id;
     base.name = name;
     base.visible = f.flag_or("visible", true);
-    if (tile_object) base.tile = tile_id(map, f.need("gid"), f.what("gid"));
+    if (tile_object) base.tile = tile_id(map, f.need("gid"), [&] { return f.what("gid"); });
     if (type == "player_start") {
         map.start = area_of(f, map, tile_object, true).centre;
         ++starts;
