@@ -1,7 +1,5 @@
 #include "app/frontend.hpp"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +12,7 @@
 #include "app/font.hpp"
 #include "app/key_input.hpp"
 #include "app/mixer_audio.hpp"
+#include "app/png_file.hpp"
 #include "app/renderer.hpp"
 #include "app/sdl_subsystems.hpp"
 #include "engine/engine.hpp"
@@ -71,7 +70,6 @@ std::unique_ptr<Frontend> Frontend::create(const FrontendOptions& options, std::
     if (options.headless) {
         frontend->fonts_ = FontLibrary::open(error);
         if (!frontend->fonts_) return nullptr;
-        IMG_Init(IMG_INIT_PNG);
         // The offscreen target (8 MB to clear) waits for the first frame drawn: most headless
         // runs draw none.
         return frontend;
@@ -87,7 +85,6 @@ std::unique_ptr<Frontend> Frontend::create(const FrontendOptions& options, std::
         error = font_error;
         return nullptr;
     }
-    IMG_Init(IMG_INIT_PNG);
     frontend->window_drawer_ = std::make_unique<Renderer>(frontend->window_renderer_, *frontend->fonts_);
     frontend->window_drawer_->set_density(frontend->density_);
     return frontend;
@@ -367,9 +364,10 @@ bool Frontend::save_png(const std::string& path, std::string& error) {
         bool read = shot && SDL_RenderReadPixels(window_renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
                                                  shot->pixels, shot->pitch) == 0;
         SDL_SetRenderTarget(window_renderer_, nullptr);
-        bool saved = read && IMG_SavePNG(shot, path.c_str()) == 0;
+        std::string why;
+        bool saved = read && write_png_file(shot, path, why);
         if (!saved)
-            error = read ? "cannot write " + path + ": " + IMG_GetError()
+            error = read ? "cannot write " + path + ": " + why
                          : std::string("cannot read the frame: ") + SDL_GetError();
         SDL_FreeSurface(shot);
         redraw_ = true;
@@ -382,8 +380,8 @@ bool Frontend::save_png(const std::string& path, std::string& error) {
         offscreen_->drawer->draw(*last_engine_);
         SDL_RenderFlush(offscreen_->renderer);
     }
-    if (IMG_SavePNG(offscreen_->surface, path.c_str()) != 0) {
-        error = "cannot write " + path + ": " + IMG_GetError();
+    if (std::string why; !write_png_file(offscreen_->surface, path, why)) {
+        error = "cannot write " + path + ": " + why;
         return false;
     }
     return true;

@@ -1,12 +1,11 @@
 #include "app/renderer.hpp"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "app/draw_kind.hpp"
 #include "app/font.hpp"
+#include "app/png_file.hpp"
 #include "app/screen_rect.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui.hpp"
@@ -500,9 +499,8 @@ bool Renderer::Coverage::any(const dawn::Rect& r) const {
 
 SDL_Texture* Renderer::load_sprite(const std::string& name, bool flipped, Coverage* coverage) {
     std::string path = assets_dir_ + "/sprites/" + name + ".png";
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    SDL_FreeSurface(loaded);
+    std::string load_error;  // the log names the path
+    SDL_Surface* surface = read_png_file(path, load_error);
     SDL_Texture* texture = nullptr;
     // A picture with no see-through pixel (a full-screen backdrop) copies without blending,
     // which the software renderer does several times faster.

@@ -1,10 +1,9 @@
 #include "app/tile_layer_renderer.hpp"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include "app/png_file.hpp"
 #include "app/screen_rect.hpp"
 #include "engine/log.hpp"
 
@@ -38,9 +37,8 @@ TileLayerRenderer::Sheet* TileLayerRenderer::sheet(const dawn::TileLayer::Tilese
     auto it = sheets_.find(path);
     if (it != sheets_.end()) return it->second.blended ? &it->second : nullptr;
     Sheet& sheet = sheets_[path];
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    SDL_Surface* s = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    SDL_FreeSurface(loaded);
+    std::string load_error;  // the log names the path
+    SDL_Surface* s = read_png_file(path, load_error);
     if (s) {
         sheet.blended = SDL_CreateTextureFromSurface(renderer_, s);
         sheet.opaque = SDL_CreateTextureFromSurface(renderer_, s);

@@ -139,6 +139,7 @@ bool DiskFileSystem::write_atomic(const std::string& path, const std::string& co
         return false;
     }
     // Make the rename itself durable.
+    if (!durable) return true;
     std::string dir = std::filesystem::path(path).parent_path().string();
     int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
