@@ -60,9 +60,9 @@ class DiskFileSystem : public FileSystem {
     // there would.
     bool fail_before_rename = false;
     // Whether each write waits for the disk (fsync) before its rename, and for the rename
-    // after it, so a power cut leaves the old file or the new one whole. Headless runs turn it off: a scripted or simulated
-    // play's saves need not outlive the machine, and waiting on the disk at every save would
-    // set their pace instead of the CPU.
+    // after it, so a power cut leaves the old file or the new one whole. Headless runs turn it off: a
+    // scripted or simulated play's saves need not outlive the machine, and waiting on the disk at every save
+    // would set their pace instead of the CPU.
     bool durable = true;
 };
 
