@@ -213,6 +213,9 @@ void Renderer::draw_world(const dawn::Camera& camera, const dawn::Rect* within) 
         const dawn::GameObject& o = s.object();
         dawn::Rect r = screen_rect_of(s, camera);
         if (within && !overlaps(r, *within)) continue;
+        // Nothing of a figure off the screen shows: its sprite is not loaded, nor a copy of it
+        // made at its size (a map's far enemies and bosses held 4 MB).
+        if (!overlaps(r, {0, 0, float(kLogicalWidth), float(kLogicalHeight)})) continue;
         bool flip = s.flip_x != (o.world_scale().x < 0);
         if (!s.sheet.empty() && draw_sheet(s.sheet, o, s.color, r, flip)) continue;
         SDL_Texture* texture = s.sprite.empty() ? nullptr : sprite(s.sprite, flip);

@@ -307,6 +307,30 @@ TEST_F(RenderTest, SpritesLoadFromAssetsAndMissingOnesFallBackOnce) {
     EXPECT_EQ(reports, 1);
 }
 
+// A world figure is loaded when it first comes into view: the log reports a missing sprite
+// at its first load, so a figure off the screen reports none until the camera reaches it.
+TEST_F(RenderTest, AFigureOffTheScreenLoadsNoSpriteUntilItComesIntoView) {
+    GameObject& cam = engine_->create("camera");
+    cam.add<Camera>();
+    GameObject& far = engine_->create("far");
+    far.set_position({100, 0});  // 6400 px right of the camera
+    auto& sprite = far.add<SpriteRenderer>();
+    sprite.sprite = "far_figure";
+    sprite.color = {0, 0, 255, 255};
+    auto reports = [&] {
+        int n = 0;
+        for (const auto& e : engine_->log().entries()) n += e.line.find("far_figure") != std::string::npos;
+        return n;
+    };
+    frontend_->render(*engine_);
+    EXPECT_EQ(reports(), 0) << "off the screen, nothing of it was loaded";
+    cam.set_position({99, 0});  // the figure 64 px right of the centre
+    Png png = frame();
+    ASSERT_TRUE(png.surface);
+    EXPECT_EQ(reports(), 1) << "in view it is loaded (and, missing, drawn as a rectangle)";
+    EXPECT_EQ(png.at(960 + 64, 540), (Color{0, 0, 255, 255}));
+}
+
 TEST_F(RenderTest, TileLayersDrawTheirCellsBelowSpritesAndSkipEmptyOnes) {
     // Four 8-pixel tiles: red, green, blue on the left half only, white.
     SurfacePtr sheet(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888));
