@@ -71,6 +71,14 @@ void Renderer::draw_changes(dawn::Engine& engine, bool target_kept) {
         sheets_.clear();
         assets_dir_ = engine.services().assets_dir;
     }
+    if (engine.scene_index() != scene_) {
+        // Another scene: the last one's scaled copies and texts would stay until the budgets
+        // pushed them out (a start scene's logo copy alone is 1 MB); the new scene's first
+        // frames make their own, as they would for any new scene.
+        scene_ = engine.scene_index();
+        scaled_.drop_copies();
+        text_.clear();
+    }
     collect(engine);
     face_ = face_of(engine);
     const std::uint64_t stable = stable_hash(engine, figures_now_);

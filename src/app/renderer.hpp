@@ -177,6 +177,7 @@ class Renderer {
     dawn::Engine* engine_ = nullptr;  // during draw()
     int face_ = 0;                    // font face of the language on screen
     std::string assets_dir_;
+    int scene_ = -1;  // the engine's scene at the last draw
     std::unordered_map<std::string, SpriteTextures> sprites_;
     ScaledCopies scaled_;  // of the sprites' frames, at the sizes they are drawn
     Shapes shapes_;

@@ -37,6 +37,8 @@ class ScaledCopies {
     void copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst);
     // Forgets every source and copy (the textures are destroyed by their owner).
     void clear();
+    // Destroys the copies and keeps the sources: the next draws make what they need anew.
+    void drop_copies() { evict_to(0); }
     size_t bytes() const { return bytes_; }
     // A battle's figures in a 1280 x 720 window fit; in a 1920 x 1080 one (a boss frame at 7x
     // is 0.8 MB) some are made anew. Past it the least used goes.

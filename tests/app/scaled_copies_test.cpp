@@ -125,5 +125,37 @@ TEST(ScaledCopies, KeepTheMostRecentlyUsedWithinTheirBudget) {
     SDL_DestroyTexture(texture);
 }
 
+// On the software renderer a sprite's streaming texture is the image its copies read: they
+// are the copies of a kept surface, and made again once the copies were dropped.
+TEST(ScaledCopies, AStreamingTextureIsItsOwnImageAndOutlivesDroppedCopies) {
+    Target target;
+    ASSERT_TRUE(ScaledCopies::reads_own_pixels(target.renderer));
+    SDL_Surface* sheet = make_sheet();
+    SDL_Texture* streaming = ScaledCopies::texture_of(target.renderer, sheet);
+    ASSERT_TRUE(streaming) << SDL_GetError();
+    SDL_SetTextureBlendMode(streaming, SDL_BLENDMODE_BLEND);
+    SDL_Texture* kept = make_texture(target.renderer, sheet);
+    ScaledCopies copies;
+    copies.add_source(kept, sheet);
+    copies.add_streaming_source(streaming);
+    const SDL_Rect frame{5, 0, 5, 3};
+    const SDL_FRect at{3.5f, 7.25f, 36.9f, 20.2f};
+    target.clear();
+    copies.copy(target.renderer, kept, frame, at);
+    const std::vector<Uint32> expected = target.pixels();
+    copies.drop_copies();
+    for (int round = 0; round < 2; ++round) {
+        target.clear();
+        copies.copy(target.renderer, streaming, frame, at);
+        EXPECT_EQ(target.pixels(), expected) << "round " << round;
+        EXPECT_GT(copies.bytes(), 0u) << "a copy was made of the texture's own pixels";
+        copies.drop_copies();
+        EXPECT_EQ(copies.bytes(), 0u);
+    }
+    copies.clear();
+    SDL_DestroyTexture(streaming);
+    SDL_DestroyTexture(kept);
+}
+
 }  // namespace
 }  // namespace dawn::app
