@@ -32,3 +32,41 @@ Module.preRun.push(function () {
     else pass();
   };
 })();
+
+// The sound's Web Audio context, made when the game opens its sound (SDL looks for it on
+// Module.SDL2). A browser that refuses one (no audio device, a policy) leaves the game silent
+// rather than stopped. Browsers hold sound back until the player's first gesture: each tap,
+// click or key resumes the context until it runs.
+(function () {
+  var Context = window.AudioContext || window.webkitAudioContext;
+  if (!Context) return;
+  var context, tried = false;
+  var gestures = ['pointerdown', 'pointerup', 'touchend', 'mousedown', 'keydown', 'click'];
+  function resume() {
+    if (!context || context.state === 'running') {
+      gestures.forEach(function (g) { document.removeEventListener(g, resume, true); });
+    } else if (context.state === 'suspended') {
+      context.resume().then(resume, function () {});
+    }
+  }
+  function make() {
+    tried = true;
+    try {
+      context = new Context();
+    } catch (e) {
+      // SDL then finds no Web Audio, and the game says it plays without sound.
+      window.AudioContext = window.webkitAudioContext = undefined;
+      return;
+    }
+    gestures.forEach(function (g) { document.addEventListener(g, resume, true); });
+  }
+  Module.SDL2 = Module.SDL2 || {};
+  Object.defineProperty(Module.SDL2, 'audioContext', {
+    configurable: true,
+    get: function () {
+      if (!tried) make();
+      return context;
+    },
+    set: function (c) { context = c; },
+  });
+})();
