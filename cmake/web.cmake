@@ -39,6 +39,11 @@ add_compile_definitions(DAWN_NO_THREADS)
 # libc++ 13 has coroutines only as experimental (engine/coroutine.hpp maps them into std).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
+# Built for size: the wasm is most of what the first screen downloads (at -Os about 100 KB less
+# gzipped than at -O3), for a battle frame that costs some 7 % more, far inside its budget.
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Os")
+
 set(DAWNRPG_WEB_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
 
 # Leaves every program but the game out of the default build, in DIR and below.
