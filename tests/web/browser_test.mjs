@@ -3,7 +3,7 @@
 // must equal byte for byte what the native binary writes for the same scripts and seed; a real
 // mouse click on the canvas must reach the class pages and let the game's sound out; a save must
 // survive a reload; a second tab must say the game is open elsewhere; a browser without sound
-// must not stop the game.
+// must not stop the game; the loading bar must follow a gzipped download.
 //
 //   node tests/web/browser_test.mjs --native build/release/dawnrpg --page build/web/page [--shots DIR]
 //
@@ -13,6 +13,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { createRequire } from 'node:module';
 
 const SKIPPED = 77;
@@ -24,7 +25,7 @@ const option = (name, fallback) => {
 const nativeBinary = option('--native');
 const pageDir = path.resolve(option('--page', 'build/web/page'));
 const shotsDir = option('--shots');
-const only = option('--only');  // start, battle, window or silent: one part alone
+const only = option('--only');  // start, battle, window, silent or loading: one part alone
 const part = name => !only || only === name;
 
 if (!fs.existsSync(path.join(pageDir, 'dawnrpg.wasm'))) {
@@ -65,18 +66,27 @@ function firstDifference(a, b) {
 // --- the page, served on the loopback
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
                 '.data': 'application/octet-stream' };
-const server = http.createServer((req, res) => {
-  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
-  const file = path.join(pageDir, path.normalize(name));
-  if (!file.startsWith(pageDir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-    res.writeHead(404);
-    return res.end();
-  }
-  res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                       'Content-Length': fs.statSync(file).size });
-  fs.createReadStream(file).pipe(res);
-});
-await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+// With `gzip`, the files go gzipped, as most web servers send them.
+function serve(gzip) {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+    const file = path.join(pageDir, path.normalize(name));
+    if (!file.startsWith(pageDir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404);
+      return res.end();
+    }
+    const type = types[path.extname(file)] || 'application/octet-stream';
+    if (gzip) {
+      const packed = zlib.gzipSync(fs.readFileSync(file));
+      res.writeHead(200, { 'Content-Type': type, 'Content-Encoding': 'gzip', 'Content-Length': packed.length });
+      return res.end(packed);
+    }
+    res.writeHead(200, { 'Content-Type': type, 'Content-Length': fs.statSync(file).size });
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+const server = await serve(false);
 const origin = `http://127.0.0.1:${server.address().port}`;
 // Sound waits for a gesture, as browsers hold it back for players.
 const browser = await chromium.launch({ executablePath: chromiumPath,
@@ -342,6 +352,36 @@ try {
     check(english !== null && await w.waitFor('menu_classes') !== null && errors.length === 0,
           'without sound in the browser the game still plays', errors.join('\n'));
     await context.close();
+  }
+
+  // The loading bar over a slow link from a server that gzips: it fills as the bytes arrive and
+  // is full only when the wasm is in.
+  if (part('loading')) {
+    const gzipped = await serve(true);
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions',
+                   { offline: false, latency: 20, downloadThroughput: 8e6 / 8, uploadThroughput: 8e6 / 8 });
+    let wasmIn = false;
+    page.on('requestfinished', r => { if (r.url().endsWith('/dawnrpg.wasm')) wasmIn = true; });
+    await page.goto(`http://127.0.0.1:${gzipped.address().port}/index.html?args=--headless`);
+    const seen = [];
+    for (;;) {
+      const [width, shown] = await page.evaluate(() => [parseFloat(document.getElementById('loading-fill').style.width) || 0,
+                                                         getComputedStyle(document.getElementById('loading')).display]);
+      seen.push([width, wasmIn]);
+      if (shown === 'none' || seen.length > 600) break;
+      await page.waitForTimeout(50);
+    }
+    const fullEarly = seen.filter(([width, wasm]) => width >= 99.9 && !wasm).length;
+    const halfway = seen.filter(([width]) => width > 10 && width < 90).length;
+    check(fullEarly === 0 && halfway >= 3 && seen.every(([w], i) => i === 0 || w >= seen[i - 1][0]),
+          'the loading bar fills as a gzipped download arrives, and is full only once the wasm is in',
+          JSON.stringify(seen.map(([w, wasm]) => `${w}${wasm ? '+' : ''}`)));
+    await context.close();
+    gzipped.close();
   }
 } catch (e) {
   failures++;
