@@ -35,19 +35,16 @@ Module.preRun.push(function () {
 
 // The sound's Web Audio context, made when the game opens its sound (SDL looks for it on
 // Module.SDL2). A browser that refuses one (no audio device, a policy) leaves the game silent
-// rather than stopped. Browsers hold sound back until the player's first gesture: each tap,
-// click or key resumes the context until it runs.
+// rather than stopped. Browsers hold sound back until the player's first gesture, and a phone
+// may stop it later (a call, the page in the background): each tap, click or key resumes a
+// context that does not run.
 (function () {
   var Context = window.AudioContext || window.webkitAudioContext;
   if (!Context) return;
   var context, tried = false;
   var gestures = ['pointerdown', 'pointerup', 'touchend', 'mousedown', 'keydown', 'click'];
   function resume() {
-    if (!context || context.state === 'running') {
-      gestures.forEach(function (g) { document.removeEventListener(g, resume, true); });
-    } else if (context.state === 'suspended') {
-      context.resume().then(resume, function () {});
-    }
+    if (context && context.state !== 'running' && context.state !== 'closed') context.resume().catch(function () {});
   }
   function make() {
     tried = true;
