@@ -3,7 +3,8 @@
 // must equal byte for byte what the native binary writes for the same scripts and seed; a real
 // mouse click on the canvas must reach the class pages and let the game's sound out; a save must
 // survive a reload; a second tab must say the game is open elsewhere; a browser without sound
-// must not stop the game; the loading bar must follow a gzipped download.
+// must not stop the game; the loading bar must follow a gzipped download. Its pictures of the
+// start scene, a battle and the result must look as the native ones.
 //
 //   node tests/web/browser_test.mjs --native build/release/dawnrpg --page build/web/page [--shots DIR]
 //
@@ -124,9 +125,10 @@ function runNative(name) {
   return dir;
 }
 
-// Runs a script headless in a fresh page and returns the files it wrote, by name.
-async function runInPage(name, wanted) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+// Runs a script headless in a fresh page and returns the files it wrote, by name; `webgl`
+// runs it in a window drawn through WebGL instead, the size of the native pictures.
+async function runInPage(name, wanted, { webgl = false } = {}) {
+  const context = await browser.newContext({ viewport: webgl ? { width: 1920, height: 1080 } : { width: 1280, height: 720 } });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', e => errors.push(e.message));
@@ -139,8 +141,9 @@ async function runInPage(name, wanted) {
       },
     };
   }, [scripts[name].join('\n').replaceAll('OUT/', '/run/') + '\n', save]);
-  const args = '--headless --seed 7 --data-dir /run --script /run/s.txt';
-  await page.goto(`${origin}/index.html?args=${encodeURIComponent(args)}`);
+  const args = `${webgl ? '' : '--headless '}--seed 7 --data-dir /run --script /run/s.txt`;
+  const env = webgl ? `&env=${encodeURIComponent('SDL_RENDER_DRIVER=opengles2')}` : '';
+  await page.goto(`${origin}/index.html?args=${encodeURIComponent(args)}${env}`);
   await page.waitForFunction(() => window.dawnrpgExitCode !== undefined, null, { timeout: 120000 });
   const code = await page.evaluate(() => window.dawnrpgExitCode);
   const files = await page.evaluate(names => {
@@ -153,7 +156,8 @@ async function runInPage(name, wanted) {
     return out;
   }, wanted);
   await context.close();
-  check(code === 0 && errors.length === 0, `the ${name} script runs in the page`, errors.join('\n'));
+  check(code === 0 && errors.length === 0, `the ${name} script runs in the page${webgl ? ' through WebGL' : ''}`,
+        errors.join('\n'));
   return Object.fromEntries(Object.entries(files).map(([k, v]) => [k, Buffer.from(v)]));
 }
 
@@ -164,6 +168,48 @@ function compare(name, nativeDir, web, files) {
     check(a.equals(b), `${name}: ${f} equals the native one`, firstDifference(a.toString(), b.toString()));
   }
 }
+// The pixels of a PNG as RGBA rows (8-bit RGB or RGBA, not interlaced: what the game writes).
+function decodePng(buf) {
+  let at = 8, width = 0, height = 0, channels = 0;
+  const data = [];
+  while (at < buf.length) {
+    const length = buf.readUInt32BE(at), type = buf.toString('latin1', at + 4, at + 8);
+    const body = buf.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') [width, height, channels] = [body.readUInt32BE(0), body.readUInt32BE(4), { 2: 3, 6: 4 }[body[9]]];
+    if (type === 'IDAT') data.push(body);
+    at += 12 + length;
+  }
+  if (!channels) throw new Error('not an 8-bit RGB or RGBA picture');
+  const raw = zlib.inflateSync(Buffer.concat(data)), stride = width * channels, px = Buffer.alloc(width * height * 4);
+  let above = Buffer.alloc(stride);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)], row = Buffer.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let i = 0; i < stride; i++) {
+      const a = i >= channels ? row[i - channels] : 0, b = above[i], c = i >= channels ? above[i - channels] : 0;
+      const p = a + b - c, [pa, pb, pc] = [Math.abs(p - a), Math.abs(p - b), Math.abs(p - c)];
+      const predicted = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
+      row[i] = (row[i] + predicted) & 255;
+    }
+    for (let x = 0; x < width; x++)
+      for (let k = 0; k < 4; k++) px[(y * width + x) * 4 + k] = k < channels ? row[x * channels + k] : 255;
+    above = row;
+  }
+  return { width, height, px };
+}
+// The web picture looks as the native one: the faces' anti-aliased edges and blending may round
+// apart (0.1 to 0.3 % of the pixels here), so only a pixel off by more than 40 in a channel
+// counts, and under half a percent of them may be.
+function comparePictures(name, nativeFile, webBytes) {
+  const a = decodePng(fs.readFileSync(nativeFile));
+  const b = webBytes ? decodePng(webBytes) : { width: 0, height: 0 };
+  let off = 0;
+  if (a.width === b.width && a.height === b.height)
+    for (let i = 0; i < a.px.length; i += 4)
+      if (Math.max(...[0, 1, 2].map(k => Math.abs(a.px[i + k] - b.px[i + k]))) > 40) off++;
+  const share = a.width === b.width && a.height === b.height ? off / (a.width * a.height) : 1;
+  check(share < 0.005, `${name} looks as the native picture`, `${(100 * share).toFixed(2)} % of its pixels differ`);
+}
+
 function keepShots(prefix, nativeDir, web) {
   if (!shotsDir) return;
   fs.mkdirSync(shotsDir, { recursive: true });
@@ -263,7 +309,11 @@ try {
     const nativeDir = runNative('start');
     const web = await runInPage('start', [...dumpsOf('start'), 'start.png']);
     compare('start scene', nativeDir, web, dumpsOf('start'));
+    comparePictures('the start scene', path.join(nativeDir, 'start.png'), web['start.png']);
     keepShots('start', nativeDir, web);
+    const drawn = await runInPage('start', ['start.png'], { webgl: true });
+    comparePictures('the start scene through WebGL', path.join(nativeDir, 'start.png'), drawn['start.png']);
+    if (shotsDir && drawn['start.png']) fs.writeFileSync(path.join(shotsDir, 'start-webgl-start.png'), drawn['start.png']);
   }
   // A seeded battle: its log, dumped every quarter second, the result and the save it pays into.
   if (part('battle')) {
@@ -274,6 +324,7 @@ try {
     const nativeLog = log().map(f => fs.readFileSync(path.join(nativeDir, f), 'utf8')).join('');
     check(/battlecontent_UGUI\[\d+\]\t.*damage/.test(nativeLog), 'the seeded battle logs its blows');
     compare('seeded battle', nativeDir, web, files);
+    for (const f of ['battle.png', 'result.png']) comparePictures(`the seeded battle's ${f}`, path.join(nativeDir, f), web[f]);
     keepShots('battle', nativeDir, web);
   }
 
