@@ -43,7 +43,7 @@ void build_refusals(StartScene& s) {
     GameObject& root = e.create("refusal_note", &canvas);
     moment_card& card = root.add<moment_card>();
     card.seconds = kNoteSeconds;
-    Image& box = make_image(e, root, "refusal_note_box", {960, 540}, {620, 56}, {12, 14, 26, 240});
+    Image& box = make_image(e, root, "refusal_note_box", {960, 540}, {620, 56}, {12, 14, 26, 255});
     box.corner = 14;
     box.outline = {255, 140, 120, 255};
     Label& text = make_label(e, root, "refusal_note_text", {960, 540}, {590, 50}, 30, "");
