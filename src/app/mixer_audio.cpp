@@ -83,7 +83,7 @@ class MixerAudioOutput : public dawn::AudioOutput {
             Mix_Volume(int(ch), paused_ ? 0 : mixer_volume(volume));
             if (Mix_PlayChannel(int(ch), chunk, loop ? -1 : 0) < 0) return -1;
             if (paused_) {
-                Mix_Pause(int(ch));
+                pause_channel(int(ch));
                 Mix_Volume(int(ch), mixer_volume(volume));
             }
             channel_voice_[ch] = next_voice_;
@@ -105,7 +105,7 @@ class MixerAudioOutput : public dawn::AudioOutput {
     void set_paused(bool paused) override {
         paused_ = paused;
         if (paused)
-            Mix_Pause(-1);
+            pause_channel(-1);
         else
             Mix_Resume(-1);
     }
@@ -120,6 +120,14 @@ class MixerAudioOutput : public dawn::AudioOutput {
     };
 
     MixerAudioOutput() = default;
+
+    // SDL_mixer marks a paused channel with SDL's tick count, and a count of 0 reads as not
+    // paused: a pause in the first millisecond after SDL started would be lost, so it waits
+    // that millisecond out.
+    static void pause_channel(int ch) {
+        while (SDL_GetTicks() == 0) SDL_Delay(1);
+        Mix_Pause(ch);
+    }
 
     static int mixer_volume(float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
