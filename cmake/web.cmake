@@ -38,6 +38,9 @@ add_link_options(-fexceptions)
 add_compile_definitions(DAWN_NO_THREADS)
 # libc++ 13 has coroutines only as experimental (engine/coroutine.hpp maps them into std).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
+# The native build's warnings, no more: clang's -Wconversion also takes in -Wsign-conversion,
+# which GCC's does not for C++ and the project does not ask for.
+add_compile_options(-Wno-sign-conversion)
 
 set(DAWNRPG_WEB_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
 
