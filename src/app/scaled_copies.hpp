@@ -25,7 +25,14 @@ class ScaledCopies {
     // Copies `src` of `texture` into `dst` (logical pixels at the renderer's scale) with the
     // texture's colour and alpha modulation. A scaled copy of a known texture goes through a
     // copy made at its output size; the rest is a plain SDL_RenderCopyF.
-    void copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst);
+    // With `fill` below 1 only the left share of it shows, cut from the same copy.
+    void copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+              float fill = 1);
+    // Forgets the texture's pixels and its copies (before the texture is destroyed).
+    void remove_source(SDL_Texture* texture);
+    // The part of the target drawn into from now on, in output pixels; null: all of it. A
+    // copy too large to keep is made for that part only.
+    void set_clip(const SDL_Rect* output_clip);
     // Forgets every source and copy (the textures are destroyed by their owner).
     void clear();
     size_t bytes() const { return bytes_; }
@@ -47,13 +54,26 @@ class ScaledCopies {
         SDL_Texture* copy;
         size_t bytes;
     };
-    SDL_Texture* make(SDL_Renderer* renderer, SDL_Surface* source, const Key& key);
+    SDL_Texture* make(SDL_Renderer* renderer, SDL_Surface* source, const Key& key, const SDL_Rect& part);
+    void copy_part(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Surface* source, const Key& key,
+                   const SDL_FRect& dst, int shown_w);
+    // The copy takes the texture's colour and alpha, and blends unless the part is opaque.
+    void modulate_like(SDL_Texture* texture, SDL_Texture* copy, SDL_Surface* source, const SDL_Rect& src);
     void evict_to(size_t limit);
+    // Whether every pixel of `src` in the source is opaque, found once per part: a sheet whose
+    // cells are not all filled is blended, while its filled cells (a backdrop) copy without.
+    bool opaque(SDL_Texture* texture, SDL_Surface* source, const SDL_Rect& src);
+    // A plain copy of `src`, without blending where that part has no see-through pixel.
+    void plain_copy(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Surface* source, const SDL_Rect& src,
+                    const SDL_FRect& dst);
 
     std::unordered_map<SDL_Texture*, SDL_Surface*> sources_;
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
     size_t bytes_ = 0;
+    std::unordered_map<Key, bool, KeyHash> opaque_parts_;
+    bool clipped_ = false;
+    SDL_Rect clip_{};
 };
 
 }  // namespace dawn::app
