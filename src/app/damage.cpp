@@ -103,7 +103,7 @@ bool Renderer::widen(std::vector<dawn::Rect>& areas) const {
             const dawn::Rect before = area;
             for (const Drawn& d : drawn_now_)
                 if (d.whole && overlaps(d.bounds, area)) area = unite(area, d.bounds);
-            if (camera_)
+            if (camera_ && !world_hidden_)
                 for (const TileItem& item : tile_layers_)
                     area = TileLayerRenderer::cells_around(*item.layer, camera_->object().position(),
                                                            camera_->pixels_per_unit, {kScreen.w, kScreen.h},

@@ -225,6 +225,9 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
         error = std::string("cannot create a renderer: ") + SDL_GetError();
         return false;
     }
+    SDL_RendererInfo info{};
+    software_window_ =
+        SDL_GetRendererInfo(window_renderer_, &info) == 0 && std::strcmp(info.name, "software") == 0;
     SDL_RenderSetLogicalSize(window_renderer_, kLogicalWidth, kLogicalHeight);
     if (options.fullscreen) set_fullscreen(true);
     fit_frame_to_window();  // no frame: draw straight to the window
@@ -286,6 +289,7 @@ TextLayout Frontend::label_layout(const dawn::Label& label) {
 
 void Frontend::render(dawn::Engine& engine) {
     last_engine_ = &engine;
+    present_.reset();
     if (window_drawer_) {
         if (frame_) {
             SDL_SetRenderTarget(window_renderer_, frame_);
@@ -295,6 +299,7 @@ void Frontend::render(dawn::Engine& engine) {
         window_drawer_->draw_changes(engine, frame_ && shown_ && !redraw_);
         if (frame_) {
             SDL_SetRenderTarget(window_renderer_, nullptr);
+            if (presents_in_parts()) return copy_frame_in_parts();
             SDL_SetRenderDrawColor(window_renderer_, 0, 0, 0, 255);
             SDL_RenderClear(window_renderer_);
             SDL_RenderCopy(window_renderer_, frame_, nullptr, nullptr);
@@ -305,8 +310,52 @@ void Frontend::render(dawn::Engine& engine) {
     }
 }
 
+bool Frontend::presents_in_parts() const {
+    if (!software_window_ || !frame_) return false;
+    int fw = 0, fh = 0, ow = 0, oh = 0;
+    SDL_QueryTexture(frame_, nullptr, nullptr, &fw, &fh);
+    return SDL_GetRendererOutputSize(window_renderer_, &ow, &oh) == 0 && fw <= ow && fh <= oh;
+}
+
+void Frontend::copy_frame_in_parts() {
+    int fw = 0, fh = 0, ow = 0, oh = 0;
+    SDL_QueryTexture(frame_, nullptr, nullptr, &fw, &fh);
+    SDL_GetRendererOutputSize(window_renderer_, &ow, &oh);
+    // In window pixels for the copy, the frame in the middle; the logical size comes back after.
+    SDL_RenderSetLogicalSize(window_renderer_, 0, 0);
+    const int ox = (ow - fw) / 2, oy = (oh - fh) / 2;
+    std::vector<SDL_Rect> parts;
+    if (const auto& areas = window_drawer_->last_areas()) {
+        const SDL_Rect frame{0, 0, fw, fh};
+        for (const SDL_Rect& a : *areas) {
+            // The output pixels the area's edges round to, and one more each way.
+            const int x0 = int(std::floor(float(a.x) * density_)) - 1,
+                      y0 = int(std::floor(float(a.y) * density_)) - 1;
+            const SDL_Rect around{x0, y0, int(std::ceil(float(a.x + a.w) * density_)) + 1 - x0,
+                                  int(std::ceil(float(a.y + a.h) * density_)) + 1 - y0};
+            SDL_Rect src{};
+            if (!SDL_IntersectRect(&around, &frame, &src)) continue;
+            const SDL_Rect dst{src.x + ox, src.y + oy, src.w, src.h};
+            SDL_RenderCopy(window_renderer_, frame_, &src, &dst);
+            parts.push_back(dst);
+        }
+    } else {
+        SDL_SetRenderDrawColor(window_renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(window_renderer_);
+        const SDL_Rect dst{ox, oy, fw, fh};
+        SDL_RenderCopy(window_renderer_, frame_, nullptr, &dst);
+        parts.push_back({0, 0, ow, oh});
+    }
+    SDL_RenderSetLogicalSize(window_renderer_, kLogicalWidth, kLogicalHeight);
+    present_ = std::move(parts);
+}
+
 void Frontend::present() {
-    if (window_renderer_) SDL_RenderPresent(window_renderer_);
+    if (!window_renderer_) return;
+    if (!present_) return SDL_RenderPresent(window_renderer_);
+    // The software renderer's present sends the whole window; the parts go alone.
+    SDL_RenderFlush(window_renderer_);
+    if (!present_->empty()) SDL_UpdateWindowSurfaceRects(window_, present_->data(), int(present_->size()));
 }
 
 bool Frontend::show(dawn::Engine& engine) {

@@ -113,13 +113,12 @@ void Renderer::draw_item(const Drawn& item, const dawn::Rect* within) {
     }
 }
 
-bool Renderer::covers_screen(const dawn::GameObject& object) const {
+bool Renderer::covers_screen(const dawn::GameObject& object) {
     if (object.removed() || !object.active_self()) return false;
     for (const auto& c : object.components()) {
         if (draw_kind(*c) != DrawKind::image) continue;
         const auto& image = static_cast<const dawn::Image&>(*c);
-        if (!image.sprite.empty() || !image.sheet.empty() || image.color.a != 255 || image.corner > 0 ||
-            clamp01(image.fill_amount) < 1)
+        if (image.color.a != 255 || image.corner > 0 || clamp01(image.fill_amount) < 1 || !opaque(image))
             continue;
         const dawn::Rect r = image.rect();
         if (r.x <= 0 && r.y <= 0 && r.x + r.w >= float(kLogicalWidth) && r.y + r.h >= float(kLogicalHeight))
@@ -128,6 +127,20 @@ bool Renderer::covers_screen(const dawn::GameObject& object) const {
     for (const dawn::GameObject* child : object.children())
         if (covers_screen(*child)) return true;
     return false;
+}
+
+bool Renderer::opaque(const dawn::Image& image) {
+    if (!image.sheet.empty()) {
+        std::optional<SheetFrame> f =
+            sheet_frame(image.sheet, image.object(), false, image.state.empty() ? nullptr : &image.state);
+        return f && f->sheet->slice == 0 &&
+               scaled_.opaque(f->texture, SheetRenderer::source_rect(*f->sheet, f->texture, f->frame, false));
+    }
+    if (image.sprite.empty()) return true;  // a plain fill
+    SDL_Texture* texture = sprite(image.sprite);
+    int tw = 0, th = 0;
+    return texture && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0 &&
+           scaled_.opaque(texture, {0, 0, tw, th});
 }
 
 int Renderer::face_of(dawn::Engine& engine) {

@@ -98,8 +98,10 @@ class Renderer {
     void record_component(const dawn::Component& component);
     void draw_collected();
     void draw_item(const Drawn& item, const dawn::Rect* within);
-    // Whether an opaque plain fill in the tree covers the whole logical screen.
-    bool covers_screen(const dawn::GameObject& object) const;
+    // Whether an opaque image in the tree (a fill, a picture or sheet cell without a see-through
+    // pixel) covers the whole logical screen.
+    bool covers_screen(const dawn::GameObject& object);
+    bool opaque(const dawn::Image& image);
     // Where the picture changed since the last draw, in whole pixels of the logical screen:
     // empty when nothing did, nullopt when it cannot be told apart or is most of the screen.
     std::optional<std::vector<SDL_Rect>> changed_areas();

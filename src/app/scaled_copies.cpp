@@ -25,6 +25,17 @@ void ScaledCopies::clear() {
     for (auto& [texture, surface] : sources_) SDL_FreeSurface(surface);
     sources_.clear();
     opaque_parts_.clear();
+    if (scratch_) SDL_DestroyTexture(scratch_);
+    scratch_ = nullptr;
+    scratch_w_ = scratch_h_ = 0;
+}
+
+bool ScaledCopies::opaque(SDL_Texture* texture, const SDL_Rect& src) {
+    auto it = sources_.find(texture);
+    if (it == sources_.end() || src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 ||
+        src.x + src.w > it->second->w || src.y + src.h > it->second->h)
+        return false;
+    return opaque(texture, it->second, src);
 }
 
 bool ScaledCopies::opaque(SDL_Texture* texture, SDL_Surface* source, const SDL_Rect& src) {
@@ -65,11 +76,9 @@ void ScaledCopies::evict_to(size_t limit) {
 }
 
 // Nearest sampling stepped as SDL's scaled blitters step it: 16.16 fixed point, starting half
-// a step in. `part` is the piece of the whole copy made, in its output pixels.
-SDL_Texture* ScaledCopies::make(SDL_Renderer* renderer, SDL_Surface* source, const Key& key,
-                                const SDL_Rect& part) {
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!out) return nullptr;
+// a step in. `part` is the piece of the whole copy written to `pixels`, in its output pixels.
+void ScaledCopies::sample(SDL_Surface* source, const Key& key, const SDL_Rect& part, void* pixels,
+                          int pitch) {
     const Uint64 inc_x = (Uint64(key.w) << 16) / Uint64(key.out_w);
     const Uint64 inc_y = (Uint64(key.h) << 16) / Uint64(key.out_h);
     Uint64 pos_y = inc_y / 2 + Uint64(part.y) * inc_y;
@@ -77,13 +86,43 @@ SDL_Texture* ScaledCopies::make(SDL_Renderer* renderer, SDL_Surface* source, con
         const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) +
                                                            (key.y + int(pos_y >> 16)) * source->pitch) +
                            key.x;
-        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
         Uint64 pos_x = inc_x / 2 + Uint64(part.x) * inc_x;
         for (int x = 0; x < part.w; ++x, pos_x += inc_x) to[x] = from[pos_x >> 16];
     }
+}
+
+SDL_Texture* ScaledCopies::make(SDL_Renderer* renderer, SDL_Surface* source, const Key& key,
+                                const SDL_Rect& part) {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    sample(source, key, part, out->pixels, out->pitch);
     SDL_Texture* copy = SDL_CreateTextureFromSurface(renderer, out);
     SDL_FreeSurface(out);
     return copy;
+}
+
+// A part of at most a quarter of the budget is sampled straight into one texture kept for it.
+SDL_Texture* ScaledCopies::scratch(SDL_Renderer* renderer, SDL_Surface* source, const Key& key,
+                                   const SDL_Rect& part) {
+    if (size_t(part.w) * size_t(part.h) * 4 > kBudget / 4) return nullptr;
+    if (!scratch_ || part.w > scratch_w_ || part.h > scratch_h_) {
+        const int w = std::max(part.w, scratch_w_), h = std::max(part.h, scratch_h_);
+        if (size_t(w) * size_t(h) * 4 > kBudget / 4) return nullptr;
+        if (scratch_) SDL_DestroyTexture(scratch_);
+        scratch_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        scratch_w_ = scratch_ ? w : 0;
+        scratch_h_ = scratch_ ? h : 0;
+        if (!scratch_) return nullptr;
+    }
+    // Locking waits for the draws queued from it before (SDL flushes them).
+    const SDL_Rect at{0, 0, part.w, part.h};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(scratch_, &at, &pixels, &pitch) != 0) return nullptr;
+    sample(source, key, part, pixels, pitch);
+    SDL_UnlockTexture(scratch_);
+    return scratch_;
 }
 
 void ScaledCopies::set_clip(const SDL_Rect* output_clip) {
@@ -106,17 +145,21 @@ void ScaledCopies::copy_part(SDL_Renderer* renderer, SDL_Texture* texture, SDL_S
     }
     SDL_Rect part{};
     if (!SDL_IntersectRect(&whole, &bound, &part)) return;
-    SDL_Texture* copy = make(renderer, source, key, {part.x - whole.x, part.y - whole.y, part.w, part.h});
+    const SDL_Rect within{part.x - whole.x, part.y - whole.y, part.w, part.h};
+    SDL_Texture* copy = scratch(renderer, source, key, within);
+    const bool kept = copy != nullptr;
+    if (!kept) copy = make(renderer, source, key, within);
     const SDL_Rect src{key.x, key.y, key.w, key.h};
     if (!copy) {
         SDL_RenderCopyF(renderer, texture, &src, &dst);
         return;
     }
     modulate_like(texture, copy, source, src);
+    const SDL_Rect from{0, 0, part.w, part.h};
     const SDL_FRect at{(float(part.x) + 0.01f) / sx, (float(part.y) + 0.01f) / sy,
                        (float(part.w) + 0.01f) / sx, (float(part.h) + 0.01f) / sy};
-    SDL_RenderCopyF(renderer, copy, nullptr, &at);
-    SDL_DestroyTexture(copy);
+    SDL_RenderCopyF(renderer, copy, &from, &at);
+    if (!kept) SDL_DestroyTexture(copy);
 }
 
 void ScaledCopies::modulate_like(SDL_Texture* texture, SDL_Texture* copy, SDL_Surface* source,

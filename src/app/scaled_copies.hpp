@@ -28,6 +28,8 @@ class ScaledCopies {
     // With `fill` below 1 only the left share of it shows, cut from the same copy.
     void copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
               float fill = 1);
+    // Whether `src` of a known texture has no see-through pixel (false for an unknown one).
+    bool opaque(SDL_Texture* texture, const SDL_Rect& src);
     // Forgets the texture's pixels and its copies (before the texture is destroyed).
     void remove_source(SDL_Texture* texture);
     // The part of the target drawn into from now on, in output pixels; null: all of it. A
@@ -54,7 +56,10 @@ class ScaledCopies {
         SDL_Texture* copy;
         size_t bytes;
     };
+    static void sample(SDL_Surface* source, const Key& key, const SDL_Rect& part, void* pixels, int pitch);
     SDL_Texture* make(SDL_Renderer* renderer, SDL_Surface* source, const Key& key, const SDL_Rect& part);
+    // The part sampled into the kept scratch texture; null when too large for it.
+    SDL_Texture* scratch(SDL_Renderer* renderer, SDL_Surface* source, const Key& key, const SDL_Rect& part);
     void copy_part(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Surface* source, const Key& key,
                    const SDL_FRect& dst, int shown_w);
     // The copy takes the texture's colour and alpha, and blends unless the part is opaque.
@@ -72,6 +77,8 @@ class ScaledCopies {
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
     size_t bytes_ = 0;
     std::unordered_map<Key, bool, KeyHash> opaque_parts_;
+    SDL_Texture* scratch_ = nullptr;  // the parts of copies too large to keep
+    int scratch_w_ = 0, scratch_h_ = 0;
     bool clipped_ = false;
     SDL_Rect clip_{};
 };
