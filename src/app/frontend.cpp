@@ -87,6 +87,7 @@ std::unique_ptr<Frontend> Frontend::create(const FrontendOptions& options, std::
     IMG_Init(IMG_INIT_PNG);
     frontend->window_drawer_ = std::make_unique<Renderer>(frontend->window_renderer_, *frontend->fonts_);
     frontend->window_drawer_->set_density(frontend->density_);
+    frontend->fit_drawer_to_frame();
     return frontend;
 }
 
@@ -110,6 +111,7 @@ bool Frontend::open_offscreen(std::string& error) {
         return false;
     }
     off->drawer = std::make_unique<Renderer>(off->renderer, *fonts_);
+    off->drawer->set_target_format(off->surface->format->format);
     offscreen_ = std::move(off);
     return true;
 }
@@ -267,7 +269,14 @@ void Frontend::fit_frame_to_window() {
     frame_ = frame;
     density_ = density;
     if (window_drawer_) window_drawer_->set_density(density);
+    fit_drawer_to_frame();
     redraw_ = true;
+}
+
+void Frontend::fit_drawer_to_frame() {
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    if (frame_) SDL_QueryTexture(frame_, &format, nullptr, nullptr, nullptr);
+    if (window_drawer_) window_drawer_->set_target_format(format);
 }
 
 std::string Frontend::renderer_name() const {

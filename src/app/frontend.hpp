@@ -93,6 +93,8 @@ class Frontend {
     // Sizes the frame to the window's letter-boxed area in output pixels once that area is
     // larger than the logical screen, so text and art are drawn at the display's resolution.
     void fit_frame_to_window();
+    // Tells the window's drawer the frame's pixel format.
+    void fit_drawer_to_frame();
     // The software renderer's window: a frame no larger than it is copied 1:1 and only the
     // parts that changed are copied and sent (SDL_UpdateWindowSurfaceRects); into present_.
     bool presents_in_parts() const;

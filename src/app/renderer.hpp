@@ -58,6 +58,8 @@ class Renderer {
     void drop_textures();
     // Output pixels per logical pixel of the target drawn into: text is rasterised to match.
     void set_density(float density) { text_.set_density(density); }
+    // The pixel format of the target drawn into (ARGB8888 unless told).
+    void set_target_format(Uint32 format) { scaled_.set_target_format(format); }
     // How a label's text is laid out in its box, in the language of the last frame drawn.
     TextRenderer::Layout label_layout(const dawn::Label& label);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 namespace dawn::app {
@@ -83,6 +84,11 @@ void ScaledCopies::sample(SDL_Surface* source, const Key& key, const SDL_Rect& p
     const Uint64 inc_y = (Uint64(key.h) << 16) / Uint64(key.out_h);
     Uint64 pos_y = inc_y / 2 + Uint64(part.y) * inc_y;
     for (int y = 0; y < part.h; ++y, pos_y += inc_y) {
+        if (y > 0 && (pos_y >> 16) == ((pos_y - inc_y) >> 16)) {  // the row above again
+            std::memcpy(static_cast<Uint8*>(pixels) + y * pitch,
+                        static_cast<Uint8*>(pixels) + (y - 1) * pitch, size_t(part.w) * 4);
+            continue;
+        }
         const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) +
                                                            (key.y + int(pos_y >> 16)) * source->pitch) +
                            key.x;
@@ -102,37 +108,32 @@ SDL_Texture* ScaledCopies::make(SDL_Renderer* renderer, SDL_Surface* source, con
     return copy;
 }
 
-// A part of at most a quarter of the budget is sampled straight into one texture kept for it.
-SDL_Texture* ScaledCopies::scratch(SDL_Renderer* renderer, SDL_Surface* source, const Key& key,
-                                   const SDL_Rect& part) {
-    if (size_t(part.w) * size_t(part.h) * 4 > kBudget / 4) return nullptr;
-    if (!scratch_ || part.w > scratch_w_ || part.h > scratch_h_) {
-        const int w = std::max(part.w, scratch_w_), h = std::max(part.h, scratch_h_);
-        if (size_t(w) * size_t(h) * 4 > kBudget / 4) return nullptr;
-        if (scratch_) SDL_DestroyTexture(scratch_);
-        scratch_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-        scratch_w_ = scratch_ ? w : 0;
-        scratch_h_ = scratch_ ? h : 0;
-        if (!scratch_) return nullptr;
-    }
-    // Locking waits for the draws queued from it before (SDL flushes them).
-    const SDL_Rect at{0, 0, part.w, part.h};
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(scratch_, &at, &pixels, &pitch) != 0) return nullptr;
-    sample(source, key, part, pixels, pitch);
-    SDL_UnlockTexture(scratch_);
-    return scratch_;
-}
-
 void ScaledCopies::set_clip(const SDL_Rect* output_clip) {
     clipped_ = output_clip != nullptr;
     if (output_clip) clip_ = *output_clip;
 }
 
+// The scratch texture at least `w` wide, in `format`, as many rows high as the part needs or a
+// sixteenth of the budget allows; its rows (0: none).
+int ScaledCopies::scratch_rows(SDL_Renderer* renderer, int w, int h, Uint32 format) {
+    const bool same = scratch_ && scratch_format_ == format;
+    if (same && scratch_w_ >= w && scratch_h_ >= std::min(h, rows_at(scratch_w_))) return scratch_h_;
+    const int nw = std::max(w, same ? scratch_w_ : 0);
+    const int nh = std::min(std::max(h, same ? scratch_h_ : 0), rows_at(nw));
+    if (scratch_) SDL_DestroyTexture(scratch_);
+    scratch_ = nh > 0 ? SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, nw, nh) : nullptr;
+    scratch_w_ = scratch_ ? nw : 0;
+    scratch_h_ = scratch_ ? nh : 0;
+    scratch_format_ = format;
+    return scratch_h_;
+}
+
+int ScaledCopies::rows_at(int w) { return int(kScratchBytes / (size_t(std::max(w, 1)) * 4)); }
+
 // Too large to keep: only the part that the clip (or the target) lets show is made, for this
 // draw alone, sampled as the whole copy would be; so a part drawn under a clip is pixel for pixel
-// the same as the whole.
+// the same as the whole. It goes in strips through one texture kept for them, in the target's
+// own format where nothing blends, so each strip is a plain copy.
 void ScaledCopies::copy_part(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Surface* source,
                              const Key& key, const SDL_FRect& dst, int shown_w) {
     float sx = 1, sy = 1;
@@ -145,21 +146,38 @@ void ScaledCopies::copy_part(SDL_Renderer* renderer, SDL_Texture* texture, SDL_S
     }
     SDL_Rect part{};
     if (!SDL_IntersectRect(&whole, &bound, &part)) return;
-    const SDL_Rect within{part.x - whole.x, part.y - whole.y, part.w, part.h};
-    SDL_Texture* copy = scratch(renderer, source, key, within);
-    const bool kept = copy != nullptr;
-    if (!kept) copy = make(renderer, source, key, within);
     const SDL_Rect src{key.x, key.y, key.w, key.h};
-    if (!copy) {
+    const bool plain = unblended(texture, source, src) && (target_format_ == SDL_PIXELFORMAT_RGB888 ||
+                                                           target_format_ == SDL_PIXELFORMAT_ARGB8888);
+    const int rows =
+        scratch_rows(renderer, part.w, part.h, plain ? target_format_ : Uint32(SDL_PIXELFORMAT_ARGB8888));
+    if (rows <= 0) {
         SDL_RenderCopyF(renderer, texture, &src, &dst);
         return;
     }
-    modulate_like(texture, copy, source, src);
-    const SDL_Rect from{0, 0, part.w, part.h};
-    const SDL_FRect at{(float(part.x) + 0.01f) / sx, (float(part.y) + 0.01f) / sy,
-                       (float(part.w) + 0.01f) / sx, (float(part.h) + 0.01f) / sy};
-    SDL_RenderCopyF(renderer, copy, &from, &at);
-    if (!kept) SDL_DestroyTexture(copy);
+    for (int y = 0; y < part.h; y += rows) {
+        const SDL_Rect strip{part.x, part.y + y, part.w, std::min(rows, part.h - y)};
+        // Locking waits for the draws queued from the texture before (SDL flushes them).
+        const SDL_Rect in_scratch{0, 0, strip.w, strip.h};
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(scratch_, &in_scratch, &pixels, &pitch) != 0) return;
+        sample(source, key, {strip.x - whole.x, strip.y - whole.y, strip.w, strip.h}, pixels, pitch);
+        SDL_UnlockTexture(scratch_);
+        modulate_like(texture, scratch_, source, src);
+        const SDL_FRect at{(float(strip.x) + 0.01f) / sx, (float(strip.y) + 0.01f) / sy,
+                           (float(strip.w) + 0.01f) / sx, (float(strip.h) + 0.01f) / sy};
+        SDL_RenderCopyF(renderer, scratch_, &in_scratch, &at);
+    }
+}
+
+bool ScaledCopies::unblended(SDL_Texture* texture, SDL_Surface* source, const SDL_Rect& src) {
+    Uint8 a = 255;
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(texture, &mode);
+    return a == 255 &&
+           (mode == SDL_BLENDMODE_NONE || (mode == SDL_BLENDMODE_BLEND && opaque(texture, source, src)));
 }
 
 void ScaledCopies::modulate_like(SDL_Texture* texture, SDL_Texture* copy, SDL_Surface* source,
@@ -169,11 +187,7 @@ void ScaledCopies::modulate_like(SDL_Texture* texture, SDL_Texture* copy, SDL_Su
     SDL_GetTextureAlphaMod(texture, &a);
     SDL_SetTextureColorMod(copy, r, g, b);
     SDL_SetTextureAlphaMod(copy, a);
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    SDL_GetTextureBlendMode(texture, &mode);
-    const bool unblended = a == 255 && (mode == SDL_BLENDMODE_NONE ||
-                                        (mode == SDL_BLENDMODE_BLEND && opaque(texture, source, src)));
-    SDL_SetTextureBlendMode(copy, unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(copy, unblended(texture, source, src) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void ScaledCopies::copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src,

@@ -35,12 +35,16 @@ class ScaledCopies {
     // The part of the target drawn into from now on, in output pixels; null: all of it. A
     // copy too large to keep is made for that part only.
     void set_clip(const SDL_Rect* output_clip);
+    // The pixel format of what is drawn into: parts of copies that do not blend are made in it.
+    void set_target_format(Uint32 format) { target_format_ = format; }
     // Forgets every source and copy (the textures are destroyed by their owner).
     void clear();
     size_t bytes() const { return bytes_; }
     // A battle's figures in a 1280 x 720 window fit; in a 1920 x 1080 one (a boss frame at 7x
     // is 0.8 MB) some are made anew. Past it the least used goes.
     static constexpr size_t kBudget = size_t(8) << 20;
+    // The strips of a copy too large to keep go through one texture of at most this size.
+    static constexpr size_t kScratchBytes = kBudget / 16;
 
   private:
     struct Key {
@@ -58,8 +62,10 @@ class ScaledCopies {
     };
     static void sample(SDL_Surface* source, const Key& key, const SDL_Rect& part, void* pixels, int pitch);
     SDL_Texture* make(SDL_Renderer* renderer, SDL_Surface* source, const Key& key, const SDL_Rect& part);
-    // The part sampled into the kept scratch texture; null when too large for it.
-    SDL_Texture* scratch(SDL_Renderer* renderer, SDL_Surface* source, const Key& key, const SDL_Rect& part);
+    int scratch_rows(SDL_Renderer* renderer, int w, int h, Uint32 format);
+    static int rows_at(int w);
+    // Whether a copy of `src` goes without blending: opaque, or an unblended texture, at full alpha.
+    bool unblended(SDL_Texture* texture, SDL_Surface* source, const SDL_Rect& src);
     void copy_part(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Surface* source, const Key& key,
                    const SDL_FRect& dst, int shown_w);
     // The copy takes the texture's colour and alpha, and blends unless the part is opaque.
@@ -79,6 +85,8 @@ class ScaledCopies {
     std::unordered_map<Key, bool, KeyHash> opaque_parts_;
     SDL_Texture* scratch_ = nullptr;  // the parts of copies too large to keep
     int scratch_w_ = 0, scratch_h_ = 0;
+    Uint32 scratch_format_ = SDL_PIXELFORMAT_ARGB8888;
+    Uint32 target_format_ = SDL_PIXELFORMAT_ARGB8888;
     bool clipped_ = false;
     SDL_Rect clip_{};
 };
