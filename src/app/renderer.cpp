@@ -41,7 +41,7 @@ bool sorted_before(const T& a, const T& b) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts)
-    : renderer_(renderer), text_(renderer, fonts), tiles_(renderer) {}
+    : renderer_(renderer), text_(renderer, fonts), tiles_(renderer, scaled_) {}
 
 Renderer::~Renderer() { drop_sprites(); }
 
@@ -52,8 +52,8 @@ void Renderer::drop_sprites() {
     }
     sprites_.clear();
     shapes_.clear();  // their pixels are among the scaled copies' sources
-    scaled_.clear();
     tiles_.clear();
+    scaled_.clear();
 }
 
 void Renderer::drop_textures() {

@@ -187,12 +187,12 @@ class Renderer {
 
     SDL_Renderer* renderer_;
     TextRenderer text_;
+    ScaledCopies scaled_;  // of the sprites' frames and tiles, at the sizes they are drawn
     TileLayerRenderer tiles_;
     dawn::Engine* engine_ = nullptr;  // during draw()
     int face_ = 0;                    // font face of the language on screen
     std::string assets_dir_;
     std::unordered_map<std::string, SpriteTextures> sprites_;
-    ScaledCopies scaled_;  // of the sprites' frames, at the sizes they are drawn
     Shapes shapes_;
     SheetRenderer sheets_;
 

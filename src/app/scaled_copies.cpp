@@ -98,12 +98,22 @@ void ScaledCopies::sample(SDL_Surface* source, const Key& key, const SDL_Rect& p
     }
 }
 
+// An opaque part is made in the target's own format (the same bytes), so it copies as a plain
+// copy of rows.
 SDL_Texture* ScaledCopies::make(SDL_Renderer* renderer, SDL_Surface* source, const Key& key,
                                 const SDL_Rect& part) {
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
     sample(source, key, part, out->pixels, out->pitch);
-    SDL_Texture* copy = SDL_CreateTextureFromSurface(renderer, out);
+    const bool plain =
+        (target_format_ == SDL_PIXELFORMAT_RGB888 || target_format_ == SDL_PIXELFORMAT_ARGB8888) &&
+        opaque(key.texture, source, {key.x, key.y, key.w, key.h});
+    SDL_Texture* copy = SDL_CreateTexture(renderer, plain ? target_format_ : Uint32(SDL_PIXELFORMAT_ARGB8888),
+                                          SDL_TEXTUREACCESS_STATIC, part.w, part.h);
+    if (copy && SDL_UpdateTexture(copy, nullptr, out->pixels, out->pitch) != 0) {
+        SDL_DestroyTexture(copy);
+        copy = nullptr;
+    }
     SDL_FreeSurface(out);
     return copy;
 }
