@@ -2,6 +2,15 @@
 # native build is here, and this file is read only by emscripten builds. The libraries come
 # from scripts/web-deps, built from Debian's sources of the natively installed versions.
 
+# Run as a script after each link of the game (cmake -DIN= -DOUT= -DPAGE= -P this file): the
+# page with the sizes of the wasm and the data package written in, for the loading bar.
+if(CMAKE_SCRIPT_MODE_FILE)
+  file(SIZE ${PAGE}/dawnrpg.wasm wasm_bytes)
+  file(SIZE ${PAGE}/dawnrpg.data data_bytes)
+  configure_file(${IN} ${OUT} @ONLY)
+  return()
+endif()
+
 # The prefix scripts/web-deps builds the current versions into.
 execute_process(COMMAND ${CMAKE_SOURCE_DIR}/scripts/web-deps --prefix OUTPUT_VARIABLE DAWNRPG_WEB_PREFIX
                 OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE web_deps_result)
@@ -38,6 +47,11 @@ add_link_options(-fexceptions)
 add_compile_definitions(DAWN_NO_THREADS)
 # libc++ 13 has coroutines only as experimental (engine/coroutine.hpp maps them into std).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
+
+# Built for size: the wasm is most of what the first screen downloads (at -Os about 100 KB less
+# gzipped than at -O3), for a battle frame that costs some 7 % more, far inside its budget.
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Os")
 
 set(DAWNRPG_WEB_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
 
@@ -86,8 +100,13 @@ function(dawnrpg_web_targets)
   # for its developers, built natively.
   dawnrpg_web_only_the_game(${CMAKE_SOURCE_DIR})
   # The page itself.
-  foreach(page_file index.html page.js page.css)
+  foreach(page_file page.js page.css)
     configure_file(${CMAKE_SOURCE_DIR}/web/${page_file} ${DAWNRPG_WEB_PAGE_DIR}/${page_file} COPYONLY)
   endforeach()
+  add_custom_command(TARGET dawnrpg POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DIN=${CMAKE_SOURCE_DIR}/web/index.html -DOUT=${DAWNRPG_WEB_PAGE_DIR}/index.html
+            -DPAGE=${DAWNRPG_WEB_PAGE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/web.cmake
+    VERBATIM)
+  set_property(TARGET dawnrpg APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html)
 endfunction()
 cmake_language(DEFER CALL dawnrpg_web_targets)

@@ -53,19 +53,24 @@
   }
   if (!('SDL_RENDER_DRIVER' in env) && softwareWebGL()) env.SDL_RENDER_DRIVER = 'software';
 
-  // Progress over the wasm and the data package together, by their bytes.
-  var parts = { wasm: [0, 0], data: [0, 0] };
+  // Progress over the wasm and the data package together, by their bytes unpacked. The build
+  // writes their sizes into the page: a server that sends them gzipped gives the packed sizes
+  // as their lengths, and the bar must not wait for the later one to learn the whole.
+  var sizes = ((document.querySelector('meta[name="dawnrpg-bytes"]') || {}).content || '').split(' ');
+  var parts = { wasm: [0, +sizes[0] || 0], data: [0, +sizes[1] || 0] };
+  var shown = 0;
   function progress() {
     var done = parts.wasm[0] + parts.data[0], total = parts.wasm[1] + parts.data[1];
-    if (total > 0) fill.style.width = Math.min(100, 100 * done / total).toFixed(1) + '%';
-    text.textContent = total > 0 && done < total ? 'Loading… ' + Math.round(done / 1024) + ' / ' +
-        Math.round(total / 1024) + ' KB' : 'Starting…';
+    shown = Math.max(shown, total > 0 ? Math.min(100, 100 * done / total) : 0);
+    fill.style.width = shown.toFixed(1) + '%';
+    // In percent: the bytes counted are the unpacked ones, more than a gzipping server sends.
+    text.textContent = total > 0 && done < total ? 'Loading… ' + Math.floor(100 * done / total) + ' %' : 'Starting…';
   }
 
   function fetchWithProgress(url, part) {
     return fetch(url).then(function (response) {
       if (!response.ok) throw new Error(url + ': ' + response.status);
-      var length = +response.headers.get('Content-Length') || 0;
+      var length = parts[part][1] || +response.headers.get('Content-Length') || 0;
       parts[part][1] = length;
       if (!response.body || !length) return response.arrayBuffer();
       var reader = response.body.getReader(), chunks = [], got = 0;
@@ -96,7 +101,7 @@
   Module.printErr = function (line) { console.warn(line); };
   Module.setStatus = function (status) {
     var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(status || '');
-    if (m) { parts.data = [+m[1], +m[2]]; progress(); }
+    if (m) { parts.data = [+m[1], parts.data[1] || +m[2]]; progress(); }
   };
   Module.instantiateWasm = function (imports, receive) {
     fetchWithProgress('dawnrpg.wasm', 'wasm')

@@ -32,3 +32,38 @@ Module.preRun.push(function () {
     else pass();
   };
 })();
+
+// The sound's Web Audio context, made when the game opens its sound (SDL looks for it on
+// Module.SDL2). A browser that refuses one (no audio device, a policy) leaves the game silent
+// rather than stopped. Browsers hold sound back until the player's first gesture, and a phone
+// may stop it later (a call, the page in the background): each tap, click or key resumes a
+// context that does not run.
+(function () {
+  var Context = window.AudioContext || window.webkitAudioContext;
+  if (!Context) return;
+  var context, tried = false;
+  var gestures = ['pointerdown', 'pointerup', 'touchend', 'mousedown', 'keydown', 'click'];
+  function resume() {
+    if (context && context.state !== 'running' && context.state !== 'closed') context.resume().catch(function () {});
+  }
+  function make() {
+    tried = true;
+    try {
+      context = new Context();
+    } catch (e) {
+      // SDL then finds no Web Audio, and the game says it plays without sound.
+      window.AudioContext = window.webkitAudioContext = undefined;
+      return;
+    }
+    gestures.forEach(function (g) { document.addEventListener(g, resume, true); });
+  }
+  Module.SDL2 = Module.SDL2 || {};
+  Object.defineProperty(Module.SDL2, 'audioContext', {
+    configurable: true,
+    get: function () {
+      if (!tried) make();
+      return context;
+    },
+    set: function (c) { context = c; },
+  });
+})();

@@ -61,6 +61,7 @@ class MixerAudioOutput : public dawn::AudioOutput {
         auto out = std::unique_ptr<MixerAudioOutput>(new MixerAudioOutput());
         Mix_QuerySpec(&out->frequency_, &out->format_, &out->channels_);
         out->channel_voice_.assign(size_t(Mix_AllocateChannels(kChannels)), -1);
+        out->channel_volume_.assign(out->channel_voice_.size(), MIX_MAX_VOLUME);
         return out;
     }
 
@@ -77,15 +78,13 @@ class MixerAudioOutput : public dawn::AudioOutput {
         // A free channel chosen here can take its volume before it starts sounding.
         for (size_t ch = 0; ch < channel_voice_.size(); ++ch) {
             if (Mix_Playing(int(ch))) continue;
-            // Started while paused, it starts at no volume, is paused, and then takes its own:
-            // the device may mix one buffer of it in between (about 23 ms), silently, so what
-            // is left of it plays on resume.
-            Mix_Volume(int(ch), paused_ ? 0 : mixer_volume(volume));
+            // Started while paused, it is paused at once and held at no volume: the device may
+            // mix a buffer of it in between (about 23 ms), silently, so what is left of it plays
+            // on resume.
+            channel_volume_[ch] = mixer_volume(volume);
+            Mix_Volume(int(ch), paused_ ? 0 : channel_volume_[ch]);
             if (Mix_PlayChannel(int(ch), chunk, loop ? -1 : 0) < 0) return -1;
-            if (paused_) {
-                Mix_Pause(int(ch));
-                Mix_Volume(int(ch), mixer_volume(volume));
-            }
+            if (paused_) Mix_Pause(int(ch));
             channel_voice_[ch] = next_voice_;
             return next_voice_++;
         }
@@ -93,7 +92,10 @@ class MixerAudioOutput : public dawn::AudioOutput {
     }
 
     void set_volume(int voice, float volume) override {
-        if (int ch = channel_of(voice); ch >= 0) Mix_Volume(ch, mixer_volume(volume));
+        int ch = channel_of(voice);
+        if (ch < 0) return;
+        channel_volume_[size_t(ch)] = mixer_volume(volume);
+        if (!paused_) Mix_Volume(ch, channel_volume_[size_t(ch)]);
     }
     void stop(int voice) override {
         if (int ch = channel_of(voice); ch >= 0) Mix_HaltChannel(ch);
@@ -102,12 +104,15 @@ class MixerAudioOutput : public dawn::AudioOutput {
         int ch = channel_of(voice);
         return ch >= 0 && Mix_Playing(ch);
     }
+    // Paused channels are also held at no volume: SDL_mixer marks a channel paused with the
+    // tick count, which is still 0 in the first millisecond after SDL starts, and a pause
+    // marked 0 is no pause.
     void set_paused(bool paused) override {
         paused_ = paused;
-        if (paused)
-            Mix_Pause(-1);
-        else
-            Mix_Resume(-1);
+        if (paused) Mix_Pause(-1);
+        for (size_t ch = 0; ch < channel_volume_.size(); ++ch)
+            Mix_Volume(int(ch), paused ? 0 : channel_volume_[ch]);
+        if (!paused) Mix_Resume(-1);
     }
 
   private:
@@ -161,7 +166,8 @@ class MixerAudioOutput : public dawn::AudioOutput {
     int frequency_ = kRate;
     Uint16 format_ = AUDIO_S16SYS;
     int channels_ = 1;
-    std::vector<int> channel_voice_;  // the voice each channel last played
+    std::vector<int> channel_voice_;   // the voice each channel last played
+    std::vector<int> channel_volume_;  // each channel's own volume, kept while paused
     int next_voice_ = 0;
     bool paused_ = false;
     std::unordered_map<const dawn::AudioClip*, Converted> chunks_;

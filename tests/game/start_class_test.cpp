@@ -104,12 +104,20 @@ TEST_F(ClassPages, ARefusedControlSaysWhyWhenTappedOrFocused) {
         ui.pointer_down(centre);
         ui.pointer_up(centre);
     };
+    // The note covers no other text: the class's description stands just above both controls.
+    auto covers_description = [&] {
+        const Rect n = w.object("refusal_note_box").get<Image>()->rect();
+        const Rect d = w.object("classdescription_ugui").get<Label>()->rect();
+        return n.x < d.x + d.w && d.x < n.x + n.w && n.y < d.y + d.h && d.y < n.y + n.h;
+    };
     tap("buybutton");
     EXPECT_TRUE(w.shown("refusal_note"));
     EXPECT_EQ(w.text("refusal_note_text"), "500 more points needed");
     EXPECT_FALSE(w.shown("unlock_panel")) << "a refused tap does nothing else";
+    EXPECT_FALSE(covers_description());
     tap("startbutton");
     EXPECT_EQ(w.text("refusal_note_text"), "Buy this class first");
+    EXPECT_FALSE(covers_description());
     w.frames(3);
     EXPECT_FALSE(w.shown("refusal_note")) << "the note goes after a moment";
     // The keyboard's focus reaches the refused control and says why on arrival.

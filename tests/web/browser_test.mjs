@@ -1,8 +1,10 @@
 // The web build played in Debian's chromium, headless, through playwright-core: the page is
 // served on 127.0.0.1 and the game's own script driver runs inside it. What its scripts write
 // must equal byte for byte what the native binary writes for the same scripts and seed; a real
-// mouse click on the canvas must reach the class pages; a save must survive a reload; a second
-// tab must say the game is open elsewhere.
+// mouse click on the canvas must reach the class pages and let the game's sound out; a save must
+// survive a reload; a second tab must say the game is open elsewhere; a browser without sound
+// must not stop the game; the loading bar must follow a gzipped download. Its pictures of the
+// start scene, a battle and the result must look as the native ones.
 //
 //   node tests/web/browser_test.mjs --native build/release/dawnrpg --page build/web/page [--shots DIR]
 //
@@ -12,6 +14,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { createRequire } from 'node:module';
 
 const SKIPPED = 77;
@@ -23,7 +26,7 @@ const option = (name, fallback) => {
 const nativeBinary = option('--native');
 const pageDir = path.resolve(option('--page', 'build/web/page'));
 const shotsDir = option('--shots');
-const only = option('--only');  // start, battle or window: one part alone
+const only = option('--only');  // start, battle, window, silent or loading: one part alone
 const part = name => !only || only === name;
 
 if (!fs.existsSync(path.join(pageDir, 'dawnrpg.wasm'))) {
@@ -64,20 +67,31 @@ function firstDifference(a, b) {
 // --- the page, served on the loopback
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
                 '.data': 'application/octet-stream' };
-const server = http.createServer((req, res) => {
-  const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
-  const file = path.join(pageDir, path.normalize(name));
-  if (!file.startsWith(pageDir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-    res.writeHead(404);
-    return res.end();
-  }
-  res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                       'Content-Length': fs.statSync(file).size });
-  fs.createReadStream(file).pipe(res);
-});
-await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+// With `gzip`, the files go gzipped, as most web servers send them.
+function serve(gzip) {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+    const file = path.join(pageDir, path.normalize(name));
+    if (!file.startsWith(pageDir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404);
+      return res.end();
+    }
+    const type = types[path.extname(file)] || 'application/octet-stream';
+    if (gzip) {
+      const packed = zlib.gzipSync(fs.readFileSync(file));
+      res.writeHead(200, { 'Content-Type': type, 'Content-Encoding': 'gzip', 'Content-Length': packed.length });
+      return res.end(packed);
+    }
+    res.writeHead(200, { 'Content-Type': type, 'Content-Length': fs.statSync(file).size });
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+const server = await serve(false);
 const origin = `http://127.0.0.1:${server.address().port}`;
-const browser = await chromium.launch({ executablePath: chromiumPath, args: ['--no-sandbox'] });
+// Sound waits for a gesture, as browsers hold it back for players.
+const browser = await chromium.launch({ executablePath: chromiumPath,
+                                        args: ['--no-sandbox', '--autoplay-policy=document-user-activation-required'] });
 
 // --- scripts, run natively and in the page; OUT/ stands for the folder their files go to
 const save = '{"giftpoint":500,"language":1,"bgm":2,"sfx":2,"languagechosen":1}';
@@ -111,9 +125,10 @@ function runNative(name) {
   return dir;
 }
 
-// Runs a script headless in a fresh page and returns the files it wrote, by name.
-async function runInPage(name, wanted) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+// Runs a script headless in a fresh page and returns the files it wrote, by name; `webgl`
+// runs it in a window drawn through WebGL instead, the size of the native pictures.
+async function runInPage(name, wanted, { webgl = false } = {}) {
+  const context = await browser.newContext({ viewport: webgl ? { width: 1920, height: 1080 } : { width: 1280, height: 720 } });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', e => errors.push(e.message));
@@ -126,8 +141,9 @@ async function runInPage(name, wanted) {
       },
     };
   }, [scripts[name].join('\n').replaceAll('OUT/', '/run/') + '\n', save]);
-  const args = '--headless --seed 7 --data-dir /run --script /run/s.txt';
-  await page.goto(`${origin}/index.html?args=${encodeURIComponent(args)}`);
+  const args = `${webgl ? '' : '--headless '}--seed 7 --data-dir /run --script /run/s.txt`;
+  const env = webgl ? `&env=${encodeURIComponent('SDL_RENDER_DRIVER=opengles2')}` : '';
+  await page.goto(`${origin}/index.html?args=${encodeURIComponent(args)}${env}`);
   await page.waitForFunction(() => window.dawnrpgExitCode !== undefined, null, { timeout: 120000 });
   const code = await page.evaluate(() => window.dawnrpgExitCode);
   const files = await page.evaluate(names => {
@@ -140,7 +156,8 @@ async function runInPage(name, wanted) {
     return out;
   }, wanted);
   await context.close();
-  check(code === 0 && errors.length === 0, `the ${name} script runs in the page`, errors.join('\n'));
+  check(code === 0 && errors.length === 0, `the ${name} script runs in the page${webgl ? ' through WebGL' : ''}`,
+        errors.join('\n'));
   return Object.fromEntries(Object.entries(files).map(([k, v]) => [k, Buffer.from(v)]));
 }
 
@@ -151,6 +168,48 @@ function compare(name, nativeDir, web, files) {
     check(a.equals(b), `${name}: ${f} equals the native one`, firstDifference(a.toString(), b.toString()));
   }
 }
+// The pixels of a PNG as RGBA rows (8-bit RGB or RGBA, not interlaced: what the game writes).
+function decodePng(buf) {
+  let at = 8, width = 0, height = 0, channels = 0;
+  const data = [];
+  while (at < buf.length) {
+    const length = buf.readUInt32BE(at), type = buf.toString('latin1', at + 4, at + 8);
+    const body = buf.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') [width, height, channels] = [body.readUInt32BE(0), body.readUInt32BE(4), { 2: 3, 6: 4 }[body[9]]];
+    if (type === 'IDAT') data.push(body);
+    at += 12 + length;
+  }
+  if (!channels) throw new Error('not an 8-bit RGB or RGBA picture');
+  const raw = zlib.inflateSync(Buffer.concat(data)), stride = width * channels, px = Buffer.alloc(width * height * 4);
+  let above = Buffer.alloc(stride);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)], row = Buffer.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let i = 0; i < stride; i++) {
+      const a = i >= channels ? row[i - channels] : 0, b = above[i], c = i >= channels ? above[i - channels] : 0;
+      const p = a + b - c, [pa, pb, pc] = [Math.abs(p - a), Math.abs(p - b), Math.abs(p - c)];
+      const predicted = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
+      row[i] = (row[i] + predicted) & 255;
+    }
+    for (let x = 0; x < width; x++)
+      for (let k = 0; k < 4; k++) px[(y * width + x) * 4 + k] = k < channels ? row[x * channels + k] : 255;
+    above = row;
+  }
+  return { width, height, px };
+}
+// The web picture looks as the native one: the faces' anti-aliased edges and blending may round
+// apart (0.1 to 0.3 % of the pixels here), so only a pixel off by more than 40 in a channel
+// counts, and under half a percent of them may be.
+function comparePictures(name, nativeFile, webBytes) {
+  const a = decodePng(fs.readFileSync(nativeFile));
+  const b = webBytes ? decodePng(webBytes) : { width: 0, height: 0 };
+  let off = 0;
+  if (a.width === b.width && a.height === b.height)
+    for (let i = 0; i < a.px.length; i += 4)
+      if (Math.max(...[0, 1, 2].map(k => Math.abs(a.px[i + k] - b.px[i + k]))) > 40) off++;
+  const share = a.width === b.width && a.height === b.height ? off / (a.width * a.height) : 1;
+  check(share < 0.005, `${name} looks as the native picture`, `${(100 * share).toFixed(2)} % of its pixels differ`);
+}
+
 function keepShots(prefix, nativeDir, web) {
   if (!shotsDir) return;
   fs.mkdirSync(shotsDir, { recursive: true });
@@ -160,13 +219,101 @@ function keepShots(prefix, nativeDir, web) {
   }
 }
 
+// Runs in the page before its scripts: counts the blocks of samples the game hands to the
+// page's audio output (SDL fills a script processor's buffers) and those that are not silent.
+function listenToTheSound() {
+  window.sound_ = { context: null, blocks: 0, loud: 0, peak: 0 };
+  const create = AudioContext.prototype.createScriptProcessor;
+  AudioContext.prototype.createScriptProcessor = function (...args) {
+    const node = create.apply(this, args);
+    sound_.context = this;
+    console.log(`sound: opened ${this.state}`);
+    let handler = null;
+    Object.defineProperty(node, 'onaudioprocess', {
+      get: () => handler,
+      set: fill => {
+        handler = fill;
+        node.addEventListener('audioprocess', e => {
+          fill.call(node, e);
+          let peak = 0;
+          for (let c = 0; c < e.outputBuffer.numberOfChannels; c++)
+            for (const v of e.outputBuffer.getChannelData(c)) peak = Math.max(peak, Math.abs(v));
+          sound_.blocks++;
+          if (peak > 0.001) sound_.loud++;
+          sound_.peak = Math.max(sound_.peak, peak);
+        });
+      },
+    });
+    return node;
+  };
+}
+
+// The game in a window on the page's saves, and what a player does with it: the script dumps
+// the controls four times a second, so the test sees what is on screen.
+async function inAWindow(page) {
+  const watch = [];
+  for (let t = 0.5; t < 90; t += 0.25) watch.push(`${t.toFixed(2)} controls /tmp/controls.txt`);
+  await page.addInitScript(script => {
+    window.Module = { onFilesReady(FS) { FS.writeFile('/tmp/watch.txt', script); } };
+  }, watch.join('\n') + '\n');
+  // Opens the page; with `sound`, waits until the game opens its sound and returns the line the
+  // listener wrote then, before the test reaches into the page (playwright's calls into a page
+  // count as a gesture).
+  const open = async ({ sound = false } = {}) => {
+    const opened = sound && page.waitForEvent('console', { predicate: m => m.text().startsWith('sound: '), timeout: 60000 });
+    // Through WebGL, as a player with a GPU sees it (the page would take the 2D canvas here,
+    // where chromium draws WebGL in software).
+    const env = encodeURIComponent('SDL_RENDER_DRIVER=opengles2');
+    await page.goto(`${origin}/index.html?args=${encodeURIComponent('--script /tmp/watch.txt')}&env=${env}`);
+    const line = opened ? (await opened.catch(() => null))?.text() : '';
+    await page.waitForFunction(() => window.Module && Module.FS && Module.calledRun, null, { timeout: 60000 });
+    return line;
+  };
+  const controls = () => page.evaluate(() => {
+    try {
+      return Module.FS.readFile('/tmp/controls.txt', { encoding: 'utf8' });
+    } catch {
+      return '';
+    }
+  });
+  // Waits until the named control is on screen and interactable, and returns its rectangle.
+  const waitFor = async (name, ms = 30000) => {
+    const end = Date.now() + ms;
+    while (Date.now() < end) {
+      const line = (await controls()).split('\n').find(l => l.startsWith(name + '\t'));
+      if (line && line.endsWith('\ttrue')) return line.split('\t')[2].split(',').map(Number);
+      await page.waitForTimeout(100);
+    }
+    return null;
+  };
+  // A real mouse click (or touch) at a control's centre, through the canvas's 16:9 box.
+  const centre = async rect => {
+    const box = await page.locator('#canvas').boundingBox();
+    return [box.x + (rect[0] + rect[2] / 2) * box.width / 1920, box.y + (rect[1] + rect[3] / 2) * box.height / 1080];
+  };
+  const click = async rect => page.mouse.click(...await centre(rect));
+  const tap = async rect => page.touchscreen.tap(...await centre(rect));
+  const readSave = () => page.evaluate(() => {
+    try {
+      return Module.FS.readFile('/data/Dawnrpg.json', { encoding: 'utf8' });
+    } catch {
+      return '';
+    }
+  });
+  return { open, waitFor, click, tap, readSave };
+}
+
 try {
   // The start scene's dumps.
   if (part('start')) {
     const nativeDir = runNative('start');
     const web = await runInPage('start', [...dumpsOf('start'), 'start.png']);
     compare('start scene', nativeDir, web, dumpsOf('start'));
+    comparePictures('the start scene', path.join(nativeDir, 'start.png'), web['start.png']);
     keepShots('start', nativeDir, web);
+    const drawn = await runInPage('start', ['start.png'], { webgl: true });
+    comparePictures('the start scene through WebGL', path.join(nativeDir, 'start.png'), drawn['start.png']);
+    if (shotsDir && drawn['start.png']) fs.writeFileSync(path.join(shotsDir, 'start-webgl-start.png'), drawn['start.png']);
   }
   // A seeded battle: its log, dumped every quarter second, the result and the save it pays into.
   if (part('battle')) {
@@ -177,80 +324,50 @@ try {
     const nativeLog = log().map(f => fs.readFileSync(path.join(nativeDir, f), 'utf8')).join('');
     check(/battlecontent_UGUI\[\d+\]\t.*damage/.test(nativeLog), 'the seeded battle logs its blows');
     compare('seeded battle', nativeDir, web, files);
+    for (const f of ['battle.png', 'result.png']) comparePictures(`the seeded battle's ${f}`, path.join(nativeDir, f), web[f]);
     keepShots('battle', nativeDir, web);
   }
 
-  // In a window: real clicks on the canvas, the save in IndexedDB across a reload, one tab.
+  // In a window: real clicks on the canvas, the sound after the first of them, the save in
+  // IndexedDB across a reload, one tab.
   if (part('window')) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, hasTouch: true });
     const page = await context.newPage();
     const errors = [];
     page.on('pageerror', e => errors.push(e.message));
     page.on('console', m => process.env.DAWNRPG_WEB_VERBOSE && console.log('page:', m.text()));
-    // The script dumps the controls four times a second, so the test sees what is on screen.
-    const watch = [];
-    for (let t = 0.5; t < 90; t += 0.25) watch.push(`${t.toFixed(2)} controls /tmp/controls.txt`);
-    await page.addInitScript(script => {
-      window.Module = { onFilesReady(FS) { FS.writeFile('/tmp/watch.txt', script); } };
-    }, watch.join('\n') + '\n');
-    const open = async () => {
-      // Through WebGL, as a player with a GPU sees it (the page would take the 2D canvas here,
-      // where chromium draws WebGL in software).
-      const env = encodeURIComponent('SDL_RENDER_DRIVER=opengles2');
-      await page.goto(`${origin}/index.html?args=${encodeURIComponent('--script /tmp/watch.txt')}&env=${env}`);
-      await page.waitForFunction(() => window.Module && Module.FS && Module.calledRun, null, { timeout: 60000 });
-    };
-    const controls = () => page.evaluate(() => {
-      try {
-        return Module.FS.readFile('/tmp/controls.txt', { encoding: 'utf8' });
-      } catch {
-        return '';
-      }
-    });
-    // Waits until the named control is on screen and interactable, and returns its rectangle.
-    const waitFor = async (name, ms = 30000) => {
-      const end = Date.now() + ms;
-      while (Date.now() < end) {
-        const line = (await controls()).split('\n').find(l => l.startsWith(name + '\t'));
-        if (line && line.endsWith('\ttrue')) return line.split('\t')[2].split(',').map(Number);
-        await page.waitForTimeout(100);
-      }
-      return null;
-    };
-    // A real mouse click at a control's centre, through the canvas's 16:9 box.
-    const centre = async rect => {
-      const box = await page.locator('#canvas').boundingBox();
-      return [box.x + (rect[0] + rect[2] / 2) * box.width / 1920, box.y + (rect[1] + rect[3] / 2) * box.height / 1080];
-    };
-    const click = async rect => page.mouse.click(...await centre(rect));
-    const tap = async rect => page.touchscreen.tap(...await centre(rect));
-    const readSave = () => page.evaluate(() => {
-      try {
-        return Module.FS.readFile('/data/Dawnrpg.json', { encoding: 'utf8' });
-      } catch {
-        return '';
-      }
-    });
-
-    await open();
+    await page.addInitScript(listenToTheSound);
+    const w = await inAWindow(page);
+    // The browser holds the sound back until the player's first gesture.
+    const opened = await w.open({ sound: true });
+    check(opened === 'sound: opened suspended', 'the game opens its sound, held back until a gesture', opened);
     const box = await page.locator('#canvas').boundingBox();
     check(Math.abs(box.width / box.height - 16 / 9) < 0.01 && Math.round(box.width) === 1280,
           'the canvas fills the window at 16:9', JSON.stringify(box));
-    const english = await waitFor('languagepanel_1');
+    const english = await w.waitFor('languagepanel_1');
     check(english !== null, 'a first launch asks for the language');
-    if (english) await click(english);
-    const classes = await waitFor('menu_classes');
+    const before = await page.evaluate(() => ({ state: sound_.context.state, blocks: sound_.blocks }));
+    check(before.state === 'suspended' && before.blocks === 0, 'no sound plays before the first gesture',
+          JSON.stringify(before));
+    if (english) await w.click(english);
+    // The first click lets the sound out: the music fills the page's output with samples.
+    const loud = await page.waitForFunction(() => sound_.loud >= 20, null, { timeout: 15000 }).then(() => true, () => false);
+    const after = await page.evaluate(() => ({ state: sound_.context.state, blocks: sound_.blocks,
+                                               loud: sound_.loud, peak: sound_.peak }));
+    check(loud && after.state === 'running', 'after the first click the game\'s sound reaches the page\'s output',
+          JSON.stringify(after));
+    const classes = await w.waitFor('menu_classes');
     check(classes !== null, 'the language choice closes the panel');
-    if (classes) await click(classes);
-    check(await waitFor('startbutton') !== null, 'a real click on Characters opens the class pages');
+    if (classes) await w.click(classes);
+    check(await w.waitFor('startbutton') !== null, 'a real click on Characters opens the class pages');
     // The language choice was saved, and flushed to IndexedDB.
     await page.waitForFunction(() => window.dawnrpgSavesFlushed >= 1, null, { timeout: 15000 }).catch(() => {});
-    const saved = await readSave();
+    const saved = await w.readSave();
     check(/"languagechosen":\s*1/.test(saved), 'the language choice is saved', saved);
     if (shotsDir) await page.screenshot({ path: path.join(shotsDir, 'window-class-page.png') });
-    const back = await waitFor('class_back');
-    if (back) await tap(back);
-    check(back !== null && await waitFor('menu_classes') !== null, 'a touch on Back returns to the menu');
+    const back = await w.waitFor('class_back');
+    if (back) await w.tap(back);
+    check(back !== null && await w.waitFor('menu_classes') !== null, 'a touch on Back returns to the menu');
 
     // A second tab on the same save says the game is open elsewhere.
     const second = await context.newPage();
@@ -260,12 +377,62 @@ try {
     check(/already open in another tab/.test(text), 'a second tab says the game is open elsewhere', text);
     await second.close();
 
-    await open();  // a reload: memory is gone, the save comes back from IndexedDB
-    check(await waitFor('menu_classes') !== null, 'after a reload the menu opens at once (no language panel)');
-    const reloaded = await readSave();
+    await w.open();  // a reload: memory is gone, the save comes back from IndexedDB
+    check(await w.waitFor('menu_classes') !== null, 'after a reload the menu opens at once (no language panel)');
+    const reloaded = await w.readSave();
     check(reloaded === saved && saved !== '', 'the save survives a reload byte for byte');
     check(errors.length === 0, 'the windowed page reports no error', errors.join('\n'));
     await context.close();
+  }
+
+  // A browser that gives no sound (no audio device, a policy): the game plays on, silent.
+  if (part('silent')) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', e => errors.push(e.message));
+    await page.addInitScript(() => {
+      window.AudioContext = function () {
+        throw new DOMException('no audio device', 'NotSupportedError');
+      };
+    });
+    const w = await inAWindow(page);
+    await w.open();
+    const english = await w.waitFor('languagepanel_1');
+    if (english) await w.click(english);
+    check(english !== null && await w.waitFor('menu_classes') !== null && errors.length === 0,
+          'without sound in the browser the game still plays', errors.join('\n'));
+    await context.close();
+  }
+
+  // The loading bar over a slow link from a server that gzips: it fills as the bytes arrive and
+  // is full only when the wasm is in.
+  if (part('loading')) {
+    const gzipped = await serve(true);
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions',
+                   { offline: false, latency: 20, downloadThroughput: 8e6 / 8, uploadThroughput: 8e6 / 8 });
+    let wasmIn = false;
+    page.on('requestfinished', r => { if (r.url().endsWith('/dawnrpg.wasm')) wasmIn = true; });
+    await page.goto(`http://127.0.0.1:${gzipped.address().port}/index.html?args=--headless`);
+    const seen = [];
+    for (;;) {
+      const [width, shown] = await page.evaluate(() => [parseFloat(document.getElementById('loading-fill').style.width) || 0,
+                                                         getComputedStyle(document.getElementById('loading')).display]);
+      seen.push([width, wasmIn]);
+      if (shown === 'none' || seen.length > 600) break;
+      await page.waitForTimeout(50);
+    }
+    const fullEarly = seen.filter(([width, wasm]) => width >= 99.9 && !wasm).length;
+    const halfway = seen.filter(([width]) => width > 10 && width < 90).length;
+    check(fullEarly === 0 && halfway >= 3 && seen.every(([w], i) => i === 0 || w >= seen[i - 1][0]),
+          'the loading bar fills as a gzipped download arrives, and is full only once the wasm is in',
+          JSON.stringify(seen.map(([w, wasm]) => `${w}${wasm ? '+' : ''}`)));
+    await context.close();
+    gzipped.close();
   }
 } catch (e) {
   failures++;

@@ -105,8 +105,7 @@ Image icon_image(int size) {
 
 void ui_sheets(std::vector<Sheet>& out) {
     out.push_back(single("ui_panel", "panel, nine-patch",
-                         box(16, 16, hex(0x221C3A, 235), hex(0x3A3060), hex(0x1A1430, 235), hex(0xB08A4A)),
-                         5));
+                         box(16, 16, hex(0x221C3A), hex(0x3A3060), hex(0x1A1430), hex(0xB08A4A)), 5));
     {
         Sheet s = single("ui_button",
                          "button, nine-patch: \"pressed\" while held, \"disabled\" when not interactable",

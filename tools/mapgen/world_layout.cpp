@@ -60,13 +60,13 @@ struct RegionPlan {
 
 const RegionPlan kPlan[kRegions] = {
     {{"草地", "Grassland", "草原"}, {1, 5, 10, 20}, 25, 10, true, true, 2, 8},
-    {{"花之原野", "Meadow", "花の野原"}, {30, 40}, 40, 30, false, true, 4, 6},
+    {{"花之原野", "Meadow", "花の野原"}, {30, 40}, 40, 30, false, true, 6, 6},
     {{"幽暗森林", "Forest", "深い森"}, {40}, 50, 40, false, true, 10, 4},
     {{"灼熱沙漠", "Desert", "灼熱の砂漠"}, {80, 100, 125}, 150, 100, true, false, 15, 4},
     {{"冰雪高原", "Snowfield", "雪原"}, {150}, 180, 150, false, true, 30, 2},
     {{"火山", "Volcano", "火山"}, {175}, 200, 175, false, false, 50, 2},
     {{"沼澤", "Swamp", "沼地"}, {200}, 499, 200, true, true, 12, 4},
-    {{"古代遺跡", "Ruins", "古代遺跡"}, {600, 700}, 999, 700, false, false, 80, 2},
+    {{"古代遺跡", "Ruins", "古代遺跡"}, {600, 700}, 999, 700, false, false, 160, 2},
     {{"魔王城", "Castle", "魔王城"}, {800, 900}, 0, 900, false, false},
 };
 

@@ -32,8 +32,6 @@ constexpr int kTipsCanvasOrder = 4;     // over the map screen's controls, under
 constexpr Vec2 kTipsCentre{1020, 835};  // its left edge clear of the stick's handle pushed right
 constexpr Vec2 kTipsHigh{1020, 400};    // under the zone banner, above the player: when low would cover
 constexpr Vec2 kTipsSize{1000, 180};
-constexpr Color kTipsPanel{16, 20, 34, 225};
-constexpr Color kTipsOutline{236, 200, 120, 255};
 constexpr float kLevelLabelGap = 0.45f;  // world units between a map enemy and its level
 
 std::string folder_of(const std::string& file) {
@@ -78,9 +76,9 @@ void marker(GameObject& obj, const MapData& map, const std::string& folder, cons
 GameObject& tips_panel(Engine& e, GameObject& canvas, const MapHint& h) {
     std::string name = (h.name.empty() ? "hint[" + std::to_string(h.id) + "]" : h.name) + "_tips";
     // Between the stick and the buttons, clear of the bottom row of controls.
-    Image& panel = make_image(e, canvas, name, kTipsCentre, kTipsSize, kTipsPanel);
+    Image& panel = make_image(e, canvas, name, kTipsCentre, kTipsSize, kCardFill);
     panel.corner = 18;
-    panel.outline = kTipsOutline;
+    panel.outline = kCardOutline;
     Label& text = make_label(e, panel.object(), name + "_text", kTipsCentre, {940, 164}, 32, "");
     auto& l = text.object().add<localized_label>();
     l.text_TC = h.tips_TC;

@@ -13,7 +13,6 @@ namespace dawn::game {
 
 namespace {
 constexpr int kMapCardsOrder = 4, kBossPlateOrder = 7, kDefeatOrder = 35;
-constexpr Color kCardBack{16, 20, 34, 225};
 constexpr Color kGold{255, 214, 90, 255};
 constexpr Color kDefeatRed{255, 110, 100, 255};
 constexpr float kArrivalSeconds = 2.5f, kWaySeconds = 3.5f, kPlateSeconds = 2.2f, kDefeatSeconds = 2.4f;
@@ -28,9 +27,9 @@ moment_card& card_root(Engine& e, GameObject& canvas, const std::string& name, f
 }
 
 Image& card_box(Engine& e, GameObject& parent, const std::string& name, Vec2 at, Vec2 size) {
-    Image& box = make_image(e, parent, name, at, size, kCardBack);
+    Image& box = make_image(e, parent, name, at, size, kCardFill);
     box.corner = 18;
-    box.outline = {236, 200, 120, 255};
+    box.outline = kCardOutline;
     return box;
 }
 

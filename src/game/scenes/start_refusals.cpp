@@ -43,7 +43,7 @@ void build_refusals(StartScene& s) {
     GameObject& root = e.create("refusal_note", &canvas);
     moment_card& card = root.add<moment_card>();
     card.seconds = kNoteSeconds;
-    Image& box = make_image(e, root, "refusal_note_box", {960, 540}, {620, 56}, {12, 14, 26, 240});
+    Image& box = make_image(e, root, "refusal_note_box", {960, 540}, {620, 56}, {12, 14, 26, 255});
     box.corner = 14;
     box.outline = {255, 140, 120, 255};
     Label& text = make_label(e, root, "refusal_note_text", {960, 540}, {590, 50}, 30, "");
@@ -58,16 +58,22 @@ void build_refusals(StartScene& s) {
     classselection& f = s.front;
     ObjRef<classselection> front(&f);
     if (Button* buy = f.buybutton.get())
-        note.explain(*buy, points_needed(e, needed, [front] {
-            classselection* c = front.get();
-            return c ? c->points_short() : 0;
-        }));
+        note.explain(*buy,
+                     points_needed(e, needed,
+                                   [front] {
+                                       classselection* c = front.get();
+                                       return c ? c->points_short() : 0;
+                                   }),
+                     refusal_note::Place::over);  // the class's description stands just above
     if (Button* start = f.startbutton.get()) {
         const ThreeTexts buy_first = three_texts(s.texts, "buy_first");
-        note.explain(*start, [&e, buy_first, front]() -> std::string {
-            classselection* c = front.get();
-            return c && !c->owns(c->currentcharacter) ? buy_first.in(shown_language(e)) : std::string();
-        });
+        note.explain(
+            *start,
+            [&e, buy_first, front]() -> std::string {
+                classselection* c = front.get();
+                return c && !c->owns(c->currentcharacter) ? buy_first.in(shown_language(e)) : std::string();
+            },
+            refusal_note::Place::over);  // the buy control stands just above
     }
     if (GameObject* o = e.find_object("onegatcha_button"))
         note.explain(*o->get<Button>(),

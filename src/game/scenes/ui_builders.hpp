@@ -15,6 +15,11 @@ void build_catalogue_and_save(Engine& e);
 // The UI skin: buttons (normal, pressed and disabled looks) and boxes, as nine-patch sheets.
 inline constexpr const char* kButtonSkin = "ui_button";
 inline constexpr const char* kPanelSkin = "ui_panel";
+// A card that says something over the screen (a region's name, a hint, the defeat) and a box
+// that asks: opaque, so nothing beneath shows through the text the player reads. The panel
+// skin is drawn opaque for the same reason.
+inline constexpr Color kCardFill{16, 20, 34, 255};
+inline constexpr Color kCardOutline{236, 200, 120, 255};
 
 GameObject& make_canvas(Engine& e, const std::string& name, int order = 0);
 Image& make_image(Engine& e, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size,

@@ -25,19 +25,26 @@ float note_width(const std::string& text, int font_size) {
 }
 }  // namespace
 
-void refusal_note::say(const Button& near, const std::string& reason) {
+void refusal_note::say(const Button& near, const std::string& reason, Place place) {
     Label* l = text.get();
     Image* b = box.get();
     moment_card* c = card.get();
     if (!l || !b || !c) return;
     l->set_text(reason);
-    b->size.x = note_width(reason, l->font_size);
+    if (line_height_ == 0) line_height_ = b->size.y;
+    const Rect r = near.rect();
+    // On the control the note hides its whole face, so no half-covered caption shows round it.
+    const bool over = place == Place::over;
+    b->size.x = std::max(note_width(reason, l->font_size), over ? r.w : 0.0f);
+    b->size.y = over ? std::max(r.h, line_height_) : line_height_;
     l->size.x = b->size.x - 24;
     about_.reset(const_cast<Button*>(&near));
-    const Rect r = near.rect();
     const float half = b->size.x / 2;
     Vec2 at{std::clamp(r.x + r.w / 2, half + kMargin, kScreen.x - half - kMargin), r.y - kGap};
-    if (at.y < b->size.y / 2 + kMargin) at.y = r.y + r.h + kGap;  // no room above: below it
+    if (over)
+        at.y = r.y + r.h / 2;
+    else if (at.y < b->size.y / 2 + kMargin)
+        at.y = r.y + r.h + kGap;  // no room above: below it
     b->object().set_position(at);
     l->object().set_position(at);
     c->show();
@@ -51,14 +58,14 @@ void refusal_note::update() {
     if (!b || !b->object().active_in_hierarchy()) c->hide();
 }
 
-void refusal_note::explain(Button& button, std::function<std::string()> reason) {
+void refusal_note::explain(Button& button, std::function<std::string()> reason, Place place) {
     ObjRef<refusal_note> self(this);
     ObjRef<Button> at(&button);
-    button.refused = [self, at, reason = std::move(reason)] {
+    button.refused = [self, at, reason = std::move(reason), place] {
         refusal_note* note = self.get();
         Button* b = at.get();
         if (!note || !b) return;
-        if (std::string why = reason(); !why.empty()) note->say(*b, why);
+        if (std::string why = reason(); !why.empty()) note->say(*b, why, place);
     };
 }
 

@@ -35,7 +35,7 @@ void build_save_notice(Engine& e) {
     save_notice& notice = canvas.add<save_notice>();
     // A strip along the top edge, left of the balance: it covers as little of any screen as it
     // can, and it takes no tap, so every control under it still works.
-    Image& box = make_image(e, canvas, "save_notice_box", {740, 46}, {1420, 80}, {120, 30, 30, 230});
+    Image& box = make_image(e, canvas, "save_notice_box", {740, 46}, {1420, 80}, {120, 30, 30, 255});
     box.corner = 14;
     Label& text = make_label(e, box.object(), "save_notice", {740, 46}, {1380, 72}, 28, "");
     notice.box.reset(&box.object());
