@@ -319,11 +319,15 @@ void Frontend::render(dawn::Engine& engine) {
     }
 }
 
+// Where the frame fills the window's letter-boxed area at 1:1: below the logical size, and at a
+// whole density that fits exactly. A larger window scales the frame up, whole.
 bool Frontend::presents_in_parts() const {
     if (!software_window_ || !frame_) return false;
     int fw = 0, fh = 0, ow = 0, oh = 0;
     SDL_QueryTexture(frame_, nullptr, nullptr, &fw, &fh);
-    return SDL_GetRendererOutputSize(window_renderer_, &ow, &oh) == 0 && fw <= ow && fh <= oh;
+    if (SDL_GetRendererOutputSize(window_renderer_, &ow, &oh) != 0) return false;
+    const float fit = std::min(float(ow) / float(kLogicalWidth), float(oh) / float(kLogicalHeight));
+    return std::lround(float(kLogicalWidth) * fit) == fw && std::lround(float(kLogicalHeight) * fit) == fh;
 }
 
 void Frontend::copy_frame_in_parts() {

@@ -95,8 +95,8 @@ class Frontend {
     void fit_frame_to_window();
     // Tells the window's drawer the frame's pixel format.
     void fit_drawer_to_frame();
-    // The software renderer's window: a frame no larger than it is copied 1:1 and only the
-    // parts that changed are copied and sent (SDL_UpdateWindowSurfaceRects); into present_.
+    // The software renderer's window with a frame that fills its letter-boxed area 1:1: only
+    // the parts that changed are copied and sent (SDL_UpdateWindowSurfaceRects); into present_.
     bool presents_in_parts() const;
     void copy_frame_in_parts();
     // The steps of handle_event: the window's and renderer's events (false to quit), the
