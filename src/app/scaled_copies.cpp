@@ -210,7 +210,12 @@ void ScaledCopies::copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_
     const bool known = source != sources_.end() && src.w > 0 && src.h > 0 && src.x >= 0 && src.y >= 0 &&
                        src.x + src.w <= source->second->w && src.y + src.h <= source->second->h;
     fill = std::clamp(fill, 0.0f, 1.0f);
-    if (!known || (out_w == src.w && out_h == src.h) || out_w <= 0 || out_h <= 0) {
+    // An opaque part drawn 1:1 is copied too when the target's format differs from the
+    // texture's: the copy in the target's format is a plain copy of rows, not a pixel loop.
+    const bool same_size = out_w == src.w && out_h == src.h;
+    const bool converts = known && same_size && fill >= 1 && target_format_ == SDL_PIXELFORMAT_RGB888 &&
+                          unblended(texture, source->second, src);
+    if (!known || (same_size && !converts) || out_w <= 0 || out_h <= 0) {
         // As it is: the left `fill` of it over the left `fill` of dst.
         const SDL_Rect part{src.x, src.y,
                             fill < 1 ? std::max(1, int(std::lround(float(src.w) * fill))) : src.w, src.h};
