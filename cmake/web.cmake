@@ -47,6 +47,9 @@ add_link_options(-fexceptions)
 add_compile_definitions(DAWN_NO_THREADS)
 # libc++ 13 has coroutines only as experimental (engine/coroutine.hpp maps them into std).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
+# The native build's warnings, no more: clang's -Wconversion also takes in -Wsign-conversion,
+# which GCC's does not for C++ and the project does not ask for.
+add_compile_options(-Wno-sign-conversion)
 
 # Built for size: the wasm is most of what the first screen downloads (at -Os about 100 KB less
 # gzipped than at -O3), for a battle frame that costs some 7 % more, far inside its budget.

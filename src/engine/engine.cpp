@@ -27,7 +27,7 @@ void report_sequence_error(void* context, const char* what) {
 Engine::Engine(Services services)
     : services_(std::move(services)),
       sequences_(&time_.game_time, &time_.frame),
-      physics_(std::make_unique<Physics>(*this)),
+      physics_(std::make_unique<Physics>()),
       ui_(std::make_unique<Ui>(*this)) {
     if (!services_.files) services_.files = std::make_unique<DiskFileSystem>();
     if (!services_.urls) services_.urls = std::make_unique<RecordingUrlOpener>();
@@ -291,7 +291,8 @@ void Engine::unlink(GameObject& o) {
     for (auto* child : o.children_) child->parent_ = nullptr;
     o.children_.clear();
     for (auto& c : o.components_) {
-        auto it = by_type_.find(typeid(*c));
+        const Component& component = *c;
+        auto it = by_type_.find(typeid(component));
         if (it != by_type_.end()) std::erase(it->second, c.get());
         std::erase(pending_start_, c.get());
         if (c->phases_ & Component::kFixedPhase) std::erase(fixed_list_, c.get());

@@ -36,10 +36,8 @@ class Physics::Listener : public b2ContactListener {
     Physics& physics_;
 };
 
-Physics::Physics(Engine& engine)
-    : engine_(engine),
-      world_(std::make_unique<b2World>(b2Vec2(0, 0))),
-      listener_(std::make_unique<Listener>(*this)) {
+Physics::Physics()
+    : world_(std::make_unique<b2World>(b2Vec2(0, 0))), listener_(std::make_unique<Listener>(*this)) {
     world_->SetContactListener(listener_.get());
     // No force is ever applied (bodies move by velocity): clearing every body's forces at each
     // step would only walk the hundreds of static ones.

@@ -16,7 +16,6 @@ class b2Fixture;
 
 namespace dawn {
 
-class Engine;
 class Collider2D;
 
 enum class BodyType { static_body, kinematic, dynamic };
@@ -72,7 +71,7 @@ class Collider2D : public Component {
 
 class Physics {
   public:
-    explicit Physics(Engine& engine);
+    Physics();
     ~Physics();
 
     // One fixed step: bodies without dynamics take their objects' positions, Box2D steps,
@@ -100,7 +99,6 @@ class Physics {
     // destroyed with its last fixture.
     b2Body* static_body(GameObject& object);
     void release_static_body(b2Fixture* fixture);
-    Engine& engine_;
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Listener> listener_;
     std::vector<Contact> contacts_;

@@ -125,19 +125,20 @@ TEST(ScaledCopies, KeepTheMostRecentlyUsedWithinTheirBudget) {
     SDL_DestroyTexture(texture);
 }
 
-// On the software renderer a sprite's streaming texture is the image its copies read: they
+// On the software renderer a picture's streaming texture is the image its copies read: they
 // are the copies of a kept surface, and made again once the copies were dropped.
 TEST(ScaledCopies, AStreamingTextureIsItsOwnImageAndOutlivesDroppedCopies) {
     Target target;
-    ASSERT_TRUE(ScaledCopies::reads_own_pixels(target.renderer));
     SDL_Surface* sheet = make_sheet();
-    SDL_Texture* streaming = ScaledCopies::texture_of(target.renderer, sheet);
-    ASSERT_TRUE(streaming) << SDL_GetError();
-    SDL_SetTextureBlendMode(streaming, SDL_BLENDMODE_BLEND);
     SDL_Texture* kept = make_texture(target.renderer, sheet);
     ScaledCopies copies;
+    SDL_Texture* own = copies.add_image(target.renderer, SDL_DuplicateSurface(sheet));
+    ASSERT_TRUE(own) << SDL_GetError();
+    int access = -1;
+    SDL_QueryTexture(own, nullptr, &access, nullptr, nullptr);
+    EXPECT_EQ(access, SDL_TEXTUREACCESS_STREAMING);
+    SDL_SetTextureBlendMode(own, SDL_BLENDMODE_BLEND);
     copies.add_source(kept, sheet);
-    copies.add_streaming_source(streaming);
     const SDL_Rect frame{5, 0, 5, 3};
     const SDL_FRect at{3.5f, 7.25f, 36.9f, 20.2f};
     target.clear();
@@ -146,14 +147,14 @@ TEST(ScaledCopies, AStreamingTextureIsItsOwnImageAndOutlivesDroppedCopies) {
     copies.drop_copies();
     for (int round = 0; round < 2; ++round) {
         target.clear();
-        copies.copy(target.renderer, streaming, frame, at);
+        copies.copy(target.renderer, own, frame, at);
         EXPECT_EQ(target.pixels(), expected) << "round " << round;
         EXPECT_GT(copies.bytes(), 0u) << "a copy was made of the texture's own pixels";
         copies.drop_copies();
         EXPECT_EQ(copies.bytes(), 0u);
     }
     copies.clear();
-    SDL_DestroyTexture(streaming);
+    SDL_DestroyTexture(own);
     SDL_DestroyTexture(kept);
 }
 

@@ -59,6 +59,18 @@ std::vector<std::string> with_script(const TempDir& d, const std::string& text) 
     return headless(d, {"--run-for", "1", "--script", d.file("s.txt")});
 }
 
+// A long headless run of many_sounds_script, for its peak memory. AddressSanitizer keeps
+// freed memory in quarantine, where it counts in the peak as if held: off here, so the peak is
+// what is held.
+std::vector<std::string> many_sounds_run(const TempDir& d, int clip) {
+    write_file(d.file("s.txt"), many_sounds_script(clip));
+    std::vector<std::string> argv{"env", "ASAN_OPTIONS=quarantine_size_mb=0"};
+    for (const std::string& a :
+         headless(d, {"--frame-time", "0.25", "--run-for", "1260", "--script", d.file("s.txt")}))
+        argv.push_back(a);
+    return argv;
+}
+
 void damaged_save_kept_aside(const TempDir& d, fs::file_type kept) {
     EXPECT_EQ(fs::symlink_status(d.file("Dawnrpg.json.damaged")).type(), kept);
     EXPECT_TRUE(is_regular(d.file("Dawnrpg.json")));
@@ -212,19 +224,12 @@ const Hostile kHostile[] = {
              << "the per-user directory under HOME";
      }},
     {"many sounds in a long headless run",
-     [](const TempDir& d, const TempDir&) {
-         write_file(d.file("s.txt"), many_sounds_script(1));
-         return headless(d, {"--frame-time", "0.25", "--run-for", "1260", "--script", d.file("s.txt")});
-     },
-     0, "",
+     [](const TempDir& d, const TempDir&) { return many_sounds_run(d, 1); }, 0, "",
      [](const TempDir&, const TempDir&, const RunResult& r) {
          // The same script with an id that has no clip sounds nothing: the peak memory of the
          // two runs differs only by what the sounds leave behind.
          TempDir quiet;
-         write_file(quiet.file("s.txt"), many_sounds_script(9999));
-         auto baseline = run_command(
-             headless(quiet, {"--frame-time", "0.25", "--run-for", "1260", "--script", quiet.file("s.txt")}),
-             kFewSeconds);
+         auto baseline = run_command(many_sounds_run(quiet, 9999), kFewSeconds);
          ASSERT_EQ(baseline.exit_code, 0) << baseline.output;
          EXPECT_LT(r.max_rss_kb - baseline.max_rss_kb, 1024)
              << "50000 sounds, peak " << r.max_rss_kb << " kB against " << baseline.max_rss_kb << " kB";

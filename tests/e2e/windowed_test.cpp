@@ -98,32 +98,35 @@ TEST(Windowed, OpensDrawsAndExitsUnderXvfb) {
 
 // A window resized to twice the logical screen (as on a high-DPI or 4K display) draws its
 // frame at twice the logical size from then on, so text and art are as sharp as the display
-// allows. (Xvfb runs no window manager, so the window is resized by hand.)
+// allows. (Xvfb runs no window manager, so the window is resized by hand, once the game has
+// shown a frame at the first size.)
 TEST(Windowed, AWindowMadeLargeDrawsAtTheDisplaysResolution) {
-    if (run_command({"sh", "-c", "command -v xvfb-run && command -v xdotool"}).exit_code != 0)
-        GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+    if (!have("Xvfb") || !have("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    XServer x(3840, 2160);
+    ASSERT_TRUE(x.up) << "Xvfb did not start";
     TempDir dir;
     write_file(dir.file("Dawnrpg.json"), "{\"languagechosen\":1,\"language\":1}");
-    write_file(dir.file("s.txt"),
-               "2 screenshot " + dir.file("small.png") + "\n4 screenshot " + dir.file("large.png") + "\n");
-    std::string game = "env ASAN_OPTIONS=detect_leaks=0 '" + dawnrpg_path() + "' --data-dir '" + dir.path +
-                       "' --run-for 4.5 --script '" + dir.file("s.txt") + "'";
-    auto r = run_command({"xvfb-run", "-a", "-s", "-screen 0 3840x2160x24", "sh", "-c",
-                          game + " & pid=$!; sleep 2.5;"
-                                 " xdotool search --sync --name dawnrpg windowmove 0 0 windowsize 3840 2160;"
-                                 " wait $pid"});
-    ASSERT_EQ(r.exit_code, 0) << r.output;
-    struct {
-        const char* file;
-        int w, h;
-    } shots[] = {{"small.png", 1920, 1080}, {"large.png", 3840, 2160}};
-    for (const auto& shot : shots) {
-        SDL_Surface* s = IMG_Load(dir.file(shot.file).c_str());
-        ASSERT_NE(s, nullptr) << shot.file << "\n" << r.output;
-        EXPECT_EQ(s->w, shot.w) << shot.file;
-        EXPECT_EQ(s->h, shot.h) << shot.file;
-        SDL_FreeSurface(s);
-    }
+    // The window's frame, written again every half second of the run.
+    std::string script;
+    for (int t = 2; t < 120; ++t)
+        script += std::to_string(t / 2.0) + " screenshot " + dir.file("live.png") + "\n";
+    write_file(dir.file("s.txt"), script);
+    auto game = x.game({"--data-dir", dir.path, "--run-for", "60", "--script", dir.file("s.txt")});
+    // Whether the last frame written in full has that size (one being written does not load).
+    auto frame_is = [&](int w, int h) {
+        return wait_until(20, [&] {
+            SDL_Surface* s = IMG_Load(dir.file("live.png").c_str());
+            const bool is = s && s->w == w && s->h == h;
+            SDL_FreeSurface(s);
+            return is;
+        });
+    };
+    ASSERT_TRUE(frame_is(1920, 1080)) << game->output();
+    x.run({"xdotool", "search", "--sync", "--name", "^dawnrpg$", "windowmove", "0", "0", "windowsize", "3840",
+           "2160"});
+    EXPECT_TRUE(frame_is(3840, 2160)) << game->output();
+    game->signal(SIGTERM);
+    EXPECT_EQ(game->wait(20).exit_code, 0) << game->output();
 }
 
 // --fullscreen, F11 and Alt+Enter on a bare X server: no window manager resizes the window,

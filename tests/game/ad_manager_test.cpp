@@ -339,11 +339,13 @@ TEST_F(AdManagerTest, CallbacksFromAnotherThreadReachTheGameOnTheMainThreadOnly)
     frame();
     ASSERT_EQ(ads()._rewardedAd, ad);
 
-    // Now while the main thread keeps running frames.
+    // Now while the main thread keeps running frames: the SDK's thread starts calling once the
+    // frames have begun, so the two overlap however the threads are scheduled.
     ads().ShowRewardedAd();
     from = log_size();
-    std::atomic<bool> done = false;
+    std::atomic<bool> framing = false, done = false;
     std::thread sdk_thread([&] {
+        while (!framing) std::this_thread::yield();
         ad->on_full_screen_opened();
         ad->on_impression_recorded();
         ad->on_paid(0, "USD");
@@ -356,6 +358,7 @@ TEST_F(AdManagerTest, CallbacksFromAnotherThreadReachTheGameOnTheMainThreadOnly)
     while (!done) {
         frame();
         seen += log_size() + (ads()._rewardedAd ? 1 : 0);
+        framing = true;
     }
     sdk_thread.join();
     EXPECT_GT(seen, 0u);
