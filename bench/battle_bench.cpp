@@ -1,6 +1,8 @@
 // The battle's logic: one frame of a running battle with six active skills, the log and the
 // floating numbers showing; and a whole seeded battle from StartBattle to the run's result;
-// both in the battle scene on the world map.
+// both in the battle scene on the world map. Then whole software-rendered 1920 x 1080 frames of
+// the same scene, drawn anew as a window's first frame or a screenshot is: the world map, and
+// the battle view over its region's backdrop.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "app/frontend.hpp"
 #include "engine/engine.hpp"
 #include "engine/physics.hpp"
 #include "engine/platform.hpp"
@@ -83,17 +86,22 @@ bool on_world_map(benchmark::State& state, const BattleBench& b) {
     return false;
 }
 
+// A battle neither side can end, after four seconds: the log and the floating numbers are up.
+void endless_battle(BattleBench& b) {
+    b.gm().StartBattle(false);
+    auto* pd = b.engine->find<dawn::game::player_data_>();
+    auto* ed = b.engine->find<dawn::game::enemy_data_>();
+    pd->playerMaxhp = pd->playerCurHp = 1e6f;
+    ed->enemyMaxhp = ed->enemyCurHp = 1e10f;
+    for (int i = 0; i < 240; ++i) b.engine->frame(1.0f / 60);
+}
+
 void BM_BattleFrameSixActiveSkills(benchmark::State& state) {
     BattleBench b(3);
     if (!on_world_map(state, b)) return;
     auto& gm = b.gm();
-    gm.StartBattle(false);
-    auto* pd = b.engine->find<dawn::game::player_data_>();
-    auto* ed = b.engine->find<dawn::game::enemy_data_>();
     // Neither side falls for millions of frames (overflowing blood adds 5 % of the HP).
-    pd->playerMaxhp = pd->playerCurHp = 1e6f;
-    ed->enemyMaxhp = ed->enemyCurHp = 1e10f;
-    for (int i = 0; i < 240; ++i) b.engine->frame(1.0f / 60);  // the log and the numbers are up
+    endless_battle(b);
     for (auto _ : state) b.engine->frame(1.0f / 60);
     int numbers = 0;
     for (dawn::GameObject* o : b.engine->objects()) numbers += o->name() == "floating_number";
@@ -134,5 +142,31 @@ void BM_WholeSeededBattleToTheResult(benchmark::State& state) {
     state.counters["scene_first_frame_us"] = first_frames * 1e6 / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_WholeSeededBattleToTheResult)->Unit(benchmark::kMillisecond);
+
+void software_frames(benchmark::State& state, bool battle) {
+    std::string error;
+    auto frontend = dawn::app::Frontend::create({.headless = true}, error);
+    if (!frontend) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    BattleBench b(3);
+    if (!on_world_map(state, b)) return;
+    if (battle)
+        endless_battle(b);
+    else
+        for (int i = 0; i < 60; ++i) b.engine->frame(1.0f / 60);
+    frontend->render(*b.engine);  // the sprites, copies and texts are made
+    for (auto _ : state) {
+        b.engine->frame(1.0f / 60);
+        frontend->render(*b.engine);
+    }
+}
+
+void BM_SoftwareFrameWorldMap(benchmark::State& state) { software_frames(state, false); }
+BENCHMARK(BM_SoftwareFrameWorldMap)->Unit(benchmark::kMillisecond);
+
+void BM_SoftwareFrameBattleView(benchmark::State& state) { software_frames(state, true); }
+BENCHMARK(BM_SoftwareFrameBattleView)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -32,7 +32,6 @@ namespace dawn::app {
 
 namespace {
 
-constexpr int kFramesPerSecond = 60;                   // windowed frames, at most
 constexpr const char* kLockFileName = "dawnrpg.lock";  // in the data directory, beside the save
 
 // Hands the pages a scene load freed (the last scene's objects, the map's parse) back to the
@@ -217,7 +216,7 @@ bool GameRun::frame(bool paced) {
         frontend_->show(engine);
         if (frames_ == 1) engine.services().audio = frontend_->open_audio(false);
         if (paced) {
-            auto next = frame_start + std::chrono::microseconds(1000000 / kFramesPerSecond);
+            auto next = frame_start + std::chrono::microseconds(1000000 / Time::kFramesPerSecond);
             frontend_->wait_for_event(std::chrono::duration<double>(next - Clock::now()).count());
         }
         driver_clock_ = std::chrono::duration<double>(Clock::now() - launch_).count();

@@ -1,12 +1,16 @@
 // What a frame would show, reduced to one number: everything the renderer reads to draw,
 // gathered the way draw() gathers it. Equal numbers mean an equal picture, so a still screen
 // is neither drawn nor presented again.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "app/draw_kind.hpp"
 #include "app/renderer.hpp"
+#include "app/screen_rect.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui.hpp"
 
@@ -136,55 +140,77 @@ void hash_component(Hasher& h, const dawn::Component& c, const SheetFrames& fram
     }
 }
 
-void hash_subtree(Hasher& h, const dawn::GameObject& o, const SheetFrames& frames) {
-    if (o.removed() || !o.active_self()) return;
-    h.value(&o);
-    h.vec(o.position());
-    h.vec(o.world_scale());
-    for (const auto& c : o.components()) hash_component(h, *c, frames);
-    h.value(o.children().size());
-    for (const dawn::GameObject* child : o.children()) hash_subtree(h, *child, frames);
+// Around a widget: the focus frame drawn outside a button, with a pixel to spare.
+constexpr float kWidgetMargin = 9;
+
+// The rectangle a canvas widget draws in; nothing for a component that draws nothing.
+std::optional<dawn::Rect> widget_rect(const dawn::Component& c) {
+    switch (draw_kind(c)) {
+        case DrawKind::image: return static_cast<const dawn::Image&>(c).rect();
+        case DrawKind::button: return static_cast<const dawn::Button&>(c).rect();
+        case DrawKind::slider: return static_cast<const dawn::Slider&>(c).rect();
+        case DrawKind::scrollbar: return static_cast<const dawn::Scrollbar&>(c).rect();
+        case DrawKind::joystick: {
+            // A held handle reaches past the base by up to half of it.
+            dawn::Rect r = static_cast<const dawn::Joystick&>(c).rect();
+            const float reach = std::max(r.w, r.h) / 2;
+            return dawn::Rect{r.x - reach, r.y - reach, r.w + 2 * reach, r.h + 2 * reach};
+        }
+        default: return std::nullopt;
+    }
 }
 
 }  // namespace
 
 std::uint64_t Renderer::state_hash(dawn::Engine& engine) {
+    engine_ = &engine;
     collect(engine);
+    record(engine);
+    engine_ = nullptr;
     Hasher h;
-    h.value(stable_hash(engine, figures_now_));
-    for (const Figure& f : figures_now_) h.value(f.frame);
+    h.value(frame_look_now_);
+    for (const Drawn& d : drawn_now_) {
+        h.value(d.what);
+        h.value(d.look);
+    }
     return h.result();
 }
 
-std::uint64_t Renderer::stable_hash(dawn::Engine& engine, std::vector<Figure>& figures) {
-    const SheetFrames frames{sheets_, engine};
-    figures.clear();
-    Hasher h;
-    h.text(engine.services().assets_dir);
-    if (camera_) {
-        h.vec(camera_->object().position());
-        h.value(camera_->pixels_per_unit);
-        h.color(camera_->background);
-    }
-    for (const WorldItem& item : world_) {
-        const dawn::SpriteRenderer& s = *item.sprite;
-        h.value(&s);
-        h.vec(s.object().position());
-        h.vec(s.object().world_scale());
-        h.vec(s.size);
-        h.color(s.color);
-        h.text(s.sprite);
-        h.text(s.sheet);
-        h.value(s.flip_x);
-        // A figure off camera may step its animation without changing the picture.
-        if (!s.sheet.empty() && on_screen(s))
-            figures.push_back({&s, frames.of(s.sheet, s.object()), screen_rect_of(s, *camera_)});
-    }
+void Renderer::record(dawn::Engine& engine) {
+    face_ = face_of(engine);
+    drawn_now_.clear();
+    // A canvas that covers the screen with an opaque fill (the battle view's sky) hides the
+    // world and every canvas drawn before it: they are not drawn at all.
+    first_canvas_ = 0;
+    world_hidden_ = false;
+    for (size_t i = canvases_.size(); i-- > 0 && !world_hidden_;)
+        if (covers_screen(*canvases_[i].object)) {
+            first_canvas_ = i;
+            world_hidden_ = true;
+        }
+    Hasher f;
+    f.text(engine.services().assets_dir);
+    f.value(camera_ != nullptr);
+    if (camera_) f.color(camera_->background);
+    f.value(face_);  // the language picks the font face
+    f.value(first_canvas_);
+    f.value(world_hidden_);
+    frame_look_now_ = f.result();
+    if (camera_ && !world_hidden_) record_world();
+    for (size_t i = first_canvas_; i < canvases_.size(); ++i) record_subtree(*canvases_[i].object);
+}
+
+void Renderer::record_world() {
+    const SheetFrames frames{sheets_, *engine_};
+    const dawn::Rect screen{0, 0, float(kLogicalWidth), float(kLogicalHeight)};
+    const dawn::Vec2 eye = camera_->object().position();
     // A layer's ids are set when the map is built and not changed after, so its place and
     // size stand for it.
     for (const TileItem& item : tile_layers_) {
         const dawn::TileLayer& t = *item.layer;
-        h.value(&t);
+        Hasher h;
+        h.vec(eye);
+        h.value(camera_->pixels_per_unit);
         h.vec(t.object().position());
         h.vec(t.object().world_scale());
         h.vec(t.tile_size);
@@ -192,20 +218,74 @@ std::uint64_t Renderer::stable_hash(dawn::Engine& engine, std::vector<Figure>& f
         h.value(t.rows);
         h.value(t.order);
         h.value(t.tiles.size());
+        drawn_now_.push_back({Drawn::Kind::tiles, &t, screen, h.result(), false});
+    }
+    for (const WorldItem& item : world_) {
+        const dawn::SpriteRenderer& s = *item.sprite;
+        const dawn::Rect r = screen_rect_of(s, *camera_);
+        Hasher h;
+        h.value(r);
+        h.color(s.color);
+        h.text(s.sprite);
+        h.text(s.sheet);
+        h.value(s.flip_x != (s.object().world_scale().x < 0));
+        // A figure off camera may step its animation without changing the picture.
+        if (!s.sheet.empty() && overlaps(r, screen)) h.value(frames.of(s.sheet, s.object()));
+        drawn_now_.push_back({Drawn::Kind::sprite, &s, outward(r, 1), h.result(), true});
     }
     for (const dawn::WorldLabel* l : world_labels_) {
-        const auto& label = *l;
+        Hasher h;
+        h.vec(eye);
         h.vec(l->object().position());
-        h.value(label.font_size);
-        h.color(label.color);
-        h.text(label.text);
+        h.value(l->font_size);
+        h.color(l->color);
+        h.text(l->text);
+        drawn_now_.push_back({Drawn::Kind::world_label, l, screen, h.result(), false});
     }
-    for (const CanvasItem& c : canvases_) hash_subtree(h, *c.object, frames);
-    // The language picks the font face.
-    h.value(face_of(engine));
-    h.value(engine.ui().focus().last_focused());
-    h.value(engine.ui().hovered());
-    return h.result();
+}
+
+void Renderer::record_subtree(const dawn::GameObject& o) {
+    if (o.removed() || !o.active_self()) return;
+    // Labels go over the other visuals of their object, whatever the order they were added.
+    const dawn::Component* label = nullptr;
+    for (const auto& c : o.components()) {
+        if (draw_kind(*c) == DrawKind::label)
+            label = c.get();
+        else
+            record_component(*c);
+    }
+    if (label) record_component(*label);
+    for (const dawn::GameObject* child : o.children()) record_subtree(*child);
+}
+
+void Renderer::record_component(const dawn::Component& c) {
+    const SheetFrames frames{sheets_, *engine_};
+    dawn::Rect bounds;
+    if (draw_kind(c) == DrawKind::label) {
+        const auto& label = static_cast<const dawn::Label&>(c);
+        TextStyle style{label.font_size, label.color, label.align, label.rich, label.wrap, face_, label.rim};
+        bounds = outward(text_.bounds(label.text(), style, label.rect(), label.object().world_scale()), 1);
+    } else if (std::optional<dawn::Rect> r = widget_rect(c)) {
+        bounds = outward(*r, kWidgetMargin);
+    } else {
+        return;
+    }
+    Hasher h;
+    h.vec(c.object().position());
+    h.vec(c.object().world_scale());
+    hash_component(h, c, frames);
+    if (draw_kind(c) == DrawKind::button) {
+        dawn::Ui& ui = engine_->ui();
+        h.value(&c == ui.focus().last_focused());
+        h.value(&c == ui.hovered() && ui.pressed() != &c);
+    }
+    // Fills and copies made at their output size draw the same cut by a clip as whole; scaled
+    // text (a floating number) and the joystick's discs are scaled by SDL.
+    const dawn::Vec2 scale = c.object().world_scale();
+    const bool whole =
+        draw_kind(c) == DrawKind::joystick ||
+        (draw_kind(c) == DrawKind::label && (std::fabs(scale.x) != 1 || std::fabs(scale.y) != 1));
+    drawn_now_.push_back({Drawn::Kind::widget, &c, bounds, h.result(), whole});
 }
 
 }  // namespace dawn::app

@@ -87,6 +87,7 @@ std::unique_ptr<Frontend> Frontend::create(const FrontendOptions& options, std::
     IMG_Init(IMG_INIT_PNG);
     frontend->window_drawer_ = std::make_unique<Renderer>(frontend->window_renderer_, *frontend->fonts_);
     frontend->window_drawer_->set_density(frontend->density_);
+    frontend->fit_drawer_to_frame();
     return frontend;
 }
 
@@ -110,6 +111,7 @@ bool Frontend::open_offscreen(std::string& error) {
         return false;
     }
     off->drawer = std::make_unique<Renderer>(off->renderer, *fonts_);
+    off->drawer->set_target_format(off->surface->format->format);
     offscreen_ = std::move(off);
     return true;
 }
@@ -225,6 +227,9 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
         error = std::string("cannot create a renderer: ") + SDL_GetError();
         return false;
     }
+    SDL_RendererInfo info{};
+    software_window_ =
+        SDL_GetRendererInfo(window_renderer_, &info) == 0 && std::strcmp(info.name, "software") == 0;
     SDL_RenderSetLogicalSize(window_renderer_, kLogicalWidth, kLogicalHeight);
     if (options.fullscreen) set_fullscreen(true);
     fit_frame_to_window();  // no frame: draw straight to the window
@@ -264,7 +269,14 @@ void Frontend::fit_frame_to_window() {
     frame_ = frame;
     density_ = density;
     if (window_drawer_) window_drawer_->set_density(density);
+    fit_drawer_to_frame();
     redraw_ = true;
+}
+
+void Frontend::fit_drawer_to_frame() {
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    if (frame_) SDL_QueryTexture(frame_, &format, nullptr, nullptr, nullptr);
+    if (window_drawer_) window_drawer_->set_target_format(format);
 }
 
 std::string Frontend::renderer_name() const {
@@ -286,6 +298,7 @@ TextLayout Frontend::label_layout(const dawn::Label& label) {
 
 void Frontend::render(dawn::Engine& engine) {
     last_engine_ = &engine;
+    present_.reset();
     if (window_drawer_) {
         if (frame_) {
             SDL_SetRenderTarget(window_renderer_, frame_);
@@ -295,6 +308,7 @@ void Frontend::render(dawn::Engine& engine) {
         window_drawer_->draw_changes(engine, frame_ && shown_ && !redraw_);
         if (frame_) {
             SDL_SetRenderTarget(window_renderer_, nullptr);
+            if (presents_in_parts()) return copy_frame_in_parts();
             SDL_SetRenderDrawColor(window_renderer_, 0, 0, 0, 255);
             SDL_RenderClear(window_renderer_);
             SDL_RenderCopy(window_renderer_, frame_, nullptr, nullptr);
@@ -305,8 +319,56 @@ void Frontend::render(dawn::Engine& engine) {
     }
 }
 
+// Where the frame fills the window's letter-boxed area at 1:1: below the logical size, and at a
+// whole density that fits exactly. A larger window scales the frame up, whole.
+bool Frontend::presents_in_parts() const {
+    if (!software_window_ || !frame_) return false;
+    int fw = 0, fh = 0, ow = 0, oh = 0;
+    SDL_QueryTexture(frame_, nullptr, nullptr, &fw, &fh);
+    if (SDL_GetRendererOutputSize(window_renderer_, &ow, &oh) != 0) return false;
+    const float fit = std::min(float(ow) / float(kLogicalWidth), float(oh) / float(kLogicalHeight));
+    return std::lround(float(kLogicalWidth) * fit) == fw && std::lround(float(kLogicalHeight) * fit) == fh;
+}
+
+void Frontend::copy_frame_in_parts() {
+    int fw = 0, fh = 0, ow = 0, oh = 0;
+    SDL_QueryTexture(frame_, nullptr, nullptr, &fw, &fh);
+    SDL_GetRendererOutputSize(window_renderer_, &ow, &oh);
+    // In window pixels for the copy, the frame in the middle; the logical size comes back after.
+    SDL_RenderSetLogicalSize(window_renderer_, 0, 0);
+    const int ox = (ow - fw) / 2, oy = (oh - fh) / 2;
+    std::vector<SDL_Rect> parts;
+    if (const auto& areas = window_drawer_->last_areas()) {
+        const SDL_Rect frame{0, 0, fw, fh};
+        for (const SDL_Rect& a : *areas) {
+            // The output pixels the area's edges round to, and one more each way.
+            const int x0 = int(std::floor(float(a.x) * density_)) - 1,
+                      y0 = int(std::floor(float(a.y) * density_)) - 1;
+            const SDL_Rect around{x0, y0, int(std::ceil(float(a.x + a.w) * density_)) + 1 - x0,
+                                  int(std::ceil(float(a.y + a.h) * density_)) + 1 - y0};
+            SDL_Rect src{};
+            if (!SDL_IntersectRect(&around, &frame, &src)) continue;
+            const SDL_Rect dst{src.x + ox, src.y + oy, src.w, src.h};
+            SDL_RenderCopy(window_renderer_, frame_, &src, &dst);
+            parts.push_back(dst);
+        }
+    } else {
+        SDL_SetRenderDrawColor(window_renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(window_renderer_);
+        const SDL_Rect dst{ox, oy, fw, fh};
+        SDL_RenderCopy(window_renderer_, frame_, nullptr, &dst);
+        parts.push_back({0, 0, ow, oh});
+    }
+    SDL_RenderSetLogicalSize(window_renderer_, kLogicalWidth, kLogicalHeight);
+    present_ = std::move(parts);
+}
+
 void Frontend::present() {
-    if (window_renderer_) SDL_RenderPresent(window_renderer_);
+    if (!window_renderer_) return;
+    if (!present_) return SDL_RenderPresent(window_renderer_);
+    // The software renderer's present sends the whole window; the parts go alone.
+    SDL_RenderFlush(window_renderer_);
+    if (!present_->empty()) SDL_UpdateWindowSurfaceRects(window_, present_->data(), int(present_->size()));
 }
 
 bool Frontend::show(dawn::Engine& engine) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,6 +93,12 @@ class Frontend {
     // Sizes the frame to the window's letter-boxed area in output pixels once that area is
     // larger than the logical screen, so text and art are drawn at the display's resolution.
     void fit_frame_to_window();
+    // Tells the window's drawer the frame's pixel format.
+    void fit_drawer_to_frame();
+    // The software renderer's window with a frame that fills its letter-boxed area 1:1: only
+    // the parts that changed are copied and sent (SDL_UpdateWindowSurfaceRects); into present_.
+    bool presents_in_parts() const;
+    void copy_frame_in_parts();
     // The steps of handle_event: the window's and renderer's events (false to quit), the
     // mouse and one finger as the pointer, pads coming and going, their sticks and buttons.
     bool handle_window_event(dawn::Engine& engine, const SDL_Event& e);
@@ -118,6 +125,9 @@ class Frontend {
     // `density_` output pixels each (1, or more in a window larger than the logical screen).
     SDL_Texture* frame_ = nullptr;
     float density_ = 1;
+    bool software_window_ = false;  // SDL's software renderer on the window's own surface
+    // What the next present sends, in window pixels; nullopt: the whole window the usual way.
+    std::optional<std::vector<SDL_Rect>> present_;
     std::unique_ptr<Offscreen> offscreen_;  // headless target, or windowed screenshots
     dawn::Engine* last_engine_ = nullptr;
     bool shown_ = false;   // a frame has been shown

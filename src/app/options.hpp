@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/time.hpp"
+
 namespace dawn::app {
 
 // The shortest headless frame: below it the driver's clock would crawl (and a frame time
@@ -16,8 +18,8 @@ struct Options {
     bool headless = false;
     std::string data_dir;  // empty: the platform's per-user directory
     std::optional<std::uint64_t> seed;
-    float frame_time = 1.0f / 60;  // headless real seconds per frame
-    std::optional<float> run_for;  // driver-clock seconds, then exit 0
+    float frame_time = Time::kFrameTime;  // headless real seconds per frame
+    std::optional<float> run_for;         // driver-clock seconds, then exit 0
     std::string script;
     std::string log_file;
     bool help = false;

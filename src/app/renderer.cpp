@@ -41,7 +41,7 @@ bool sorted_before(const T& a, const T& b) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts)
-    : renderer_(renderer), text_(renderer, fonts), tiles_(renderer) {}
+    : renderer_(renderer), text_(renderer, fonts), tiles_(renderer, scaled_) {}
 
 Renderer::~Renderer() { drop_sprites(); }
 
@@ -51,14 +51,14 @@ void Renderer::drop_sprites() {
         if (t.flipped) SDL_DestroyTexture(t.flipped);
     }
     sprites_.clear();
-    scaled_.clear();
+    shapes_.clear();  // their pixels are among the scaled copies' sources
     tiles_.clear();
+    scaled_.clear();
 }
 
 void Renderer::drop_textures() {
     drop_sprites();
     text_.clear();
-    shapes_.clear();
     drawn_ = false;
 }
 
@@ -73,17 +73,16 @@ void Renderer::draw_changes(dawn::Engine& engine, bool target_kept) {
         assets_dir_ = engine.services().assets_dir;
     }
     collect(engine);
-    face_ = face_of(engine);
-    const std::uint64_t stable = stable_hash(engine, figures_now_);
-    std::optional<SDL_Rect> area = target_kept && drawn_ ? changed_area(stable) : std::nullopt;
-    if (!area)
+    record(engine);
+    std::optional<std::vector<SDL_Rect>> areas = target_kept && drawn_ ? changed_areas() : std::nullopt;
+    if (!areas)
         draw_collected();
-    else if (area->w > 0 && area->h > 0)
-        draw_area(*area);
+    else if (!areas->empty())
+        draw_areas(*areas);
     drawn_ = true;
-    drawn_stable_ = stable;
-    drawn_figures_ = figures_now_;
-    last_area_ = area;
+    drawn_last_ = drawn_now_;
+    frame_look_last_ = frame_look_now_;
+    last_areas_ = std::move(areas);
     engine_ = nullptr;
 }
 
@@ -91,27 +90,35 @@ void Renderer::draw_collected() {
     dawn::Color bg = camera_ ? camera_->background : dawn::colors::black;
     set_draw_color({bg.r, bg.g, bg.b, 255});
     SDL_RenderClear(renderer_);
-
-    // A canvas that covers the screen with an opaque fill (the battle view's sky) hides the
-    // world and every canvas drawn before it: they are not drawn at all.
-    size_t from = 0;
-    bool world_hidden = false;
-    for (size_t i = canvases_.size(); i-- > 0 && !world_hidden;)
-        if (covers_screen(*canvases_[i].object)) {
-            from = i;
-            world_hidden = true;
-        }
-    if (camera_ && !world_hidden) draw_world(*camera_);
-    for (size_t i = from; i < canvases_.size(); ++i) draw_subtree(*canvases_[i].object);
+    scaled_.set_clip(nullptr);
+    for (const Drawn& item : drawn_now_) draw_item(item, nullptr);
 }
 
-bool Renderer::covers_screen(const dawn::GameObject& object) const {
+void Renderer::draw_item(const Drawn& item, const dawn::Rect* within) {
+    switch (item.kind) {
+        case Drawn::Kind::tiles:
+            tiles_.draw(*static_cast<const dawn::TileLayer*>(item.what), camera_->object().position(),
+                        camera_->pixels_per_unit, {float(kLogicalWidth), float(kLogicalHeight)}, assets_dir_,
+                        &engine_->log(), within);
+            return;
+        case Drawn::Kind::sprite:
+            return draw_world_sprite(*static_cast<const dawn::SpriteRenderer*>(item.what));
+        case Drawn::Kind::world_label:
+            return draw_world_label(*static_cast<const dawn::WorldLabel*>(item.what));
+        case Drawn::Kind::widget: {
+            const auto& c = *static_cast<const dawn::Component*>(item.what);
+            if (draw_kind(c) == DrawKind::label) return draw_label(static_cast<const dawn::Label&>(c));
+            return draw_component(c);
+        }
+    }
+}
+
+bool Renderer::covers_screen(const dawn::GameObject& object) {
     if (object.removed() || !object.active_self()) return false;
     for (const auto& c : object.components()) {
         if (draw_kind(*c) != DrawKind::image) continue;
         const auto& image = static_cast<const dawn::Image&>(*c);
-        if (!image.sprite.empty() || !image.sheet.empty() || image.color.a != 255 || image.corner > 0 ||
-            clamp01(image.fill_amount) < 1)
+        if (image.color.a != 255 || image.corner > 0 || clamp01(image.fill_amount) < 1 || !opaque(image))
             continue;
         const dawn::Rect r = image.rect();
         if (r.x <= 0 && r.y <= 0 && r.x + r.w >= float(kLogicalWidth) && r.y + r.h >= float(kLogicalHeight))
@@ -120,6 +127,20 @@ bool Renderer::covers_screen(const dawn::GameObject& object) const {
     for (const dawn::GameObject* child : object.children())
         if (covers_screen(*child)) return true;
     return false;
+}
+
+bool Renderer::opaque(const dawn::Image& image) {
+    if (!image.sheet.empty()) {
+        std::optional<SheetFrame> f =
+            sheet_frame(image.sheet, image.object(), false, image.state.empty() ? nullptr : &image.state);
+        return f && f->sheet->slice == 0 &&
+               scaled_.opaque(f->texture, SheetRenderer::source_rect(*f->sheet, f->texture, f->frame, false));
+    }
+    if (image.sprite.empty()) return true;  // a plain fill
+    SDL_Texture* texture = sprite(image.sprite);
+    int tw = 0, th = 0;
+    return texture && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0 &&
+           scaled_.opaque(texture, {0, 0, tw, th});
 }
 
 int Renderer::face_of(dawn::Engine& engine) {
@@ -192,62 +213,29 @@ dawn::Rect Renderer::screen_rect_of(const dawn::SpriteRenderer& s, const dawn::C
     return {c.x - size.x / 2, c.y - size.y / 2, size.x, size.y};
 }
 
-bool Renderer::on_screen(const dawn::SpriteRenderer& s) const {
-    if (!camera_) return false;
+void Renderer::draw_world_sprite(const dawn::SpriteRenderer& s) {
+    const dawn::GameObject& o = s.object();
     dawn::Rect r = screen_rect_of(s, *camera_);
-    return r.x < kLogicalWidth && r.y < kLogicalHeight && r.x + r.w > 0 && r.y + r.h > 0;
+    bool flip = s.flip_x != (o.world_scale().x < 0);
+    if (!s.sheet.empty() && draw_sheet(s.sheet, o, s.color, r, flip)) return;
+    SDL_Texture* texture = s.sprite.empty() ? nullptr : sprite(s.sprite, flip);
+    if (!texture) return fill_rect(r, s.color);
+    SDL_SetTextureColorMod(texture, s.color.r, s.color.g, s.color.b);
+    SDL_SetTextureAlphaMod(texture, s.color.a);
+    SDL_FRect dst{r.x, r.y, r.w, r.h};
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    scaled_.copy(renderer_, texture, {0, 0, tw, th}, dst);
 }
 
-void Renderer::draw_world(const dawn::Camera& camera, const dawn::Rect* within) {
-    dawn::Vec2 eye = camera.object().position();
-    float ppu = camera.pixels_per_unit;
+void Renderer::draw_world_label(const dawn::WorldLabel& label) {
     // World units, y up, the camera at the screen centre.
-    auto to_screen = [&](dawn::Vec2 p) {
-        return dawn::Vec2{kLogicalWidth / 2.0f + (p.x - eye.x) * ppu,
-                          kLogicalHeight / 2.0f - (p.y - eye.y) * ppu};
-    };
-    for (const TileItem& item : tile_layers_)
-        tiles_.draw(*item.layer, eye, ppu, {float(kLogicalWidth), float(kLogicalHeight)}, assets_dir_,
-                    &engine_->log(), within);
-    for (const WorldItem& item : world_) {
-        const dawn::SpriteRenderer& s = *item.sprite;
-        const dawn::GameObject& o = s.object();
-        dawn::Rect r = screen_rect_of(s, camera);
-        if (within && !overlaps(r, *within)) continue;
-        bool flip = s.flip_x != (o.world_scale().x < 0);
-        if (!s.sheet.empty() && draw_sheet(s.sheet, o, s.color, r, flip)) continue;
-        SDL_Texture* texture = s.sprite.empty() ? nullptr : sprite(s.sprite, flip);
-        if (!texture) {
-            fill_rect(r, s.color);
-            continue;
-        }
-        SDL_SetTextureColorMod(texture, s.color.r, s.color.g, s.color.b);
-        SDL_SetTextureAlphaMod(texture, s.color.a);
-        SDL_FRect dst{r.x, r.y, r.w, r.h};
-        int tw = 0, th = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-        scaled_.copy(renderer_, texture, {0, 0, tw, th}, dst);
-    }
-    for (const dawn::WorldLabel* l : world_labels_) {
-        const auto& label = *l;
-        dawn::Vec2 c = to_screen(l->object().position());
-        TextStyle style{label.font_size, label.color, dawn::Align::centre, true, false, face_};
-        text_.draw(label.text, style, dawn::Rect{c.x, c.y, 0, 0});
-    }
-}
-
-void Renderer::draw_subtree(const dawn::GameObject& object) {
-    if (object.removed() || !object.active_self()) return;
-    // Labels go over the other visuals of their object, whatever the order they were added.
-    const dawn::Label* label = nullptr;
-    for (const auto& c : object.components()) {
-        if (draw_kind(*c) == DrawKind::label)
-            label = static_cast<const dawn::Label*>(c.get());
-        else
-            draw_component(*c);
-    }
-    if (label) draw_label(*label);
-    for (const dawn::GameObject* child : object.children()) draw_subtree(*child);
+    const dawn::Vec2 eye = camera_->object().position(), p = label.object().position();
+    const float ppu = camera_->pixels_per_unit;
+    const dawn::Vec2 c{kLogicalWidth / 2.0f + (p.x - eye.x) * ppu,
+                       kLogicalHeight / 2.0f - (p.y - eye.y) * ppu};
+    TextStyle style{label.font_size, label.color, dawn::Align::centre, true, false, face_};
+    text_.draw(label.text, style, dawn::Rect{c.x, c.y, 0, 0});
 }
 
 void Renderer::draw_component(const dawn::Component& c) {
@@ -274,15 +262,10 @@ void Renderer::draw_image(const dawn::Image& image) {
     if (texture) {
         int tw = 0, th = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-        SDL_Rect src{0, 0, std::max(1, int(std::lround(float(tw) * fill))), th};
-        SDL_FRect dst{r.x, r.y, r.w * fill, r.h};
         SDL_SetTextureColorMod(texture, image.color.r, image.color.g, image.color.b);
         SDL_SetTextureAlphaMod(texture, image.color.a);
-        // A partly filled image changes its size from frame to frame: no copy is kept of it.
-        if (fill < 1)
-            SDL_RenderCopyF(renderer_, texture, &src, &dst);
-        else
-            scaled_.copy(renderer_, texture, src, dst);
+        // A partly filled image is a cut of the whole one's copy.
+        scaled_.copy(renderer_, texture, {0, 0, tw, th}, {r.x, r.y, r.w, r.h}, fill);
     } else {
         fill_rounded({r.x, r.y, r.w * fill, r.h}, image.corner, image.color);
     }
@@ -393,7 +376,7 @@ void Renderer::fill_rounded(const dawn::Rect& r, float radius, dawn::Color c) {
     fill_rect({x0 + rad, y1 - rad, x1 - x0 - 2 * rad, rad}, c);
     // The corners are the quarters of a disc of the corner's size.
     int half = int(rad);
-    SDL_Texture* disc = shapes_.disc(renderer_, 2 * half);
+    SDL_Texture* disc = shapes_.disc(renderer_, scaled_, 2 * half);
     if (!disc) return;
     SDL_SetTextureColorMod(disc, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(disc, c.a);
@@ -405,10 +388,8 @@ void Renderer::fill_rounded(const dawn::Rect& r, float radius, dawn::Color c) {
                               {x1 - rad, y1 - rad, rad, rad}};
     float scale_x = 1, scale_y = 1;
     SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
-    for (int i = 0; i < 4; ++i) {
-        const SDL_FRect at = on_output_pixels(dst[i], scale_x, scale_y);
-        SDL_RenderCopyF(renderer_, disc, &src[i], &at);
-    }
+    for (int i = 0; i < 4; ++i)
+        scaled_.copy(renderer_, disc, src[i], on_output_pixels(dst[i], scale_x, scale_y));
 }
 
 void Renderer::fill_circle(dawn::Vec2 centre, float radius, dawn::Color c) {
@@ -416,11 +397,11 @@ void Renderer::fill_circle(dawn::Vec2 centre, float radius, dawn::Color c) {
     int d = std::max(1, int(std::lround(2 * radius)));
     SDL_FRect dst{std::round(centre.x - float(d) / 2), std::round(centre.y - float(d) / 2), float(d),
                   float(d)};
-    SDL_Texture* disc = shapes_.disc(renderer_, d);
+    SDL_Texture* disc = shapes_.disc(renderer_, scaled_, d);
     if (!disc) return fill_rect({dst.x, dst.y, dst.w, dst.h}, c);
     SDL_SetTextureColorMod(disc, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(disc, c.a);
-    SDL_RenderCopyF(renderer_, disc, nullptr, &dst);
+    scaled_.copy(renderer_, disc, {0, 0, d, d}, dst);
 }
 
 std::optional<Renderer::SheetFrame> Renderer::sheet_frame(const std::string& name,
@@ -451,12 +432,10 @@ bool Renderer::draw_sheet(const std::string& name, const dawn::GameObject& objec
     SDL_FRect dst{r.x, r.y, r.w, r.h};
     if (f->sheet->slice > 0) {
         dst.w *= std::clamp(fill, 0.0f, 1.0f);
-        SheetRenderer::draw_sliced(renderer_, f->texture, *f->sheet, f->frame, dst);
-    } else if (fill < 1) {
-        SheetRenderer::draw(renderer_, f->texture, *f->sheet, f->frame, dst, flip, fill);
+        SheetRenderer::draw_sliced(renderer_, scaled_, f->texture, *f->sheet, f->frame, dst);
     } else {
         scaled_.copy(renderer_, f->texture, SheetRenderer::source_rect(*f->sheet, f->texture, f->frame, flip),
-                     dst);
+                     dst, fill);
     }
     return true;
 }
@@ -547,10 +526,11 @@ SDL_Texture* Renderer::load_sprite(const std::string& name, bool flipped, Covera
     return texture;
 }
 
-SDL_Texture* Renderer::Shapes::disc(SDL_Renderer* renderer, int diameter) {
+SDL_Texture* Renderer::Shapes::disc(SDL_Renderer* renderer, ScaledCopies& scaled, int diameter) {
     diameter = std::clamp(diameter, 1, kMaxDiameter);
     if (auto it = discs_.find(diameter); it != discs_.end()) return it->second;
     if (discs_.size() >= kMaxSizes) clear();
+    scaled_ = &scaled;
     // White with anti-aliased edges; colour and alpha come from the texture's modulation.
     SDL_Texture* texture = nullptr;
     if (SDL_Surface* s =
@@ -565,7 +545,11 @@ SDL_Texture* Renderer::Shapes::disc(SDL_Renderer* renderer, int diameter) {
             }
         }
         texture = SDL_CreateTextureFromSurface(renderer, s);
-        SDL_FreeSurface(s);
+        // Its pixels stay for the copies made at the size it lands at below 1:1.
+        if (texture)
+            scaled.add_source(texture, s);
+        else
+            SDL_FreeSurface(s);
     }
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     discs_.emplace(diameter, texture);
@@ -574,7 +558,10 @@ SDL_Texture* Renderer::Shapes::disc(SDL_Renderer* renderer, int diameter) {
 
 void Renderer::Shapes::clear() {
     for (auto& [d, texture] : discs_)
-        if (texture) SDL_DestroyTexture(texture);
+        if (texture) {
+            if (scaled_) scaled_->remove_source(texture);
+            SDL_DestroyTexture(texture);
+        }
     discs_.clear();
 }
 

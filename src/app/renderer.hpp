@@ -38,15 +38,16 @@ class Renderer {
     // active and not removed, in logical pixels.
     void draw(dawn::Engine& engine);
 
-    // Draws over the last frame drawn into the same target only what changed since, when that
-    // is no more than world figures stepping their animations in place, clear of every canvas:
-    // a map where only the player's idle figure moves redraws a few tiles, not the screen.
-    // Otherwise, or when `target_kept` is false (the target may not hold the last frame), the
-    // same as draw(). The area is widened to whole tiles and whole figures, so every scaled
-    // copy in it is drawn whole and the picture is the one draw() would make (changed_area.cpp).
+    // Draws over the last frame drawn into the same target only the parts whose picture
+    // changed since: the places of every widget, figure or text that moved, stepped, appeared or
+    // went, each drawn again whole under a clip (damage.cpp). A battle where the figures idle and
+    // a number floats redraws those, not the screen. Otherwise (most of the screen changed, the
+    // order of things changed) or when `target_kept` is false (the target may not hold the last
+    // frame), the same as draw(). The picture is the one draw() would make.
     void draw_changes(dawn::Engine& engine, bool target_kept);
-    // The area the last draw covered; nullopt when it drew everything.
-    const std::optional<SDL_Rect>& last_area() const { return last_area_; }
+    // The parts of the logical screen the last draw covered, whole pixels; nullopt when it drew
+    // everything, empty when nothing had changed.
+    const std::optional<std::vector<SDL_Rect>>& last_areas() const { return last_areas_; }
 
     // A number that changes whenever what draw() would show changes (frame_hash.cpp).
     std::uint64_t state_hash(dawn::Engine& engine);
@@ -57,6 +58,8 @@ class Renderer {
     void drop_textures();
     // Output pixels per logical pixel of the target drawn into: text is rasterised to match.
     void set_density(float density) { text_.set_density(density); }
+    // The pixel format of the target drawn into (ARGB8888 unless told).
+    void set_target_format(Uint32 format) { scaled_.set_target_format(format); }
     // How a label's text is laid out in its box, in the language of the last frame drawn.
     TextRenderer::Layout label_layout(const dawn::Label& label);
 
@@ -77,33 +80,42 @@ class Renderer {
         const dawn::GameObject* object;
     };
 
-    // A world figure on screen that shows a sheet: its frame and where it lands.
-    struct Figure {
-        const dawn::SpriteRenderer* sprite;
-        std::uint64_t frame;
-        dawn::Rect rect;
+    // One thing a frame draws, in drawing order: a tile layer, a world figure or label, or a
+    // canvas component (a label after the other components of its object).
+    struct Drawn {
+        enum class Kind : std::uint8_t { tiles, sprite, world_label, widget };
+        Kind kind;
+        const void* what;    // the layer or component
+        dawn::Rect bounds;   // the logical pixels its drawing may touch
+        std::uint64_t look;  // changes whenever its picture does
+        // Drawn whole wherever any of it is drawn: a scaled copy cut by a clip may land a pixel
+        // apart from the same copy drawn whole. The large ones draw the same cut or whole.
+        bool whole;
     };
     void collect(dawn::Engine& engine);
-    // Everything draw() reads but the figures' frames, which go to `figures` (after collect).
-    std::uint64_t stable_hash(dawn::Engine& engine, std::vector<Figure>& figures);
+    // What the frame would draw (after collect), into drawn_now_ and frame_look_now_.
+    void record(dawn::Engine& engine);
+    void record_world();
+    void record_subtree(const dawn::GameObject& object);
+    void record_component(const dawn::Component& component);
     void draw_collected();
-    // Whether an opaque plain fill in the tree covers the whole logical screen.
-    bool covers_screen(const dawn::GameObject& object) const;
+    void draw_item(const Drawn& item, const dawn::Rect* within);
+    // Whether an opaque image in the tree (a fill, a picture or sheet cell without a see-through
+    // pixel) covers the whole logical screen.
+    bool covers_screen(const dawn::GameObject& object);
+    bool opaque(const dawn::Image& image);
     // Where the picture changed since the last draw, in whole pixels of the logical screen:
-    // empty when nothing did, nullopt when it cannot be told apart (draw everything).
-    std::optional<SDL_Rect> changed_area(std::uint64_t stable);
-    bool canvas_overlaps(const dawn::Rect& area);
-    bool subtree_overlaps(const dawn::GameObject& object, const dawn::Rect& area);
-    void draw_area(const SDL_Rect& area);
+    // empty when nothing did, nullopt when it cannot be told apart or is most of the screen.
+    std::optional<std::vector<SDL_Rect>> changed_areas();
+    // Grows each area over the whole of every small thing it touches, and the tiles it cuts.
+    bool widen(std::vector<dawn::Rect>& areas) const;
+    void draw_areas(const std::vector<SDL_Rect>& areas);
     // The font face of the language the save record holds (Traditional Chinese without one).
     static int face_of(dawn::Engine& engine);
-    // Everything in the world, or only what touches `within` (logical pixels).
-    void draw_world(const dawn::Camera& camera, const dawn::Rect* within = nullptr);
+    void draw_world_sprite(const dawn::SpriteRenderer& sprite);
+    void draw_world_label(const dawn::WorldLabel& label);
     // Where a world sprite lands on the logical screen, through the camera.
     dawn::Rect screen_rect_of(const dawn::SpriteRenderer& sprite, const dawn::Camera& camera) const;
-    // Whether any of it is on the logical screen (no camera: none of it is drawn).
-    bool on_screen(const dawn::SpriteRenderer& sprite) const;
-    void draw_subtree(const dawn::GameObject& object);
     void draw_component(const dawn::Component& component);
     void draw_image(const dawn::Image& image);
     void draw_button(const dawn::Button& button);
@@ -162,23 +174,25 @@ class Renderer {
         ~Shapes() { clear(); }
         Shapes(const Shapes&) = delete;
         Shapes& operator=(const Shapes&) = delete;
-        SDL_Texture* disc(SDL_Renderer* renderer, int diameter);
+        // Its pixels go to `scaled`, which must outlive the disc.
+        SDL_Texture* disc(SDL_Renderer* renderer, ScaledCopies& scaled, int diameter);
         void clear();
 
       private:
         static constexpr int kMaxDiameter = 2048;
         static constexpr size_t kMaxSizes = 64;
         std::unordered_map<int, SDL_Texture*> discs_;
+        ScaledCopies* scaled_ = nullptr;
     };
 
     SDL_Renderer* renderer_;
     TextRenderer text_;
+    ScaledCopies scaled_;  // of the sprites' frames and tiles, at the sizes they are drawn
     TileLayerRenderer tiles_;
     dawn::Engine* engine_ = nullptr;  // during draw()
     int face_ = 0;                    // font face of the language on screen
     std::string assets_dir_;
     std::unordered_map<std::string, SpriteTextures> sprites_;
-    ScaledCopies scaled_;  // of the sprites' frames, at the sizes they are drawn
     Shapes shapes_;
     SheetRenderer sheets_;
 
@@ -188,12 +202,16 @@ class Renderer {
     std::vector<TileItem> tile_layers_;
     std::vector<const dawn::WorldLabel*> world_labels_;
     std::vector<CanvasItem> canvases_;
-    std::vector<Figure> figures_now_;
+    size_t first_canvas_ = 0;  // the canvases before it lie under an opaque one
+    bool world_hidden_ = false;
+    std::vector<Drawn> drawn_now_;
+    std::uint64_t frame_look_now_ = 0;  // what every item's picture hangs on: the background, the face
     // What the last draw into the target showed.
     bool drawn_ = false;
-    std::uint64_t drawn_stable_ = 0;
-    std::vector<Figure> drawn_figures_;
-    std::optional<SDL_Rect> last_area_;
+    std::vector<Drawn> drawn_last_;
+    std::uint64_t frame_look_last_ = 0;
+    std::unordered_map<const void*, size_t> last_index_;  // scratch of changed_areas()
+    std::optional<std::vector<SDL_Rect>> last_areas_;
 };
 
 }  // namespace dawn::app

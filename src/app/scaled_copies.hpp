@@ -25,13 +25,26 @@ class ScaledCopies {
     // Copies `src` of `texture` into `dst` (logical pixels at the renderer's scale) with the
     // texture's colour and alpha modulation. A scaled copy of a known texture goes through a
     // copy made at its output size; the rest is a plain SDL_RenderCopyF.
-    void copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst);
+    // With `fill` below 1 only the left share of it shows, cut from the same copy.
+    void copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+              float fill = 1);
+    // Whether `src` of a known texture has no see-through pixel (false for an unknown one).
+    bool opaque(SDL_Texture* texture, const SDL_Rect& src);
+    // Forgets the texture's pixels and its copies (before the texture is destroyed).
+    void remove_source(SDL_Texture* texture);
+    // The part of the target drawn into from now on, in output pixels; null: all of it. A
+    // copy too large to keep is made for that part only.
+    void set_clip(const SDL_Rect* output_clip);
+    // The pixel format of what is drawn into: parts of copies that do not blend are made in it.
+    void set_target_format(Uint32 format) { target_format_ = format; }
     // Forgets every source and copy (the textures are destroyed by their owner).
     void clear();
     size_t bytes() const { return bytes_; }
     // A battle's figures in a 1280 x 720 window fit; in a 1920 x 1080 one (a boss frame at 7x
     // is 0.8 MB) some are made anew. Past it the least used goes.
     static constexpr size_t kBudget = size_t(8) << 20;
+    // The strips of a copy too large to keep go through one texture of at most this size.
+    static constexpr size_t kScratchBytes = kBudget / 16;
 
   private:
     struct Key {
@@ -47,13 +60,35 @@ class ScaledCopies {
         SDL_Texture* copy;
         size_t bytes;
     };
-    SDL_Texture* make(SDL_Renderer* renderer, SDL_Surface* source, const Key& key);
+    static void sample(SDL_Surface* source, const Key& key, const SDL_Rect& part, void* pixels, int pitch);
+    SDL_Texture* make(SDL_Renderer* renderer, SDL_Surface* source, const Key& key, const SDL_Rect& part);
+    int scratch_rows(SDL_Renderer* renderer, int w, int h, Uint32 format);
+    static int rows_at(int w);
+    // Whether a copy of `src` goes without blending: opaque, or an unblended texture, at full alpha.
+    bool unblended(SDL_Texture* texture, SDL_Surface* source, const SDL_Rect& src);
+    void copy_part(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Surface* source, const Key& key,
+                   const SDL_FRect& dst, int shown_w);
+    // The copy takes the texture's colour and alpha, and blends unless the part is opaque.
+    void modulate_like(SDL_Texture* texture, SDL_Texture* copy, SDL_Surface* source, const SDL_Rect& src);
     void evict_to(size_t limit);
+    // Whether every pixel of `src` in the source is opaque, found once per part: a sheet whose
+    // cells are not all filled is blended, while its filled cells (a backdrop) copy without.
+    bool opaque(SDL_Texture* texture, SDL_Surface* source, const SDL_Rect& src);
+    // A plain copy of `src`, without blending where that part has no see-through pixel.
+    void plain_copy(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Surface* source, const SDL_Rect& src,
+                    const SDL_FRect& dst);
 
     std::unordered_map<SDL_Texture*, SDL_Surface*> sources_;
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
     size_t bytes_ = 0;
+    std::unordered_map<Key, bool, KeyHash> opaque_parts_;
+    SDL_Texture* scratch_ = nullptr;  // the parts of copies too large to keep
+    int scratch_w_ = 0, scratch_h_ = 0;
+    Uint32 scratch_format_ = SDL_PIXELFORMAT_ARGB8888;
+    Uint32 target_format_ = SDL_PIXELFORMAT_ARGB8888;
+    bool clipped_ = false;
+    SDL_Rect clip_{};
 };
 
 }  // namespace dawn::app

@@ -43,4 +43,25 @@ inline SDL_FRect on_output_pixels(const SDL_FRect& r, float scale_x, float scale
             (y1 - y0 + kNudge) / scale_y};
 }
 
+// The renderer's clip in output pixels; false when none is set (`out` is then untouched).
+// Read and set at a scale of 1, so no rounding of the scaled rectangle moves its edges.
+inline bool output_clip(SDL_Renderer* renderer, SDL_Rect& out) {
+    if (!SDL_RenderIsClipEnabled(renderer)) return false;
+    float scale_x = 1, scale_y = 1;
+    SDL_RenderGetScale(renderer, &scale_x, &scale_y);
+    SDL_RenderSetScale(renderer, 1, 1);
+    SDL_RenderGetClipRect(renderer, &out);
+    SDL_RenderSetScale(renderer, scale_x, scale_y);
+    return true;
+}
+
+// Sets the clip in output pixels; null: none.
+inline void set_output_clip(SDL_Renderer* renderer, const SDL_Rect* clip) {
+    float scale_x = 1, scale_y = 1;
+    SDL_RenderGetScale(renderer, &scale_x, &scale_y);
+    SDL_RenderSetScale(renderer, 1, 1);
+    SDL_RenderSetClipRect(renderer, clip);
+    SDL_RenderSetScale(renderer, scale_x, scale_y);
+}
+
 }  // namespace dawn::app

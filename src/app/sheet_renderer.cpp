@@ -44,21 +44,8 @@ SDL_Rect SheetRenderer::source_rect(const dawn::SpriteSheet& sheet, SDL_Texture*
     return src;
 }
 
-void SheetRenderer::draw(SDL_Renderer* renderer, SDL_Texture* texture, const dawn::SpriteSheet& sheet,
-                         int frame, const SDL_FRect& dst, bool mirrored, float fill) {
-    SDL_Rect src = source_rect(sheet, texture, frame, mirrored);
-    fill = std::clamp(fill, 0.0f, 1.0f);
-    if (fill < 1) {
-        src.w = std::max(1, int(std::lround(float(src.w) * fill)));
-        SDL_FRect part{dst.x, dst.y, dst.w * fill, dst.h};
-        SDL_RenderCopyF(renderer, texture, &src, &part);
-        return;
-    }
-    SDL_RenderCopyF(renderer, texture, &src, &dst);
-}
-
-void SheetRenderer::draw_sliced(SDL_Renderer* renderer, SDL_Texture* texture, const dawn::SpriteSheet& sheet,
-                                int frame, const SDL_FRect& dst) {
+void SheetRenderer::draw_sliced(SDL_Renderer* renderer, ScaledCopies& scaled, SDL_Texture* texture,
+                                const dawn::SpriteSheet& sheet, int frame, const SDL_FRect& dst) {
     SDL_Rect src = source_rect(sheet, texture, frame, false);
     const int b = sheet.slice;
     // Borders shrink on a box too small for them, so opposite borders never overlap.
@@ -77,8 +64,8 @@ void SheetRenderer::draw_sliced(SDL_Renderer* renderer, SDL_Texture* texture, co
             SDL_Rect s{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
             SDL_FRect t{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
             if (s.w > 0 && s.h > 0 && t.w > 0 && t.h > 0) {
-                t = on_output_pixels(t, scale_x, scale_y);  // no seam between pieces below 1:1
-                SDL_RenderCopyF(renderer, texture, &s, &t);
+                // No seam between pieces below 1:1; each piece a copy made at its size.
+                scaled.copy(renderer, texture, s, on_output_pixels(t, scale_x, scale_y));
             }
         }
 }

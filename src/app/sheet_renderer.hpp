@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "app/scaled_copies.hpp"
 #include "engine/sprite_sheet.hpp"
 
 namespace dawn {
@@ -44,13 +45,10 @@ class SheetRenderer {
     // Where `frame` lies in `texture` (the sheet's image, or its mirror image when `mirrored`).
     static SDL_Rect source_rect(const dawn::SpriteSheet& sheet, SDL_Texture* texture, int frame,
                                 bool mirrored);
-    // Copies `frame` into `dst`. `texture` is the sheet's image, or its mirror image when
-    // `mirrored` (frames then sit mirrored in place). `fill` keeps the left part, 0 to 1.
-    static void draw(SDL_Renderer* renderer, SDL_Texture* texture, const dawn::SpriteSheet& sheet, int frame,
-                     const SDL_FRect& dst, bool mirrored = false, float fill = 1);
-    // Nine pieces: corners unscaled at kSkinPixel, edges stretched along, centre both ways.
-    static void draw_sliced(SDL_Renderer* renderer, SDL_Texture* texture, const dawn::SpriteSheet& sheet,
-                            int frame, const SDL_FRect& dst);
+    // Nine pieces: corners unscaled at kSkinPixel, edges stretched along, centre both ways;
+    // each through a copy made at the size it lands at.
+    static void draw_sliced(SDL_Renderer* renderer, ScaledCopies& scaled, SDL_Texture* texture,
+                            const dawn::SpriteSheet& sheet, int frame, const SDL_FRect& dst);
 
   private:
     dawn::SheetLibrary library_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/font.hpp"
+#include "app/screen_rect.hpp"
 #include "app/text_fit.hpp"
 
 namespace dawn::app {
@@ -254,15 +255,10 @@ TextRenderer::Layout TextRenderer::layout(std::string_view text, const TextStyle
     return {entry->font_size, entry->w, entry->fit_h, entry->key.width, entry->key.height, entry->fits};
 }
 
-void TextRenderer::draw(std::string_view text, const TextStyle& style, const dawn::Rect& rect,
-                        dawn::Vec2 scale) {
-    if (style.color.a == 0) return;
-    Entry* entry = find(text, style, rect, scale);
-    if (!entry) return;
+dawn::Rect TextRenderer::place(const Entry& entry, const TextStyle& style, const dawn::Rect& rect,
+                               dawn::Vec2 scale) {
     float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
-    const dawn::Color& c = style.color;
-
-    float bw = float(entry->w) * sx, bh = float(entry->h) * sy;
+    float bw = float(entry.w) * sx, bh = float(entry.h) * sy;
     float x = rect.x;
     if (style.align == dawn::Align::centre) x += (rect.w - bw) / 2;
     if (style.align == dawn::Align::right) x += rect.w - bw;
@@ -272,15 +268,56 @@ void TextRenderer::draw(std::string_view text, const TextStyle& style, const daw
         x = std::round(x);
         y = std::round(y);
     }
-    // The last resort for a text too long even at the smallest size: cut at its box.
+    return {x, y, bw, bh};
+}
+
+dawn::Rect TextRenderer::bounds(std::string_view text, const TextStyle& style, const dawn::Rect& rect,
+                                dawn::Vec2 scale) {
+    if (style.color.a == 0) return {};
+    const Entry* entry = find(text, style, rect, scale);
+    if (!entry) return {};
+    const dawn::Rect at = place(*entry, style, rect, scale);
+    dawn::Rect r{at.x, at.y, at.w, at.h};
+    for (const Piece& p : entry->pieces)  // a glyph may reach past the block
+        r = unite(r, {at.x + p.dst.x * std::fabs(scale.x), at.y + p.dst.y * std::fabs(scale.y),
+                      p.dst.w * std::fabs(scale.x), p.dst.h * std::fabs(scale.y)});
+    if (style.rim.a > 0) {
+        const float tx = std::ceil(rim_reach(*entry) * std::fabs(scale.x)),
+                    ty = std::ceil(rim_reach(*entry) * std::fabs(scale.y));
+        r = {r.x - tx, r.y - ty, r.w + 2 * tx, r.h + 2 * ty};
+    }
+    if (!entry->fits) {  // cut at its box
+        const float x0 = std::max(r.x, std::floor(rect.x)), y0 = std::max(r.y, std::floor(rect.y));
+        const float x1 = std::min(r.x + r.w, std::floor(rect.x) + std::ceil(rect.w));
+        const float y1 = std::min(r.y + r.h, std::floor(rect.y) + std::ceil(rect.h));
+        r = x1 > x0 && y1 > y0 ? dawn::Rect{x0, y0, x1 - x0, y1 - y0} : dawn::Rect{};
+    }
+    return r;
+}
+
+void TextRenderer::draw(std::string_view text, const TextStyle& style, const dawn::Rect& rect,
+                        dawn::Vec2 scale) {
+    if (style.color.a == 0) return;
+    Entry* entry = find(text, style, rect, scale);
+    if (!entry) return;
+    float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
+    const dawn::Color& c = style.color;
+    const dawn::Rect at = place(*entry, style, rect, scale);
+    const float x = at.x, y = at.y;
+    // The last resort for a text too long even at the smallest size: cut at its box, within
+    // any clip already set (a redrawn part of the screen).
     SDL_Rect clip_before{};
     bool clipped_before = false;
     if (!entry->fits) {
-        clipped_before = SDL_RenderIsClipEnabled(renderer_);
-        SDL_RenderGetClipRect(renderer_, &clip_before);
-        SDL_Rect box{int(std::floor(rect.x)), int(std::floor(rect.y)), int(std::ceil(rect.w)),
-                     int(std::ceil(rect.h))};
-        SDL_RenderSetClipRect(renderer_, &box);
+        clipped_before = output_clip(renderer_, clip_before);
+        float scale_x = 1, scale_y = 1;
+        SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
+        const int x0 = int(std::floor(std::floor(rect.x) * scale_x)),
+                  y0 = int(std::floor(std::floor(rect.y) * scale_y));
+        SDL_Rect box{x0, y0, int(std::ceil((std::floor(rect.x) + std::ceil(rect.w)) * scale_x)) - x0,
+                     int(std::ceil((std::floor(rect.y) + std::ceil(rect.h)) * scale_y)) - y0};
+        if (clipped_before && !SDL_IntersectRect(&box, &clip_before, &box)) box = {0, 0, 0, 0};
+        set_output_clip(renderer_, &box);
     }
     auto pass = [&](float dx, float dy, dawn::Color tint, Uint8 alpha) {
         for (const Piece& p : entry->pieces) {
@@ -294,7 +331,7 @@ void TextRenderer::draw(std::string_view text, const TextStyle& style, const daw
         // The glyphs in the rim's colour, shifted each way by about a sixteenth of their size.
         // The shifted copies overlap, so each is fainter than the rim: together they cover
         // about as much as the rim's alpha (times the text's, as it fades).
-        const float t = std::max(1.0f, float(entry->font_size) / 16);
+        const float t = rim_reach(*entry);
         const float alpha = float(c.a) / 255 * float(style.rim.a) / 255;
         const auto each = Uint8(std::lround(255 * (1 - std::pow(1 - alpha, 0.25f))));
         for (int i = 0; i < 8; ++i) {
@@ -303,7 +340,7 @@ void TextRenderer::draw(std::string_view text, const TextStyle& style, const daw
         }
     }
     pass(0, 0, dawn::colors::white, c.a);
-    if (!entry->fits) SDL_RenderSetClipRect(renderer_, clipped_before ? &clip_before : nullptr);
+    if (!entry->fits) set_output_clip(renderer_, clipped_before ? &clip_before : nullptr);
 }
 
 int TextRenderer::measure(TTF_Font* font, std::string_view text) {

@@ -60,6 +60,10 @@ class TextRenderer {
     // the rim too.
     void draw(std::string_view text, const TextStyle& style, const dawn::Rect& rect,
               dawn::Vec2 scale = {1, 1});
+    // The logical pixels draw() may touch with the same arguments, its rim included; empty
+    // when it draws nothing.
+    dawn::Rect bounds(std::string_view text, const TextStyle& style, const dawn::Rect& rect,
+                      dawn::Vec2 scale = {1, 1});
 
     // How the text is laid out in `rect`, from the same cache as draw(): the size it is drawn
     // at, its block and the box, unscaled.
@@ -115,6 +119,11 @@ class TextRenderer {
     // The cached entry, built on a miss; null for nothing drawable.
     Entry* find(std::string_view text, const TextStyle& style, const dawn::Rect& rect, dawn::Vec2 scale);
     void build(Entry& entry, const TextStyle& style);
+    // Where the entry's block lands in `rect`: its top left corner and its scaled size.
+    static dawn::Rect place(const Entry& entry, const TextStyle& style, const dawn::Rect& rect,
+                            dawn::Vec2 scale);
+    // How far the rim reaches past the glyphs, in pixels before scaling.
+    static float rim_reach(const Entry& entry) { return std::max(1.0f, float(entry.font_size) / 16); }
     int measure(TTF_Font* font, std::string_view text);
 
     SDL_Renderer* renderer_;

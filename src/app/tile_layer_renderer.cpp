@@ -10,25 +10,12 @@
 
 namespace dawn::app {
 
-namespace {
-
-// Whether every pixel of the tile at (x, y) of an ARGB8888 surface is opaque.
-bool opaque_tile(const SDL_Surface& s, int x0, int y0, int w, int h) {
-    for (int y = y0; y < std::min(y0 + h, s.h); ++y) {
-        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
-        for (int x = x0; x < std::min(x0 + w, s.w); ++x)
-            if ((row[x] >> 24) != 0xFF) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 void TileLayerRenderer::clear() {
-    for (auto& [path, sheet] : sheets_) {
-        if (sheet.blended) SDL_DestroyTexture(sheet.blended);
-        if (sheet.opaque) SDL_DestroyTexture(sheet.opaque);
-    }
+    for (auto& [path, sheet] : sheets_)
+        if (sheet.texture) {
+            scaled_.remove_source(sheet.texture);
+            SDL_DestroyTexture(sheet.texture);
+        }
     sheets_.clear();
 }
 
@@ -36,32 +23,22 @@ TileLayerRenderer::Sheet* TileLayerRenderer::sheet(const dawn::TileLayer::Tilese
                                                    const std::string& assets_dir, dawn::Log* log) {
     std::string path = assets_dir + "/" + tileset.image;
     auto it = sheets_.find(path);
-    if (it != sheets_.end()) return it->second.blended ? &it->second : nullptr;
+    if (it != sheets_.end()) return it->second.texture ? &it->second : nullptr;
     Sheet& sheet = sheets_[path];
     SDL_Surface* loaded = IMG_Load(path.c_str());
     SDL_Surface* s = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     SDL_FreeSurface(loaded);
-    if (s) {
-        sheet.blended = SDL_CreateTextureFromSurface(renderer_, s);
-        sheet.opaque = SDL_CreateTextureFromSurface(renderer_, s);
-        sheet.columns = std::max(1, tileset.columns);
-        for (int i = 0; i < tileset.count; ++i)
-            sheet.tile_opaque.push_back(opaque_tile(*s, (i % sheet.columns) * tileset.tile_width,
-                                                    (i / sheet.columns) * tileset.tile_height,
-                                                    tileset.tile_width, tileset.tile_height));
+    if (s) sheet.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    if (!sheet.texture) {
         SDL_FreeSurface(s);
-    }
-    if (!sheet.blended || !sheet.opaque) {
         if (log) log->log_error("tileset image " + path + " cannot be loaded: its tiles are not drawn");
-        if (sheet.blended) SDL_DestroyTexture(sheet.blended);
-        if (sheet.opaque) SDL_DestroyTexture(sheet.opaque);
-        sheet.blended = sheet.opaque = nullptr;
         return nullptr;
     }
+    scaled_.add_source(sheet.texture, s);
+    sheet.columns = std::max(1, tileset.columns);
     // Pixel art: scaled tiles keep hard edges.
-    for (SDL_Texture* t : {sheet.blended, sheet.opaque}) SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-    SDL_SetTextureBlendMode(sheet.blended, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureBlendMode(sheet.opaque, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(sheet.texture, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(sheet.texture, SDL_BLENDMODE_BLEND);
     return &sheet;
 }
 
@@ -136,8 +113,7 @@ void TileLayerRenderer::draw(const dawn::TileLayer& layer, dawn::Vec2 eye, float
             // On whole output pixels: below 1:1 neighbouring tiles still meet without a seam.
             const SDL_FRect dst = on_output_pixels({float(x), float(y), float(x_next - x), float(y_next - y)},
                                                    scale_x, scale_y);
-            bool opaque = size_t(index) < s->tile_opaque.size() && s->tile_opaque[size_t(index)];
-            SDL_RenderCopyF(renderer_, opaque ? s->opaque : s->blended, &src, &dst);
+            scaled_.copy(renderer_, s->texture, src, dst);
         }
     }
 }

@@ -1,5 +1,6 @@
 // Draws the world's tile layers: one texture per tileset image, only the cells the camera
-// sees, each at whole-pixel edges so neighbouring tiles meet without seams.
+// sees, each at whole-pixel edges so neighbouring tiles meet without seams, through copies of
+// the tiles made at the size they land at (an opaque one copies without blending).
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -10,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/scaled_copies.hpp"
 #include "engine/widgets.hpp"
 
 namespace dawn {
@@ -20,7 +22,8 @@ namespace dawn::app {
 
 class TileLayerRenderer {
   public:
-    explicit TileLayerRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // The tilesets' pixels go to `scaled`, which is cleared with this or after it.
+    TileLayerRenderer(SDL_Renderer* renderer, ScaledCopies& scaled) : renderer_(renderer), scaled_(scaled) {}
     ~TileLayerRenderer() { clear(); }
     TileLayerRenderer(const TileLayerRenderer&) = delete;
     TileLayerRenderer& operator=(const TileLayerRenderer&) = delete;
@@ -50,17 +53,15 @@ class TileLayerRenderer {
     static std::optional<Grid> grid(const dawn::TileLayer& layer, dawn::Vec2 eye, float ppu,
                                     dawn::Vec2 screen);
 
-    // A tileset image, once with blending for tiles that have clear pixels and once without
-    // for the opaque ones (the software renderer's blended copy is several times slower).
+    // A tileset image; its pixels are the scaled copies' source.
     struct Sheet {
-        SDL_Texture* blended = nullptr;
-        SDL_Texture* opaque = nullptr;
+        SDL_Texture* texture = nullptr;
         int columns = 0;
-        std::vector<bool> tile_opaque;  // by tile index
     };
     Sheet* sheet(const dawn::TileLayer::Tileset& tileset, const std::string& assets_dir, dawn::Log* log);
 
     SDL_Renderer* renderer_;
+    ScaledCopies& scaled_;
     std::unordered_map<std::string, Sheet> sheets_;  // by image path; a failed load has no texture
     std::vector<Sheet*> scratch_;                    // the layer's sheets, kept between frames
 };

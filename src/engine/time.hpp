@@ -7,6 +7,10 @@ struct Time {
     static constexpr float kFixedStep = 0.02f;     // physics step, in game seconds
     static constexpr int kMaxStepsPerFrame = 16;   // a slow frame slows the game, never locks it
     static constexpr float kMaxFrameTime = 0.25f;  // real seconds one frame may count at most
+    // The game's frame rate: the window's frames (paced to the display), the headless default
+    // and the balance simulator's frames all count this many a second.
+    static constexpr int kFramesPerSecond = 60;
+    static constexpr float kFrameTime = 1.0f / kFramesPerSecond;
 
     float time_scale = 1.0f;  // global; survives scene loads
     // Stops game time (the window lost its focus) without touching the game's own time scale,

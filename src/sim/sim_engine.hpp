@@ -12,9 +12,9 @@
 
 namespace dawn::sim {
 
-// A frame counts this much real time; at the game's own 4x battle speed it is 2/15 s of game
-// time, which halves the frames of a run against 1/60 (every physics step of 0.02 s still runs).
-inline constexpr float kFrameSeconds = 1.0f / 30;
+// A frame counts the game's own frame of real time, so that what advances once a frame (the
+// result panel counting experience in, a level a frame) takes the game time it takes a player.
+inline constexpr float kFrameSeconds = Time::kFrameTime;
 inline constexpr int kPlayerSpeedUp = 4;  // the battle speed button the bot presses
 
 // The assets folder: $DAWNRPG_ASSETS, else the source tree's.

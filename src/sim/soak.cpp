@@ -97,7 +97,7 @@ SoakResult soak_engine(std::uint64_t seed, int first_run, int runs, const Option
         auto* save = e->find<game::player_savedata>();
         save->playerclass = static_cast<game::characterclass>(o.classes[size_t(run) % o.classes.size()]);
         e->load_scene_now(game::kStartScene);
-        for (int f = 0; f < 30; ++f) e->frame(kFrameSeconds);
+        for (int f = 0; f < Time::kFramesPerSecond; ++f) e->frame(kFrameSeconds);  // a second
         e->load_scene_now(game::kBattleScene);
         const WorldInfo* world = world_info(*e);
         if (!world) {

@@ -1,8 +1,11 @@
 // A window redraws only what changed over the last frame it drew: on the world map, where the
-// player's idle figure is all that moves, that must still be the picture a whole redraw makes.
+// player's idle figure is all that moves, and in a battle, where figures idle and numbers float,
+// that must still be the picture a whole redraw makes, in a 1920 x 1080 frame and in the smaller
+// one of a 1280 x 720 window.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -15,15 +18,25 @@
 namespace dawn::app {
 namespace {
 
-// A renderer drawing into a 1920 x 1080 surface of its own.
+// The densities drawn at: the logical screen's own, and a 1280 x 720 window's.
+constexpr float kDensities[] = {1.0f, 2.0f / 3.0f};
+
+// A renderer drawing into a surface of its own, of the logical screen at `density`.
 struct Target {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    SDL_Surface* surface;
+    SDL_Renderer* sdl;
     std::unique_ptr<Renderer> renderer;
 
-    explicit Target(FontLibrary& fonts) {
-        if (sdl) renderer = std::make_unique<Renderer>(sdl, fonts);
+    Target(FontLibrary& fonts, float density)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, int(std::lround(kLogicalWidth * density)),
+                                                 int(std::lround(kLogicalHeight * density)), 32,
+                                                 SDL_PIXELFORMAT_RGB888)),
+          sdl(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr) {
+        if (!sdl) return;
+        SDL_RenderSetScale(sdl, density, density);
+        renderer = std::make_unique<Renderer>(sdl, fonts);
+        renderer->set_density(density);
+        renderer->set_target_format(SDL_PIXELFORMAT_RGB888);
     }
     ~Target() {
         renderer.reset();
@@ -43,49 +56,99 @@ int first_differing_row(const SDL_Surface& a, const SDL_Surface& b) {
     return -1;
 }
 
+// Area of the parts the last draw covered; -1 when it drew everything.
+long drawn_area(const Renderer& r) {
+    if (!r.last_areas()) return -1;
+    long area = 0;
+    for (const SDL_Rect& a : *r.last_areas()) area += long(a.w) * long(a.h);
+    return area;
+}
+
+// Draws each change of `b` for `seconds` both ways, in part over the kept frame and whole,
+// expecting the same picture; returns how many were drawn in part. `shown` is the state of
+// the picture drawn last.
+int compare_steps(test::BattleWorld& b, Target& part, Target& whole, std::uint64_t& shown, float seconds,
+                  long most_area, float dt = 0.05f) {
+    int partial = 0;
+    for (float t = 0; t < seconds; t += dt) {
+        b.frame(dt);
+        std::uint64_t now = part.renderer->state_hash(b.engine());
+        if (now == shown) continue;
+        shown = now;
+        part.renderer->draw_changes(b.engine(), true);
+        whole.renderer->draw(b.engine());
+        SDL_RenderFlush(part.sdl);
+        SDL_RenderFlush(whole.sdl);
+        if (long area = drawn_area(*part.renderer); area >= 0) {
+            ++partial;
+            EXPECT_LE(area, most_area) << "at " << t << " s";
+        }
+        const int row = first_differing_row(*part.surface, *whole.surface);
+        EXPECT_EQ(row, -1) << "at " << t << " s";
+        if (row != -1) break;  // one stale picture is enough to tell
+    }
+    return partial;
+}
+
 TEST(ChangedArea, IdleStepsOnTheWorldMapDrawAPartThatMatchesAWholeRedraw) {
-    test::BattleWorld b(game::characterclass::soldier, {}, 1, 1, game::BattleMap::world);
     std::string error;
     auto fonts = FontLibrary::open(error);
     ASSERT_TRUE(fonts) << error;
-    Target part(*fonts), whole(*fonts);
-    ASSERT_TRUE(part.renderer && whole.renderer) << SDL_GetError();
-    b.run(1);
-    part.renderer->draw_changes(b.engine(), true);  // nothing drawn yet: all of it
-    EXPECT_FALSE(part.renderer->last_area());
-
-    // Steps for `seconds`, drawing each change both ways; how many were drawn in part.
-    auto steps = [&](float seconds) {
-        int partial = 0;
+    for (float density : kDensities) {
+        SCOPED_TRACE(density);
+        test::BattleWorld b(game::characterclass::soldier, {}, 1, 1, game::BattleMap::world);
+        Target part(*fonts, density), whole(*fonts, density);
+        ASSERT_TRUE(part.renderer && whole.renderer) << SDL_GetError();
+        b.run(1);
+        part.renderer->draw_changes(b.engine(), true);  // nothing drawn yet: all of it
+        EXPECT_FALSE(part.renderer->last_areas());
         std::uint64_t shown = part.renderer->state_hash(b.engine());
-        for (float t = 0; t < seconds; t += 0.05f) {
-            b.frame(0.05f);
-            std::uint64_t now = part.renderer->state_hash(b.engine());
-            if (now == shown) continue;
-            shown = now;
-            part.renderer->draw_changes(b.engine(), true);
-            whole.renderer->draw(b.engine());
-            SDL_RenderFlush(part.sdl);
-            SDL_RenderFlush(whole.sdl);
-            if (const auto& area = part.renderer->last_area()) {
-                ++partial;
-                EXPECT_LT(area->w * area->h, kLogicalWidth * kLogicalHeight / 20)
-                    << "a figure's step redraws a small part";
-            }
-            EXPECT_EQ(first_differing_row(*part.surface, *whole.surface), -1) << "at " << t << " s";
-        }
-        return partial;
-    };
-    EXPECT_GE(steps(4), 8) << "the idle figure steps about three times a second";
 
-    // A widget over the figure (the camera keeps it at the centre) is drawn whole with it.
-    GameObject& over = b.engine().create("over");
-    over.add<Canvas>();
-    GameObject& badge = b.engine().create("badge", &over);
-    badge.set_local_position({kLogicalWidth / 2.0f, kLogicalHeight / 2.0f + 60});
-    badge.add<Image>().size = {40, 40};
-    b.frame(0.01f);
-    EXPECT_EQ(steps(2), 0);
+        const long small = kLogicalWidth * kLogicalHeight / 4;  // the figure, or a banner that shows
+        EXPECT_GE(compare_steps(b, part, whole, shown, 4, small), 8)
+            << "the idle figure steps about three times a second";
+
+        // A widget over the figure (the camera keeps it at the centre) is drawn again with it,
+        // and a widget that goes leaves nothing behind.
+        GameObject& over = b.engine().create("over");
+        over.add<Canvas>();
+        GameObject& badge = b.engine().create("badge", &over);
+        badge.set_local_position({kLogicalWidth / 2.0f, kLogicalHeight / 2.0f + 60});
+        auto& image = badge.add<Image>();
+        image.size = {40, 40};
+        image.color = {200, 40, 40, 160};
+        image.corner = 8;
+        b.frame(0.01f);
+        EXPECT_GE(compare_steps(b, part, whole, shown, 2, small), 4);
+        badge.set_active(false);
+        EXPECT_GE(compare_steps(b, part, whole, shown, 0.1f, small), 1)
+            << "the badge's going is drawn in part";
+    }
+}
+
+// A battle: idle figures, floating numbers, the log filling, the bars easing over the region's
+// backdrop; each change drawn in part over the kept frame must be the picture a whole redraw
+// makes, with nothing left behind of what moved or went.
+TEST(ChangedArea, ABattleDrawsItsChangesInPartsThatMatchAWholeRedraw) {
+    std::string error;
+    auto fonts = FontLibrary::open(error);
+    ASSERT_TRUE(fonts) << error;
+    for (float density : kDensities) {
+        SCOPED_TRACE(density);
+        test::BattleWorld b(game::characterclass::soldier, {}, 1, 1, game::BattleMap::world);
+        Target part(*fonts, density), whole(*fonts, density);
+        ASSERT_TRUE(part.renderer && whole.renderer) << SDL_GetError();
+        b.run(1);
+        b.gm().StartBattle(false);
+        b.endless();
+        ASSERT_TRUE(b.shown("world_BattlePage_"));
+        b.run(2);
+        part.renderer->draw_changes(b.engine(), true);
+        std::uint64_t shown = part.renderer->state_hash(b.engine());
+        const int partial =
+            compare_steps(b, part, whole, shown, 8, kLogicalWidth * kLogicalHeight / 2, 1.0f / 30);
+        EXPECT_GE(partial, 100) << "most of a battle's frames are drawn in part";
+    }
 }
 
 }  // namespace
