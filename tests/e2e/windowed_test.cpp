@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -32,19 +33,28 @@ bool wait_until(double seconds, const std::function<bool()>& done) {
 
 // An X server of our own without a window manager, on a free display; the server (and every
 // program the test started on it, by their own objects) ends with the test, also on a timeout.
+// Two tests (or two test runs) may pick the same free display at once: the server that did not
+// get it ends, and that test tries the next one, so no test uses another's server.
 struct XServer {
     int number = 0;
     std::unique_ptr<Process> server;
     XServer(int width, int height) {
-        for (number = 300 + ::getpid() % 400; number < 1000; ++number)
-            if (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)) &&
-                !std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock"))
-                break;
-        server = std::make_unique<Process>(std::vector<std::string>{
-            "Xvfb", display(), "-screen", "0", std::to_string(width) + "x" + std::to_string(height) + "x24",
-            "-nolisten", "tcp"});
-        up = wait_until(10,
-                        [&] { return std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)); });
+        for (number = 300 + ::getpid() % 400; number < 1000; ++number) {
+            if (std::filesystem::exists(socket()) || std::filesystem::exists(lock())) continue;
+            server = std::make_unique<Process>(std::vector<std::string>{
+                "Xvfb", display(), "-screen", "0",
+                std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"});
+            // Up when the display's lock names this server and its socket is there.
+            wait_until(10,
+                       [&] { return !server->running() || (ours() && std::filesystem::exists(socket())); });
+            up = server->running() && ours() && std::filesystem::exists(socket());
+            if (up) return;
+        }
+    }
+    std::string socket() const { return "/tmp/.X11-unix/X" + std::to_string(number); }
+    std::string lock() const { return "/tmp/.X" + std::to_string(number) + "-lock"; }
+    bool ours() const {
+        return std::filesystem::exists(lock()) && std::atoi(read_file(lock()).c_str()) == server->pid();
     }
     std::string display() const {
         std::string d = std::to_string(number);

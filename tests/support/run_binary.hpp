@@ -43,6 +43,7 @@ class Process {
     RunResult wait(double timeout_seconds = kRunTimeout);
     void signal(int sig);
     std::string output() const;  // what it wrote so far
+    pid_t pid() const { return pid_; }
 
   private:
     TempDir out_dir_;
