@@ -251,6 +251,8 @@ void Frontend::fit_frame_to_window() {
     const float density = fit < 1 ? fit : std::min(std::floor(fit), kMaxDensity);
     const int w = int(std::lround(float(kLogicalWidth) * density));
     const int h = int(std::lround(float(kLogicalHeight) * density));
+    if (software_window_ && fills_window_at(w, h, ow, oh)) return draw_into_window_at(density);
+    direct_ = false;
     if (frame_) {
         int fw = 0, fh = 0;
         SDL_QueryTexture(frame_, nullptr, nullptr, &fw, &fh);
@@ -259,10 +261,7 @@ void Frontend::fit_frame_to_window() {
     // In the window's own pixel format and without blending, the software renderer scales the
     // frame straight into the window; in another format, or blended, it first copies the frame
     // into temporary surfaces, on every present (3.7 MB allocated anew for a 1280 x 720 window).
-    Uint32 format = SDL_GetWindowPixelFormat(window_);
-    if (SDL_BYTESPERPIXEL(format) != 4 || SDL_ISPIXELFORMAT_INDEXED(format))
-        format = SDL_PIXELFORMAT_ARGB8888;
-    SDL_Texture* frame = SDL_CreateTexture(window_renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* frame = make_frame(w, h);
     if (!frame) return;  // the frame there is stays, at its density
     SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
     if (frame_) SDL_DestroyTexture(frame_);
@@ -273,9 +272,35 @@ void Frontend::fit_frame_to_window() {
     redraw_ = true;
 }
 
+SDL_Texture* Frontend::make_frame(int w, int h) {
+    Uint32 format = SDL_GetWindowPixelFormat(window_);
+    if (SDL_BYTESPERPIXEL(format) != 4 || SDL_ISPIXELFORMAT_INDEXED(format))
+        format = SDL_PIXELFORMAT_ARGB8888;
+    return SDL_CreateTexture(window_renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+}
+
+bool Frontend::fills_window_at(int w, int h, int ow, int oh) {
+    const float fit = std::min(float(ow) / float(kLogicalWidth), float(oh) / float(kLogicalHeight));
+    return std::lround(float(kLogicalWidth) * fit) == w && std::lround(float(kLogicalHeight) * fit) == h;
+}
+
+// The window's own surface keeps the last frame as a frame texture would: no second copy of it
+// is kept, and the parts that changed are drawn into it and sent.
+void Frontend::draw_into_window_at(float density) {
+    if (direct_ && !frame_ && density == density_) return;
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
+    direct_ = true;
+    density_ = density;
+    if (window_drawer_) window_drawer_->set_density(density);
+    fit_drawer_to_frame();
+    redraw_ = true;
+}
+
 void Frontend::fit_drawer_to_frame() {
     Uint32 format = SDL_PIXELFORMAT_ARGB8888;
     if (frame_) SDL_QueryTexture(frame_, &format, nullptr, nullptr, nullptr);
+    if (direct_) format = SDL_GetWindowPixelFormat(window_);  // a format the surface has
     if (window_drawer_) window_drawer_->set_target_format(format);
 }
 
@@ -299,6 +324,7 @@ void Frontend::render(dawn::Engine& engine) {
     last_engine_ = &engine;
     present_.reset();
     if (window_drawer_) {
+        if (direct_) return draw_into_window(engine);
         if (frame_) {
             SDL_SetRenderTarget(window_renderer_, frame_);
             SDL_RenderSetScale(window_renderer_, density_, density_);  // a target starts at 1
@@ -336,8 +362,7 @@ bool Frontend::presents_in_parts() const {
     int fw = 0, fh = 0, ow = 0, oh = 0;
     SDL_QueryTexture(frame_, nullptr, nullptr, &fw, &fh);
     if (SDL_GetRendererOutputSize(window_renderer_, &ow, &oh) != 0) return false;
-    const float fit = std::min(float(ow) / float(kLogicalWidth), float(oh) / float(kLogicalHeight));
-    return std::lround(float(kLogicalWidth) * fit) == fw && std::lround(float(kLogicalHeight) * fit) == fh;
+    return fills_window_at(fw, fh, ow, oh);
 }
 
 void Frontend::copy_frame_in_parts() {
@@ -346,31 +371,69 @@ void Frontend::copy_frame_in_parts() {
     SDL_GetRendererOutputSize(window_renderer_, &ow, &oh);
     // In window pixels for the copy, the frame in the middle; the logical size comes back after.
     SDL_RenderSetLogicalSize(window_renderer_, 0, 0);
-    const int ox = (ow - fw) / 2, oy = (oh - fh) / 2;
-    std::vector<SDL_Rect> parts;
-    if (const auto& areas = window_drawer_->last_areas()) {
-        const SDL_Rect frame{0, 0, fw, fh};
-        for (const SDL_Rect& a : *areas) {
-            // The output pixels the area's edges round to, and one more each way.
-            const int x0 = int(std::floor(float(a.x) * density_)) - 1,
-                      y0 = int(std::floor(float(a.y) * density_)) - 1;
-            const SDL_Rect around{x0, y0, int(std::ceil(float(a.x + a.w) * density_)) + 1 - x0,
-                                  int(std::ceil(float(a.y + a.h) * density_)) + 1 - y0};
-            SDL_Rect src{};
-            if (!SDL_IntersectRect(&around, &frame, &src)) continue;
-            const SDL_Rect dst{src.x + ox, src.y + oy, src.w, src.h};
+    const SDL_Rect frame{(ow - fw) / 2, (oh - fh) / 2, fw, fh};
+    std::vector<SDL_Rect> parts = changed_parts(frame);
+    if (window_drawer_->last_areas()) {
+        for (const SDL_Rect& dst : parts) {
+            const SDL_Rect src{dst.x - frame.x, dst.y - frame.y, dst.w, dst.h};
             SDL_RenderCopy(window_renderer_, frame_, &src, &dst);
-            parts.push_back(dst);
         }
     } else {
         SDL_SetRenderDrawColor(window_renderer_, 0, 0, 0, 255);
         SDL_RenderClear(window_renderer_);
-        const SDL_Rect dst{ox, oy, fw, fh};
-        SDL_RenderCopy(window_renderer_, frame_, nullptr, &dst);
-        parts.push_back({0, 0, ow, oh});
+        SDL_RenderCopy(window_renderer_, frame_, nullptr, &frame);
     }
     SDL_RenderSetLogicalSize(window_renderer_, kLogicalWidth, kLogicalHeight);
     present_ = std::move(parts);
+}
+
+// The window's pixels the last draw changed, `frame` being where the frame lies in the window:
+// each area's edges rounded outward and one more pixel each way; the whole window after a
+// whole draw.
+std::vector<SDL_Rect> Frontend::changed_parts(const SDL_Rect& frame) const {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(window_renderer_, &ow, &oh);
+    const auto& areas = window_drawer_->last_areas();
+    if (!areas) return {{0, 0, ow, oh}};
+    std::vector<SDL_Rect> parts;
+    const SDL_Rect inside{0, 0, frame.w, frame.h};
+    for (const SDL_Rect& a : *areas) {
+        const int x0 = int(std::floor(float(a.x) * density_)) - 1,
+                  y0 = int(std::floor(float(a.y) * density_)) - 1;
+        const SDL_Rect around{x0, y0, int(std::ceil(float(a.x + a.w) * density_)) + 1 - x0,
+                              int(std::ceil(float(a.y + a.h) * density_)) + 1 - y0};
+        SDL_Rect part{};
+        if (!SDL_IntersectRect(&around, &inside, &part)) continue;
+        parts.push_back({part.x + frame.x, part.y + frame.y, part.w, part.h});
+    }
+    return parts;
+}
+
+// Draws in window pixels at the frame's density inside its letter-boxed place; after a whole
+// draw the bars around it are made black again (a clear fills the whole window).
+void Frontend::draw_into_window(dawn::Engine& engine) {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(window_renderer_, &ow, &oh);
+    const int fw = int(std::lround(float(kLogicalWidth) * density_));
+    const int fh = int(std::lround(float(kLogicalHeight) * density_));
+    const SDL_Rect frame{(ow - fw) / 2, (oh - fh) / 2, fw, fh};
+    SDL_RenderSetLogicalSize(window_renderer_, 0, 0);  // a viewport set at a scale of 1
+    SDL_RenderSetViewport(window_renderer_, &frame);
+    SDL_RenderSetScale(window_renderer_, density_, density_);
+    window_drawer_->draw_changes(engine, shown_ && !redraw_);
+    if (!window_drawer_->last_areas()) {
+        SDL_RenderSetViewport(window_renderer_, nullptr);
+        SDL_RenderSetScale(window_renderer_, 1, 1);
+        const SDL_Rect bars[] = {{0, 0, ow, frame.y},
+                                 {0, frame.y + fh, ow, oh - frame.y - fh},
+                                 {0, frame.y, frame.x, fh},
+                                 {frame.x + fw, frame.y, ow - frame.x - fw, fh}};
+        SDL_SetRenderDrawColor(window_renderer_, 0, 0, 0, 255);
+        for (const SDL_Rect& bar : bars)
+            if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(window_renderer_, &bar);
+    }
+    present_ = changed_parts(frame);
+    SDL_RenderSetLogicalSize(window_renderer_, kLogicalWidth, kLogicalHeight);
 }
 
 void Frontend::present() {
@@ -414,12 +477,14 @@ bool Frontend::save_png(const std::string& path, std::string& error) {
         error = "no frame has been rendered yet";
         return false;
     }
-    if (window_ && frame_ && density_ >= 1) {
-        // The frame as the window shows it, at its density: drawn again, then read back.
-        int w = 0, h = 0;
-        SDL_QueryTexture(frame_, nullptr, nullptr, &w, &h);
+    // The frame as the window shows it, at its density: drawn again, then read back; drawn
+    // into a texture made for it where the window's surface is the frame.
+    const int w = int(std::lround(float(kLogicalWidth) * density_));
+    const int h = int(std::lround(float(kLogicalHeight) * density_));
+    SDL_Texture* target = window_ && direct_ && density_ >= 1 ? make_frame(w, h) : frame_;
+    if (window_ && target && density_ >= 1) {
         SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_SetRenderTarget(window_renderer_, frame_);
+        SDL_SetRenderTarget(window_renderer_, target);
         SDL_RenderSetScale(window_renderer_, density_, density_);
         window_drawer_->draw(*last_engine_);
         SDL_RenderSetScale(window_renderer_, 1, 1);
@@ -432,6 +497,7 @@ bool Frontend::save_png(const std::string& path, std::string& error) {
             error = read ? "cannot write " + path + ": " + why
                          : std::string("cannot read the frame: ") + SDL_GetError();
         SDL_FreeSurface(shot);
+        if (target != frame_) SDL_DestroyTexture(target);
         redraw_ = true;
         return saved;
     }

@@ -96,12 +96,21 @@ class Frontend {
     // Sizes the frame to the window's letter-boxed area in output pixels once that area is
     // larger than the logical screen, so text and art are drawn at the display's resolution.
     void fit_frame_to_window();
+    // A frame texture of w x h in the window's pixel format where it has four bytes a pixel.
+    SDL_Texture* make_frame(int w, int h);
     // Tells the window's drawer the frame's pixel format.
     void fit_drawer_to_frame();
     // The software renderer's window with a frame that fills its letter-boxed area 1:1: only
     // the parts that changed are copied and sent (SDL_UpdateWindowSurfaceRects); into present_.
     bool presents_in_parts() const;
     void copy_frame_in_parts();
+    // Whether a frame of w x h fills the letter-boxed area of an ow x oh window 1:1.
+    static bool fills_window_at(int w, int h, int ow, int oh);
+    // The software renderer's window, the frame 1:1 in it: drawn straight into the window's
+    // surface at `density`, without a frame texture.
+    void draw_into_window_at(float density);
+    void draw_into_window(dawn::Engine& engine);
+    std::vector<SDL_Rect> changed_parts(const SDL_Rect& frame) const;
     // The steps of handle_event: the window's and renderer's events (false to quit), the
     // mouse and one finger as the pointer, pads coming and going, their sticks and buttons.
     bool handle_window_event(dawn::Engine& engine, const SDL_Event& e);
@@ -129,6 +138,7 @@ class Frontend {
     SDL_Texture* frame_ = nullptr;
     float density_ = 1;
     bool software_window_ = false;  // SDL's software renderer on the window's own surface
+    bool direct_ = false;           // the frame is drawn into the window's surface, no texture
     // What the next present sends, in window pixels; nullopt: the whole window the usual way.
     std::optional<std::vector<SDL_Rect>> present_;
     std::unique_ptr<Offscreen> offscreen_;  // headless target, or windowed screenshots
