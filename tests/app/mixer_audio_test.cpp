@@ -42,6 +42,20 @@ int loudest(const std::vector<std::int16_t>& s, size_t from) {
 
 void wait_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
+// Waits (at most 5 s) until the mixed output holds at least `count` samples; returns them.
+std::vector<std::int16_t> mixed_until(const std::string& path, size_t count) {
+    std::vector<std::int16_t> s = mixed(path);
+    for (int i = 0; i < 500 && s.size() < count; ++i) {
+        wait_ms(10);
+        s = mixed(path);
+    }
+    return s;
+}
+
+// What the device may have mixed before a change reached it: a buffer in flight.
+constexpr size_t kInFlight = 2048;
+constexpr size_t kQuarterSecond = 11025;
+
 // The disk driver for this test only: later tests of the same process find no device.
 struct DiskAudio {
     dawn::test::TempDir dir;
@@ -70,34 +84,21 @@ TEST(MixerAudio, ClipsStartedWhilePausedStaySilentUntilTheMixerResumes) {
     int music = out->play(clip, 1.0f, true);
     ASSERT_GE(shot, 0);
     ASSERT_GE(music, 0);
-    wait_ms(250);
-    std::vector<std::int16_t> paused = mixed(disk.file);
-    ASSERT_GT(paused.size(), 2000u) << "the device has been mixing";
+    std::vector<std::int16_t> paused = mixed_until(disk.file, kQuarterSecond);
+    ASSERT_GE(paused.size(), kQuarterSecond) << "the device has been mixing";
     EXPECT_EQ(loudest(paused, 0), 0) << "nothing started while paused is heard";
     EXPECT_TRUE(out->playing(shot)) << "a paused one-shot keeps its place";
 
     out->set_paused(false);
-    wait_ms(250);
-    EXPECT_GT(loudest(mixed(disk.file), paused.size()), 5000) << "both sound once resumed";
+    std::vector<std::int16_t> resumed = mixed_until(disk.file, paused.size() + kQuarterSecond);
+    EXPECT_GT(loudest(resumed, paused.size()), 5000) << "both sound once resumed";
 
     out->set_paused(true);
-    wait_ms(150);  // what was mixed before the pause reaches the file
-    size_t at_pause = mixed(disk.file).size();
-    wait_ms(250);
-    std::vector<std::int16_t> later = mixed(disk.file);
-    EXPECT_GT(later.size(), at_pause + 2000);
+    const size_t at_pause = mixed(disk.file).size() + kInFlight;
+    std::vector<std::int16_t> later = mixed_until(disk.file, at_pause + kQuarterSecond);
+    EXPECT_GE(later.size(), at_pause + kQuarterSecond);
     EXPECT_EQ(loudest(later, at_pause), 0) << "the music playing when paused falls silent";
     EXPECT_TRUE(out->playing(music));
-}
-
-// Waits (at most 5 s) until the mixed output holds at least `count` samples; returns them.
-std::vector<std::int16_t> mixed_until(const std::string& path, size_t count) {
-    std::vector<std::int16_t> s = mixed(path);
-    for (int i = 0; i < 500 && s.size() < count; ++i) {
-        wait_ms(10);
-        s = mixed(path);
-    }
-    return s;
 }
 
 TEST(MixerAudio, AOneShotEndsALoopPlaysUntilStoppedAndVolumesScaleTheMix) {
@@ -128,7 +129,7 @@ TEST(MixerAudio, AOneShotEndsALoopPlaysUntilStoppedAndVolumesScaleTheMix) {
     EXPECT_EQ(loudest(s, 0), 24000) << "voices add up";
     out->stop(loop);
     EXPECT_FALSE(out->playing(loop));
-    const size_t stopped = mixed(disk.file).size() + 2048;  // what was mixed before the stop
+    const size_t stopped = mixed(disk.file).size() + kInFlight;  // what was mixed before the stop
     s = mixed_until(disk.file, stopped + 4410);
     EXPECT_EQ(loudest(s, stopped), 0) << "a stopped loop falls silent";
 }
