@@ -90,16 +90,30 @@ int compare_steps(test::BattleWorld& b, Target& part, Target& whole, std::uint64
     return partial;
 }
 
-TEST(ChangedArea, IdleStepsOnTheWorldMapDrawAPartThatMatchesAWholeRedraw) {
-    std::string error;
-    auto fonts = FontLibrary::open(error);
-    ASSERT_TRUE(fonts) << error;
+// The fonts every case draws with, opened once per case.
+struct ChangedArea : ::testing::Test {
+    std::unique_ptr<FontLibrary> fonts;
+    void SetUp() override {
+        std::string error;
+        fonts = FontLibrary::open(error);
+        ASSERT_TRUE(fonts) << error;
+    }
+};
+
+// A soldier on the world map a second after arriving, and two targets at one density: one
+// drawn in part over its kept frame, the other whole.
+struct OnTheMap {
+    test::BattleWorld b{game::characterclass::soldier, {}, 1, 1, game::BattleMap::world};
+    Target part, whole;
+    OnTheMap(FontLibrary& fonts, float density) : part(fonts, density), whole(fonts, density) { b.run(1); }
+};
+
+TEST_F(ChangedArea, IdleStepsOnTheWorldMapDrawAPartThatMatchesAWholeRedraw) {
     for (float density : kDensities) {
         SCOPED_TRACE(density);
-        test::BattleWorld b(game::characterclass::soldier, {}, 1, 1, game::BattleMap::world);
-        Target part(*fonts, density), whole(*fonts, density);
-        ASSERT_TRUE(part.renderer && whole.renderer) << SDL_GetError();
-        b.run(1);
+        OnTheMap m(*fonts, density);
+        ASSERT_TRUE(m.part.renderer && m.whole.renderer) << SDL_GetError();
+        auto& [b, part, whole] = m;
         part.renderer->draw_changes(b.engine(), true);  // nothing drawn yet: all of it
         EXPECT_FALSE(part.renderer->last_areas());
         std::uint64_t shown = part.renderer->state_hash(b.engine());
@@ -129,16 +143,12 @@ TEST(ChangedArea, IdleStepsOnTheWorldMapDrawAPartThatMatchesAWholeRedraw) {
 // A battle: idle figures, floating numbers, the log filling, the bars easing over the region's
 // backdrop; each change drawn in part over the kept frame must be the picture a whole redraw
 // makes, with nothing left behind of what moved or went.
-TEST(ChangedArea, ABattleDrawsItsChangesInPartsThatMatchAWholeRedraw) {
-    std::string error;
-    auto fonts = FontLibrary::open(error);
-    ASSERT_TRUE(fonts) << error;
+TEST_F(ChangedArea, ABattleDrawsItsChangesInPartsThatMatchAWholeRedraw) {
     for (float density : kDensities) {
         SCOPED_TRACE(density);
-        test::BattleWorld b(game::characterclass::soldier, {}, 1, 1, game::BattleMap::world);
-        Target part(*fonts, density), whole(*fonts, density);
-        ASSERT_TRUE(part.renderer && whole.renderer) << SDL_GetError();
-        b.run(1);
+        OnTheMap m(*fonts, density);
+        ASSERT_TRUE(m.part.renderer && m.whole.renderer) << SDL_GetError();
+        auto& [b, part, whole] = m;
         b.gm().StartBattle(false);
         b.endless();
         ASSERT_TRUE(b.shown("world_BattlePage_"));
