@@ -44,10 +44,14 @@ struct XServer {
             server = std::make_unique<Process>(std::vector<std::string>{
                 "Xvfb", display(), "-screen", "0",
                 std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"});
-            // Up when the display's lock names this server and its socket is there.
-            wait_until(10,
-                       [&] { return !server->running() || (ours() && std::filesystem::exists(socket())); });
-            up = server->running() && ours() && std::filesystem::exists(socket());
+            // Up when the display's lock names this server and a client is served on it (a
+            // socket can be there before the server takes connections).
+            auto serves = [&] {
+                return ours() && std::filesystem::exists(socket()) &&
+                       run({"xdotool", "getdisplaygeometry"}).exit_code == 0;
+            };
+            wait_until(10, [&] { return !server->running() || serves(); });
+            up = server->running() && serves();
             if (up) return;
         }
     }
