@@ -103,8 +103,7 @@ TEST(SheetFigures, TheBattleStandsOnTheBackdropOfItsRegion) {
         SCOPED_TRACE(region);
         gm.battle_region = region;
         gm.world_BattlePage_->set_active(true);
-        EXPECT_EQ(sky.sheet, "battle_backdrops");
-        EXPECT_EQ(sky.state, "region_" + std::to_string(region));
+        EXPECT_EQ(sky.sheet, "battle_backdrop_" + std::to_string(region));
         gm.world_BattlePage_->set_active(false);
     }
 }

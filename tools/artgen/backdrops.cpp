@@ -318,19 +318,19 @@ Image page_ground() {
 }  // namespace
 
 void backdrop_sheets(std::vector<Sheet>& out) {
-    Sheet s;
-    s.name = "battle_backdrops";
-    s.group = "backdrop";
-    s.note = "the battle's backdrop of each region: states \"region_0\" (grassland) to \"region_8\" (castle)";
+    // One sheet per region: a battle loads only the picture of its own region (the nine in one
+    // sheet held 2 MB of pixels, seven cells of it empty).
+    const char* const names[9] = {"grassland", "meadow", "forest", "desert", "snowfield",
+                                  "volcano",   "swamp",  "ruins",  "the demon lord's castle"};
     void (*const regions[9])(Image&) = {region_0, region_1, region_2, region_3, region_4,
                                         region_5, region_6, region_7, region_8};
     for (int r = 0; r < 9; ++r) {
         Image img(kW, kH);
         regions[r](img);
-        s.states.push_back({"region_" + std::to_string(r), {s.add(std::move(img))}, 1.0, true});
+        out.push_back(single("battle_backdrop_" + std::to_string(r),
+                             std::string("the battle's backdrop of region ") + std::to_string(r) + " (" + names[r] + ")",
+                             std::move(img), 0, "backdrop"));
     }
-    s.default_state = "region_0";
-    out.push_back(std::move(s));
     out.push_back(single("home_scene", "the home menu's world at dawn", home_scene(), 0, "backdrop"));
     Sheet clouds;
     clouds.name = "home_clouds";

@@ -6,11 +6,15 @@
 
 namespace dawn::game {
 
+std::string battle_backdrop::sheet_of(int region) {
+    return "battle_backdrop_" + std::to_string(std::clamp(region, 0, kRegions - 1));
+}
+
 void battle_backdrop::on_enable() {
     Image* p = picture.get();
     const game_manager* gm = engine().find<game_manager>();
     if (!p || !gm) return;
-    p->state = "region_" + std::to_string(std::clamp(gm->battle_region, 0, kRegions - 1));
+    p->sheet = sheet_of(gm->battle_region);
 }
 
 }  // namespace dawn::game

@@ -1,6 +1,8 @@
 // The battle's backdrop: each time the battle shows, the picture of the region it was met in
-// (a state "region_N" of the backdrop sheet), so a boss stands in its own region.
+// (the sheet "battle_backdrop_N"), so a boss stands in its own region.
 #pragma once
+
+#include <string>
 
 #include "engine/engine.hpp"
 #include "engine/widgets.hpp"
@@ -11,6 +13,9 @@ class battle_backdrop : public Behaviour {
   public:
     static constexpr int kRegions = 9;
     ObjRef<Image> picture;
+
+    // The backdrop sheet of a region (clamped to 0 to kRegions - 1).
+    static std::string sheet_of(int region);
 
     void on_enable() override;
 };

@@ -189,8 +189,8 @@ void build_battle_world(Engine& e, game_manager& gm) {
     // The battle covers the map: what lands on it goes no further.
     Image& sky = make_image(e, world, "battle_sky", {960, 540}, {1920, 1080}, colors::white);
     sky.catch_input = true;
-    if (find_sheet(e, "battle_backdrops")) {
-        sky.sheet = "battle_backdrops";  // opaque: copied without blending
+    if (find_sheet(e, battle_backdrop::sheet_of(0))) {
+        sky.sheet = battle_backdrop::sheet_of(0);  // opaque: copied without blending
         sky.object().add<battle_backdrop>().picture.reset(&sky);
     } else {
         sky.color = kSky;
