@@ -177,6 +177,7 @@ std::uint64_t Renderer::state_hash(dawn::Engine& engine) {
 }
 
 void Renderer::record(dawn::Engine& engine) {
+    text_.next_frame();
     face_ = face_of(engine);
     drawn_now_.clear();
     // A canvas that covers the screen with an opaque fill (the battle view's sky) hides the

@@ -47,11 +47,14 @@ class ScaledCopies {
     // Destroys the copies and keeps the sources: the next draws make what they need anew.
     void drop_copies() { evict_to(0); }
     size_t bytes() const { return bytes_; }
-    // A battle's figures in a 1280 x 720 window fit; in a 1920 x 1080 one (a boss frame at 7x
-    // is 0.8 MB) some are made anew. Past it the least used goes.
-    static constexpr size_t kBudget = size_t(8) << 20;
+    // The copies kept: the map's tiles and the small pieces drawn again and again (icons,
+    // bars, a walking figure's frames). Past it the least used goes. A copy over a quarter of
+    // it (a battle figure, a backdrop) is made for each draw instead: only changed parts are
+    // drawn, so a battle redraws its figures a few times a second and keeping their frames
+    // (up to 8 MB at 1920 x 1080) saved no measurable time.
+    static constexpr size_t kBudget = size_t(1) << 20;
     // The strips of a copy too large to keep go through one texture of at most this size.
-    static constexpr size_t kScratchBytes = kBudget / 16;
+    static constexpr size_t kScratchBytes = size_t(512) << 10;
 
   private:
     struct Key {

@@ -214,6 +214,15 @@ void TextRenderer::clear() {
         for (Piece& p : e.pieces) SDL_DestroyTexture(p.texture);
     index_.clear();
     lru_.clear();
+    bytes_ = 0;
+}
+
+void TextRenderer::drop_last() {
+    Entry& old = lru_.back();
+    for (Piece& p : old.pieces) SDL_DestroyTexture(p.texture);
+    bytes_ -= old.bytes;
+    index_.erase(old.key);
+    lru_.pop_back();
 }
 
 TextRenderer::Entry* TextRenderer::find(std::string_view text, const TextStyle& style, const dawn::Rect& rect,
@@ -230,21 +239,22 @@ TextRenderer::Entry* TextRenderer::find(std::string_view text, const TextStyle& 
 
     if (auto it = index_.find(key); it != index_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second);
+        lru_.front().frame = frame_;
         return &lru_.front();
     }
     ++misses_;
-    if (lru_.size() >= capacity_) {
-        Entry& old = lru_.back();
-        for (Piece& p : old.pieces) SDL_DestroyTexture(p.texture);
-        index_.erase(old.key);
-        lru_.pop_back();
-    }
+    if (lru_.size() >= capacity_) drop_last();
     Entry* entry = &lru_.emplace_front();
     entry->text = text;
     entry->key = key;
     entry->key.text = entry->text;
+    entry->frame = frame_;
     build(*entry, style);
+    bytes_ += entry->bytes;
     index_.emplace(entry->key, lru_.begin());
+    // Past the byte budget the texts no frame has shown since the last one go (a battle's
+    // spent damage numbers); a text on screen stays whatever the budget says.
+    while (bytes_ > kByteBudget && lru_.size() > 1 && lru_.back().frame != frame_) drop_last();
     return entry;
 }
 
@@ -402,6 +412,7 @@ void TextRenderer::build(Entry& entry, const TextStyle& style) {
         if (!surface) continue;
         if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface)) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            entry.bytes += size_t(surface->w) * size_t(surface->h) * 4;
             entry.pieces.push_back({texture,
                                     // A hundredth over, so the size scaled back by the density cuts to the
                                     // texture's own and the copy stays 1:1 at a fractional density.

@@ -48,6 +48,9 @@ struct TextStyle {
 class TextRenderer {
   public:
     static constexpr size_t kDefaultCapacity = 512;
+    // The pixels kept of texts not on screen in the current frame; texts on screen are kept
+    // whatever it says.
+    static constexpr size_t kByteBudget = size_t(1) << 20;
 
     TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts, size_t capacity = kDefaultCapacity);
     ~TextRenderer();
@@ -76,7 +79,11 @@ class TextRenderer {
     Layout layout(std::string_view text, const TextStyle& style, const dawn::Rect& rect,
                   dawn::Vec2 scale = {1, 1});
 
+    // A new frame begins: what it shows is found again through draw(), bounds() or layout(),
+    // and everything the last frame used and this one does not may go past the budget.
+    void next_frame() { ++frame_; }
     size_t cached() const { return lru_.size(); }
+    size_t bytes() const { return bytes_; }
     size_t misses() const { return misses_; }
     void clear();
 
@@ -113,12 +120,15 @@ class TextRenderer {
         int font_size = 0;  // after fitting
         int fit_h = 0;      // the height compared with the box
         bool fits = true;
+        size_t bytes = 0;          // the pieces' pixels
+        std::uint64_t frame = 0;   // the last frame that used it
     };
     using Lru = std::list<Entry>;
 
     // The cached entry, built on a miss; null for nothing drawable.
     Entry* find(std::string_view text, const TextStyle& style, const dawn::Rect& rect, dawn::Vec2 scale);
     void build(Entry& entry, const TextStyle& style);
+    void drop_last();  // the least recently used entry
     // Where the entry's block lands in `rect`: its top left corner and its scaled size.
     static dawn::Rect place(const Entry& entry, const TextStyle& style, const dawn::Rect& rect,
                             dawn::Vec2 scale);
@@ -132,6 +142,8 @@ class TextRenderer {
     Lru lru_;  // most recently used first
     std::unordered_map<Key, Lru::iterator, KeyHash> index_;
     size_t misses_ = 0;
+    size_t bytes_ = 0;
+    std::uint64_t frame_ = 0;
     float density_ = 1;
     std::string scratch_;  // NUL-terminated copies for SDL_ttf
 };

@@ -112,10 +112,11 @@ TEST(ScaledCopies, KeepTheMostRecentlyUsedWithinTheirBudget) {
     SDL_Texture* texture = make_texture(target.renderer, sheet);
     ScaledCopies copies;
     copies.add_source(texture, sheet);
-    // Many sizes, each a large copy: older ones go, the budget holds.
+    // Many sizes, each a copy small enough to keep, together many times the budget: older ones
+    // go, the budget holds.
     size_t most = 0;
-    for (int w = 300; w < 1100; w += 20) {
-        copies.copy(target.renderer, texture, {0, 0, 5, 3}, SDL_FRect{0, 0, float(w), 400});
+    for (int w = 100; w < 600; w += 10) {
+        copies.copy(target.renderer, texture, {0, 0, 5, 3}, SDL_FRect{0, 0, float(w), 100});
         most = std::max(most, copies.bytes());
     }
     EXPECT_LE(most, ScaledCopies::kBudget);
