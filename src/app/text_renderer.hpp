@@ -120,8 +120,8 @@ class TextRenderer {
         int font_size = 0;  // after fitting
         int fit_h = 0;      // the height compared with the box
         bool fits = true;
-        size_t bytes = 0;          // the pieces' pixels
-        std::uint64_t frame = 0;   // the last frame that used it
+        size_t bytes = 0;         // the pieces' pixels
+        std::uint64_t frame = 0;  // the last frame that used it
     };
     using Lru = std::list<Entry>;
 

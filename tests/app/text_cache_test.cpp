@@ -59,7 +59,8 @@ TEST_F(TextCache, AFrameOfTextsOverTheBudgetKeepsThemAll) {
     auto frame = [&] {
         tr.next_frame();
         for (int row = 0; row < 12; ++row)
-            tr.draw("Row " + std::to_string(row) + " 技能點數 スキル", style, {0, float(row) * 90, 1900, 200});
+            tr.draw("Row " + std::to_string(row) + " 技能點數 スキル", style,
+                    {0, float(row) * 90, 1900, 200});
     };
     frame();
     ASSERT_GT(tr.bytes(), TextRenderer::kByteBudget) << "the frame should hold more than the budget";

@@ -320,16 +320,18 @@ Image page_ground() {
 void backdrop_sheets(std::vector<Sheet>& out) {
     // One sheet per region: a battle loads only the picture of its own region (the nine in one
     // sheet held 2 MB of pixels, seven cells of it empty).
-    const char* const names[9] = {"grassland", "meadow", "forest", "desert", "snowfield",
-                                  "volcano",   "swamp",  "ruins",  "the demon lord's castle"};
+    const char* const names[9] = {"grassland", "meadow",    "forest",
+                                  "desert",    "snowfield", "volcano",
+                                  "swamp",     "ruins",     "the demon lord's castle"};
     void (*const regions[9])(Image&) = {region_0, region_1, region_2, region_3, region_4,
                                         region_5, region_6, region_7, region_8};
     for (int r = 0; r < 9; ++r) {
         Image img(kW, kH);
         regions[r](img);
-        out.push_back(single("battle_backdrop_" + std::to_string(r),
-                             std::string("the battle's backdrop of region ") + std::to_string(r) + " (" + names[r] + ")",
-                             std::move(img), 0, "backdrop"));
+        out.push_back(single(
+            "battle_backdrop_" + std::to_string(r),
+            std::string("the battle's backdrop of region ") + std::to_string(r) + " (" + names[r] + ")",
+            std::move(img), 0, "backdrop"));
     }
     out.push_back(single("home_scene", "the home menu's world at dawn", home_scene(), 0, "backdrop"));
     Sheet clouds;
