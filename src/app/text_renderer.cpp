@@ -384,44 +384,49 @@ void TextRenderer::build(Entry& entry, const TextStyle& style) {
     entry.fit_h = fitted.h;
     int skip = TTF_FontLineSkip(font);
     entry.h = int(lines.size()) * skip;
-    // Where each run goes, measured at the layout's size; then drawn at the density's.
-    struct Placed {
-        const TextRun* run;
-        int x, y;
-    };
-    std::vector<Placed> placed;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const TextLine& line = lines[i];
-        int x = 0;
-        if (style.align == dawn::Align::centre) x = (entry.w - line.width) / 2;
-        if (style.align == dawn::Align::right) x = entry.w - line.width;
-        for (const TextRun& run : line.runs) {
-            placed.push_back({&run, x, int(i) * skip});
-            x += measure(font, run.text);
-        }
-    }
-    // The library resizes one face in place: the layout's font is not used past this point.
+    // The lines are laid out at the layout's size and drawn at the density's. Hinted advances
+    // do not scale with the size (a run of 30 pixels drawn at 20 is a few pixels short of two
+    // thirds), so the runs of a line stand side by side at their drawn widths, and the line is
+    // aligned by its drawn width: no gap opens between two colours of a line.
     TTF_Font* raster = density_ == 1
                            ? font
                            : fonts_.at_size(int(std::lround(float(fitted.font_size) * density_)), style.face);
     if (!raster) return;
-    for (const Placed& p : placed) {
-        scratch_.assign(p.run->text);
-        SDL_Color fg{p.run->color.r, p.run->color.g, p.run->color.b, 255};
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(raster, scratch_.c_str(), fg);
-        if (!surface) continue;
-        if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface)) {
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            entry.bytes += size_t(surface->w) * size_t(surface->h) * 4;
-            entry.pieces.push_back({texture,
-                                    // A hundredth over, so the size scaled back by the density cuts to the
-                                    // texture's own and the copy stays 1:1 at a fractional density.
-                                    {float(p.x), float(p.y), (float(surface->w) + 0.01f) / density_,
-                                     (float(surface->h) + 0.01f) / density_},
-                                    p.run->color.a});
+    const int block_w = int(std::lround(float(entry.w) * density_));  // in drawn pixels
+    std::vector<SDL_Surface*> drawn;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        drawn.clear();
+        int line_w = 0;
+        for (const TextRun& run : lines[i].runs) {
+            scratch_.assign(run.text);
+            SDL_Color fg{run.color.r, run.color.g, run.color.b, 255};
+            drawn.push_back(TTF_RenderUTF8_Blended(raster, scratch_.c_str(), fg));
+            if (drawn.back()) line_w += drawn.back()->w;
         }
-        SDL_FreeSurface(surface);
+        int x = 0;
+        if (style.align == dawn::Align::centre) x = (block_w - line_w) / 2;
+        if (style.align == dawn::Align::right) x = block_w - line_w;
+        for (size_t r = 0; r < drawn.size(); ++r) {
+            SDL_Surface* surface = drawn[r];
+            if (!surface) continue;
+            add_piece(entry, surface, float(x) / density_, float(int(i) * skip), lines[i].runs[r].color.a);
+            x += surface->w;
+            SDL_FreeSurface(surface);
+        }
     }
+}
+
+void TextRenderer::add_piece(Entry& entry, SDL_Surface* surface, float x, float y, Uint8 alpha) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (!texture) return;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    entry.bytes += size_t(surface->w) * size_t(surface->h) * 4;
+    // A hundredth over, so the size scaled back by the density cuts to the texture's own and
+    // the copy stays 1:1 at a fractional density.
+    entry.pieces.push_back(
+        {texture,
+         {x, y, (float(surface->w) + 0.01f) / density_, (float(surface->h) + 0.01f) / density_},
+         alpha});
 }
 
 }  // namespace dawn::app

@@ -129,6 +129,8 @@ class TextRenderer {
     Entry* find(std::string_view text, const TextStyle& style, const dawn::Rect& rect, dawn::Vec2 scale);
     void build(Entry& entry, const TextStyle& style);
     void drop_last();  // the least recently used entry
+    // A run drawn at (x, y) of the block, in unscaled logical pixels.
+    void add_piece(Entry& entry, SDL_Surface* surface, float x, float y, Uint8 alpha);
     // Where the entry's block lands in `rect`: its top left corner and its scaled size.
     static dawn::Rect place(const Entry& entry, const TextStyle& style, const dawn::Rect& rect,
                             dawn::Vec2 scale);

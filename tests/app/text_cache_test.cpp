@@ -7,30 +7,17 @@
 
 #include "app/font.hpp"
 #include "app/text_renderer.hpp"
+#include "app/text_target.hpp"
 
 namespace dawn::app {
 namespace {
 
-class TextCache : public ::testing::Test {
+class TextCache : public TextTarget {
   protected:
-    void SetUp() override {
-        std::string error;
-        fonts = FontLibrary::open(error);
-        ASSERT_TRUE(fonts) << error;
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        ASSERT_TRUE(renderer) << SDL_GetError();
+    TextCache() : TextTarget(1920, 1080) {
         style.font_size = 96;
         style.rich = false;
     }
-    void TearDown() override {
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
-    }
-
-    std::unique_ptr<FontLibrary> fonts;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
     TextStyle style;
 };
 
