@@ -426,7 +426,13 @@ try {
       if (shown === 'none' || seen.length > 600) break;
       await page.waitForTimeout(50);
     }
-    const fullEarly = seen.filter(([width, wasm]) => width >= 99.9 && !wasm).length;
+    // The bar's last state once the test has heard of the wasm (or given up waiting).
+    for (let i = 0; !wasmIn && i < 100; ++i) await page.waitForTimeout(50);
+    seen.push([seen.length ? seen[seen.length - 1][0] : 0, wasmIn]);
+    // The test hears of the finished request through the browser's protocol a moment after the
+    // page has its last byte (on two busy cores, one poll later): a full bar in the sample just
+    // before the wasm is heard of is that lag, not a bar filled early.
+    const fullEarly = seen.filter(([width, wasm], i) => width >= 99.9 && !wasm && !(seen[i + 1] || [])[1]).length;
     const halfway = seen.filter(([width]) => width > 10 && width < 90).length;
     check(fullEarly === 0 && halfway >= 3 && seen.every(([w], i) => i === 0 || w >= seen[i - 1][0]),
           'the loading bar fills as a gzipped download arrives, and is full only once the wasm is in',
