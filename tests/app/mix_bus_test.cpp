@@ -42,7 +42,7 @@ int peak(const std::vector<std::int16_t>& s, size_t from = 0, size_t to = SIZE_M
 TEST(MixBus, EveryEffectAtOnceAtFullVolumeStaysUnderTheCeiling) {
     // Each effect twice: the worst case of a busy battle, thirty-odd sounds in one frame.
     const auto& effects = game::effect_clips();
-    ASSERT_GE(effects.size(), 13u);
+    ASSERT_GE(effects.size(), 20u);
     Heard heard;
     MixBus& bus = heard.bus;
     int started = 0;

@@ -1,6 +1,7 @@
 // The effect clips, one function a sound.
 #include <array>
 
+#include "game/audio/moment_effects.hpp"
 #include "game/audio/sound_synth.hpp"
 #include "game/audio/synth_voices.hpp"
 
@@ -258,8 +259,8 @@ ClipRef synth_effect(int id) {
         case SoundEffect::boss_intro: return boss_intro();
         case SoundEffect::boss_fanfare: return boss_fanfare();
         case SoundEffect::refused: return refused();
+        default: return moment_effect(static_cast<SoundEffect>(id));
     }
-    return nullptr;
 }
 
 }  // namespace dawn::game

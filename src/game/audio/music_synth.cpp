@@ -1,6 +1,7 @@
 // The music loops, one function a track.
 #include <cstdint>
 
+#include "game/audio/map_music.hpp"
 #include "game/audio/sound_synth.hpp"
 #include "game/audio/synth_voices.hpp"
 
@@ -17,7 +18,7 @@ struct Note {
 // Start page: 80 bpm, four bars of C - Am - F - G, soft pad, plucked arpeggio, sung melody.
 ClipRef start_music() {
     constexpr float beat = 0.75f;
-    Mix m(16 * beat, true);
+    Mix m(16 * beat, true, kMusicRate);
     const float roots[] = {48, 45, 41, 43};
     const float triads[][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
     for (int bar = 0; bar < 4; ++bar) {
@@ -62,7 +63,7 @@ ClipRef start_music() {
 // Battle page: 150 bpm, eight bars of Am - F - G - E twice, drums, driving bass, square lead.
 ClipRef battle_music() {
     constexpr float beat = 0.4f;
-    Mix m(32 * beat, true);
+    Mix m(32 * beat, true, kMusicRate);
     const float roots[] = {45, 41, 43, 40};
     const float triads[][3] = {{69, 72, 76}, {65, 69, 72}, {67, 71, 74}, {68, 71, 76}};
     for (int bar = 0; bar < 8; ++bar) {
@@ -143,6 +144,10 @@ ClipRef synth_music(int track) {
     switch (track) {
         case 0: return start_music();
         case 1: return battle_music();
+        case 2: return second_regions_music();
+        case 3: return third_regions_music();
+        case 4: return boss_music();
+        case 5: return victory_sting();
         default: return nullptr;
     }
 }

@@ -21,29 +21,27 @@ float wave_at(Wave w, float phase, const SineTable& sine) {
     return sine.at(phase);
 }
 
-size_t at_sample(float seconds) { return static_cast<size_t>(seconds * kRate + 0.5f); }
-
 }  // namespace
 
 void add(Mix& m, const Tone& t) {
     const SineTable& sine = sine_table();
-    size_t first = at_sample(t.start), n = at_sample(t.dur);
+    size_t first = m.at_sample(t.start), n = m.at_sample(t.dur);
     if (n == 0) return;
     float ratio = t.glide_to > 0 ? std::pow(t.glide_to / t.freq, 1.0f / float(n)) : 1.0f;
-    float decay_step = std::exp(-t.env.decay * kStep);
-    float lp = t.lowpass > 0 ? one_pole(t.lowpass) : 1.0f;
-    Edges ramp(t.env, n);
+    float decay_step = std::exp(-t.env.decay * m.step);
+    float lp = t.lowpass > 0 ? one_pole(t.lowpass, m.step) : 1.0f;
+    Edges ramp(t.env, n, m.rate);
     float freq = t.freq, decay = 1, phase = 0, vib = 0, y = 0;
     for (size_t i = 0; i < n; ++i) {
         float f = freq;
         if (t.vibrato > 0) {
             f *= 1.0f + t.vibrato * sine.at(vib);
-            vib += 6.0f * kStep;
+            vib += 6.0f * m.step;
             if (vib >= 1) vib -= 1;
         }
         y += lp * (wave_at(t.wave, phase, sine) - y);
         m.add(first + i, t.amp * decay * ramp.at(i) * y);
-        phase += f * kStep;
+        phase += f * m.step;
         if (phase >= 1) phase -= 1;
         decay *= decay_step;
         freq *= ratio;
@@ -52,16 +50,16 @@ void add(Mix& m, const Tone& t) {
 
 void add(Mix& m, const Noise& z) {
     Lcg rng(z.seed);
-    size_t first = at_sample(z.start), n = at_sample(z.dur);
+    size_t first = m.at_sample(z.start), n = m.at_sample(z.dur);
     if (n == 0) return;
     float to = z.lowpass_to > 0 ? z.lowpass_to : z.lowpass;
     float ratio = std::pow(to / z.lowpass, 1.0f / float(n));
-    float decay_step = std::exp(-z.env.decay * kStep);
-    Edges ramp(z.env, n);
-    float hp = z.highpass > 0 ? one_pole(z.highpass) : 0.0f;
+    float decay_step = std::exp(-z.env.decay * m.step);
+    Edges ramp(z.env, n, m.rate);
+    float hp = z.highpass > 0 ? one_pole(z.highpass, m.step) : 0.0f;
     float cutoff = z.lowpass, decay = 1, a = 0, b = 0, low = 0;
     for (size_t i = 0; i < n; ++i) {
-        float k = one_pole(cutoff);
+        float k = one_pole(cutoff, m.step);
         a += k * (rng.next() - a);  // two poles: a softer slope than one
         b += k * (a - b);
         low += hp * (b - low);
@@ -86,8 +84,8 @@ void bell(Mix& m, float start, float dur, float freq, float amp) {
 namespace {
 
 // The RMS of the loudest 100 ms (of the whole clip when it is shorter).
-float loudest_rms(const std::vector<float>& s) {
-    const size_t window = std::min(s.size(), size_t(kRate / 10)), hop = size_t(kRate / 100);
+float loudest_rms(const std::vector<float>& s, int rate) {
+    const size_t window = std::min(s.size(), size_t(rate / 10)), hop = size_t(rate / 100);
     if (window == 0) return 0;
     double sum = 0;
     for (size_t i = 0; i < window; ++i) sum += double(s[i]) * s[i];
@@ -104,18 +102,18 @@ float loudest_rms(const std::vector<float>& s) {
 
 ClipRef finish(std::string name, Mix& m, float loudness, bool fade) {
     if (fade) {  // ends at zero: no click when the clip starts or stops
-        size_t in = std::min(m.s.size(), size_t(kRate / 500));
-        size_t out = std::min(m.s.size(), size_t(kRate / 125));
+        size_t in = std::min(m.s.size(), size_t(m.rate / 500));
+        size_t out = std::min(m.s.size(), size_t(m.rate / 125));
         for (size_t i = 0; i < in; ++i) m.s[i] *= float(i) / float(in);
         for (size_t i = 0; i < out; ++i) m.s[m.s.size() - 1 - i] *= float(i) / float(out);
     }
     float top = 0;
     for (float v : m.s) top = std::max(top, std::fabs(v));
-    const float level = loudest_rms(m.s);
+    const float level = loudest_rms(m.s, m.rate);
     float gain = top > 0 ? std::min(loudness / level, kPeakLimit / top) * 32767.0f : 0.0f;
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
-    clip->sample_rate = kRate;
+    clip->sample_rate = m.rate;
     clip->samples.reserve(m.s.size());
     for (float v : m.s) clip->samples.push_back(static_cast<std::int16_t>(std::lrint(v * gain)));
     return clip;

@@ -14,9 +14,11 @@
 
 namespace dawn::game::synth {
 
-constexpr int kRate = 44100;
+constexpr int kEffectRate = 44100;
+// The music at half the rate: its loops are long, and a quarter of a megabyte less each
+// (its highest parts, the hats, lose only what lies over 11 kHz).
+constexpr int kMusicRate = 22050;
 constexpr float kTwoPi = 6.28318530718f;
-constexpr float kStep = 1.0f / kRate;  // seconds per sample
 // Loudness after normalising, as the RMS of a clip's loudest 100 ms in fractions of full
 // scale: every effect alike, the music below them. No peak goes past kPeakLimit.
 constexpr float kEffectLoudness = 0.22f;
@@ -61,19 +63,25 @@ class Lcg {
 
 inline float midi(float note) { return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f); }
 
-// One-pole low-pass coefficient for a cutoff in Hz.
-inline float one_pole(float hz) {
-    float w = kTwoPi * hz * kStep;
+// One-pole low-pass coefficient for a cutoff in Hz, `step` seconds a sample.
+inline float one_pole(float hz, float step) {
+    float w = kTwoPi * hz * step;
     return w / (1.0f + w);
 }
 
-// Float mix bus. A loop wraps what runs past its end back to its start, so it repeats
-// without a seam.
+// Float mix bus at a sample rate. A loop wraps what runs past its end back to its start, so
+// it repeats without a seam.
 struct Mix {
+    int rate;
+    float step;  // seconds per sample
     std::vector<float> s;
     bool wrap;
-    explicit Mix(float seconds, bool loop = false)
-        : s(static_cast<size_t>(seconds * kRate + 0.5f)), wrap(loop) {}
+    explicit Mix(float seconds, bool loop = false, int sample_rate = kEffectRate)
+        : rate(sample_rate),
+          step(1.0f / float(sample_rate)),
+          s(static_cast<size_t>(seconds * float(sample_rate) + 0.5f)),
+          wrap(loop) {}
+    size_t at_sample(float seconds) const { return static_cast<size_t>(seconds * float(rate) + 0.5f); }
     void add(size_t i, float v) {
         if (i < s.size())
             s[i] += v;
@@ -93,10 +101,10 @@ struct Env {
 struct Edges {
     size_t n, attack, release;
     float up, down;
-    Edges(const Env& e, size_t samples)
+    Edges(const Env& e, size_t samples, int rate)
         : n(samples),
-          attack(std::min(samples, size_t(e.attack * kRate))),
-          release(std::min(samples, size_t(e.release * kRate))),
+          attack(std::min(samples, size_t(e.attack * float(rate)))),
+          release(std::min(samples, size_t(e.release * float(rate)))),
           up(attack ? 1.0f / float(attack) : 0.0f),
           down(release ? 1.0f / float(release) : 0.0f) {}
     float at(size_t i) const {
