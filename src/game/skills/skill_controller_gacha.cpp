@@ -27,16 +27,17 @@ void refresh_balance(Engine& e) {
 }
 
 // What a draw can give, from the most common to the rarest (the rank of a result): the
-// ten-draw's colour tag of the result and the colour of its card.
+// ten-draw's colour tag of the result, the colour of its card and the sound of its reveal.
 struct DrawTier {
     const char* tag;
     Color colour;
+    SoundEffect sound;
 };
-constexpr DrawTier kPassiveI{"<color=#FFFFFF>", {255, 255, 255, 255}};
-constexpr DrawTier kPassiveII{"<color=#79FF79>", {121, 255, 121, 255}};
-constexpr DrawTier kActiveC{"<color=#FFED97>", {255, 237, 151, 255}};
-constexpr DrawTier kPassiveIII{"<color=#7D7DFF>", {125, 125, 255, 255}};
-constexpr DrawTier kActiveB{"<color=#FF359A>", {255, 53, 154, 255}};
+constexpr DrawTier kPassiveI{"<color=#FFFFFF>", {255, 255, 255, 255}, SoundEffect::gacha_I};
+constexpr DrawTier kPassiveII{"<color=#79FF79>", {121, 255, 121, 255}, SoundEffect::gacha_II};
+constexpr DrawTier kActiveC{"<color=#FFED97>", {255, 237, 151, 255}, SoundEffect::gacha_C};
+constexpr DrawTier kPassiveIII{"<color=#7D7DFF>", {125, 125, 255, 255}, SoundEffect::gacha_III};
+constexpr DrawTier kActiveB{"<color=#FF359A>", {255, 53, 154, 255}, SoundEffect::gacha_B};
 constexpr const DrawTier* kByRank[] = {&kPassiveI, &kPassiveII, &kActiveC, &kPassiveIII, &kActiveB};
 constexpr int kRankI = 0, kRankII = 1, kRankC = 2, kRankIII = 3, kRankB = 4;
 }  // namespace
@@ -98,7 +99,7 @@ void skill_controller_startscene::flourish_best() {
                 any = true;
             }
     if (any)
-        if (auto* audio = engine().find<audiomanager_>()) audio->playclip(kFlourishSound);
+        if (auto* audio = engine().find<audiomanager_>()) audio->play(kByRank[best]->sound);
 }
 
 void skill_controller_startscene::enable_draws_by_balance() {
@@ -197,8 +198,10 @@ void skill_controller_startscene::oneGatcha() {
         return;
     }
     if (first) {
-        dress_card(*first, passive, index, passive ? kRankI : kRankC, !owned(passive, index));
+        const int rank = passive ? kRankI : kRankC;
+        dress_card(*first, passive, index, rank, !owned(passive, index));
         set_result(*first, passive, index, "");
+        if (auto* audio = engine().find<audiomanager_>()) audio->play(kByRank[rank]->sound);
     }
     ++count;
     record->Save();

@@ -63,7 +63,6 @@ class skill_controller_startscene : public Behaviour {
     // The pair last upgraded on the upgrade screen (list index, kind); -1 for none since it opened.
     int last_upgrade = -1;
     bool last_upgrade_passive = true;
-    static constexpr int kFlourishSound = 8;
 
     // --- life cycle
     void awake() override;
