@@ -82,6 +82,27 @@ TEST(AudioPlayer, VolumesComeFromTheRecordLevels) {
     }
 }
 
+TEST(AudioPlayer, TheVolumesGovernEveryEffectAndBothMusicSourcesDuringAChange) {
+    for (int step : {0, 3, 10}) {
+        SCOPED_TRACE(step);
+        AudioScene s(step, step);
+        const float level = float(step) / 10;
+        for (int id = 0; id < kEffectCount; ++id) {
+            s.player->playclip(id);
+            EXPECT_EQ(s.played().back().clip, effect_clips()[size_t(id)]->name) << id;
+            EXPECT_FLOAT_EQ(s.played().back().volume, level) << id;
+        }
+        s.player->play_music(kBossMusic);
+        for (int f = 0; f < 45; ++f) s.engine().frame(1.0f / 60);  // half of the crossfade
+        EXPECT_NEAR(s.player->bgmass->volume() + s.player->bgm_out->volume(), level, 0.02f);
+        // A step changed during the change scales both loops at once.
+        s.w.save().bgm = step / 2;
+        s.call("setvolume");
+        EXPECT_NEAR(s.player->bgmass->volume() + s.player->bgm_out->volume(), float(step / 2) / 10, 0.02f);
+        EXPECT_FLOAT_EQ(s.player->bgmass->volume(), s.player->bgm_out->volume());
+    }
+}
+
 TEST(AudioPlayer, SetvolumeAfterAChangeAppliesToThePlayingMusic) {
     AudioScene s(2, 2);
     s.w.save().bgm = 8;
