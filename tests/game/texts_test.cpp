@@ -57,8 +57,8 @@ TEST(TextTable, MissingTextsShowTheirKeyWithOneErrorLine) {
     EXPECT_EQ(caption.get<Label>()->text(), "冒険を始める");
     w.save().language = 9;
     l.refresh();
-    EXPECT_EQ(caption.get<Label>()->text(), "冒険を始める")
-        << "any other language shows Japanese, never nothing";
+    EXPECT_EQ(caption.get<Label>()->text(), start.get("start_button_EN"))
+        << "any other language shows English, as every fixed caption does, never nothing";
 }
 
 }  // namespace
