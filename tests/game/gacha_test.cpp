@@ -240,3 +240,25 @@ TEST(GachaAtLaunch, ADrawAsTheFirstThingAfterLaunchGrantsASkillOfTheRightTier) {
 }
 
 }  // namespace
+
+namespace {
+
+// A result card's line, however long, wraps or shrinks inside a margin of the card's frame, and
+// below the skill's name: it never runs onto the frame.
+TEST_F(Gacha, EachCardsLineStandsInsideItsFrame) {
+    launch(0);
+    constexpr float kMargin = 14;
+    for (int k = 0; k < 10; ++k) {
+        SCOPED_TRACE(k);
+        const std::string slot = "gatchaslot[" + std::to_string(k) + "]";
+        const Rect frame = w.object(slot + "_ground").get<Image>()->rect();
+        const Rect line = w.object(slot + "_line").get<Label>()->rect();
+        const Rect name = w.object(slot).get<Label>()->rect();
+        EXPECT_GE(line.x - frame.x, kMargin);
+        EXPECT_GE(frame.x + frame.w - (line.x + line.w), kMargin);
+        EXPECT_GE(frame.y + frame.h - (line.y + line.h), kMargin);
+        EXPECT_GE(line.y, name.y + name.h) << "the line starts below the name";
+    }
+}
+
+}  // namespace
