@@ -18,9 +18,9 @@
 #include "game/map/tppoint.hpp"
 #include "game/map/world_map_warp.hpp"
 #include "game/scenes/battle_parts.hpp"
-#include "game/scenes/sheet_figures.hpp"
-#include "game/scenes/ui_builders.hpp"
 #include "game/ui/localized_label.hpp"
+#include "game/ui/sheet_figures.hpp"
+#include "game/ui/ui_builders.hpp"
 
 namespace dawn::game {
 

@@ -3,8 +3,8 @@
 #include "engine/format.hpp"
 #include "game/audio/audiomanager_.hpp"
 #include "game/battle/game_manager.hpp"
+#include "game/common/language.hpp"
 #include "game/player/player_data_.hpp"
-#include "game/ui/language.hpp"
 
 namespace dawn::game {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/format.hpp"
-#include "game/skills/skill_ids.hpp"
+#include "game/common/skill_ids.hpp"
 #include "game/skills/skill_manager.hpp"
 
 namespace dawn::game {

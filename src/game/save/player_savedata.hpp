@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
-#include "game/characterclass.hpp"
+#include "game/common/characterclass.hpp"
 
 namespace dawn::game {
 

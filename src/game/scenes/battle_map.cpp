@@ -9,7 +9,7 @@
 #include "game/map/meetEmemyZone.hpp"
 #include "game/map/player_movement.hpp"
 #include "game/scenes/battle_parts.hpp"
-#include "game/scenes/sheet_figures.hpp"
+#include "game/ui/sheet_figures.hpp"
 
 namespace dawn::game {
 

@@ -6,8 +6,8 @@
 
 #include "game/map/region_names.hpp"
 #include "game/scenes/battle_parts.hpp"
-#include "game/scenes/ui_builders.hpp"
 #include "game/ui/text_table.hpp"
+#include "game/ui/ui_builders.hpp"
 
 namespace dawn::game {
 

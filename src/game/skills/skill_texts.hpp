@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/common/language.hpp"
 #include "game/skills/skill_manager.hpp"
-#include "game/ui/language.hpp"
 
 namespace dawn::game {
 
