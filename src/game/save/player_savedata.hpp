@@ -8,6 +8,7 @@
 
 #include "engine/engine.hpp"
 #include "game/common/characterclass.hpp"
+#include "game/save/skill_catalogue_size.hpp"
 
 namespace dawn::game {
 

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "game/common/language.hpp"
-#include "game/skills/skill_manager.hpp"
 
 namespace dawn::game {
 
