@@ -1,0 +1,2 @@
+#include "game/ui/a.hpp"
+#include "engine/engine.hpp"
