@@ -1,2 +1,2 @@
-#include "game/ui/a.hpp"
 #include "engine/engine.hpp"
+#include "game/ui/a.hpp"

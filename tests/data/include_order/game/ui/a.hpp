@@ -1,2 +1,2 @@
-#include "game/ui/c.hpp"
 #include "game/scenes/b.hpp"
+#include "game/ui/c.hpp"
