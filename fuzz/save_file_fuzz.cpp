@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <unordered_set>
 
 #include "engine/platform.hpp"
 #include "fuzz/check.hpp"
@@ -64,7 +65,14 @@ std::string load_and_check(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::string written = load_and_check(text);
-    // The written form is a fixed point: loading it gives the same record again.
+    // The written form is a fixed point: loading it gives the same record again. The reader is
+    // deterministic, so a form already found to be one is not loaded again: most inputs give
+    // one of a few records (every unreadable file the first-launch one), and loading a whole
+    // written file took most of each run. A bounded set, emptied when full.
+    static std::unordered_set<std::string> fixed_points;
+    if (fixed_points.count(written)) return 0;
     FUZZ_CHECK(load_and_check(written) == written);
+    if (fixed_points.size() >= 4096) fixed_points.clear();
+    fixed_points.insert(written);
     return 0;
 }
