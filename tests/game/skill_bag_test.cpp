@@ -229,7 +229,9 @@ TEST_F(SkillBag, TheScreenSaysWhatItShowsAndWhatAnUpgradeMade) {
     EXPECT_EQ(w.object("upgradeskills[0]_icon").get<Image>()->state, "passive_3");
     w.button("upgradeskills[0]").tap();
     EXPECT_EQ(w.text("upgrade_made_text"), pname(16) + " → <color=#00EC00>" + pname(17) + "</color>");
-    EXPECT_EQ(w.text("upgrade_empty_text"), "Two copies of a skill upgrade to the next tier");
+    w.frames(static_cast<float>(game::skill_controller_startscene::kUpgradeHold) + 0.05f);
+    EXPECT_EQ(w.text("upgrade_empty_text"), "Two copies of a skill upgrade to the next tier")
+        << "once the list held after the tap is drawn again";
 }
 
 }  // namespace
