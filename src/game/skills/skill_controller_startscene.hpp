@@ -35,6 +35,8 @@ class skill_controller_startscene : public Behaviour {
     // Real seconds the upgrade list holds still after a tap: longer than a double tap's half
     // second, so the second tap lands where the first did.
     static constexpr double kUpgradeHold = 0.6;
+    // An empty equip slot's name, and the current slot's text when it is empty.
+    static constexpr const char* kNoSkillMark = "-";
 
     int maxpage = 0;
     int currentpage = 0;
@@ -123,6 +125,9 @@ class skill_controller_startscene : public Behaviour {
     // Whether the bag can take back the skill in a slot; false, with a log line, when its count is full.
     bool bag_takes_back(int slot_id);
     void after_change();
+    // The title and body of bag entry k of the kind shown; false when there is no such entry.
+    bool selection_text(int k, std::string& text);
+    void keep_selection();
     void tell_redrawn() {
         if (redrawn) redrawn();
     }
