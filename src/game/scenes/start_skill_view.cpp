@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "engine/format.hpp"
+#include "game/common/skill_ids.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/scenes/start_parts.hpp"
 #include "game/skills/skill_controller_startscene.hpp"
 #include "game/skills/skill_icons.hpp"
-#include "game/skills/skill_ids.hpp"
 #include "game/skills/skill_manager.hpp"
 #include "game/skills/skill_texts.hpp"
 #include "game/skills/skills_.hpp"
