@@ -8,7 +8,7 @@
 
 #include "game/save/player_savedata.hpp"
 #include "game/scenes/scenes.hpp"
-#include "game/scenes/ui_builders.hpp"
+#include "game/ui/ui_builders.hpp"
 #include "sim/chart.hpp"
 #include "sim/sim_engine.hpp"
 #include "sim/workers.hpp"

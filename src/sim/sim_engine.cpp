@@ -4,12 +4,12 @@
 #include <map>
 #include <mutex>
 
+#include "game/common/skill_ids.hpp"
 #include "game/game.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/scenes/scenes.hpp"
-#include "game/scenes/ui_builders.hpp"
-#include "game/skills/skill_ids.hpp"
 #include "game/skills/skill_manager.hpp"
+#include "game/ui/ui_builders.hpp"
 
 namespace dawn::sim {
 
