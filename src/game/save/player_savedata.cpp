@@ -246,6 +246,8 @@ void player_savedata::repair_loaded_values(std::vector<std::string>& changed) {
             value = 0;
         }
     };
+    // Every price is checked against the balance before it is paid: no play leaves it below 0.
+    not_negative(giftpoint, "giftpoint");
     for (size_t i = 0; i < skill_.size(); ++i) not_negative(skill_[i], "skill_" + std::to_string(i));
     for (size_t i = 0; i < ac_skill_.size(); ++i) not_negative(ac_skill_[i], "ac_skill_" + std::to_string(i));
     not_negative(akuma, "akuma");
