@@ -32,15 +32,20 @@ struct Descriptor {
 }  // namespace
 
 std::optional<std::string> read_regular_file(const std::string& path, std::size_t max_bytes,
-                                             std::string& error) {
+                                             std::string& error, int* error_number) {
+    int ignored = 0;
+    int& number = error_number ? *error_number : ignored;
+    number = 0;
     // O_NONBLOCK: opening a FIFO or a device must not wait for a writer.
     Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
     if (file.fd < 0) {
+        number = errno;
         error = system_error();
         return std::nullopt;
     }
     struct stat st;
     if (::fstat(file.fd, &st) != 0) {
+        number = errno;
         error = system_error();
         return std::nullopt;
     }
@@ -60,6 +65,7 @@ std::optional<std::string> read_regular_file(const std::string& path, std::size_
         ssize_t n = ::read(file.fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
+            number = errno;
             error = system_error();
             return std::nullopt;
         }
@@ -81,7 +87,7 @@ bool DiskFileSystem::exists(const std::string& path) const {
 
 std::optional<std::string> DiskFileSystem::read(const std::string& path, std::size_t max_bytes,
                                                 std::string& error) const {
-    return read_regular_file(path, max_bytes, error);
+    return read_regular_file(path, max_bytes, error, &last_read_error);
 }
 
 std::string DiskFileSystem::temp_path(const std::string& path) {

@@ -16,8 +16,10 @@ inline constexpr std::size_t kSaveReadCap = 4u << 20;    // the save file (a few
 // Reads a whole regular file of at most `max_bytes`. A directory, FIFO, device or socket is
 // refused without blocking, as is a larger file; on failure returns nullopt and sets `error`
 // to the reason ("not a regular file", "larger than ...", the system's message).
+// `error_number`, when given, gets the system's error number of the failure (EACCES, ...), 0
+// for a refusal of the file's kind or size.
 std::optional<std::string> read_regular_file(const std::string& path, std::size_t max_bytes,
-                                             std::string& error);
+                                             std::string& error, int* error_number = nullptr);
 
 // Whole-file access.
 class FileSystem {
@@ -40,6 +42,9 @@ class FileSystem {
     // The system's error number of the last failed write_atomic (ENOSPC, EROFS, ...); 0 when
     // the failure had none.
     int last_error = 0;
+    // The system's error number of the last failed read (EACCES for a file the process may not
+    // read, ...); 0 when the failure had none. Readers that know no such numbers leave it 0.
+    mutable int last_read_error = 0;
 };
 
 // The real disk.

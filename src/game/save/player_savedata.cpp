@@ -148,6 +148,15 @@ void player_savedata::Load() {
     }
     std::string read_error;
     auto text = files.read(path, kSaveReadCap, read_error);
+    if (!text && (files.last_read_error == EACCES || files.last_read_error == EPERM)) {
+        // Another owner's file or one the player locked: it is theirs to fix, not damage. It
+        // stays where it is, and play goes on without saving over it.
+        engine().log().log_error("save file " + path + " cannot be read (" + read_error +
+                                 "); it is left untouched and nothing will be saved this session");
+        saves_blocked_ = save_failure = SaveFailure::unreadable;
+        set_first_launch_values();
+        return;
+    }
     json parsed = text ? parse_save_text(*text) : json();
     if (!text || !parsed.is_object()) {
         // Never overwrite what may be the player's only copy: move it aside first.
@@ -158,7 +167,7 @@ void player_savedata::Load() {
             set_first_launch_values();
             Save();
         } else {
-            saves_blocked_ = true;
+            saves_blocked_ = SaveFailure::other;
             set_first_launch_values();
         }
         return;
@@ -296,9 +305,11 @@ void player_savedata::Save() {
     Log& log = engine().log();
     log.log("save");
     const std::string path = save_path();
-    if (saves_blocked_) {
-        log.log_error("save skipped: " + path + " is damaged and could not be kept aside");
-        save_failure = SaveFailure::other;
+    if (saves_blocked_ != SaveFailure::none) {
+        log.log_error("save skipped: " + path +
+                      (saves_blocked_ == SaveFailure::unreadable ? " cannot be read"
+                                                                 : " is damaged and could not be kept aside"));
+        save_failure = saves_blocked_;
         return;
     }
     if (skill_.empty() || ac_skill_.empty()) {
