@@ -307,8 +307,9 @@ void player_savedata::Save() {
     const std::string path = save_path();
     if (saves_blocked_ != SaveFailure::none) {
         log.log_error("save skipped: " + path +
-                      (saves_blocked_ == SaveFailure::unreadable ? " cannot be read"
-                                                                 : " is damaged and could not be kept aside"));
+                      (saves_blocked_ == SaveFailure::unreadable
+                           ? " cannot be read"
+                           : " is damaged and could not be kept aside"));
         save_failure = saves_blocked_;
         return;
     }
