@@ -29,6 +29,16 @@ struct Descriptor {
     }
 };
 
+// What stands at a lock path that is no plain file, and what the player does about it.
+std::string not_a_lock_file(const std::string& path, mode_t mode) {
+    const char* what = S_ISLNK(mode)    ? "a symbolic link"
+                       : S_ISDIR(mode)  ? "a directory"
+                       : S_ISFIFO(mode) ? "a FIFO"
+                                        : "not a regular file (a device or a socket)";
+    return path + " is " + what +
+           ", where the lock file must be a plain file: move it away or remove it, and start again";
+}
+
 }  // namespace
 
 std::optional<std::string> read_regular_file(const std::string& path, std::size_t max_bytes,
@@ -205,12 +215,22 @@ std::unique_ptr<DirectoryLock> DirectoryLock::acquire(const std::string& dir, co
         if (file.fd < 0 && errno == ENOENT) return std::unique_ptr<DirectoryLock>(new DirectoryLock(-1));
     }
     if (file.fd < 0) {
-        error = path + ": " + system_error();
+        const int number = errno;
+        struct stat st;
+        if ((number == ELOOP || number == EISDIR || number == ENXIO) && ::lstat(path.c_str(), &st) == 0 &&
+            !S_ISREG(st.st_mode))
+            error = not_a_lock_file(path, st.st_mode);
+        else if (number == ENOSPC || number == EDQUOT)
+            error = "cannot create the lock file " + path +
+                    ": the disk is full (no free space or no free file entries); free some space on it "
+                    "and start again";
+        else
+            error = path + ": " + std::strerror(number);
         return nullptr;
     }
     struct stat st;
     if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error = path + ": not a regular file";
+        error = not_a_lock_file(path, st.st_mode);
         return nullptr;
     }
     if (::flock(file.fd, LOCK_EX | LOCK_NB) != 0) {

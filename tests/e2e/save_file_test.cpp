@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -21,10 +22,10 @@ namespace {
 struct SmallDisk {
     std::string path;
     bool mounted = false;
-    explicit SmallDisk(const TempDir& dir) : path(dir.file("data")) {
+    explicit SmallDisk(const TempDir& dir, const std::string& options = "size=64k") : path(dir.file("data")) {
         fs::create_directories(path);
         if (::geteuid() != 0) return;
-        mounted = run_command({"mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", path}).exit_code == 0;
+        mounted = run_command({"mount", "-t", "tmpfs", "-o", options, "tmpfs", path}).exit_code == 0;
     }
     ~SmallDisk() {
         if (mounted) run_command({"umount", "-l", path});
@@ -37,6 +38,17 @@ struct SmallDisk {
         while (::write(fd, block.data(), block.size()) > 0) {
         }
         ::close(fd);
+    }
+    // Creates empty files until the disk has no free file entry left.
+    void use_every_inode() const {
+        for (int n = 0;; ++n) {
+            int fd = ::open((path + "/f" + std::to_string(n)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+            if (fd < 0) {
+                ASSERT_EQ(errno, ENOSPC);
+                return;
+            }
+            ::close(fd);
+        }
     }
     void make_read_only() const { ASSERT_EQ(run_command({"mount", "-o", "remount,ro", path}).exit_code, 0); }
 };
@@ -198,6 +210,23 @@ TEST(UnreadableSave, IsLeftWhereItIsAndPlayGoesOnWithoutSaving) {
     EXPECT_NE(log.find("cannot be read (Permission denied); it is left untouched"), std::string::npos) << log;
     EXPECT_NE(r.output.find("save skipped"), std::string::npos) << "each change tries and is refused\n"
                                                                 << r.output;
+}
+
+// A disk with no free file entry cannot take the lock file: the message names it and says what
+// to do, instead of the bare "No space left on device".
+TEST(LockFile, ADiskWithNoFreeInodeIsNamedWithWhatToDo) {
+    TempDir dir;
+    SmallDisk disk(dir, "size=64k,nr_inodes=16");
+    if (!disk.mounted) GTEST_SKIP() << "needs root to mount a small tmpfs";
+    disk.use_every_inode();
+    auto r = run_dawnrpg({"--headless", "--data-dir", disk.path, "--run-for", "1"});
+    EXPECT_EQ(r.exit_code, 1) << r.output;
+    EXPECT_NE(
+        r.output.find("dawnrpg: cannot create the lock file " + disk.path +
+                      "/dawnrpg.lock: the disk is full (no free space or no free file entries); free some "
+                      "space on it and start again"),
+        std::string::npos)
+        << r.output;
 }
 
 }  // namespace

@@ -100,5 +100,31 @@ TEST(DirectoryLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
     EXPECT_NE(error.find("missing"), std::string::npos) << error;
 }
 
+// What stands at the lock's path and is no plain file is named, with what to do about it.
+TEST(DirectoryLock, ALockPathThatIsNoPlainFileIsNamedWithWhatToDo) {
+    struct Case {
+        const char* kind;
+        void (*plant)(const std::string& path);
+    };
+    for (const Case& c :
+         {Case{"a symbolic link", [](const std::string& p) { fs::create_symlink("/tmp", p); }},
+          Case{"a symbolic link", [](const std::string& p) { fs::create_symlink("missing", p); }},
+          Case{"a directory", [](const std::string& p) { fs::create_directory(p); }},
+          Case{"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }}}) {
+        SCOPED_TRACE(c.kind);
+        Scratch d;
+        const std::string path = d.file("test.lock");
+        c.plant(path);
+        bool busy = true;
+        std::string error;
+        EXPECT_FALSE(DirectoryLock::acquire(d.dir.string(), "test.lock", busy, error));
+        EXPECT_FALSE(busy);
+        EXPECT_EQ(error,
+                  path + " is " + c.kind +
+                      ", where the lock file must be a plain file: move it away or remove it, and start "
+                      "again");
+    }
+}
+
 }  // namespace
 }  // namespace dawn
