@@ -130,7 +130,7 @@ bool DiskFileSystem::write_atomic(const std::string& path, const std::string& co
         p += n;
         left -= static_cast<size_t>(n);
     }
-    if (durable && ::fsync(fd) != 0) {
+    if (durable && sync_to_disk(fd) != 0) {
         last_error = errno;
         error = system_error();
         ::close(fd);
@@ -159,7 +159,7 @@ bool DiskFileSystem::write_atomic(const std::string& path, const std::string& co
     std::string dir = std::filesystem::path(path).parent_path().string();
     int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
-        ::fsync(dfd);
+        sync_to_disk(dfd);
         ::close(dfd);
     }
     return true;

@@ -1,7 +1,10 @@
 // Platform services behind small interfaces, so tests can replace them.
 #pragma once
 
+#include <unistd.h>
+
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,6 +72,9 @@ class DiskFileSystem : public FileSystem {
     // scripted or simulated play's saves need not outlive the machine, and waiting on the disk at every save
     // would set their pace instead of the CPU.
     bool durable = true;
+    // The call that waits for the disk, on the temporary file before the rename and on the
+    // directory after it (test hook: a test counts and orders them).
+    std::function<int(int fd)> sync_to_disk = ::fsync;
 };
 
 // Opens a web address in the system browser; never through a shell.
