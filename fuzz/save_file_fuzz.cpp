@@ -7,8 +7,8 @@
 #include "engine/platform.hpp"
 #include "fuzz/check.hpp"
 #include "fuzz/game_engine.hpp"
+#include "game/common/skill_ids.hpp"
 #include "game/save/player_savedata.hpp"
-#include "game/skills/skill_ids.hpp"
 #include "game/skills/skill_manager.hpp"
 
 using namespace dawn;

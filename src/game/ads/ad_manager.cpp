@@ -1,8 +1,8 @@
 #include "game/ads/ad_manager.hpp"
 
 #include "engine/format.hpp"
+#include "game/common/language.hpp"
 #include "game/save/player_savedata.hpp"
-#include "game/ui/language.hpp"
 
 namespace dawn::game {
 

@@ -4,10 +4,11 @@
 // defeat card over everything but the screen transition.
 #include "game/battle/battle_moments.hpp"
 
+#include "game/map/player_movement.hpp"
 #include "game/map/region_names.hpp"
 #include "game/scenes/battle_parts.hpp"
-#include "game/scenes/ui_builders.hpp"
 #include "game/ui/text_table.hpp"
+#include "game/ui/ui_builders.hpp"
 
 namespace dawn::game {
 
@@ -83,7 +84,9 @@ void build_defeat_card(Engine& e, const TextTable& texts) {
     GameObject& canvas = make_canvas(e, "defeat_canvas", kDefeatOrder);
     defeat_card& defeat = canvas.add<defeat_card>();
     moment_card& card = card_root(e, canvas, "defeat_card", kDefeatSeconds);
-    card.holds_player = true;
+    card.hold_player = [&e](bool on) {
+        if (auto* mov = e.find<player_movement>()) mov->held = on;
+    };
     make_image(e, card.object(), "defeat_card_shade", {960, 540}, {1920, 1080}, {0, 0, 0, 170});
     // The whole screen closes it early: a tap, Enter or Escape.
     Button& close = make_button(e, card.object(), "defeat_card_close", {960, 540}, {1920, 1080}, "");

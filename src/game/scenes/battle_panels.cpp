@@ -7,12 +7,12 @@
 #include "game/player/player_data_.hpp"
 #include "game/scenes/battle_parts.hpp"
 #include "game/scenes/scenes.hpp"
-#include "game/scenes/sheet_figures.hpp"
-#include "game/scenes/ui_builders.hpp"
 #include "game/ui/animation_closeme.hpp"
 #include "game/ui/animation_destroyme.hpp"
 #include "game/ui/buttonPointerSf.hpp"
+#include "game/ui/sheet_figures.hpp"
 #include "game/ui/text_table.hpp"
+#include "game/ui/ui_builders.hpp"
 
 namespace dawn::game {
 

@@ -1,6 +1,4 @@
-#include "game/scenes/sheet_figures.hpp"
 #include "game/scenes/start_parts.hpp"
-#include "game/scenes/ui_builders.hpp"
 #include "game/skills/Gatcha_skill_slot.hpp"
 #include "game/skills/skill_controller_startscene.hpp"
 #include "game/skills/skill_icons.hpp"
@@ -8,7 +6,9 @@
 #include "game/start/classselection.hpp"
 #include "game/ui/animation_closeme.hpp"
 #include "game/ui/flexibleGrid.hpp"
+#include "game/ui/sheet_figures.hpp"
 #include "game/ui/text_table.hpp"
+#include "game/ui/ui_builders.hpp"
 
 namespace dawn::game {
 

@@ -1,9 +1,9 @@
 #include "game/flow/quit_confirm.hpp"
-#include "game/player/pdata_startscene.hpp"
 #include "game/scenes/start_parts.hpp"
-#include "game/scenes/ui_builders.hpp"
+#include "game/skills/pdata_startscene.hpp"
 #include "game/start/classselection.hpp"
 #include "game/ui/text_table.hpp"
+#include "game/ui/ui_builders.hpp"
 
 namespace dawn::game {
 

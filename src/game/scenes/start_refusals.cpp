@@ -4,12 +4,12 @@
 #include "engine/format.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/scenes/start_parts.hpp"
-#include "game/scenes/ui_builders.hpp"
 #include "game/skills/skill_controller_startscene.hpp"
 #include "game/start/classselection.hpp"
 #include "game/ui/refusal_note.hpp"
 #include "game/ui/text_table.hpp"
 #include "game/ui/three_texts.hpp"
+#include "game/ui/ui_builders.hpp"
 
 namespace dawn::game {
 

@@ -1,11 +1,11 @@
 #include "game/save/player_savedata.hpp"
 #include "game/scenes/start_parts.hpp"
-#include "game/scenes/ui_builders.hpp"
 #include "game/skills/skill_controller_startscene.hpp"
 #include "game/skills/skills_.hpp"
 #include "game/skills/upgradeskill_slot.hpp"
 #include "game/start/classselection.hpp"
 #include "game/ui/flexibleGrid.hpp"
+#include "game/ui/ui_builders.hpp"
 
 namespace dawn::game {
 

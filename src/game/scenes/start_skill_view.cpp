@@ -6,7 +6,6 @@
 #include "engine/format.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/scenes/start_parts.hpp"
-#include "game/scenes/ui_builders.hpp"
 #include "game/skills/skill_controller_startscene.hpp"
 #include "game/skills/skill_icons.hpp"
 #include "game/skills/skill_manager.hpp"
@@ -14,6 +13,7 @@
 #include "game/skills/skills_.hpp"
 #include "game/skills/upgradeskill_slot.hpp"
 #include "game/ui/text_table.hpp"
+#include "game/ui/ui_builders.hpp"
 
 namespace dawn::game {
 

@@ -1,9 +1,9 @@
 #include "engine/format.hpp"
-#include "game/player/pdata_startscene.hpp"
+#include "game/common/skill_ids.hpp"
 #include "game/save/player_savedata.hpp"
+#include "game/skills/pdata_startscene.hpp"
 #include "game/skills/skill_controller_startscene.hpp"
 #include "game/skills/skill_count.hpp"
-#include "game/skills/skill_ids.hpp"
 #include "game/skills/skill_manager.hpp"
 #include "game/skills/skill_texts.hpp"
 

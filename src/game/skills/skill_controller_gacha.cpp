@@ -2,16 +2,16 @@
 
 #include "engine/format.hpp"
 #include "game/audio/audiomanager_.hpp"
-#include "game/player/pdata_startscene.hpp"
+#include "game/common/language.hpp"
+#include "game/common/skill_ids.hpp"
 #include "game/save/player_savedata.hpp"
+#include "game/skills/pdata_startscene.hpp"
 #include "game/skills/skill_controller_startscene.hpp"
 #include "game/skills/skill_count.hpp"
 #include "game/skills/skill_icons.hpp"
-#include "game/skills/skill_ids.hpp"
 #include "game/skills/skill_manager.hpp"
 #include "game/skills/skill_texts.hpp"
 #include "game/skills/skills_.hpp"
-#include "game/ui/language.hpp"
 
 namespace dawn::game {
 

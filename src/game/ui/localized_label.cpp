@@ -1,8 +1,8 @@
 #include "game/ui/localized_label.hpp"
 
 #include "engine/widgets.hpp"
+#include "game/common/language.hpp"
 #include "game/save/player_savedata.hpp"
-#include "game/ui/language.hpp"
 
 namespace dawn::game {
 

@@ -1,9 +1,9 @@
 #include "game/ui/save_notice.hpp"
 
 #include "engine/format.hpp"
-#include "game/scenes/ui_builders.hpp"
-#include "game/ui/language.hpp"
+#include "game/common/language.hpp"
 #include "game/ui/text_table.hpp"
+#include "game/ui/ui_builders.hpp"
 
 namespace dawn::game {
 
