@@ -64,6 +64,22 @@ std::optional<std::string> default_data_dir(std::string& error) {
 #endif
 }
 
+// The data directory: `asked` (--data-dir) or the per-user one, created when missing. False
+// with `error` set when there is none or it cannot be made.
+bool prepare_data_dir(const std::string& asked, std::string& dir, std::string& error) {
+    if (asked.empty()) {
+        auto found = default_data_dir(error);
+        if (!found) return false;
+        dir = *found;
+    } else {
+        dir = asked;
+    }
+    std::string why;
+    if (make_directories(dir, why)) return true;
+    error = "cannot create the data directory " + dir + ": " + why;
+    return false;
+}
+
 std::string find_assets_dir() {
     std::string base;
     if (char* b = SDL_GetBasePath()) {
@@ -119,14 +135,9 @@ bool GameRun::start() {
     }
 
     Services services;
-    services.data_dir = options.data_dir;
-    if (services.data_dir.empty()) {
-        auto dir = default_data_dir(error);
-        if (!dir) {
-            std::fprintf(stderr, "dawnrpg: %s\n", error.c_str());
-            return fail(1);
-        }
-        services.data_dir = *dir;
+    if (!prepare_data_dir(options.data_dir, services.data_dir, error)) {
+        std::fprintf(stderr, "dawnrpg: %s\n", error.c_str());
+        return fail(1);
     }
     services.assets_dir = find_assets_dir();
     services.files = host_file_system(!options.headless);
@@ -136,11 +147,6 @@ bool GameRun::start() {
     if (options.headless) services.audio = frontend_->open_audio(true);
     // Headless runs record what they would open instead of starting a browser.
     if (!options.headless) services.urls = std::make_unique<SdlUrlOpener>();
-    if (!make_directories(services.data_dir, error)) {
-        std::fprintf(stderr, "dawnrpg: cannot create the data directory %s: %s\n", services.data_dir.c_str(),
-                     error.c_str());
-        return fail(1);
-    }
     // One process per data directory: two writers could tear the save file.
     bool busy = false;
     lock_ = DirectoryLock::acquire(services.data_dir, kLockFileName, busy, error);

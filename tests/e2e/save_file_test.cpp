@@ -198,13 +198,14 @@ TEST(UnreadableSave, IsLeftWhereItIsAndPlayGoesOnWithoutSaving) {
         const char* line;
     };
     for (const Case& c :
-         {Case{"first", "無法讀取存檔：權限不足。遊戲會繼續進行但不會存檔，存檔檔案保持原樣。"},
+         {Case{"first", "無法讀取存檔：權限不足。遊戲會繼續進行但不會存檔，存檔檔案不會被更動。"},
           Case{"en",
                "Cannot read the save: permission denied. Play goes on without saving; the file is left as it "
                "is."},
-          Case{"jp",
-               "セーブを読み込めません：アクセス権がありません。セーブせずに続けます。ファイルはそのまま残り"
-               "ます。"}})
+          Case{
+              "jp",
+              "セーブを読み込めません：アクセス権がありません。セーブしないで続けます。ファイルはそのまま残り"
+              "ます。"}})
         EXPECT_EQ(read_dump(dump(c.dump))["save_notice"], c.line) << c.dump;
     const std::string log = read_file(data + "/log.txt");
     EXPECT_NE(log.find("cannot be read (Permission denied); it is left untouched"), std::string::npos) << log;
