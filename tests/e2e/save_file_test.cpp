@@ -202,10 +202,9 @@ TEST(UnreadableSave, IsLeftWhereItIsAndPlayGoesOnWithoutSaving) {
           Case{"en",
                "Cannot read the save: permission denied. Play goes on without saving; the file is left as it "
                "is."},
-          Case{
-              "jp",
-              "セーブを読み込めません：アクセス権がありません。セーブしないで続けます。ファイルはそのまま残り"
-              "ます。"}})
+          Case{"jp",
+               "セーブを読み込めません：権限がありません。セーブしないで続けます。ファイルはそのまま残ります"
+               "。"}})
         EXPECT_EQ(read_dump(dump(c.dump))["save_notice"], c.line) << c.dump;
     const std::string log = read_file(data + "/log.txt");
     EXPECT_NE(log.find("cannot be read (Permission denied); it is left untouched"), std::string::npos) << log;
