@@ -41,7 +41,8 @@ struct SkillView {
     ObjRef<Label> filter, page, empty, made, upgrade_empty;
 
     std::string text(const std::string& key, int language) const {
-        return texts.get(key + (language == 1 ? "_EN" : language == 2 ? "_JP" : "_TC"));
+        static const char* const suffix[3] = {"_TC", "_EN", "_JP"};
+        return texts.get(key + suffix[language_column(language, Language::english)]);
     }
     std::string record_name(bool passive, int index, int language) const {
         const skill_manager* sm = c->catalogue();
