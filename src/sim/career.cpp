@@ -295,17 +295,18 @@ double quantile(const std::vector<double>& sorted, double q) {
 // runs reached, and the first boss met with the level it was met at.
 void print_first_hour(const std::vector<Career>& careers) {
     std::printf(
-        "\nthe first hour (runs begun within %.0f real minutes): career, runs, battles, lost, lost %%, "
-        "levels the runs reached, the first boss met (boss@level, W won / L lost, at real minute)\n",
+        "\nthe first hour (runs begun within %.0f real minutes): career, runs, battles, lost, random "
+        "battles, of them lost %%, levels the runs reached, the first boss met (boss@level, W won / L "
+        "lost, at real minute)\n",
         kFirstHourMinutes);
-    int battles = 0, lost = 0, met = 0, won = 0;
+    int battles = 0, lost = 0, random = 0, random_lost = 0, met = 0, won = 0;
     for (size_t i = 0; i < careers.size(); ++i) {
         const Career& c = careers[i];
-        int n = 0, b = 0, l = 0;
+        int n = 0, b = 0, l = 0, z = 0, zl = 0;
         std::string levels, first = "-";
         while (n < int(c.runs.size()) && c.minutes_after(n) < kFirstHourMinutes) {
             const RunRecord& r = c.runs[size_t(n)];
-            b += r.wins + r.losses, l += r.losses;
+            b += r.wins + r.losses, l += r.losses, z += r.zone_battles, zl += r.zone_losses;
             if (!levels.empty()) levels += ' ';
             levels += std::to_string(r.level);
             if (first == "-" && !r.meetings.empty()) {
@@ -318,13 +319,14 @@ void print_first_hour(const std::vector<Career>& careers) {
             }
             ++n;
         }
-        battles += b, lost += l;
-        std::printf("%-4zu %3d %6d %5d %6.1f  %-24s %s\n", i, n, b, l, b ? 100.0 * l / b : 0.0,
+        battles += b, lost += l, random += z, random_lost += zl;
+        std::printf("%-4zu %3d %6d %5d %6d %6.1f  %-24s %s\n", i, n, b, l, z, z ? 100.0 * zl / z : 0.0,
                     levels.c_str(), first.c_str());
     }
     std::printf(
-        "all  battles %d, lost %d (%.1f %%); the first boss won at the first meeting in %d of %d careers\n",
-        battles, lost, battles ? 100.0 * lost / battles : 0.0, won, met);
+        "all  battles %d, lost %d; random battles %d, lost %d (%.1f %%); the first boss won at the first "
+        "meeting in %d of %d careers\n",
+        battles, lost, random, random_lost, random ? 100.0 * random_lost / random : 0.0, won, met);
 }
 
 }  // namespace

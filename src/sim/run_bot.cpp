@@ -147,6 +147,7 @@ class Bot {
         battle_seen_ = false;
         outcome_known_ = false;
         if (!won_) ++record_.losses;
+        if (!won_ && map_enemy_ < 0) ++record_.zone_losses;
         if (map_enemy_ >= 0) {
             if (won_) rules_.enemy_alive[size_t(map_enemy_)] = false;
             if (boss_) {

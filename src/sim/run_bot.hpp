@@ -65,6 +65,7 @@ struct RunRecord {
     double grind_walk_seconds = 0;  // walked grinding
     int route_battles = 0;          // random encounters on the way
     int losses = 0;                 // battles lost, random ones and map enemies alike
+    int zone_losses = 0;            // random encounters lost
     double game_seconds = 0;
     double real_seconds = 0;  // what the run took a player, at the profile's speed
 };
