@@ -354,7 +354,7 @@ int career_main(const Options& o) {
     print_first_hour(careers);
     std::printf(
         "\nfirst meeting of each boss in a career: careers that met it, won %%, median level, "
-        "median seconds\n");
+        "median real seconds of that battle\n");
     for (int boss : boss_levels()) {
         std::vector<double> lv, sec;
         int met = 0, won = 0;
@@ -368,7 +368,7 @@ int career_main(const Options& o) {
         std::sort(lv.begin(), lv.end());
         std::sort(sec.begin(), sec.end());
         std::printf("B%-5d %4d %7.1f %7.0f %7.1f\n", boss, met, met ? 100.0 * won / met : 0.0,
-                    quantile(lv, 0.5), quantile(sec, 0.5));
+                    quantile(lv, 0.5), quantile(sec, 0.5) / o.profile.speed);
     }
     bool written = true;
     if (!o.csv.empty()) {

@@ -56,8 +56,8 @@ std::string meetings_text(const RunRecord& r) {
 void print_by_class(const Options& o, const std::vector<RunRecord>& runs) {
     std::printf(
         "\nby class: runs, median level, mean wins, mean bosses, gate home %%, last gate %%, "
-        "median points, walk s per zone battle, zone share of walking %%, walk s per zone battle on "
-        "the way (not grinding), battles lost %%, median real minutes, points per real minute\n");
+        "median points, real walk s per zone battle, zone share of walking %%, real walk s per zone "
+        "battle on the way (not grinding), battles lost %%, median real minutes, points per real minute\n");
     for (int cls : o.classes) {
         std::vector<double> levels, points, minutes;
         double wins = 0, bosses = 0, home = 0, last = 0, walk = 0, zone_walk = 0, zone_battles = 0;
@@ -75,21 +75,21 @@ void print_by_class(const Options& o, const std::vector<RunRecord>& runs) {
         }
         double all_points = 0;
         for (double p : points) all_points += p;
-        const double k = double(levels.size());
+        const double k = double(levels.size()), speed = o.profile.speed;  // game seconds per real one
         if (k == 0) continue;
-        std::printf("%-8s %5.0f %7.1f %7.1f %7.2f %7.1f %7.1f %8.0f %7.2f %7.1f %7.2f %7.1f %7.1f %7.1f\n",
-                    class_name(cls), k, median(levels), wins / k, bosses / k, 100 * home / k, 100 * last / k,
-                    median(points), zone_battles ? walk / zone_battles : 0.0,
-                    walk ? 100 * zone_walk / walk : 0.0, route_battles ? route_walk / route_battles : 0.0,
-                    battles ? 100 * losses / battles : 0.0, median(minutes),
-                    real ? all_points / (real / 60) : 0.0);
+        std::printf(
+            "%-8s %5.0f %7.1f %7.1f %7.2f %7.1f %7.1f %8.0f %7.2f %7.1f %7.2f %7.1f %7.1f %7.1f\n",
+            class_name(cls), k, median(levels), wins / k, bosses / k, 100 * home / k, 100 * last / k,
+            median(points), zone_battles ? walk / zone_battles / speed : 0.0,
+            walk ? 100 * zone_walk / walk : 0.0, route_battles ? route_walk / route_battles / speed : 0.0,
+            battles ? 100 * losses / battles : 0.0, median(minutes), real ? all_points / (real / 60) : 0.0);
     }
 }
 
 void print_boss_meetings(const Options& o, const std::vector<RunRecord>& runs) {
     std::printf(
         "\nboss meetings by class: boss, runs that met it, won at the first meeting %%, median level "
-        "at the first meeting, median first-meeting seconds, runs that beat it\n");
+        "at the first meeting, median real seconds of that battle, runs that beat it\n");
     for (int cls : o.classes) {
         std::map<int, std::vector<const BossMeeting*>> first;
         std::map<int, int> beaten;
@@ -106,7 +106,8 @@ void print_boss_meetings(const Options& o, const std::vector<RunRecord>& runs) {
             for (const BossMeeting* m : list)
                 lv.push_back(m->player_level), sec.push_back(m->seconds), won += m->won;
             std::printf("%-8s B%-4d %5zu %7.1f %7.1f %7.1f %5d\n", class_name(cls), boss, list.size(),
-                        100 * won / double(list.size()), median(lv), median(sec), beaten[boss]);
+                        100 * won / double(list.size()), median(lv), median(sec) / o.profile.speed,
+                        beaten[boss]);
         }
     }
 }
