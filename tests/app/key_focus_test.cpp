@@ -274,7 +274,8 @@ TEST(KeyFocus, APanelsFirstButtonTakesTheFocusSoEnterSpaceAndPadAPressItAtOnce) 
         EXPECT_EQ(m.focused(), "a");
         m.engine->find_object("panel")->set_active(true);
         m.engine->frame(1.0f / 60);
-        EXPECT_EQ(m.focused(), "q") << c.what << ": the focus left under the shade lands on the panel's first";
+        EXPECT_EQ(m.focused(), "q") << c.what
+                                    << ": the focus left under the shade lands on the panel's first";
         EXPECT_EQ(m.engine->ui().focus().last_focused(), m.engine->find_object("q")->get<Button>())
             << "drawn with its frame before any key";
         c.press(m);
@@ -303,7 +304,7 @@ TEST(KeyFocus, ArrowsHeldWhileWalkingDoNotMoveTheFocusWhenTheJoystickGoes) {
     m.engine->frame(1.0f / 60);
     m.frontend->key(*m.engine, "Right", true);  // walking
     m.frontend->key(*m.engine, "Up", true);     // a diagonal
-    stick.set_active(false);                     // a battle starts: the joystick hides
+    stick.set_active(false);                    // a battle starts: the joystick hides
     m.engine->frame(1.0f / 60);
     m.frontend->key(*m.engine, "Down", true);  // still walking in the player's hands
     m.frontend->key(*m.engine, "Down", false);
