@@ -1,6 +1,7 @@
 // The battle view: the figure layer (background, the six class figures, the enemies of every
 // level table and the bosses, hit effects) and the display layer (HP texts and bars, the log
 // rows, the time-scale controls, the floating numbers).
+#include <algorithm>
 #include <string>
 
 #include "game/battle/battle_backdrop.hpp"
@@ -127,9 +128,17 @@ GameObject& make_effect(Engine& e, GameObject& parent, const std::string& name, 
 
 // A floating text: rises, fades and removes itself at the end of its animation; a burst (an
 // effect sheet) may flash once where it appears, behind it.
-Template floating_text(Color color, int font, std::string fixed_text, std::string burst = "") {
+// A word over the number (a critical hit's, a reflection's) comes from the texts by `mark`.
+struct NumberLook {
+    Color color;
+    int font;
+    std::string fixed_text, burst, mark;
+};
+
+Template floating_text(NumberLook look, const TextTable& texts) {
     Template t;
-    t.build = [color, font, fixed_text, burst](Engine& e, GameObject* parent) -> GameObject& {
+    t.build = [look, texts](Engine& e, GameObject* parent) -> GameObject& {
+        const auto& [color, font, fixed_text, burst, mark] = look;
         GameObject& root = e.create("floating_number", parent);
         Animator& a = root.add<Animator>();
         a.states.push_back({"float", 0.7f, false, "animation_destroyme.destroyme", ""});
@@ -141,7 +150,7 @@ Template floating_text(Color color, int font, std::string fixed_text, std::strin
         GameObject& text = e.create("tA", &root);
         text.set_local_scale({1 / kNumberScale, -1 / kNumberScale});
         Label& l = text.add<Label>();
-        l.size = {420, 90};
+        l.size = {460, std::max(90.0f, static_cast<float>(font) * 1.2f)};
         l.font_size = font;
         l.color = color;
         l.rim = kNumberRim;  // readable over the burst and the figures behind it
@@ -152,6 +161,18 @@ Template floating_text(Color color, int font, std::string fixed_text, std::strin
         pose.style = figure_pose::Style::number;
         pose.body.reset(&text);
         pose.tint = color;
+        if (!mark.empty()) {
+            // In the text's own pixels: just above the figures, riding and fading with them.
+            GameObject& word = e.create("mark", &text);
+            word.set_local_position({0, -static_cast<float>(font) * 0.5f - 26});
+            Label& w = word.add<Label>();
+            w.size = {420, 50};
+            w.font_size = 36;
+            w.color = color;
+            w.rim = kNumberRim;
+            texts.localize(word, mark);
+            pose.mark.reset(&w);
+        }
         pose.unit = {1 / kNumberScale, -1 / kNumberScale};
         return root;
     };
@@ -251,16 +272,19 @@ void build_speed_controls(Engine& e, GameObject& page, game_manager& gm, const T
 }
 
 // The floating numbers' anchor and templates: offsets are in units of kNumberScale pixels, y up.
-void build_number_anchor(Engine& e, GameObject& page, game_manager& gm) {
+void build_number_anchor(Engine& e, GameObject& page, game_manager& gm, const TextTable& texts) {
     GameObject& numbers = e.create("dmg_layer", &page);
     numbers.set_position({960, 640});
     numbers.set_local_scale({kNumberScale, -kNumberScale});
     GameObject& anchor = e.create("dmg_parent_target", &numbers);
     anchor.set_local_position({0, 0});
     gm.dmg_parent_target.reset(&anchor);
-    gm.damageTemplate = floating_text({255, 245, 230, 255}, 60, "");
-    gm.critdamageTemplate = floating_text({255, 170, 40, 255}, 84, "", "fx_crit");
-    gm.combotipsTemplate = floating_text({120, 230, 255, 255}, 40, "COMBO!");
+    gm.damageTemplate = floating_text({{255, 245, 230, 255}, 60, "", "", ""}, texts);
+    gm.critdamageTemplate =
+        floating_text({hit_colour(HitLook::critical), 96, "", "fx_crit", "hit_critical"}, texts);
+    gm.reflectTemplate = floating_text({hit_colour(HitLook::reflected), 64, "", "", "hit_reflected"}, texts);
+    gm.absorbTemplate = floating_text({hit_colour(HitLook::absorbed), 60, "", "", "hit_absorbed"}, texts);
+    gm.combotipsTemplate = floating_text({{120, 230, 255, 255}, 40, "COMBO!", "", ""}, texts);
 }
 
 // The portals' screen transition, over everything.
@@ -294,7 +318,7 @@ void build_battle_view(Engine& e, game_manager& gm, const TextTable& texts) {
     build_hp(e, page, "enemy", {1440, 180}, {220, 70, 70, 255}, gm.e_hp, gm.enemy_Hp_bar);
     build_battle_log(e, page, gm);
     build_speed_controls(e, page, gm, texts);
-    build_number_anchor(e, page, gm);
+    build_number_anchor(e, page, gm, texts);
     page.set_active(false);
     gm.battle_Page.reset(&page);
     build_transition(e, gm);
