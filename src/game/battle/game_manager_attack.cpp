@@ -82,7 +82,7 @@ void game_manager::activate_random_hit_effect() {
 void game_manager::playerAttack() {
     if (enemydead || !pdata) return;
     player_data_& p = *pdata;
-    if (playercombo > 0) spawn_number(combotipsTemplate, kComboTipOffset, std::nullopt);
+    if (playercombo > 0) spawn_number(combotipsTemplate, kComboTipOffset, std::nullopt, player_figure());
     battle_playeratk_count += 1;
     playercombo += 1;
 
