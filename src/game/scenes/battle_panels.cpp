@@ -10,6 +10,7 @@
 #include "game/ui/animation_closeme.hpp"
 #include "game/ui/animation_destroyme.hpp"
 #include "game/ui/buttonPointerSf.hpp"
+#include "game/ui/localized_label.hpp"
 #include "game/ui/sheet_figures.hpp"
 #include "game/ui/text_table.hpp"
 #include "game/ui/ui_builders.hpp"
@@ -119,7 +120,7 @@ void build_result_panel(Engine& e, player_data_& pd, game_manager& gm, const Tex
         Label& label = tip.add<Label>();
         label.size = {600, 70};
         label.font_size = 48;
-        texts.localize(tip, "levelup");
+        texts.localize(tip, "levelup").refresh();  // worded from its first frame, not from its start
         // Columns of light rise on both sides of the words.
         for (float side : {-1.0f, 1.0f})
             if (Image* light = add_burst(engine, tip, "uplevelTips_light", "fx_levelup", {}, kTipArtPixel))

@@ -39,6 +39,10 @@ constexpr DrawTier kPassiveIII{"<color=#7D7DFF>", {125, 125, 255, 255}};
 constexpr DrawTier kActiveB{"<color=#FF359A>", {255, 53, 154, 255}};
 constexpr const DrawTier* kByRank[] = {&kPassiveI, &kPassiveII, &kActiveC, &kPassiveIII, &kActiveB};
 constexpr int kRankI = 0, kRankII = 1, kRankC = 2, kRankIII = 3, kRankB = 4;
+// The sound of a card turning over, by rank: the rarer, the grander.
+constexpr SoundEffect kTurnSound[] = {SoundEffect::confirm_chime, SoundEffect::confirm_chime,
+                                      SoundEffect::boss_intro, SoundEffect::boss_intro,
+                                      SoundEffect::boss_fanfare};
 }  // namespace
 
 bool skill_controller_startscene::owned(bool passive, int index) {
@@ -54,6 +58,7 @@ void skill_controller_startscene::dress_card(Gatcha_skill_slot& slot, bool passi
                                              bool fresh) {
     const DrawTier& tier = *kByRank[rank];
     slot.rank = rank;
+    slot.turn_sound = sound_id(kTurnSound[rank]);
     slot.shuffle_color = tier.colour;
     Color soft = tier.colour;
     soft.a = static_cast<std::uint8_t>(rank == kRankI ? 0 : 70 + 30 * rank);
@@ -136,6 +141,7 @@ void skill_controller_startscene::open_gacha_page() {
         // Named again: the language may have changed since the draw.
         set_result(*slot, slot->result.passive, slot->result.index, slot->result.tag);
         write_card_line(*slot, slot->result.passive, slot->result.index);
+        slot->shown_again = true;
         slot->object().set_active(true);
     }
     show(back_button, true);
@@ -197,6 +203,7 @@ void skill_controller_startscene::oneGatcha() {
         return;
     }
     if (first) {
+        first->dealt = false;  // a single card lies and turns in the centre
         dress_card(*first, passive, index, passive ? kRankI : kRankC, !owned(passive, index));
         set_result(*first, passive, index, "");
     }
@@ -247,7 +254,10 @@ void skill_controller_startscene::tenGatcha() {
             log.log(fill_args("獲得主動技能,id為{0}", int_text(position)));
         }
         const std::string tag = kByRank[rank]->tag;
-        if (slot) dress_card(*slot, passive, index, rank, !owned(passive, index));
+        if (slot) {
+            slot->dealt = true;  // dealt from the pile onto the grid
+            dress_card(*slot, passive, index, rank, !owned(passive, index));
+        }
         const std::string name = result_name(passive, index, tag);
         if (slot) set_result(*slot, passive, index, tag);
         int& count = (*counts_of(passive))[index];
@@ -281,7 +291,8 @@ Sequence skill_controller_startscene::tenGatcha_() {
         if (Gatcha_skill_slot* slot = gatchaslot[i].get()) slot->object().set_active(true);
         co_await wait(kRevealStep);
     }
-    // The best card of the ten gets its flourish once the last has landed.
+    // The best card of the ten gets its flourish once the last has turned face up.
+    co_await wait(Gatcha_skill_slot::kTurnSeconds + Gatcha_skill_slot::kUnfoldSeconds - kRevealStep);
     flourish_best();
     show(back_button, true);
     refresh_balance(engine());
