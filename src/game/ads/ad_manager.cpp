@@ -8,7 +8,7 @@ namespace dawn::game {
 
 const char* ad_language_tag(int language) {
     static const char* const tags[3] = {"zh-Hant", "en", "ja"};
-    return tags[language_column(language, Language::japanese)];
+    return tags[language_column(language, Language::english)];
 }
 
 template <class... A, class F>

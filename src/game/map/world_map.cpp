@@ -90,7 +90,7 @@ float enemy_figure(Engine& e, GameObject& enemy, const MapEnemy& en) {
     if (!sheet) return en.area.size.y;
     if (TileLayer* tile = enemy.get<TileLayer>()) tile->tiles.assign(tile->tiles.size(), 0);
     SpriteRenderer& figure = enemy.add<SpriteRenderer>();
-    figure.order = kMarkerOrder;
+    figure.order = kMapFigureOrder;
     wear_sheet(e, figure, enemy_sheet_name(en.enemyLevel, en.is_boss), kMapArtPixel);
     return figure.size.y;
 }

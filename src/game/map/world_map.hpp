@@ -11,6 +11,11 @@
 
 namespace dawn::game {
 
+// Drawing order of the figures standing on the map (its enemies and bosses), and of the hero,
+// drawn over them: a fight lost in contact leaves the hero standing on its enemy, in view.
+inline constexpr int kMapFigureOrder = 100;
+inline constexpr int kMapHeroOrder = kMapFigureOrder + 10;
+
 // The battle scene's map, under the assets folder.
 inline constexpr const char* kWorldMapFile = "maps/world.tmj";
 // The folder of a file under the assets folder: the part before its last slash.

@@ -10,6 +10,7 @@
 #include "game/map/meetEmemyZone.hpp"
 #include "game/map/player_movement.hpp"
 #include "game/map/region_names.hpp"
+#include "game/map/world_map.hpp"
 #include "game/scenes/battle_parts.hpp"
 #include "game/ui/sheet_figures.hpp"
 
@@ -76,7 +77,7 @@ player_movement& build_player(Engine& e, game_manager& gm) {
         a.default_state = "idle";
         // The sheet follows the animator: its bool "Run" shows the run.
         SpriteRenderer& body = o.add<SpriteRenderer>();
-        body.order = 10;
+        body.order = kMapHeroOrder;
         if (const SpriteSheet* sheet = wear_sheet(e, body, ch.sheet, kMapArtPixel))
             match_state_lengths(a, *sheet);
         o.set_active(false);  // the class's character shows before the first frame

@@ -24,7 +24,14 @@ void load_class_data(Engine& e, classselection& front) {
         return;
     }
     static const char* const kClassNames[] = {"soldier", "akuma", "knight", "mace", "wolf", "goblin"};
-    const auto costs = root.value("cost", nlohmann::json::array());
+    auto costs = root.value("cost", nlohmann::json::array());
+    if (!costs.is_array()) {
+        // A price list of another kind would sell every class at some made-up price: none is
+        // charged, as for a bad entry inside the list.
+        e.log().log_error("classes " + path + ": \"cost\" is " + costs.dump() +
+                          ", not a list of prices; every class is free");
+        costs = nlohmann::json::array();
+    }
     for (size_t c = 0; c < costs.size(); ++c) {
         const auto& v = costs[c];
         const double d = v.is_number() ? v.get<double>() : -1;
@@ -106,14 +113,15 @@ void build_class_pages(StartScene& s, GameObject& panel) {
     start.sheet.clear();
     f.startUGUI.reset(caption_of(start).get<Label>());
     f.startbutton.reset(&start);
-    build_unlock_question(s, panel);
+    build_unlock_question(s);
 }
 
-void build_unlock_question(StartScene& s, GameObject& class_panel) {
+void build_unlock_question(StartScene& s) {
     Engine& e = s.e;
     classselection& f = s.front;
-    // Over the class page, which stays in view around it.
-    GameObject& ask = e.create("unlock_panel", &class_panel);
+    // Over the class page, which stays in view around it, and over a note about its controls.
+    GameObject& canvas = make_canvas(e, "unlock_canvas", kUnlockCanvasOrder);
+    GameObject& ask = e.create("unlock_panel", &canvas);
     ask.set_position({960, 540});
     make_image(e, ask, "unlock_panel_shade", {960, 540}, {1920, 1080}, {0, 0, 0, 160}).catch_input = true;
     make_box(e, ask, "unlock_panel_box", {960, 540}, {1000, 400});

@@ -33,18 +33,22 @@ void build_save_notice(Engine& e) {
     const TextTable texts = TextTable::load(e, "save");
     GameObject& canvas = make_canvas(e, "save_notice_canvas", kNoticeCanvasOrder);
     save_notice& notice = canvas.add<save_notice>();
-    // A strip along the top edge, left of the balance: it covers as little of any screen as it
-    // can, and it takes no tap, so every control under it still works.
-    Image& box = make_image(e, canvas, "save_notice_box", {740, 46}, {1420, 80}, {120, 30, 30, 255});
-    box.corner = 14;
-    Label& text = make_label(e, box.object(), "save_notice", {740, 46}, {1380, 72}, 28, "");
+    // A thin strip along the bottom edge, below every screen's lowest controls: the titles
+    // along the top stay readable, and it takes no tap, so nothing under it stops working.
+    Image& box = make_image(e, canvas, "save_notice_box", {960, 1065}, {1880, 30}, {120, 30, 30, 255});
+    box.corner = 8;
+    Label& text = make_label(e, box.object(), "save_notice", {960, 1065}, {1860, 30}, 22, "");
+    text.wrap = false;
     notice.box.reset(&box.object());
     notice.text.reset(&text);
     const char* suffix[3] = {"_TC", "_EN", "_JP"};
-    for (int l = 0; l < 3; ++l)
+    for (int l = 0; l < 3; ++l) {
         for (int r = 0; r < 4; ++r)
             notice.lines[l][r] = fill_args(texts.get(std::string("savefail") + suffix[l]),
                                            texts.get(kReasonKeys[r] + std::string(suffix[l])));
+        // An unreadable save is no failed write: its line says why and that play goes on unsaved.
+        notice.lines[l][4] = texts.get(std::string("saveunreadable") + suffix[l]);
+    }
     box.object().set_active(false);
 }
 
