@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/battle/battle_backdrop.hpp"
+#include "game/battle/battle_moments.hpp"
 #include "game/battle/figure_pose.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/scenes/battle_parts.hpp"
@@ -14,6 +15,7 @@
 #include "game/ui/eased_follow.hpp"
 #include "game/ui/sheet_figures.hpp"
 #include "game/ui/text_table.hpp"
+#include "game/ui/three_texts.hpp"
 #include "game/ui/ui_builders.hpp"
 
 namespace dawn::game {
@@ -27,6 +29,10 @@ constexpr Color kNumberRim{20, 14, 30, 255};
 constexpr float kArtPixel =
     7;  // screen pixels per art pixel of every figure and effect: a boss clears the HP texts
 constexpr float kGround = 720;  // where the figures' feet stand, above the log
+
+// The levels of the sixteen tables of common enemies, and of the eight bosses.
+constexpr int kEnemyLevels[] = {1, 5, 10, 20, 30, 40, 80, 100, 125, 150, 175, 200, 600, 700, 800, 900};
+constexpr int kBossLevels[] = {25, 40, 50, 150, 180, 200, 499, 999};
 
 std::string indexed(const std::string& name, size_t i) { return name + "[" + std::to_string(i) + "]"; }
 
@@ -87,8 +93,7 @@ void level_under(Engine& e, GameObject& figure, const std::string& text) {
 // Sixteen level tables of two figures each, drawn from the table's sheet: the second of a
 // table stands a step further back.
 void build_enemy_tables(Engine& e, GameObject& layer, game_manager& gm) {
-    const int levels[16] = {1, 5, 10, 20, 30, 40, 80, 100, 125, 150, 175, 200, 600, 700, 800, 900};
-    for (int lv : levels) {
+    for (int lv : kEnemyLevels) {
         auto* table = gm.level_table(lv);
         for (size_t k = 0; k < 2; ++k) {
             const std::string name = indexed("enemies_LV" + std::to_string(lv), k);
@@ -101,8 +106,7 @@ void build_enemy_tables(Engine& e, GameObject& layer, game_manager& gm) {
 }
 
 void build_bosses(Engine& e, GameObject& layer, game_manager& gm) {
-    const int levels[8] = {25, 40, 50, 150, 180, 200, 499, 999};
-    for (int lv : levels) {
+    for (int lv : kBossLevels) {
         GameObject& f = make_sheet_figure(e, layer, "boss_LV" + std::to_string(lv), kEnemyX,
                                           enemy_sheet_name(lv, true), -1,
                                           {{game_manager::boss_attack_state(lv), 0.3f, false, "", "idle"},
@@ -228,6 +232,17 @@ void build_battle_world(Engine& e, game_manager& gm) {
     gm.world_BattlePage_.reset(&world);
 }
 
+// The enemy's name over its HP bar, below the banner ad's strip.
+void build_enemy_header(Engine& e, GameObject& page, const TextTable& texts) {
+    Label& l = make_label(e, page, "enemy_name", {1440, 144}, {456, 34}, 28, "");
+    l.rim = kNumberRim;
+    l.wrap = false;
+    enemy_header& header = l.object().add<enemy_header>();
+    header.line.reset(&l);
+    for (int lv : kEnemyLevels) header.common[lv] = three_texts(texts, "enemy_name_" + std::to_string(lv));
+    for (int lv : kBossLevels) header.bosses[lv] = three_texts(texts, "boss_name_" + std::to_string(lv));
+}
+
 // The battle log's five rows.
 void build_battle_log(Engine& e, GameObject& page, game_manager& gm) {
     make_image(e, page, "battle_log_box", {900, 905}, {1400, 270}, {12, 14, 26, 220}).corner = 16;
@@ -316,6 +331,7 @@ void build_battle_view(Engine& e, game_manager& gm, const TextTable& texts) {
     // Below the banner ad's strip.
     build_hp(e, page, "player", {480, 180}, {80, 200, 110, 255}, gm.p_hp, gm.player_Hp_bar);
     build_hp(e, page, "enemy", {1440, 180}, {220, 70, 70, 255}, gm.e_hp, gm.enemy_Hp_bar);
+    build_enemy_header(e, page, texts);
     build_battle_log(e, page, gm);
     build_speed_controls(e, page, gm, texts);
     build_number_anchor(e, page, gm, texts);
