@@ -62,13 +62,13 @@ void expect_over(GameObject& number, GameObject& figure, const char* who) {
 TEST(HitFeedback, EachNumberRisesOverTheFighterItStruckWhoTakesTheBlow) {
     struct Case {
         const char* what;
-        std::vector<double> rolls;  // the crit roll and the number's scatter
+        std::vector<double> rolls;  // the crit roll, the hit effect and the number's scatter
         bool enemy_struck;
     };
     const Case cases[] = {
-        {"a plain hit, scattered to the left", {99, -1, 3.5}, true},
-        {"a plain hit, scattered to the right and up", {99, 1, 4}, true},
-        {"a critical hit", {0, 0, 3.75}, true},
+        {"a plain hit, scattered to the left", {99, 0, -1, 3.5}, true},
+        {"a plain hit, scattered to the right and up", {99, 2, 1, 4}, true},
+        {"a critical hit", {0, 1, 0, 3.75}, true},
         {"the enemy's blow, left", {-0.5}, false},
         {"the enemy's blow, right", {0.6}, false},
     };
@@ -110,7 +110,7 @@ TEST(HitFeedback, ACriticalAReflectedAndAnAbsorbedHitSayWhatTheyAreInEachLanguag
     for (const Case& c : cases) {
         HitWorld w(c.language);
         w.clear_numbers();
-        w.engine().random().script({99, 0, 3.5});
+        w.engine().random().script({99, 0, 0, 3.5});
         w.gm().playerAttack();
         w.gm().stop_all_sequences();
         w.frame();
@@ -118,7 +118,7 @@ TEST(HitFeedback, ACriticalAReflectedAndAnAbsorbedHitSayWhatTheyAreInEachLanguag
         EXPECT_EQ(w.mark_of(*w.numbers()[0]), "") << c.what << ": a plain hit has no word";
 
         w.clear_numbers();
-        w.engine().random().script({0, 0, 3.5});
+        w.engine().random().script({0, 0, 0, 3.5});
         w.gm().playerAttack();
         w.gm().stop_all_sequences();
         w.frame();
@@ -132,7 +132,7 @@ TEST(HitFeedback, ACriticalAReflectedAndAnAbsorbedHitSayWhatTheyAreInEachLanguag
         w.pd().A_skill_90373839_荊棘反彈數值 = 50;
         w.pd().A_skill_90434446_吸收反擊_減傷加成攻擊 = 50;
         w.pd().playerDef = 30;
-        w.engine().random().script({0, 0, 3.5});
+        w.engine().random().script({0, 0, 0, 3.5});  // the blow's scatter, then the thorns'
         w.gm().enemyTurn();
         w.run(0.35f);  // the hit's pause, then the thorns
         w.gm().stop_all_sequences();
