@@ -13,6 +13,7 @@
 #include "game/ui/animation_destroyme.hpp"
 #include "game/ui/bar_fill.hpp"
 #include "game/ui/eased_follow.hpp"
+#include "game/ui/localized_label.hpp"
 #include "game/ui/sheet_figures.hpp"
 #include "game/ui/text_table.hpp"
 #include "game/ui/three_texts.hpp"
@@ -174,7 +175,7 @@ Template floating_text(NumberLook look, const TextTable& texts) {
             w.font_size = 36;
             w.color = color;
             w.rim = kNumberRim;
-            texts.localize(word, mark);
+            texts.localize(word, mark).refresh();  // worded from its first frame
             pose.mark.reset(&w);
         }
         pose.unit = {1 / kNumberScale, -1 / kNumberScale};
