@@ -64,6 +64,8 @@ class Bot {
 
     RunRecord play() {
         const double begun = e_.time().game_time;
+        // Settling takes a few battles' worth of game time at most after the cap.
+        Watchdog watchdog(e_.time(), kRunCapSeconds + kSettleSeconds);
         while (true) {
             if (gm_.run_result_started) {
                 hold({0, 0});
@@ -78,6 +80,7 @@ class Bot {
                     walk();
             }
             e_.frame(kFrameSeconds);
+            watchdog.frame_done();
         }
         record_.level = pd_.curlevel;
         record_.wins = gm_.wintime;

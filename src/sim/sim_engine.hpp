@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "sim/watchdog.hpp"
 
 namespace dawn::sim {
 
@@ -27,12 +28,15 @@ std::unique_ptr<Engine> make_engine(std::uint64_t seed);
 std::unique_ptr<Engine> engine_in_battle_scene(std::uint64_t seed, int cls, const std::vector<int>& skills);
 
 // Frames until the predicate holds or `game_seconds` of game time pass; true when it held.
+// Throws StalledRun when the game time stands still (see Watchdog).
 template <class F>
 bool run_until(Engine& e, F done, double game_seconds) {
     const double end = e.time().game_time + game_seconds;
+    Watchdog watchdog(e.time(), game_seconds + 1);
     while (!done()) {
         if (e.time().game_time >= end) return false;
         e.frame(kFrameSeconds);
+        watchdog.frame_done();
     }
     return true;
 }
