@@ -81,7 +81,7 @@ struct Mix {
     std::vector<float> s;
     bool wrap;
     explicit Mix(float seconds, bool loop = false)
-        : s(static_cast<size_t>(seconds * kRate + 0.5f)), wrap(loop) {}
+        : s(static_cast<size_t>(std::lround(seconds * kRate))), wrap(loop) {}
     void add(size_t i, float v) {
         if (i < s.size())
             s[i] += v;
@@ -142,7 +142,7 @@ float wave_at(Wave w, float phase, const SineTable& sine) {
     return sine.at(phase);
 }
 
-size_t at_sample(float seconds) { return static_cast<size_t>(seconds * kRate + 0.5f); }
+size_t at_sample(float seconds) { return static_cast<size_t>(std::lround(seconds * kRate)); }
 
 void add(Mix& m, const Tone& t) {
     const SineTable& sine = sine_table();

@@ -100,7 +100,7 @@ class Fields {
         return v.get<std::string>();
     }
     std::string text_or(const char* key, std::string fallback) const {
-        return find(key) ? text(key) : fallback;
+        return find(key) ? text(key) : std::move(fallback);
     }
     bool flag_or(const char* key, bool fallback) const {
         const json* v = find(key);

@@ -7,7 +7,7 @@
 
 namespace dawn::game {
 
-void world_map_warp::warp(std::string target) {
+void world_map_warp::warp(std::string target) {  // NOLINT(performance-unnecessary-value-param): as declared
     Engine& e = engine();
     if (!e.services().developer) {
         e.log().log_error("world_map.warp is a developer tool: start with --developer");

@@ -13,7 +13,8 @@ class world_map_warp : public Behaviour {
   public:
     // Onto the object named `target` (a zone, a hint, a point, a map enemy); the camera goes
     // along at once. Landing on a teleport point counts as an arrival: it arms, never sends.
-    void warp(std::string target);
+    void warp(std::string target);  // NOLINT(performance-unnecessary-value-param): operations take their
+                                    // argument by value
 };
 
 void register_map_operations(Registry& r);

@@ -140,6 +140,7 @@ void build_gacha_screen(StartScene& s, GameObject& panel, GameObject& skill_pane
     grid.fitX = grid.fitY = true;
     grid.spacing = {14, 14};
     std::vector<GameObject*> slots;
+    slots.reserve(10);
     for (int k = 0; k < 10; ++k) slots.push_back(&make_card(s, holder, c, k));
     grid.layout();
     for (GameObject* o : slots) o->set_active(false);
