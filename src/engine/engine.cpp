@@ -1,3 +1,11 @@
+// The engine of engine/engine.hpp: its services, scenes, the objects' life cycle and the
+// frame, in the order the header writes down.
+//
+// Index of this file (each section opens with a banner comment):
+//   services          the platform services and the engine's own parts
+//   scenes            registering, loading and switching at the frame boundary
+//   objects           creation, activity, components and removal
+//   the frame         one frame's steps, physics steps and the sweep
 #include "engine/engine.hpp"
 
 #include <algorithm>
@@ -9,6 +17,8 @@
 #include "engine/ui.hpp"
 
 namespace dawn {
+
+// ---------------------------------------------------------------- services
 
 Services::Services()
     : files(std::make_unique<DiskFileSystem>()),

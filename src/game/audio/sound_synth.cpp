@@ -1,3 +1,12 @@
+// The synthesizer behind game/audio/sound_synth.hpp: every effect and both music loops made
+// from oscillators, envelopes and filtered noise, then normalised to one loudness.
+//
+// Index of this file (each section opens with a banner comment):
+//   building blocks   sine table, noise, the mix bus, envelopes, tones, loudness
+//   effects           one function per sound effect
+//   music             the start page's and the battle page's loops
+//   by id             synth_effect and synth_music
+//   shared clips      made once per process: now, on a worker thread, or as names alone
 #include "game/audio/sound_synth.hpp"
 
 #include <algorithm>
@@ -20,6 +29,8 @@ constexpr float kStep = 1.0f / kRate;  // seconds per sample
 constexpr float kEffectLoudness = 0.22f;
 constexpr float kMusicLoudness = 0.13f;
 constexpr float kPeakLimit = 0.9f;
+
+// ------------------------------------------------------------- building blocks
 
 // The clips' names, by effect id and by music track: what a player without a device records.
 constexpr std::array<const char*, kEffectCount> kEffectNames = {
@@ -601,6 +612,8 @@ ClipRef battle_music() {
 
 }  // namespace
 
+// ----------------------------------------------------------------------- by id
+
 ClipRef synth_effect(int id) {
     switch (static_cast<SoundEffect>(id)) {
         case SoundEffect::click: return click();
@@ -629,6 +642,8 @@ ClipRef synth_music(int track) {
 }
 
 namespace {
+
+// ---------------------------------------------------------------- shared clips
 
 // How the shared clips are made: on the calling thread, on a worker thread while the first
 // frames run, or as names alone for a run that has no sound device.
