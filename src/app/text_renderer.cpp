@@ -364,7 +364,7 @@ void TextRenderer::draw(std::string_view text, const TextStyle& style, const daw
     if (!entry->fits) set_output_clip(renderer_, clipped_before ? &clip_before : nullptr);
 }
 
-// --------------------------------------------------------------------- building
+// -------------------------------------------------------------------- building
 
 int TextRenderer::measure(TTF_Font* font, std::string_view text) {
     scratch_.assign(text);
