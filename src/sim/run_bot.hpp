@@ -17,9 +17,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/engine.hpp"
 #include "game/map/map_data.hpp"
 #include "sim/nav_grid.hpp"
+
+namespace dawn {
+class Engine;
+}
 
 namespace dawn::sim {
 

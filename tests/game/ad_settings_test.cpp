@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "engine/engine.hpp"
 #include "game/ads/ad_manager.hpp"
 #include "game/ads/ad_operations.hpp"
 #include "game/settings/settings.hpp"

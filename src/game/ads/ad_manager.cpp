@@ -1,5 +1,6 @@
 #include "game/ads/ad_manager.hpp"
 
+#include "engine/engine.hpp"
 #include "engine/format.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/ui/language.hpp"

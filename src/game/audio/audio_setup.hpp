@@ -2,8 +2,12 @@
 // the operations of the audio player and the effect objects.
 #pragma once
 
-#include "engine/engine.hpp"
+#include "engine/registry.hpp"
 #include "game/audio/audiomanager_.hpp"
+
+namespace dawn {
+class Engine;
+}
 
 namespace dawn::game {
 

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.hpp"
+#include "engine/math.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
 #include "engine/widgets.hpp"
 #include "game/map/map_data.hpp"
 #include "game/ui/moment_card.hpp"

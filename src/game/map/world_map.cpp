@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/engine.hpp"
 #include "engine/format.hpp"
 #include "engine/physics.hpp"
 #include "engine/widgets.hpp"

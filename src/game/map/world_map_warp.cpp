@@ -1,5 +1,6 @@
 #include "game/map/world_map_warp.hpp"
 
+#include "engine/engine.hpp"
 #include "game/map/camera_follow.hpp"
 #include "game/map/player_movement.hpp"
 #include "game/map/tppoint.hpp"

@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
+#include "engine/registry.hpp"
 
 namespace dawn::game {
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "engine/engine.hpp"
 #include "engine/format.hpp"
 #include "game/skills/skill_ids.hpp"
 #include "game/skills/skill_manager.hpp"

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
 #include "game/characterclass.hpp"
 
 namespace dawn::game {

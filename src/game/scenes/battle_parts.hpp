@@ -1,8 +1,12 @@
 // The pieces of the battle scene, built in this order by build_battle_scene.
 #pragma once
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
 #include "engine/widgets.hpp"
+
+namespace dawn {
+class Engine;
+}
 
 namespace dawn::game {
 

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "engine/engine.hpp"
 #include "engine/format.hpp"
 #include "game/player/class_table.hpp"
 #include "game/scenes/start_parts.hpp"

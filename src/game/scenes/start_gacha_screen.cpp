@@ -1,3 +1,4 @@
+#include "engine/engine.hpp"
 #include "game/scenes/sheet_figures.hpp"
 #include "game/scenes/start_parts.hpp"
 #include "game/scenes/ui_builders.hpp"

@@ -3,6 +3,7 @@
 // from when a page is empty, the selected entry and the chosen slot, and what an upgrade made.
 #include <memory>
 
+#include "engine/engine.hpp"
 #include "engine/format.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/scenes/start_parts.hpp"

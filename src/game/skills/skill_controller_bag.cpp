@@ -1,3 +1,4 @@
+#include "engine/engine.hpp"
 #include "engine/format.hpp"
 #include "game/player/pdata_startscene.hpp"
 #include "game/save/player_savedata.hpp"

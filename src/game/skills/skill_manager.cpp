@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/engine.hpp"
 #include "engine/format.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/skills/skill_ids.hpp"

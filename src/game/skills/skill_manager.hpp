@@ -5,8 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
 #include "engine/widgets.hpp"
+
+namespace dawn {
+class Engine;
+}
 
 namespace dawn::game {
 

@@ -1,5 +1,6 @@
 #include "game/skills/skills_.hpp"
 
+#include "engine/engine.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/skills/skill_manager.hpp"
 #include "game/skills/skill_texts.hpp"

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/engine.hpp"
 #include "engine/format.hpp"
 #include "game/audio/audiomanager_.hpp"
 #include "game/player/pdata_startscene.hpp"

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/engine.hpp"
 #include "engine/format.hpp"
 #include "game/player/pdata_startscene.hpp"
 #include "game/save/player_savedata.hpp"

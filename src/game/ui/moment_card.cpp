@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/engine.hpp"
 #include "game/map/player_movement.hpp"
 
 namespace dawn::game {

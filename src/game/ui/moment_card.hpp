@@ -4,7 +4,8 @@
 // keeps the player standing until it is gone.
 #pragma once
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
+#include "engine/sequence.hpp"
 
 namespace dawn::game {
 
