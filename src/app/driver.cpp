@@ -21,6 +21,8 @@
 #include "app/sdl_url_opener.hpp"
 #include "engine/engine.hpp"
 #include "engine/house_ads.hpp"
+#include "engine/log.hpp"
+#include "engine/random.hpp"
 #include "engine/ui.hpp"
 #include "engine/widgets.hpp"
 #include "game/ads/own_house_ad.hpp"

@@ -8,6 +8,7 @@
 #include "app/png_file.hpp"
 #include "app/screen_rect.hpp"
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "engine/ui.hpp"
 #include "game/save/player_savedata.hpp"
 

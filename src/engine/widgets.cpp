@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 
 namespace dawn {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "engine/widgets.hpp"
 #include "game/game.hpp"
 #include "game/map/hint_placement.hpp"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/log.hpp"
 #include "game/ads/ad_manager.hpp"
 #include "support/game_fixture.hpp"
 

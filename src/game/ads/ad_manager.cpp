@@ -2,6 +2,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/format.hpp"
+#include "engine/log.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/ui/language.hpp"
 

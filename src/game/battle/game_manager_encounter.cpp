@@ -4,7 +4,9 @@
 #include <cstdint>
 
 #include "engine/format.hpp"
+#include "engine/log.hpp"
 #include "engine/physics.hpp"
+#include "engine/random.hpp"
 #include "game/battle/battle_lines.hpp"
 #include "game/battle/battle_moments.hpp"
 #include "game/battle/enemy_data_.hpp"

@@ -1,6 +1,7 @@
 #include "game/map/world_map_warp.hpp"
 
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "game/map/camera_follow.hpp"
 #include "game/map/player_movement.hpp"
 #include "game/map/tppoint.hpp"

@@ -1,4 +1,5 @@
 #include "engine/format.hpp"
+#include "engine/log.hpp"
 #include "game/player/active_effects.hpp"
 #include "game/player/passive_bonus.hpp"
 #include "game/player/player_data_.hpp"

@@ -8,6 +8,8 @@
 
 #include "engine/engine.hpp"
 #include "engine/format.hpp"
+#include "engine/log.hpp"
+#include "engine/platform.hpp"
 #include "game/skills/skill_ids.hpp"
 #include "game/skills/skill_manager.hpp"
 

@@ -5,6 +5,8 @@
 
 #include "engine/engine.hpp"
 #include "engine/format.hpp"
+#include "engine/log.hpp"
+#include "engine/platform.hpp"
 #include "game/player/class_table.hpp"
 #include "game/scenes/start_parts.hpp"
 #include "game/scenes/ui_builders.hpp"

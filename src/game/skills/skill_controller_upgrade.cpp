@@ -1,5 +1,6 @@
 #include "engine/engine.hpp"
 #include "engine/format.hpp"
+#include "engine/log.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/skills/skill_controller_startscene.hpp"
 #include "game/skills/skill_count.hpp"

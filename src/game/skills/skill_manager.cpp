@@ -4,6 +4,8 @@
 
 #include "engine/engine.hpp"
 #include "engine/format.hpp"
+#include "engine/log.hpp"
+#include "engine/platform.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/skills/skill_ids.hpp"
 #include "game/skills/skill_texts.hpp"

@@ -2,6 +2,8 @@
 
 #include "engine/engine.hpp"
 #include "engine/format.hpp"
+#include "engine/log.hpp"
+#include "engine/platform.hpp"
 #include "game/audio/audiomanager_.hpp"
 #include "game/player/pdata_startscene.hpp"
 #include "game/save/player_savedata.hpp"
