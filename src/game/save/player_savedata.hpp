@@ -8,7 +8,8 @@
 
 #include "engine/object.hpp"
 #include "engine/objref.hpp"
-#include "game/characterclass.hpp"
+#include "game/common/characterclass.hpp"
+#include "game/save/skill_catalogue_size.hpp"
 
 namespace dawn::game {
 

@@ -1,7 +1,7 @@
 #include "engine/engine.hpp"
 #include "game/flow/scenemanager.hpp"
 #include "game/scenes/scenes.hpp"
-#include "game/scenes/ui_builders.hpp"
+#include "game/ui/ui_builders.hpp"
 
 namespace dawn::game {
 

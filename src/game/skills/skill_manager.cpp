@@ -6,10 +6,10 @@
 #include "engine/format.hpp"
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
+#include "game/common/language.hpp"
+#include "game/common/skill_ids.hpp"
 #include "game/save/player_savedata.hpp"
-#include "game/skills/skill_ids.hpp"
 #include "game/skills/skill_texts.hpp"
-#include "game/ui/language.hpp"
 
 namespace dawn::game {
 

@@ -8,6 +8,7 @@
 #include "engine/object.hpp"
 #include "engine/objref.hpp"
 #include "engine/widgets.hpp"
+#include "game/save/skill_catalogue_size.hpp"
 
 namespace dawn {
 class Engine;
@@ -15,7 +16,7 @@ class Engine;
 
 namespace dawn::game {
 
-class skill_manager : public Behaviour {
+class skill_manager : public Behaviour, public skill_catalogue_size {
   public:
     struct passiveskill {
         int ID = 0;
@@ -53,6 +54,9 @@ class skill_manager : public Behaviour {
     bool load_lists(const std::string& text, const std::string& source);
 
     Record record_of(int id) const;
+
+    size_t passive_count() const override { return mypassiveskilllist.passiveskill.size(); }
+    size_t active_count() const override { return myactiveskilllist.activeskill.size(); }
 
     void start() override;
     void checkSkill(int slotid);

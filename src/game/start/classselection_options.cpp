@@ -5,10 +5,10 @@
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
 #include "game/audio/audiomanager_.hpp"
-#include "game/player/pdata_startscene.hpp"
+#include "game/common/language.hpp"
 #include "game/save/player_savedata.hpp"
+#include "game/skills/pdata_startscene.hpp"
 #include "game/start/classselection.hpp"
-#include "game/ui/language.hpp"
 #include "game/ui/localized_label.hpp"
 
 namespace dawn::game {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/ui/language.hpp"
+#include "game/common/language.hpp"
 
 namespace dawn {
 class Engine;
