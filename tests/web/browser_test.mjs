@@ -2,9 +2,13 @@
 // served on 127.0.0.1 and the game's own script driver runs inside it. What its scripts write
 // must equal byte for byte what the native binary writes for the same scripts and seed; a real
 // mouse click on the canvas must reach the class pages and let the game's sound out; a save must
-// survive a reload; a second tab must say the game is open elsewhere; a browser without sound
-// must not stop the game; the loading bar must follow a gzipped download. Its pictures of the
-// start scene, a battle and the result must look as the native ones.
+// survive a reload; a second tab must say the game is open elsewhere and start once the first
+// closes; a browser without sound must not stop the game; the loading bar must follow a gzipped
+// download. Its pictures of the start scene, a battle and the result must look as the native
+// ones. At every pixel ratio on both renderers the picture must fill the canvas and a tap land
+// on what is drawn; an upright phone must see the card asking to turn it; served by
+// scripts/web-serve the page must come compressed, start offline and take a new build at the
+// next launch; leaving during a run must ask first.
 //
 //   node tests/web/browser_test.mjs --native build/release/dawnrpg --page build/web/page [--shots DIR]
 //
