@@ -336,10 +336,13 @@ function get(url, accept) {
   });
 }
 // The share of the canvas the picture covers: the box around every pixel that is not the
-// canvas's own black, over the canvas (a picture in one corner covers that corner).
-async function pictureCover(page) {
+// canvas's own black, over the canvas (a picture in one corner covers that corner); and the
+// colour drawn at a point of the logical screen.
+async function pictureCover(page, [lx, ly]) {
   const box = await page.locator('#canvas').boundingBox();
   const { width, height, px } = decodePng(await page.screenshot({ clip: box }));
+  const at = (Math.floor(ly * height / 1080) * width + Math.floor(lx * width / 1920)) * 4;
+  const drawn = [px[at], px[at + 1], px[at + 2]];
   let x0 = width, y0 = height, x1 = -1, y1 = -1;
   for (let y = 0; y < height; y++)
     for (let x = 0; x < width; x++) {
@@ -347,7 +350,7 @@ async function pictureCover(page) {
       if (px[i] + px[i + 1] + px[i + 2] <= 6) continue;
       x0 = Math.min(x0, x); x1 = Math.max(x1, x); y0 = Math.min(y0, y); y1 = Math.max(y1, y);
     }
-  return x1 < 0 ? 0 : (x1 - x0 + 1) * (y1 - y0 + 1) / (width * height);
+  return { cover: x1 < 0 ? 0 : (x1 - x0 + 1) * (y1 - y0 + 1) / (width * height), drawn };
 }
 async function densityCase(label, env, ratio) {
   const context = await browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: ratio, hasTouch: true });
@@ -355,8 +358,13 @@ async function densityCase(label, env, ratio) {
   const w = await inAWindow(page, { env });
   await w.open();
   const english = await w.waitFor('languagepanel_1');
-  const cover = english ? await pictureCover(page) : 0;
+  // Where the tap goes, a little inside the button's left edge (its text is in the middle):
+  // the button's blue must be drawn there.
+  const { cover, drawn } = english ? await pictureCover(page, [english[0] + english[2] * 0.1, english[1] + english[3] / 2])
+                                   : { cover: 0, drawn: [] };
   check(cover >= 0.99, `${label} at a pixel ratio of ${ratio}: the picture covers the canvas`, `${(100 * cover).toFixed(1)} %`);
+  check(drawn[2] > drawn[0] + 60 && drawn[2] > drawn[1] + 30,
+        `${label} at a pixel ratio of ${ratio}: the English button is drawn where the tap lands`, JSON.stringify(drawn));
   if (shotsDir && ratio === 3) await page.screenshot({ path: path.join(shotsDir, `phone-${env.split('=')[1]}-ratio3.png`) });
   if (english) await w.tap(english);
   const chosen = english && await w.waitFor('menu_classes', 15000) !== null;
@@ -492,7 +500,8 @@ try {
     await cdp.send('Network.emulateNetworkConditions',
                    { offline: false, latency: 20, downloadThroughput: 8e6 / 8, uploadThroughput: 8e6 / 8 });
     let wasmIn = false;
-    page.on('requestfinished', r => { if (r.url().endsWith('/dawnrpg.wasm')) wasmIn = true; });
+    // The wasm goes by the build's name: dawnrpg.wasm?v=BUILD.
+    page.on('requestfinished', r => { if (/\/dawnrpg\.wasm(\?|$)/.test(r.url())) wasmIn = true; });
     await page.goto(`http://127.0.0.1:${gzipped.address().port}/index.html?args=--headless`);
     const seen = [];
     for (;;) {
