@@ -21,7 +21,7 @@
 #include "game/player/player_data_.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/scenes/scenes.hpp"
-#include "game/scenes/ui_builders.hpp"
+#include "game/ui/ui_builders.hpp"
 
 namespace {
 

@@ -1,33 +1,27 @@
+// The front end's window: SDL's video on a display that can show one, the renderer chosen for
+// it, fullscreen, and the offscreen target that draws when headless or for screenshots. What
+// the front end does with them lives beside it: the frame shown (frame_presenter.cpp), the
+// events (window_events.cpp; pointer_input, key_routing and pad_input.cpp by device), the
+// screenshot (screenshot.cpp) and the audio device (audio_device.cpp).
 #include "app/frontend.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <future>
-#include <unordered_map>
 
 #include "app/font.hpp"
-#include "app/key_input.hpp"
-#include "app/mixer_audio.hpp"
-#include "app/png_file.hpp"
 #include "app/renderer.hpp"
 #include "app/sdl_subsystems.hpp"
-#include "engine/engine.hpp"
 #include "engine/task_runner.hpp"
-#include "engine/ui.hpp"
-#include "game/flow/quit_confirm.hpp"
-#include "game/scenes/scenes.hpp"
 
 namespace dawn::app {
 
 namespace {
 
 constexpr Uint32 kWindowSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
-constexpr float kPadDeadZone = 0.2f;
-constexpr float kPadPushed = 0.6f, kPadReleased = 0.3f;  // the stick moving the focus on a menu
 
 // Software OpenGL looks accelerated to SDL but draws on the CPU, slower than SDL's own
 // software renderer.
@@ -245,285 +239,6 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
     return true;
 }
 
-namespace {
-constexpr float kMaxDensity = 2;
-}  // namespace
-
-void Frontend::fit_frame_to_window() {
-    int ow = 0, oh = 0;
-    if (SDL_GetRendererOutputSize(window_renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;
-    // A window smaller than the logical screen is drawn at its own size, so the present is a
-    // plain copy instead of a scaled one (the layout stays in logical pixels). Larger, whole
-    // output pixels per logical pixel, so no copy lands between pixels; at most 2: a 4K frame
-    // already holds 33 MB; larger screens scale it up.
-    const float fit = std::min(float(ow) / float(kLogicalWidth), float(oh) / float(kLogicalHeight));
-    const float density = fit < 1 ? fit : std::min(std::floor(fit), kMaxDensity);
-    const int w = int(std::lround(float(kLogicalWidth) * density));
-    const int h = int(std::lround(float(kLogicalHeight) * density));
-    if (software_window_ && fills_window_at(w, h, ow, oh)) return draw_into_window_at(density);
-    direct_ = false;
-    if (frame_) {
-        int fw = 0, fh = 0;
-        SDL_QueryTexture(frame_, nullptr, nullptr, &fw, &fh);
-        if (fw == w && fh == h) return;
-    }
-    // In the window's own pixel format and without blending, the software renderer scales the
-    // frame straight into the window; in another format, or blended, it first copies the frame
-    // into temporary surfaces, on every present (3.7 MB allocated anew for a 1280 x 720 window).
-    SDL_Texture* frame = make_frame(w, h);
-    if (!frame) return;  // the frame there is stays, at its density
-    SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
-    if (frame_) SDL_DestroyTexture(frame_);
-    frame_ = frame;
-    density_ = density;
-    if (window_drawer_) window_drawer_->set_density(density);
-    fit_drawer_to_frame();
-    redraw_ = true;
-}
-
-SDL_Texture* Frontend::make_frame(int w, int h) {
-    Uint32 format = SDL_GetWindowPixelFormat(window_);
-    if (SDL_BYTESPERPIXEL(format) != 4 || SDL_ISPIXELFORMAT_INDEXED(format))
-        format = SDL_PIXELFORMAT_ARGB8888;
-    return SDL_CreateTexture(window_renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
-}
-
-bool Frontend::fills_window_at(int w, int h, int ow, int oh) {
-    const float fit = std::min(float(ow) / float(kLogicalWidth), float(oh) / float(kLogicalHeight));
-    return std::lround(float(kLogicalWidth) * fit) == w && std::lround(float(kLogicalHeight) * fit) == h;
-}
-
-// The window's own surface keeps the last frame as a frame texture would: no second copy of it
-// is kept, and the parts that changed are drawn into it and sent.
-void Frontend::draw_into_window_at(float density) {
-    if (direct_ && !frame_ && density == density_) return;
-    if (frame_) SDL_DestroyTexture(frame_);
-    frame_ = nullptr;
-    direct_ = true;
-    density_ = density;
-    if (window_drawer_) window_drawer_->set_density(density);
-    fit_drawer_to_frame();
-    redraw_ = true;
-}
-
-void Frontend::fit_drawer_to_frame() {
-    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-    if (frame_) SDL_QueryTexture(frame_, &format, nullptr, nullptr, nullptr);
-    if (direct_) format = SDL_GetWindowPixelFormat(window_);  // a format the surface has
-    if (window_drawer_) window_drawer_->set_target_format(format);
-}
-
-std::string Frontend::renderer_name() const {
-    SDL_Renderer* r = window_renderer_ ? window_renderer_ : offscreen_ ? offscreen_->renderer : nullptr;
-    if (!r) return "software";  // what the offscreen target gets
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(r, &info) != 0) return "unknown";
-    return info.name;
-}
-
-size_t Frontend::text_cache_misses() const {
-    size_t n = window_drawer_ ? window_drawer_->text().misses() : 0;
-    if (offscreen_) n += offscreen_->drawer->text().misses();
-    return n;
-}
-
-TextLayout Frontend::label_layout(const dawn::Label& label) { return drawer().label_layout(label); }
-
-void Frontend::render(dawn::Engine& engine) {
-    last_engine_ = &engine;
-    present_.reset();
-    if (window_drawer_) {
-        if (direct_) return draw_into_window(engine);
-        if (frame_) {
-            SDL_SetRenderTarget(window_renderer_, frame_);
-            SDL_RenderSetScale(window_renderer_, density_, density_);  // a target starts at 1
-        }
-        // The frame texture keeps the last frame, so a step of the figures redraws only them.
-        window_drawer_->draw_changes(engine, frame_ && shown_ && !redraw_);
-        if (frame_) {
-            SDL_SetRenderTarget(window_renderer_, nullptr);
-            if (presents_in_parts()) return copy_frame_in_parts();
-            SDL_SetRenderDrawColor(window_renderer_, 0, 0, 0, 255);
-            SDL_RenderClear(window_renderer_);
-            SDL_RenderCopy(window_renderer_, frame_, nullptr, nullptr);
-        }
-    } else {
-        drawer().draw(engine);
-        SDL_RenderFlush(offscreen_->renderer);
-    }
-}
-
-Renderer& Frontend::drawer() {
-    if (window_drawer_) return *window_drawer_;
-    std::string error;
-    if (!offscreen_ && !open_offscreen(error)) {
-        // Only a failed allocation stops a software renderer on a memory surface.
-        std::fprintf(stderr, "dawnrpg: %s\n", error.c_str());
-        std::abort();
-    }
-    return *offscreen_->drawer;
-}
-
-// Where the frame fills the window's letter-boxed area at 1:1: below the logical size, and at a
-// whole density that fits exactly. A larger window scales the frame up, whole.
-bool Frontend::presents_in_parts() const {
-    if (!software_window_ || !frame_) return false;
-    int fw = 0, fh = 0, ow = 0, oh = 0;
-    SDL_QueryTexture(frame_, nullptr, nullptr, &fw, &fh);
-    if (SDL_GetRendererOutputSize(window_renderer_, &ow, &oh) != 0) return false;
-    return fills_window_at(fw, fh, ow, oh);
-}
-
-void Frontend::copy_frame_in_parts() {
-    int fw = 0, fh = 0, ow = 0, oh = 0;
-    SDL_QueryTexture(frame_, nullptr, nullptr, &fw, &fh);
-    SDL_GetRendererOutputSize(window_renderer_, &ow, &oh);
-    // In window pixels for the copy, the frame in the middle; the logical size comes back after.
-    SDL_RenderSetLogicalSize(window_renderer_, 0, 0);
-    const SDL_Rect frame{(ow - fw) / 2, (oh - fh) / 2, fw, fh};
-    std::vector<SDL_Rect> parts = changed_parts(frame);
-    if (window_drawer_->last_areas()) {
-        for (const SDL_Rect& dst : parts) {
-            const SDL_Rect src{dst.x - frame.x, dst.y - frame.y, dst.w, dst.h};
-            SDL_RenderCopy(window_renderer_, frame_, &src, &dst);
-        }
-    } else {
-        SDL_SetRenderDrawColor(window_renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(window_renderer_);
-        SDL_RenderCopy(window_renderer_, frame_, nullptr, &frame);
-    }
-    SDL_RenderSetLogicalSize(window_renderer_, kLogicalWidth, kLogicalHeight);
-    present_ = std::move(parts);
-}
-
-// The window's pixels the last draw changed, `frame` being where the frame lies in the window:
-// each area's edges rounded outward and one more pixel each way; the whole window after a
-// whole draw.
-std::vector<SDL_Rect> Frontend::changed_parts(const SDL_Rect& frame) const {
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(window_renderer_, &ow, &oh);
-    const auto& areas = window_drawer_->last_areas();
-    if (!areas) return {{0, 0, ow, oh}};
-    std::vector<SDL_Rect> parts;
-    const SDL_Rect inside{0, 0, frame.w, frame.h};
-    for (const SDL_Rect& a : *areas) {
-        const int x0 = int(std::floor(float(a.x) * density_)) - 1,
-                  y0 = int(std::floor(float(a.y) * density_)) - 1;
-        const SDL_Rect around{x0, y0, int(std::ceil(float(a.x + a.w) * density_)) + 1 - x0,
-                              int(std::ceil(float(a.y + a.h) * density_)) + 1 - y0};
-        SDL_Rect part{};
-        if (!SDL_IntersectRect(&around, &inside, &part)) continue;
-        parts.push_back({part.x + frame.x, part.y + frame.y, part.w, part.h});
-    }
-    return parts;
-}
-
-// Draws in window pixels at the frame's density inside its letter-boxed place; after a whole
-// draw the bars around it are made black again (a clear fills the whole window).
-void Frontend::draw_into_window(dawn::Engine& engine) {
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(window_renderer_, &ow, &oh);
-    const int fw = int(std::lround(float(kLogicalWidth) * density_));
-    const int fh = int(std::lround(float(kLogicalHeight) * density_));
-    const SDL_Rect frame{(ow - fw) / 2, (oh - fh) / 2, fw, fh};
-    SDL_RenderSetLogicalSize(window_renderer_, 0, 0);  // a viewport set at a scale of 1
-    SDL_RenderSetViewport(window_renderer_, &frame);
-    SDL_RenderSetScale(window_renderer_, density_, density_);
-    window_drawer_->draw_changes(engine, shown_ && !redraw_);
-    if (!window_drawer_->last_areas()) {
-        SDL_RenderSetViewport(window_renderer_, nullptr);
-        SDL_RenderSetScale(window_renderer_, 1, 1);
-        const SDL_Rect bars[] = {{0, 0, ow, frame.y},
-                                 {0, frame.y + fh, ow, oh - frame.y - fh},
-                                 {0, frame.y, frame.x, fh},
-                                 {frame.x + fw, frame.y, ow - frame.x - fw, fh}};
-        SDL_SetRenderDrawColor(window_renderer_, 0, 0, 0, 255);
-        for (const SDL_Rect& bar : bars)
-            if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(window_renderer_, &bar);
-    }
-    present_ = changed_parts(frame);
-    SDL_RenderSetLogicalSize(window_renderer_, kLogicalWidth, kLogicalHeight);
-}
-
-void Frontend::present() {
-    if (!window_renderer_) return;
-    if (!present_) return SDL_RenderPresent(window_renderer_);
-    // The software renderer's present sends the whole window; the parts go alone.
-    SDL_RenderFlush(window_renderer_);
-    if (!present_->empty()) SDL_UpdateWindowSurfaceRects(window_, present_->data(), int(present_->size()));
-}
-
-bool Frontend::show(dawn::Engine& engine) {
-    std::uint64_t hash = drawer().state_hash(engine);
-    if (shown_ && !redraw_ && hash == shown_hash_) return false;
-    render(engine);
-    if (window_ && !shown_) {
-        // The first picture is ready before the window maps; it goes up right after.
-        SDL_RenderFlush(window_renderer_);
-        SDL_ShowWindow(window_);
-    }
-    present();
-    shown_ = true;
-    redraw_ = false;
-    shown_hash_ = hash;
-    ++drawn_frames_;
-    return true;
-}
-
-void Frontend::wait_for_event(double seconds) {
-    if (seconds <= 0) return;
-    int ms = static_cast<int>(seconds * 1000);
-    if (!window_) {
-        if (ms > 0) SDL_Delay(Uint32(ms));
-        return;
-    }
-    // Wakes early when an event comes in; the event stays queued for pump_events.
-    SDL_WaitEventTimeout(nullptr, std::max(ms, 1));
-}
-
-bool Frontend::save_png(const std::string& path, std::string& error) {
-    if (!last_engine_) {
-        error = "no frame has been rendered yet";
-        return false;
-    }
-    // The frame as the window shows it, at its density: drawn again, then read back; drawn
-    // into a texture made for it where the window's surface is the frame.
-    const int w = int(std::lround(float(kLogicalWidth) * density_));
-    const int h = int(std::lround(float(kLogicalHeight) * density_));
-    SDL_Texture* target = window_ && direct_ && density_ >= 1 ? make_frame(w, h) : frame_;
-    if (window_ && target && density_ >= 1) {
-        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_SetRenderTarget(window_renderer_, target);
-        SDL_RenderSetScale(window_renderer_, density_, density_);
-        window_drawer_->draw(*last_engine_);
-        SDL_RenderSetScale(window_renderer_, 1, 1);
-        bool read = shot && SDL_RenderReadPixels(window_renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                                 shot->pixels, shot->pitch) == 0;
-        SDL_SetRenderTarget(window_renderer_, nullptr);
-        std::string why;
-        bool saved = read && write_png_file(shot, path, why);
-        if (!saved)
-            error = read ? "cannot write " + path + ": " + why
-                         : std::string("cannot read the frame: ") + SDL_GetError();
-        SDL_FreeSurface(shot);
-        if (target != frame_) SDL_DestroyTexture(target);
-        redraw_ = true;
-        return saved;
-    }
-    if (window_) {
-        // The window's back buffer may be gone after present, and a frame drawn below the
-        // logical size would lose detail: draw offscreen at 1920 x 1080.
-        if (!offscreen_ && !open_offscreen(error)) return false;
-        offscreen_->drawer->draw(*last_engine_);
-        SDL_RenderFlush(offscreen_->renderer);
-    }
-    if (std::string why; !write_png_file(offscreen_->surface, path, why)) {
-        error = "cannot write " + path + ": " + why;
-        return false;
-    }
-    return true;
-}
-
 void Frontend::toggle_fullscreen() {
     set_fullscreen((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0);
 }
@@ -550,217 +265,31 @@ void Frontend::set_fullscreen(bool on) {
     }
 }
 
-void Frontend::focus(dawn::Engine& engine, bool focused) {
-    focused_ = focused;
-    if (!focused) release_all_keys(engine);
-    engine.time().paused = !focused;
-    engine.audio().set_paused(!focused);
+Renderer& Frontend::drawer() {
+    if (window_drawer_) return *window_drawer_;
+    std::string error;
+    if (!offscreen_ && !open_offscreen(error)) {
+        // Only a failed allocation stops a software renderer on a memory surface.
+        std::fprintf(stderr, "dawnrpg: %s\n", error.c_str());
+        std::abort();
+    }
+    return *offscreen_->drawer;
 }
 
-bool Frontend::key(dawn::Engine& engine, std::string_view name, bool down, bool alt, bool shift) {
-    KeyChord chord = parse_chord(name);
-    alt = alt || chord.alt;
-    shift = shift || chord.shift;
-    char buffer[64] = {};
-    chord.key.copy(buffer, std::min(chord.key.size(), sizeof buffer - 1));
-    SDL_Keycode code = SDL_GetKeyFromName(buffer);
-    if (down && code == SDLK_ESCAPE) {
-        // Back out of the topmost panel; with none open the start scene's menu asks whether to
-        // quit (a scene without the question quits at once).
-        if (engine.ui().focus().back() || engine.scene_index() != game::kStartScene) return true;
-        auto* confirm = engine.find<game::quit_confirm>();
-        return confirm && confirm->ask();
-    }
-    if (down && (code == SDLK_F11 || (code == SDLK_RETURN && alt))) {
-        if (window_) toggle_fullscreen();
-        return true;
-    }
-    key_event(engine, chord.key, down, shift);
-    return true;
+std::string Frontend::renderer_name() const {
+    SDL_Renderer* r = window_renderer_ ? window_renderer_ : offscreen_ ? offscreen_->renderer : nullptr;
+    if (!r) return "software";  // what the offscreen target gets
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0) return "unknown";
+    return info.name;
 }
 
-void Frontend::handle_pad_axis(dawn::Engine& engine, const SDL_ControllerAxisEvent& e) {
-    float v = float(e.value) / 32767.0f;
-    if (e.axis == SDL_CONTROLLER_AXIS_LEFTX)
-        pad_x_ = v;
-    else if (e.axis == SDL_CONTROLLER_AXIS_LEFTY)
-        pad_y_ = -v;  // the pad's y points down, the joystick's up
-    else
-        return;
-    dawn::Vec2 axes{std::clamp(pad_x_, -1.0f, 1.0f), std::clamp(pad_y_, -1.0f, 1.0f)};
-    if (axes.length() < kPadDeadZone) axes = {};
-    pad_axes(engine, axes);
-    // On a menu a push of the stick moves the focus once, as the d-pad does; it moves again
-    // only after the stick has come back near the centre.
-    if (axes.length() < kPadReleased) {
-        stick_pushed_ = false;
-    } else if (!stick_pushed_ && axes.length() >= kPadPushed) {
-        stick_pushed_ = true;
-        dawn::KeyFocus& focus = engine.ui().focus();
-        if (!focus.joystick_reachable()) {
-            using dawn::Direction;
-            focus.move(std::fabs(axes.x) >= std::fabs(axes.y)
-                           ? (axes.x > 0 ? Direction::right : Direction::left)
-                           : (axes.y > 0 ? Direction::up : Direction::down));
-        }
-    }
+size_t Frontend::text_cache_misses() const {
+    size_t n = window_drawer_ ? window_drawer_->text().misses() : 0;
+    if (offscreen_) n += offscreen_->drawer->text().misses();
+    return n;
 }
 
-bool Frontend::pump_events(dawn::Engine& engine) {
-    if (!window_) return true;
-    SDL_Event e;
-    bool running = true;
-    while (SDL_PollEvent(&e)) running = handle_event(engine, e) && running;
-    return running;
-}
-
-void Frontend::handle_pad_button(dawn::Engine& engine, const SDL_ControllerButtonEvent& e) {
-    bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
-    switch (e.button) {
-        // The d-pad acts as the arrow keys, A as Enter.
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return key_event(engine, "Left", down);
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return key_event(engine, "Right", down);
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return key_event(engine, "Up", down);
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return key_event(engine, "Down", down);
-        case SDL_CONTROLLER_BUTTON_A: return key_event(engine, "Return", down);
-        case SDL_CONTROLLER_BUTTON_B:  // backs out of a panel, never quits
-            if (down) engine.ui().focus().back();
-            return;
-        default: return;
-    }
-}
-
-bool Frontend::close_asked(dawn::Engine& engine) {
-    // During a run the question comes first, since leaving loses the run; a second close while
-    // it shows, or a close anywhere else, quits.
-    if (engine.scene_index() != game::kBattleScene) return false;
-    auto* confirm = engine.find<game::quit_confirm>();
-    return confirm && confirm->ask();
-}
-
-bool Frontend::handle_window_event(dawn::Engine& engine, const SDL_Event& e) {
-    switch (e.type) {
-        case SDL_QUIT: return false;
-        case SDL_RENDER_TARGETS_RESET:
-            redraw_ = true;  // the frame texture lost its picture
-            break;
-        case SDL_RENDER_DEVICE_RESET:
-            // Every texture is gone (a phone's GL context lost, a GPU reset): make them anew.
-            if (window_drawer_) window_drawer_->drop_textures();
-            if (frame_) SDL_DestroyTexture(frame_);
-            frame_ = nullptr;
-            if (window_renderer_) fit_frame_to_window();
-            redraw_ = true;
-            break;
-        case SDL_WINDOWEVENT:
-            // Shown, exposed, resized, restored: the window needs its picture again.
-            redraw_ = true;
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) return close_asked(engine);
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fit_frame_to_window();
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focus(engine, false);
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus(engine, true);
-            break;
-        default: break;
-    }
-    return true;
-}
-
-void Frontend::handle_pointer_event(dawn::Engine& engine, const SDL_Event& e) {
-    dawn::Ui& ui = engine.ui();
-    // Renderer logical size: mouse positions arrive in logical pixels, fingers as 0..1 of it.
-    auto finger = [](const SDL_TouchFingerEvent& f) {
-        return dawn::Vec2{f.x * kLogicalWidth, f.y * kLogicalHeight};
-    };
-    switch (e.type) {
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                ui.pointer_down({float(e.button.x), float(e.button.y)});
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                ui.pointer_up({float(e.button.x), float(e.button.y)});
-            break;
-        case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            if (e.motion.state & SDL_BUTTON_LMASK)
-                ui.pointer_move({float(e.motion.x), float(e.motion.y)});
-            else
-                ui.pointer_hover({float(e.motion.x), float(e.motion.y)});
-            break;
-        // One finger at a time is the pointer; the mouse events SDL makes from touches are
-        // skipped above.
-        case SDL_FINGERDOWN:
-            if (!finger_down_) {
-                finger_down_ = true;
-                finger_ = e.tfinger.fingerId;
-                ui.pointer_down(finger(e.tfinger));
-            }
-            break;
-        case SDL_FINGERMOTION:
-            if (finger_down_ && e.tfinger.fingerId == finger_) ui.pointer_move(finger(e.tfinger));
-            break;
-        case SDL_FINGERUP:
-            if (finger_down_ && e.tfinger.fingerId == finger_) {
-                finger_down_ = false;
-                ui.pointer_up(finger(e.tfinger));
-            }
-            break;
-        default: break;
-    }
-}
-
-void Frontend::handle_pad_device(dawn::Engine& engine, const SDL_ControllerDeviceEvent& e) {
-    if (e.type == SDL_CONTROLLERDEVICEADDED) {
-        if (SDL_GameController* pad = SDL_GameControllerOpen(e.which)) pads_.push_back(pad);
-        return;
-    }
-    SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.which);
-    if (auto it = std::find(pads_.begin(), pads_.end(), pad); pad && it != pads_.end()) {
-        SDL_GameControllerClose(pad);
-        pads_.erase(it);
-        pad_x_ = pad_y_ = 0;
-        stick_pushed_ = false;
-        pad_axes(engine, {});
-    }
-}
-
-bool Frontend::handle_event(dawn::Engine& engine, const SDL_Event& e) {
-    switch (e.type) {
-        case SDL_QUIT:
-        case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET:
-        case SDL_WINDOWEVENT: return handle_window_event(engine, e);
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            if (!e.key.repeat)
-                return key(engine, SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN,
-                           (e.key.keysym.mod & KMOD_ALT) != 0, (e.key.keysym.mod & KMOD_SHIFT) != 0);
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION:
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: handle_pointer_event(engine, e); break;
-        case SDL_CONTROLLERDEVICEADDED:
-        case SDL_CONTROLLERDEVICEREMOVED: handle_pad_device(engine, e.cdevice); break;
-        case SDL_CONTROLLERAXISMOTION: handle_pad_axis(engine, e.caxis); break;
-        case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: handle_pad_button(engine, e.cbutton); break;
-        default: break;
-    }
-    return true;
-}
-
-std::unique_ptr<dawn::AudioOutput> Frontend::open_audio(bool headless) {
-    std::unique_ptr<dawn::AudioOutput> out;
-    if (!headless) {
-        out = open_mixer_audio();
-        if (!out) std::fprintf(stderr, "dawnrpg: no audio device: sound is off\n");
-    }
-    if (!out) out = std::make_unique<dawn::SilentAudioOutput>();
-    out->set_paused(!focused_);  // a window already left before the device opened
-    return out;
-}
+TextLayout Frontend::label_layout(const dawn::Label& label) { return drawer().label_layout(label); }
 
 }  // namespace dawn::app

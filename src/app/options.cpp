@@ -14,6 +14,9 @@ std::string usage_text() {
            "  --seed N            seed of the random generator\n"
            "  --frame-time S      frame time in real seconds in headless mode (default 1/60)\n"
            "  --run-for S         stop after S seconds of the driver's clock and exit 0\n"
+           "                      (more than 0, at most " +
+           int_text(static_cast<long long>(kMaxRunFor)) +
+           ")\n"
            "  --script FILE       timed input script: lines of \"AT VERB ARGS\"\n"
            "  --log FILE          append the debug log to FILE\n"
            "  --verbose           the debug log on standard error too (else only its errors)\n"
@@ -26,13 +29,13 @@ std::string usage_text() {
 
 namespace {
 
-bool positive_seconds(const std::string& option, const std::string& text, float& out, std::string& error) {
-    double v;
-    if (!parse_decimal(text, v) || !(v > 0) || v > 1e6) {
+// A finite number above zero: parse_decimal takes no "nan" or "inf", and one too large to
+// hold comes out infinite, which the callers' maximums refuse.
+bool positive_seconds(const std::string& option, const std::string& text, double& out, std::string& error) {
+    if (!parse_decimal(text, out) || !(out > 0)) {
         error = option + " needs a positive number of seconds, got \"" + text + "\"";
         return false;
     }
-    out = static_cast<float>(v);
     return true;
 }
 
@@ -46,16 +49,28 @@ bool read_seed(const std::string& text, std::uint64_t& seed, std::string& error)
 }
 
 bool read_frame_time(const std::string& text, float& frame_time, std::string& error) {
-    if (!positive_seconds("--frame-time", text, frame_time, error)) return false;
-    if (frame_time < kMinFrameTime) {
+    double v;
+    if (!positive_seconds("--frame-time", text, v, error)) return false;
+    if (v < kMinFrameTime) {
         // The float the driver counts with: a smaller frame would barely move its clock.
         error = "--frame-time is at least " + float_text(kMinFrameTime) + " seconds, got \"" + text + "\"";
         return false;
     }
-    if (frame_time > Time::kMaxFrameTime) {
+    if (v > Time::kMaxFrameTime) {
         // A longer frame would count less game time than the driver's clock.
         error =
             "--frame-time is at most " + float_text(Time::kMaxFrameTime) + " seconds, got \"" + text + "\"";
+        return false;
+    }
+    frame_time = static_cast<float>(v);
+    return true;
+}
+
+bool read_run_for(const std::string& text, double& run_for, std::string& error) {
+    if (!positive_seconds("--run-for", text, run_for, error)) return false;
+    if (!(run_for <= kMaxRunFor)) {
+        error = "--run-for is at most " + int_text(static_cast<long long>(kMaxRunFor)) + " seconds, got \"" +
+                text + "\"";
         return false;
     }
     return true;
@@ -104,8 +119,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             if (!v || !read_frame_time(*v, o.frame_time, error)) return std::nullopt;
         } else if (a == "--run-for") {
             auto* v = value("seconds");
-            float s;
-            if (!v || !positive_seconds(a, *v, s, error)) return std::nullopt;
+            double s;
+            if (!v || !read_run_for(*v, s, error)) return std::nullopt;
             o.run_for = s;
         } else if (a == "--script") {
             auto* v = value("a file");

@@ -14,12 +14,15 @@ namespace dawn::app {
 // that rounds to zero as a float would never move it).
 inline constexpr float kMinFrameTime = 1e-4f;
 
+// The longest --run-for, about eleven and a half days: any longer run is surely a typing slip.
+inline constexpr double kMaxRunFor = 1e6;
+
 struct Options {
     bool headless = false;
     std::string data_dir;  // empty: the platform's per-user directory
     std::optional<std::uint64_t> seed;
     float frame_time = Time::kFrameTime;  // headless real seconds per frame
-    std::optional<float> run_for;         // driver-clock seconds, then exit 0
+    std::optional<double> run_for;        // driver-clock seconds, then exit 0
     std::string script;
     std::string log_file;
     bool help = false;

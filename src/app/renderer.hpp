@@ -4,6 +4,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -124,6 +126,9 @@ class Renderer {
     void draw_joystick(const dawn::Joystick& stick);
     void draw_label(const dawn::Label& label);
 
+    // A share held to 0..1, a value that is no number as 0: the fill amounts and positions of
+    // the widgets, wherever they are drawn or told apart.
+    static float clamp01(float v) { return std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f); }
     void set_draw_color(dawn::Color c);
     void fill_rect(const dawn::Rect& r, dawn::Color c);
     void fill_rounded(const dawn::Rect& r, float radius, dawn::Color c);

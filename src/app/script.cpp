@@ -196,6 +196,9 @@ std::optional<Command> parse_line(std::string_view rest, int line_no, const Regi
 
 Script parse_script(std::string_view text, std::string_view file_name, const Registry& registry) {
     Script script;
+    // Editors on some systems begin a UTF-8 file with a byte-order mark: it is no part of line 1.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
     int line_no = 0;
     size_t pos = 0;
     while (pos <= text.size()) {
@@ -204,6 +207,12 @@ Script parse_script(std::string_view text, std::string_view file_name, const Reg
             text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
         pos = end == std::string_view::npos ? text.size() + 1 : end + 1;
         ++line_no;
+        if (size_t nul = line.find('\0'); nul != std::string_view::npos) {
+            // Text never holds one; what follows it would be cut off where the line is printed.
+            LineErrors(script.errors, file_name, line_no)
+                .fail("a NUL byte at column " + std::to_string(nul + 1) + " (a script is text)");
+            continue;
+        }
         if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
         std::string_view rest = trim(line);
         if (rest.empty()) continue;

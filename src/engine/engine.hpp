@@ -141,6 +141,20 @@ class Engine {
         for (Component* c : it->second)
             if (!c->object().removed()) f(*static_cast<T*>(c));
     }
+    // The scene's first live object whose type derives from I, active or not: how a lower
+    // part of the game finds an object above it that it knows only by an interface. One type
+    // of a scene implements each such I. It looks at every type, so it serves a scene's
+    // creation and rare moments, not every frame.
+    template <class I>
+    I* find_implementing() const {
+        for (const auto& [type, list] : by_type_)
+            for (Component* c : list) {
+                if (c->object().removed()) continue;
+                if (auto* found = dynamic_cast<I*>(c)) return found;
+                break;  // every component of one list has the same type
+            }
+        return nullptr;
+    }
     // By registered type name (the script driver's `call`).
     Component* find_by_type_name(std::string_view type) const;
     // The first live object with the name, active or not, in creation order.

@@ -14,7 +14,7 @@
 #include "game/skills/skill_manager.hpp"
 #include "game/skills/skills_.hpp"
 #include "game/start/start_operations.hpp"
-#include "game/ui/moment_card.hpp"
+#include "game/ui/ui_operations.hpp"
 
 namespace dawn::game {
 
@@ -48,8 +48,8 @@ void register_operations(Registry& r) {
         .add("playerUGUI_R", &pd::playerUGUI_R)
         .add("playerUGUI_L_battleresult", &pd::playerUGUI_L_battleresult)
         .add("check_Tips_Language", &pd::check_Tips_Language);
-    r.registrar<moment_card>("moment_card").add("hide", &moment_card::hide);
-    register_audio_and_effect_operations(r);
+    register_audio_operations(r);
+    register_ui_operations(r);
     register_battle_operations(r);
     register_start_operations(r);
     register_ad_operations(r);

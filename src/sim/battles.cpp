@@ -10,7 +10,7 @@
 #include "game/player/player_data_.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/scenes/scenes.hpp"
-#include "game/scenes/ui_builders.hpp"
+#include "game/ui/ui_builders.hpp"
 #include "sim/chart.hpp"
 #include "sim/run_bot.hpp"
 #include "sim/sim_engine.hpp"
@@ -143,14 +143,15 @@ int battles_main(const Options& o) {
         std::printf("%-8s %s%-5d %5d %6.1f %8.2f %8.1f %8.1f\n", class_name(r.cls), r.boss ? "B" : "L",
                     r.enemy_level, r.player_level, 100.0 * r.wins / r.battles, r.seconds, r.hp_left,
                     r.exchanges);
+    bool written = true;
     if (!o.csv.empty()) {
-        CsvFile csv(o.csv,
-                    "class,enemy_level,boss,player_level,battles,wins,win_rate,seconds,hp_left,attacks");
+        CsvFile csv("class,enemy_level,boss,player_level,battles,wins,win_rate,seconds,hp_left,attacks");
         for (const BattleRow& r : rows)
             csv.row({class_name(r.cls), std::to_string(r.enemy_level), r.boss ? "1" : "0",
                      std::to_string(r.player_level), std::to_string(r.battles), std::to_string(r.wins),
                      fixed(double(r.wins) / r.battles, 4), fixed(r.seconds, 3), fixed(r.hp_left, 2),
                      fixed(r.exchanges, 2)});
+        written = csv.write(o.csv);
     }
     if (!o.chart.empty()) {
         Chart chart("Win rate against enemy level", "enemy level (table enemies; bosses marked)",
@@ -164,9 +165,9 @@ int battles_main(const Options& o) {
                         .push_back({double(r.enemy_level), 100.0 * r.wins / r.battles});
             chart.series.push_back(s);
         }
-        chart.write(o.chart);
+        written = chart.write(o.chart) && written;
     }
-    return 0;
+    return written ? 0 : 1;
 }
 
 }  // namespace dawn::sim

@@ -283,12 +283,14 @@ int career_main(const Options& o) {
         std::printf("B%-5d %4d %7.1f %7.0f %7.1f\n", boss, met, met ? 100.0 * won / met : 0.0,
                     quantile(lv, 0.5), quantile(sec, 0.5));
     }
+    bool written = true;
     if (!o.csv.empty()) {
-        CsvFile csv(o.csv, "career,milestone,run");
+        CsvFile csv("career,milestone,run");
         for (size_t i = 0; i < careers.size(); ++i)
             for (const std::string& name : milestone_names())
                 if (auto it = careers[i].milestones.find(name); it != careers[i].milestones.end())
                     csv.row({std::to_string(i), name, std::to_string(it->second)});
+        written = csv.write(o.csv);
     }
     if (!o.chart.empty()) {
         Chart chart("Career milestones", "runs played", "careers that reached it %");
@@ -307,9 +309,9 @@ int career_main(const Options& o) {
             }
             chart.series.push_back(s);
         }
-        chart.write(o.chart);
+        written = chart.write(o.chart) && written;
     }
-    return 0;
+    return written ? 0 : 1;
 }
 
 }  // namespace dawn::sim

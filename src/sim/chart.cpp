@@ -1,7 +1,12 @@
 #include "sim/chart.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 namespace dawn::sim {
 
@@ -11,21 +16,39 @@ std::string fixed(double v, int digits) {
     return buf;
 }
 
-CsvFile::CsvFile(const std::string& path, const std::string& header) : file_(std::fopen(path.c_str(), "w")) {
-    if (!file_)
-        std::fprintf(stderr, "dawnrpg-sim: cannot write %s\n", path.c_str());
-    else
-        std::fprintf(file_, "%s\n", header.c_str());
+bool can_write(const std::string& path, std::string& error) {
+    // A new file is made and removed again; an existing one is opened without truncating it.
+    // Non-blocking, so a FIFO nobody reads is refused instead of waited on.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0644);
+    const bool made = fd >= 0;
+    if (!made && errno == EEXIST) fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = "cannot write " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    if (made) ::unlink(path.c_str());
+    return true;
 }
 
-CsvFile::~CsvFile() {
-    if (file_) std::fclose(file_);
+bool write_whole_file(const std::string& path, const std::string& text) {
+    // The close counts too: a full disk shows only when the buffer goes out.
+    auto failed = [] { return errno ? errno : EIO; };
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    int failure = f ? 0 : failed();
+    if (f && std::fwrite(text.data(), 1, text.size(), f) != text.size()) failure = failed();
+    if (f && std::fclose(f) != 0 && !failure) failure = failed();
+    if (failure)
+        std::fprintf(stderr, "dawnrpg-sim: cannot write %s: %s\n", path.c_str(), std::strerror(failure));
+    return !failure;
 }
 
 void CsvFile::row(const std::vector<std::string>& cells) {
-    if (!file_) return;
-    for (size_t i = 0; i < cells.size(); ++i) std::fprintf(file_, "%s%s", i ? "," : "", cells[i].c_str());
-    std::fprintf(file_, "\n");
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (i) text_ += ',';
+        text_ += cells[i];
+    }
+    text_ += '\n';
 }
 
 namespace {
@@ -77,10 +100,11 @@ std::string Chart::svg() const {
         o += "<text x=\"" + fixed(kLeft - 8, 1) + "\" y=\"" + fixed(py(v) + 4, 1) +
              "\" text-anchor=\"end\">" + fixed(v, 0) + "</text>\n";
     }
-    // x ticks at the data's own x values (of the first series), thinned to fit.
+    // x ticks at the data's own x values (of every series: they may cover different spans),
+    // thinned to fit.
     std::vector<double> ticks;
-    if (!series.empty())
-        for (const auto* list : {&series[0].points, &series[0].marks})
+    for (const Series& s : series)
+        for (const auto* list : {&s.points, &s.marks})
             for (const Point& p : *list) ticks.push_back(p.x);
     std::sort(ticks.begin(), ticks.end());
     ticks.erase(std::unique(ticks.begin(), ticks.end()), ticks.end());
@@ -129,16 +153,6 @@ std::string Chart::svg() const {
     return o + "</svg>\n";
 }
 
-bool Chart::write(const std::string& path) const {
-    std::FILE* f = std::fopen(path.c_str(), "w");
-    if (!f) {
-        std::fprintf(stderr, "dawnrpg-sim: cannot write %s\n", path.c_str());
-        return false;
-    }
-    std::string text = svg();
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
-    return true;
-}
+bool Chart::write(const std::string& path) const { return write_whole_file(path, svg()); }
 
 }  // namespace dawn::sim

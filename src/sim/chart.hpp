@@ -10,16 +10,24 @@ namespace dawn::sim {
 // A number with `digits` decimals, the same on every machine.
 std::string fixed(double v, int digits);
 
+// Whether `path` can be written, asked before the work starts so that a report of minutes does
+// not end in an output it cannot keep. A file this makes is removed again. On false `error`
+// says why ("cannot write PATH: REASON").
+bool can_write(const std::string& path, std::string& error);
+
+// Writes `text` as the whole of `path`; on a failure of the open, a write or the close (a full
+// disk) says so on standard error, naming the path, and returns false.
+bool write_whole_file(const std::string& path, const std::string& text);
+
+// Rows of CSV gathered in memory and written at once.
 class CsvFile {
   public:
-    CsvFile(const std::string& path, const std::string& header);
-    ~CsvFile();
-    CsvFile(const CsvFile&) = delete;
-    CsvFile& operator=(const CsvFile&) = delete;
+    explicit CsvFile(const std::string& header) : text_(header + "\n") {}
     void row(const std::vector<std::string>& cells);
+    bool write(const std::string& path) const { return write_whole_file(path, text_); }
 
   private:
-    std::FILE* file_ = nullptr;
+    std::string text_;
 };
 
 struct Chart {

@@ -5,8 +5,10 @@
 
 #include "sim/battles.hpp"
 #include "sim/career.hpp"
+#include "sim/chart.hpp"
 #include "sim/options.hpp"
 #include "sim/runs.hpp"
+#include "sim/sim_engine.hpp"
 #include "sim/soak.hpp"
 
 int main(int argc, char** argv) {
@@ -19,6 +21,18 @@ int main(int argc, char** argv) {
     if (o->help) {
         std::fputs(dawn::sim::usage(), stdout);
         return 0;
+    }
+    if (auto id = dawn::sim::unknown_skill(o->skills)) {
+        std::fprintf(stderr, "dawnrpg-sim: --skills: no skill has the id %d\n", *id);
+        return 2;
+    }
+    // The outputs are tried before the work, which may take minutes.
+    for (const std::string* path : {&o->csv, &o->chart}) {
+        if (path->empty()) continue;
+        if (!dawn::sim::can_write(*path, error)) {
+            std::fprintf(stderr, "dawnrpg-sim: %s\n", error.c_str());
+            return 1;
+        }
     }
     if (o->mode == "battles") return dawn::sim::battles_main(*o);
     if (o->mode == "runs") return dawn::sim::runs_main(*o);

@@ -1,5 +1,7 @@
 #include "sim/options.hpp"
 
+#include <sched.h>
+
 #include <charconv>
 #include <thread>
 
@@ -62,16 +64,18 @@ const char* usage() {
            "            checking HP, the battle log and the save after every run\n"
            "options:\n"
            "  --seed S          seed of the report (default 1)\n"
-           "  --workers N       worker threads, one engine each (default: every core)\n"
+           "  --workers N       worker threads, one engine each (default: the CPUs it may run on)\n"
            "  --battles M       battles per class and enemy (default 200)\n"
            "  --runs N          runs: runs in all (default 1000); career: runs per career (default 150)\n"
            "  --careers K       careers (default 20)\n"
            "  --class LIST      soldier,akuma,knight,mace,wolf,goblin or all (default all)\n"
            "  --level L         battles: the player's level (default: the enemy's level)\n"
-           "  --skills IDS      equipped skill ids, comma separated (at most six)\n"
+           "  --skills IDS      equipped skill ids of the catalogue, comma separated (at most six;\n"
+           "                    0 leaves a slot empty)\n"
            "  --ad              career: every reward doubled by the advertisement\n"
-           "  --csv FILE        also write the rows as CSV\n"
-           "  --chart FILE.svg  draw the win rates against enemy level, or the career milestones\n"
+           "  --csv FILE        also write the rows as CSV (battles, runs, career)\n"
+           "  --chart FILE.svg  draw the win rates against enemy level, the levels the runs reached,\n"
+           "                    or the career milestones\n"
            "  --help            this text\n"
            "The report goes to standard output, the same for a seed whatever the workers;\n"
            "progress and timings go to standard error.\n";
@@ -136,6 +140,10 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
         error = "a mode is needed: battles, runs, career or soak";
         return std::nullopt;
     }
+    if (o.mode == "soak" && (!o.csv.empty() || !o.chart.empty())) {
+        error = "soak writes no CSV or chart (--csv and --chart are for battles, runs and career)";
+        return std::nullopt;
+    }
     if (o.mode == "career" && !runs_given) o.runs = 150;
     if (o.classes.empty()) o.classes = {0, 1, 2, 3, 4, 5};
     return o;
@@ -143,7 +151,14 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
 
 int worker_count(const Options& o) {
     if (o.workers > 0) return o.workers;
-    unsigned n = std::thread::hardware_concurrency();
+    // The CPUs this process may run on (taskset, a container's cpuset), not the machine's: more
+    // threads than those only take turns.
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+        const int n = CPU_COUNT(&allowed);
+        if (n > 0) return n;
+    }
+    const unsigned n = std::thread::hardware_concurrency();
     return n ? int(n) : 1;
 }
 

@@ -11,7 +11,7 @@ namespace dawn::sim {
 struct Options {
     std::string mode;  // battles, runs or career
     std::uint64_t seed = 1;
-    int workers = 0;    // 0: every core
+    int workers = 0;    // 0: the CPUs the process may run on
     int battles = 200;  // per class and enemy
     int runs = 1000;    // runs mode: runs in all; career mode: runs per career
     int careers = 20;

@@ -8,7 +8,7 @@
 
 #include "game/save/player_savedata.hpp"
 #include "game/scenes/scenes.hpp"
-#include "game/scenes/ui_builders.hpp"
+#include "game/ui/ui_builders.hpp"
 #include "sim/chart.hpp"
 #include "sim/sim_engine.hpp"
 #include "sim/workers.hpp"
@@ -105,10 +105,10 @@ void print_boss_meetings(const Options& o, const std::vector<RunRecord>& runs) {
     }
 }
 
-void write_csv(const std::string& path, const std::vector<RunRecord>& runs) {
-    CsvFile csv(path,
-                "run,class,level,wins,bosses,end,points,explorations_left,zone_battles,walk_seconds,"
-                "zone_walk_seconds,game_seconds,boss_meetings");
+bool write_csv(const std::string& path, const std::vector<RunRecord>& runs) {
+    CsvFile csv(
+        "run,class,level,wins,bosses,end,points,explorations_left,zone_battles,walk_seconds,"
+        "zone_walk_seconds,game_seconds,boss_meetings");
     for (size_t i = 0; i < runs.size(); ++i) {
         const RunRecord& r = runs[i];
         csv.row({std::to_string(i), class_name(r.cls), std::to_string(r.level), std::to_string(r.wins),
@@ -117,6 +117,28 @@ void write_csv(const std::string& path, const std::vector<RunRecord>& runs) {
                  fixed(r.walk_seconds, 2), fixed(r.zone_walk_seconds, 2), fixed(r.game_seconds, 2),
                  meetings_text(r)});
     }
+    return csv.write(path);
+}
+
+// For each class, the share of its runs that ended at each level or above: how far a first run
+// carries a player of that class.
+bool write_chart(const std::string& path, const Options& o, const std::vector<RunRecord>& runs) {
+    Chart chart("Levels reached in a first run", "player level at the end of the run",
+                "runs that reached it %");
+    for (int cls : o.classes) {
+        std::vector<int> levels;
+        for (const RunRecord& r : runs)
+            if (r.cls == cls) levels.push_back(r.level);
+        if (levels.empty()) continue;
+        std::sort(levels.begin(), levels.end());
+        Chart::Series s{class_name(cls), {}, {}};
+        for (size_t i = 0; i < levels.size(); ++i)
+            if (i == 0 || levels[i] != levels[i - 1])
+                s.points.push_back(
+                    {double(levels[i]), 100.0 * double(levels.size() - i) / double(levels.size())});
+        chart.series.push_back(s);
+    }
+    return chart.write(path);
 }
 
 }  // namespace
@@ -143,8 +165,10 @@ int runs_main(const Options& o) {
 
     print_by_class(o, runs);
     print_boss_meetings(o, runs);
-    if (!o.csv.empty()) write_csv(o.csv, runs);
-    return 0;
+    bool written = true;
+    if (!o.csv.empty()) written = write_csv(o.csv, runs);
+    if (!o.chart.empty()) written = write_chart(o.chart, o, runs) && written;
+    return written ? 0 : 1;
 }
 
 }  // namespace dawn::sim

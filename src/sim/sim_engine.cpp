@@ -4,10 +4,12 @@
 #include <map>
 #include <mutex>
 
+#include "game/common/skill_ids.hpp"
 #include "game/game.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/scenes/scenes.hpp"
-#include "game/scenes/ui_builders.hpp"
+#include "game/skills/skill_manager.hpp"
+#include "game/ui/ui_builders.hpp"
 
 namespace dawn::sim {
 
@@ -88,6 +90,17 @@ std::unique_ptr<Engine> engine_in_battle_scene(std::uint64_t seed, int cls, cons
     e->load_scene_now(game::kLogoScene);
     e->load_scene_now(game::kBattleScene);
     return e;
+}
+
+std::optional<int> unknown_skill(const std::vector<int>& ids) {
+    auto e = make_engine(0);
+    auto& catalogue = e->create("skill_manager").add<game::skill_manager>();
+    game::load_catalogue_asset(catalogue, *e);
+    const int passives = int(catalogue.mypassiveskilllist.passiveskill.size());
+    const int actives = int(catalogue.myactiveskilllist.activeskill.size());
+    for (int id : ids)
+        if (!game::is_catalogue_skill(id, passives, actives)) return id;
+    return std::nullopt;
 }
 
 std::uint64_t job_seed(std::uint64_t seed, std::uint64_t index) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ std::unique_ptr<Engine> make_engine(std::uint64_t seed);
 
 // A fresh engine on the battle scene, its kept save record holding the class and the skills.
 std::unique_ptr<Engine> engine_in_battle_scene(std::uint64_t seed, int cls, const std::vector<int>& skills);
+
+// The first of `ids` that names no skill of the catalogue (0, an empty slot, names none and
+// is fine), or none when all do.
+std::optional<int> unknown_skill(const std::vector<int>& ids);
 
 // Frames until the predicate holds or `game_seconds` of game time pass; true when it held.
 template <class F>

@@ -15,7 +15,7 @@
 #include "game/player/player_data_.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/scenes/scenes.hpp"
-#include "game/scenes/ui_builders.hpp"
+#include "game/ui/ui_builders.hpp"
 #include "sim/run_bot.hpp"
 #include "sim/sim_engine.hpp"
 #include "sim/workers.hpp"

@@ -176,6 +176,77 @@ const Hostile kHostile[] = {
      2,
      "--frame-time is at least 0.0001 seconds",
      {}},
+    {"a run for nan seconds",
+     [](const TempDir& d, const TempDir&) {
+         return headless(d, {"--run-for", "nan"});
+     },
+     2,
+     "--run-for needs a positive number of seconds, got \"nan\"",
+     {}},
+    {"a run for inf seconds",
+     [](const TempDir& d, const TempDir&) {
+         return headless(d, {"--run-for", "inf"});
+     },
+     2,
+     "--run-for needs a positive number of seconds, got \"inf\"",
+     {}},
+    {"a run for 0 seconds",
+     [](const TempDir& d, const TempDir&) {
+         return headless(d, {"--run-for", "0"});
+     },
+     2,
+     "--run-for needs a positive number of seconds, got \"0\"",
+     {}},
+    {"a run for -3 seconds",
+     [](const TempDir& d, const TempDir&) {
+         return headless(d, {"--run-for", "-3"});
+     },
+     2,
+     "--run-for needs a positive number of seconds, got \"-3\"",
+     {}},
+    {"a run for 1000001 seconds",
+     [](const TempDir& d, const TempDir&) {
+         return headless(d, {"--run-for", "1000001"});
+     },
+     2,
+     "--run-for is at most 1000000 seconds, got \"1000001\"",
+     {}},
+    {"a run for 1e400 seconds",
+     [](const TempDir& d, const TempDir&) {
+         return headless(d, {"--run-for", "1e400"});
+     },
+     2,
+     "--run-for is at most 1000000 seconds, got \"1e400\"",
+     {}},
+    {"a NUL byte in a script line",
+     [](const TempDir& d, const TempDir&) {
+         return with_script(d, std::string("0.2 joystick 0 0\n0.3 qu\0it\n# \0\n", 31));
+     },
+     1, "line 2: a NUL byte at column 7 (a script is text)",
+     [](const TempDir&, const TempDir&, const RunResult& r) {
+         EXPECT_NE(r.output.find("line 3: a NUL byte at column 3"), std::string::npos)
+             << "even in a comment\n"
+             << r.output;
+     }},
+    {"a script that begins with a UTF-8 byte-order mark",
+     [](const TempDir& d, const TempDir&) {
+         write_file(d.file("s.txt"),
+                    "\xEF\xBB\xBF"
+                    "0.2 quit\n");
+         return headless(d, {"--run-for", "5", "--script", d.file("s.txt")});
+     },
+     0, "",
+     [](const TempDir&, const TempDir&, const RunResult& r) {
+         EXPECT_LT(r.seconds, 4) << "its quit line ran";
+         EXPECT_EQ(r.output, "");
+     }},
+    {"a run of 1e-300 seconds",
+     [](const TempDir& d, const TempDir&) {
+         return headless(d, {"--run-for", "1e-300"});
+     },
+     0,
+     "",
+     {}},
     {"joystick 1e400",
      [](const TempDir& d, const TempDir&) { return with_script(d, "0.5 joystick 1e400 0\n"); },
      1,

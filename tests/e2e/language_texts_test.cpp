@@ -17,6 +17,31 @@ namespace {
 // skill is chosen, and the result figures while they count in.
 const std::set<std::string> kEmptyInEveryLanguage = {"skill_text", "afterTMP", "End_SkillPoint"};
 
+// Labels whose texts keep their own rule for a language outside 0 to 2 (skill names in Chinese
+// or Japanese, the battle panels' texts in Japanese), and the language choices, each in its own
+// language. Every other label of ours shows English there.
+const char* const kOwnRuleLabels[] = {
+    "skillslot[",          "playerskill_UGUI[",  "skillname_UGUI[", "upgradeskills[",  "current_equit",
+    "skill_text",          "upgrade_made_text",  "stateTMP",        "player_UGUI_L",   "battlechanceUGUI",
+    "encounterUGUI",       "enterenemyzoneUGUI", "resulttitleUGUI", "resulttextUGUI",  "normalgetrewardUGUI",
+    "doublegetrewardUGUI", "endgamerewardUGUI",  "egrbackUGUI",     "tips_JP",         "battlecontent_UGUI[",
+    "language_0",          "language_2",         "languagepanel_0", "languagepanel_2", "logo_title",
+    "gatchaslot["};
+
+bool keeps_own_rule(const std::string& label) {
+    for (const char* prefix : kOwnRuleLabels)
+        if (label.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
+// Whether a text holds Chinese or Japanese characters (UTF-8 lead bytes E3 to E9: kana, the
+// full-width punctuation and the common ideographs).
+bool has_cjk(const std::string& text) {
+    for (unsigned char ch : text)
+        if (ch >= 0xE3 && ch <= 0xE9) return true;
+    return false;
+}
+
 // A walk over every screen and panel, with a texts dump after each step.
 struct Walk {
     std::vector<std::string> lines;
@@ -95,6 +120,8 @@ TEST(LanguageFallback, NoLabelIsBlankOnAnyScreenForALanguageOutside0To2) {
                 ++labels;
                 if (text.empty() && !kEmptyInEveryLanguage.count(label))
                     ADD_FAILURE() << name << ": " << label;
+                if (has_cjk(text) && !keeps_own_rule(label))
+                    ADD_FAILURE() << name << ": " << label << " is not in English: " << text;
                 if (label == "next_Exp_UGUI") {
                     battled = true;
                     EXPECT_EQ(text.rfind("Next Lvl: ", 0), 0u) << text;
@@ -107,14 +134,17 @@ TEST(LanguageFallback, NoLabelIsBlankOnAnyScreenForALanguageOutside0To2) {
     }
 }
 
-// The victory panel's caption to the next level follows the player's language, and the
+// The victory panel's captions of the experience follow the player's language, and the
 // first-launch panel's keep control speaks all three, as its title does.
 TEST(LanguageTexts, CaptionsOnceInOneLanguageFollowThePlayers) {
     struct Case {
         int language;
         const char* next_level;
+        const char* to_count;  // the caption beside the experience still to count
     };
-    const Case cases[] = {{0, "下一級：200"}, {1, "Next Lvl: 200"}, {2, "次のレベル：200"}};
+    const Case cases[] = {{0, "下一級：200", "待計入經驗："},
+                          {1, "Next Lvl: 200", "EXP to count:"},
+                          {2, "次のレベル：200", "加算待ちの経験値："}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         TempDir dir;
@@ -125,7 +155,10 @@ TEST(LanguageTexts, CaptionsOnceInOneLanguageFollowThePlayers) {
              "3.6 click developer_exp", "6 texts " + dir.file("result.txt"), "6.1 quit"},
             {"--developer"});
         ASSERT_EQ(r.exit_code, 0) << r.output;
-        EXPECT_EQ(read_dump(dir.file("result.txt"))["next_Exp_UGUI"], c.next_level);
+        auto result = read_dump(dir.file("result.txt"));
+        EXPECT_EQ(result["next_Exp_UGUI"], c.next_level);
+        EXPECT_EQ(result["get_Exp_caption"], c.to_count);
+        EXPECT_EQ(result["get_Exp_UGUI"], "0") << "the number beside it, counted down";
         const std::string keep = read_dump(dir.file("first.txt"))["languagepanel_keep_text"];
         if (c.language == 0) {
             for (const char* part : {"維持目前語言", "Keep the current language", "現在の言語のまま"})

@@ -10,6 +10,7 @@
 #include "game/audio/audio_setup.hpp"
 #include "game/audio/sound_synth.hpp"
 #include "game/ui/buttonPointerSf.hpp"
+#include "game/ui/ui_operations.hpp"
 #include "support/game_fixture.hpp"
 
 using namespace dawn;
@@ -42,7 +43,8 @@ struct AudioScene {
             player = &build_audiomanager(e, track);
             if (extra) extra(e);
         });
-        register_audio_and_effect_operations(w.engine->operations());
+        register_audio_operations(w.engine->operations());
+        register_ui_operations(w.engine->operations());
         auto counting = std::make_unique<CountingOutput>();
         counting->now_frame = &w.engine->time().frame;
         output = counting.get();

@@ -5,6 +5,7 @@
 #include "game/audio/audio_setup.hpp"
 #include "game/ui/animation_closeme.hpp"
 #include "game/ui/animation_destroyme.hpp"
+#include "game/ui/ui_operations.hpp"
 
 using namespace dawn;
 using namespace dawn::game;
@@ -16,7 +17,8 @@ struct EffectScene {
     Engine engine;
     explicit EffectScene(SceneBuilder build = {}) {
         engine.log().set_stderr(false);
-        register_audio_and_effect_operations(engine.operations());
+        register_audio_operations(engine.operations());
+        register_ui_operations(engine.operations());
         engine.register_scene(0, "effects", [build](Engine& e) {
             if (build) build(e);
         });

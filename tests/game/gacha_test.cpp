@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "game/skills/gacha_tiers.hpp"
 #include "game/start_fixture.hpp"
 
 using namespace dawn;
@@ -28,6 +29,15 @@ struct Gacha : ::testing::Test {
         for (int v : w.save().skill_) n += v;
         for (int v : w.save().ac_skill_) n += v;
         return n;
+    }
+    // The tier list of that name.
+    const std::vector<int>& tier_list(const std::string& t) {
+        auto& g = w.groups();
+        return t == "I"     ? g.skill_I
+               : t == "II"  ? g.skill_II
+               : t == "III" ? g.skill_III
+               : t == "C"   ? g.a_skill_C
+                            : g.a_skill_B;
     }
     // The tier list that holds the index, by its name.
     std::string tier_of(bool passive, int index) {
@@ -83,6 +93,27 @@ TEST_F(Gacha, ADrawTheBalanceDoesNotCoverChangesNothing) {
     }
 }
 
+// Both sides of every band's edge, and the ends of the rolls.
+TEST(GachaTiers, EachRollGivesItsBandsTierOnBothSidesOfEveryEdge) {
+    using T = game::GachaTier;
+    const std::pair<int, T> single[] = {
+        {0, T::active_C}, {4, T::active_C}, {5, T::passive_I}, {99, T::passive_I}};
+    for (auto [roll, tier] : single) EXPECT_EQ(game::single_draw_tier(roll), tier) << roll;
+    struct Case {
+        int kind, tier_roll;
+        T tier;
+    };
+    const Case ten[] = {
+        {10, 0, T::passive_I},    {99, 84, T::passive_I},   {10, 85, T::passive_II}, {10, 95, T::passive_II},
+        {10, 96, T::passive_III}, {99, 99, T::passive_III}, {9, 0, T::active_C},     {0, 89, T::active_C},
+        {9, 90, T::active_B},     {0, 99, T::active_B},
+    };
+    for (const Case& c : ten)
+        EXPECT_EQ(game::ten_draw_tier(c.kind, c.tier_roll), c.tier) << c.kind << ", " << c.tier_roll;
+    EXPECT_TRUE(game::is_passive(T::passive_III));
+    EXPECT_FALSE(game::is_passive(T::active_B));
+}
+
 TEST_F(Gacha, ASingleDrawGivesATierOnePassiveOrATierCActive) {
     launch(4000, 0);
     struct Case {
@@ -93,7 +124,9 @@ TEST_F(Gacha, ASingleDrawGivesATierOnePassiveOrATierCActive) {
         SCOPED_TRACE(k.roll);
         c().gatchaslot[0]->name.clear();
         w.engine->log().clear_entries();
-        w.engine->random().script({double(k.roll), double(k.position)});
+        const int tier_size = int((k.passive ? w.groups().skill_I : w.groups().a_skill_C).size());
+        w.engine->random().script_in(0, 100, {double(k.roll)});
+        w.engine->random().script_in(0, tier_size, {double(k.position)});
         auto before_p = w.save().skill_;
         auto before_a = w.save().ac_skill_;
         c().oneGatcha();
@@ -105,6 +138,7 @@ TEST_F(Gacha, ASingleDrawGivesATierOnePassiveOrATierCActive) {
                                             : w.catalogue().myactiveskilllist.activeskill[index].Name_TC;
         EXPECT_EQ(c().gatchaslot[0]->name, name) << "plain, without a colour tag";
         EXPECT_EQ(w.engine->log().count("獲得主動技能"), k.passive ? 0 : 1);
+        EXPECT_EQ(w.engine->random().range_misses(), "");
     }
     EXPECT_EQ(w.saved()["giftpoint"], 0);
 }
@@ -117,7 +151,10 @@ TEST_F(Gacha, TheTenDrawFillsSlotKWithTheKthResultInItsColour) {
     const char* tiers[10] = {"I", "I", "II", "II", "III", "III", "C", "C", "B", "B"};
     const char* tags[10] = {"#FFFFFF", "#FFFFFF", "#79FF79", "#79FF79", "#7D7DFF",
                             "#7D7DFF", "#FFED97", "#FFED97", "#FF359A", "#FF359A"};
-    for (auto& r : rolls) w.engine->random().script({double(r[0]), double(r[1]), double(r[2])});
+    for (int k = 0; k < 10; ++k) {
+        w.engine->random().script_in(0, 100, {double(rolls[k][0]), double(rolls[k][1])});
+        w.engine->random().script_in(0, int(tier_list(tiers[k]).size()), {double(rolls[k][2])});
+    }
     w.engine->log().clear_entries();
     c().tenGatcha();
     EXPECT_EQ(w.save().giftpoint, 0);
@@ -127,11 +164,7 @@ TEST_F(Gacha, TheTenDrawFillsSlotKWithTheKthResultInItsColour) {
     for (int k = 0; k < 10; ++k) {
         SCOPED_TRACE(k);
         const bool passive = rolls[k][0] > 9;
-        const auto& g = w.groups();
-        const std::vector<int>* lists[] = {&g.skill_I, &g.skill_II, &g.skill_III, &g.a_skill_C, &g.a_skill_B};
-        const std::string t = tiers[k];
-        const auto& list = *lists[t == "I" ? 0 : t == "II" ? 1 : t == "III" ? 2 : t == "C" ? 3 : 4];
-        const int index = list[rolls[k][2]];
+        const int index = tier_list(tiers[k])[rolls[k][2]];
         const std::string& name = passive ? w.catalogue().mypassiveskilllist.passiveskill[index].Name_EN
                                           : w.catalogue().myactiveskilllist.activeskill[index].Name_EN;
         const std::string shown = std::string("<color=") + tags[k] + ">" + name + "</color>";
@@ -145,6 +178,7 @@ TEST_F(Gacha, TheTenDrawFillsSlotKWithTheKthResultInItsColour) {
         }
     }
     EXPECT_EQ(w.engine->log().count("執行十連抽！"), 1);
+    EXPECT_EQ(w.engine->random().range_misses(), "");
     // The reveal: one slot every 0.3 s, then the way back and the balance.
     EXPECT_FALSE(w.button("onegatcha_button").interactable);
     w.frames(1.5f);
@@ -237,6 +271,28 @@ TEST(GachaAtLaunch, ADrawAsTheFirstThingAfterLaunchGrantsASkillOfTheRightTier) {
     EXPECT_EQ(w.save().giftpoint, 0);
     EXPECT_EQ(w.save().skill_[w.groups().skill_I[0]], 1);
     EXPECT_EQ(w.saved()["skill_" + std::to_string(w.groups().skill_I[0])], 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A result card's line, however long, wraps or shrinks inside a margin of the card's frame, and
+// below the skill's name: it never runs onto the frame.
+TEST_F(Gacha, EachCardsLineStandsInsideItsFrame) {
+    launch(0);
+    constexpr float kMargin = 14;
+    for (int k = 0; k < 10; ++k) {
+        SCOPED_TRACE(k);
+        const std::string slot = "gatchaslot[" + std::to_string(k) + "]";
+        const Rect frame = w.object(slot + "_ground").get<Image>()->rect();
+        const Rect line = w.object(slot + "_line").get<Label>()->rect();
+        const Rect name = w.object(slot).get<Label>()->rect();
+        EXPECT_GE(line.x - frame.x, kMargin);
+        EXPECT_GE(frame.x + frame.w - (line.x + line.w), kMargin);
+        EXPECT_GE(frame.y + frame.h - (line.y + line.h), kMargin);
+        EXPECT_GE(line.y, name.y + name.h) << "the line starts below the name";
+    }
 }
 
 }  // namespace

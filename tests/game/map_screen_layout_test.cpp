@@ -1,5 +1,6 @@
 // The map screen's parts that show at once keep apart: a signpost's hint panel clears the
-// stick's handle pushed to the rim and the buttons along the bottom.
+// stick's handle pushed to the rim and the buttons along the bottom; the hero stands in view over
+// the map's figures.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/widgets.hpp"
+#include "game/battle/enemy_onmap.hpp"
 #include "game/game.hpp"
 #include "game/map/hint_placement.hpp"
 #include "game/scenes/scenes.hpp"
@@ -121,6 +123,33 @@ TEST_F(MapScreen, AHintMovesUpWhileItsSpotWouldCoverAMapEnemy) {
     const Rect high{place.high.x - place.size.x / 2, place.high.y - place.size.y / 2, place.size.x,
                     place.size.y};
     EXPECT_FALSE(overlap(high, {player.x - 60, player.y - 60, 120, 120})) << "and clear of the player";
+}
+
+// A fight lost in contact leaves the hero standing on its enemy: the hero draws over every
+// enemy and boss of the map, never under them.
+TEST(MapScreenLayout, TheHeroDrawsOverEveryFigureOfTheMap) {
+    test::TempDir dir;
+    const auto engine = test::installed_game(dir);
+    Engine& e = *engine;
+    e.load_scene_now(kBattleScene);
+    e.frame(test::kFrame);
+
+    GameObject* hero = e.find_object("player");
+    ASSERT_TRUE(hero);
+    std::vector<const SpriteRenderer*> bodies;
+    for (GameObject* character : hero->children())
+        if (const SpriteRenderer* body = character->get<SpriteRenderer>()) bodies.push_back(body);
+    ASSERT_FALSE(bodies.empty());
+    int figures = 0;
+    for (const enemy_onmap* enemy : e.find_all<enemy_onmap>()) {
+        const SpriteRenderer* figure = enemy->object().get<SpriteRenderer>();
+        if (!figure) continue;
+        ++figures;
+        for (const SpriteRenderer* body : bodies)
+            EXPECT_GT(body->order, figure->order)
+                << body->object().name() << " under " << enemy->object().name();
+    }
+    EXPECT_GE(figures, 5) << "the map's enemies and bosses stand as figures";
 }
 
 }  // namespace

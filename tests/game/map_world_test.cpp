@@ -17,6 +17,7 @@
 #include "game/map/player_movement.hpp"
 #include "game/map/roadobject.hpp"
 #include "game/map/world_map.hpp"
+#include "game/scenes/battle_parts.hpp"
 #include "support/probe.hpp"
 #include "support/run_binary.hpp"
 

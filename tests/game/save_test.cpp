@@ -135,6 +135,86 @@ TEST(SaveFile, HandEditedValuesAreRepairedWithOneLineNamingThemAndTheFileKept) {
     EXPECT_EQ(read_file(w.save_path()), original) << "the load itself writes nothing";
 }
 
+// Every member the save file holds: its key, a value no other member has (and the load keeps
+// as it stands), and how to set and read it on the record.
+struct SaveMember {
+    std::string key;
+    int value;
+    std::function<void(player_savedata&, int)> set;
+    std::function<double(const player_savedata&)> get;
+};
+
+template <class T>
+SaveMember field(const char* key, T player_savedata::*member, int value) {
+    return {key, value, [member](player_savedata& r, int v) { r.*member = static_cast<T>(v); },
+            [member](const player_savedata& r) { return static_cast<double>(r.*member); }};
+}
+
+SaveMember entry(const std::string& key, std::vector<int> player_savedata::*list, size_t i, int value) {
+    return {key + std::to_string(i), value, [list, i](player_savedata& r, int v) { (r.*list).at(i) = v; },
+            [list, i](const player_savedata& r) { return static_cast<double>((r.*list).at(i)); }};
+}
+
+// For the record's own list lengths. Counts run from 100 up; the equip slots hold passive ids
+// 11, 12, ... and active ids 9014, 9015, ...; the levels are 3 and 7.
+std::vector<SaveMember> members_with_distinct_values(const player_savedata& r) {
+    std::vector<SaveMember> m{field("giftpoint", &player_savedata::giftpoint, 123456)};
+    int next = 100;
+    for (size_t i = 0; i < r.skill_.size(); ++i)
+        m.push_back(entry("skill_", &player_savedata::skill_, i, next++));
+    for (size_t i = 0; i < r.ac_skill_.size(); ++i)
+        m.push_back(entry("ac_skill_", &player_savedata::ac_skill_, i, next++));
+    const size_t slots = r.equit_skill.size();
+    for (size_t i = 0; i < slots; ++i)
+        m.push_back(entry("equit_skill", &player_savedata::equit_skill, i,
+                          static_cast<int>(i < slots / 2 ? 11 + i : 9011 + i)));
+    m.push_back(field("akuma", &player_savedata::akuma, 21));
+    m.push_back(field("knight", &player_savedata::knight, 22));
+    m.push_back(field("mace", &player_savedata::mace, 23));
+    m.push_back(field("wolf", &player_savedata::wolf, 24));
+    m.push_back(field("goblin", &player_savedata::goblin, 25));
+    m.push_back(field("language", &player_savedata::language, 40));
+    m.push_back(field("bgm", &player_savedata::bgm, 3));
+    m.push_back(field("sfx", &player_savedata::sfx, 7));
+    m.push_back(field("languagechosen", &player_savedata::languagechosen, 1));
+    return m;
+}
+
+// A member written under another's key, or one the writer or the reader leaves out, shows here
+// by its name, where a whole-file comparison would only say that the files differ.
+TEST(SaveFile, EachMemberComesBackFromASaveUnderItsOwnName) {
+    GameWorld w;
+    w.catalogue.clear();
+    w.slots = player_savedata::kDefaultSlots;
+    w.launch();
+    const std::vector<SaveMember> members = members_with_distinct_values(w.save());
+    for (const SaveMember& m : members) m.set(w.save(), m.value);
+    w.save().Save();
+    auto file = nlohmann::json::parse(read_file(w.save_path()));
+    ASSERT_EQ(file.size(), members.size()) << "the table names every member the file holds";
+    w.launch();
+    for (const SaveMember& m : members) {
+        EXPECT_EQ(m.get(w.save()), m.value) << m.key;
+        EXPECT_EQ(file.value(m.key, -1), m.value) << m.key << " in the file";
+    }
+}
+
+TEST(SaveFile, EachKeyReadFromAFileLandsInItsMember) {
+    GameWorld w;
+    w.catalogue.clear();
+    w.slots = player_savedata::kDefaultSlots;
+    w.launch();
+    const std::vector<SaveMember> members = members_with_distinct_values(w.save());
+    // Written by hand, last member first: the reader looks members up by key.
+    std::string text;
+    for (auto m = members.rbegin(); m != members.rend(); ++m)
+        text += (text.empty() ? "{\"" : ",\"") + m->key + "\":" + std::to_string(m->value);
+    write_file(w.save_path(), text + "}");
+    w.launch();
+    for (const SaveMember& m : members) EXPECT_EQ(m.get(w.save()), m.value) << m.key;
+    EXPECT_FALSE(std::filesystem::exists(w.save_path() + ".repaired")) << "every value was one to keep";
+}
+
 TEST(SaveRecord, ASecondRecordRemovesItselfAndTheKeptOneIsUntouched) {
     GameWorld w;
     Engine& e = w.launch();

@@ -1,6 +1,6 @@
 // The scenes' figures show the frames of the state their animator plays, and HP bars ease
 // toward the value the rules set.
-#include "game/scenes/sheet_figures.hpp"
+#include "game/ui/sheet_figures.hpp"
 
 #include <gtest/gtest.h>
 

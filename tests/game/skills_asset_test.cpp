@@ -9,7 +9,7 @@
 
 #include "engine/format.hpp"
 #include "game/player/active_effects.hpp"
-#include "game/player/passive_bonus.hpp"
+#include "game/skills/passive_bonus.hpp"
 
 namespace {
 

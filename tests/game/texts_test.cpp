@@ -13,7 +13,8 @@ using namespace dawn::game;
 
 namespace {
 
-// Every fixed text of every screen exists in all three languages.
+// Every fixed text of every screen exists in all three languages, and names the skill points
+// one way.
 TEST(TextsAsset, EveryKeyHasAllThreeLanguages) {
     int files = 0;
     for (const auto& entry :
@@ -28,7 +29,14 @@ TEST(TextsAsset, EveryKeyHasAllThreeLanguages) {
             ASSERT_GT(key.size(), 3u) << key;
             std::string suffix = key.substr(key.size() - 3);
             ASSERT_TRUE(suffix == "_TC" || suffix == "_EN" || suffix == "_JP") << key;
-            EXPECT_FALSE(it->get<std::string>().empty()) << key;
+            const std::string text = it->get<std::string>();
+            EXPECT_FALSE(text.empty()) << key;
+            // The points have one English name in our texts, as the balance calls them.
+            if (suffix == "_EN") {
+                for (const char* other : {"S Point", "SPoint", "S point"}) {
+                    EXPECT_EQ(text.find(other), std::string::npos) << key << ": " << text;
+                }
+            }
             bases.insert(key.substr(0, key.size() - 3));
         }
         for (const std::string& base : bases)
@@ -57,8 +65,8 @@ TEST(TextTable, MissingTextsShowTheirKeyWithOneErrorLine) {
     EXPECT_EQ(caption.get<Label>()->text(), "冒険を始める");
     w.save().language = 9;
     l.refresh();
-    EXPECT_EQ(caption.get<Label>()->text(), "冒険を始める")
-        << "any other language shows Japanese, never nothing";
+    EXPECT_EQ(caption.get<Label>()->text(), start.get("start_button_EN"))
+        << "any other language shows English, as every fixed caption does, never nothing";
 }
 
 }  // namespace

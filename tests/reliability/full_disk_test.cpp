@@ -1,6 +1,6 @@
 // Saves that cannot be written: the data directory on a full disk, and on a read-only one.
 // Each kind of save (a run's result, a draw, a purchase, a language change) fails, the
-// previous file stays whole, and the game plays on.
+// previous file stays whole, and the game plays on, its notice clear of every page's title.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "reliability/save_checks.hpp"
+#include "support/pictures.hpp"
 #include "support/run_binary.hpp"
 
 using namespace dawn::test;
@@ -100,5 +101,51 @@ TEST_P(UnwritableSaves, EveryKindFailsTheOldFileStaysWholeAndPlayGoesOn) {
 INSTANTIATE_TEST_SUITE_P(Disks, UnwritableSaves,
                          ::testing::Values(Case{"full", false}, Case{"read_only", true}),
                          [](const auto& c) { return std::string(c.param.name); });
+
+// The start scene's pages, each shot after the language was set again (a save that fails on
+// the read-only disk), with and without the notice.
+std::string pages_script(int language, const std::string& shots) {
+    const std::string l = std::to_string(language);
+    std::string script = "3.0 click menu_options\n3.2 click language_" + l + "\n3.4 click options_return\n";
+    double at = 3.6;
+    for (const char* page : {"classes", "gacha", "stats", "options"}) {
+        const std::string open = std::string("click menu_") + page;
+        const std::string t = std::to_string(at);
+        script += t + " " + open + "\n" + std::to_string(at + 0.3) + " screenshot " + shots + "/" + page +
+                  ".png\n" + std::to_string(at + 0.3) + " texts " + shots + "/" + page + ".txt\n" +
+                  std::to_string(at + 0.4) + " key Escape\n";
+        at += 0.8;
+    }
+    return script + std::to_string(at) + " quit\n";
+}
+
+TEST(SaveNotice, LeavesEveryPagesTitleInViewInEachLanguage) {
+    for (int language : {0, 1, 2}) {
+        SCOPED_TRACE("language " + std::to_string(language));
+        SmallDisk disk("256k");
+        if (!disk.mounted) GTEST_SKIP() << "cannot mount a tmpfs here (" << disk.why << "); run as root";
+        const std::string save =
+            "{\"giftpoint\":50000,\"languagechosen\":1,\"language\":" + std::to_string(language) + "}";
+        write_file(disk.dir.file("Dawnrpg.json"), save);
+        ASSERT_TRUE(disk.read_only());
+        TempDir writable, failing, plain;
+        write_file(writable.file("Dawnrpg.json"), save);
+        for (const auto& [data, shots] :
+             {std::pair{disk.dir.path, failing.path}, std::pair{writable.path, plain.path}}) {
+            write_file(shots + "/s.txt", pages_script(language, shots));
+            RunResult r = run_dawnrpg(
+                {"--headless", "--seed", "1", "--data-dir", data, "--script", shots + "/s.txt"}, 60);
+            ASSERT_EQ(r.exit_code, 0) << r.output.substr(0, 2000);
+        }
+        for (const char* page : {"classes", "gacha", "stats", "options"}) {
+            SCOPED_TRACE(page);
+            ASSERT_TRUE(read_dump(failing.file(std::string(page) + ".txt")).count("save_notice"));
+            ASSERT_FALSE(read_dump(plain.file(std::string(page) + ".txt")).count("save_notice"));
+            // The top of the page, title and balance, is drawn alike with the notice up.
+            EXPECT_TRUE(same_pixels_in(failing.file(std::string(page) + ".png"),
+                                       plain.file(std::string(page) + ".png"), {0, 0, 1920, 200}));
+        }
+    }
+}
 
 }  // namespace

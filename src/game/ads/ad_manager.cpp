@@ -1,14 +1,14 @@
 #include "game/ads/ad_manager.hpp"
 
 #include "engine/format.hpp"
+#include "game/common/language.hpp"
 #include "game/save/player_savedata.hpp"
-#include "game/ui/language.hpp"
 
 namespace dawn::game {
 
 const char* ad_language_tag(int language) {
     static const char* const tags[3] = {"zh-Hant", "en", "ja"};
-    return tags[language_column(language, Language::japanese)];
+    return tags[language_column(language, Language::english)];
 }
 
 template <class... A, class F>

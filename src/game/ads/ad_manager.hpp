@@ -57,8 +57,8 @@ class ad_manager : public Behaviour {
     bool reward_granted_ = false;
 };
 
-// A language tag for the save record's language index (0 Traditional Chinese, 1 English, any
-// other Japanese, as the panels show).
+// A language tag for the save record's language index (0 Traditional Chinese, 2 Japanese, any
+// other English, as our captions show).
 const char* ad_language_tag(int language);
 
 }  // namespace dawn::game

@@ -2,8 +2,6 @@
 
 #include "engine/widgets.hpp"
 #include "game/audio/sound_synth.hpp"
-#include "game/ui/animation_closeme.hpp"
-#include "game/ui/animation_destroyme.hpp"
 
 namespace dawn::game {
 
@@ -22,14 +20,10 @@ audiomanager_& build_audiomanager(Engine& engine, int music_track) {
     return manager;
 }
 
-void register_audio_and_effect_operations(Registry& registry) {
+void register_audio_operations(Registry& registry) {
     registry.registrar<audiomanager_>("audiomanager_")
         .add("playclip", &audiomanager_::playclip)
         .add("setvolume", &audiomanager_::setvolume);
-    registry.registrar<animation_destroyme>("animation_destroyme")
-        .add("destroyme", &animation_destroyme::destroyme)
-        .add("destroyall", &animation_destroyme::destroyall);
-    registry.registrar<animation_closeme>("animation_closeme").add("closeMe", &animation_closeme::closeMe);
 }
 
 }  // namespace dawn::game

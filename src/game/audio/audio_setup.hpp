@@ -1,5 +1,5 @@
 // Scene data for audio: the audio player with its two sources and our synthesized clips, and
-// the operations of the audio player and the effect objects.
+// the operations of the audio player.
 #pragma once
 
 #include "engine/engine.hpp"
@@ -14,8 +14,7 @@ inline constexpr int kBattleMusic = 1;  // the battle page's loop
 // source loops `music_track` from the first frame.
 audiomanager_& build_audiomanager(dawn::Engine& engine, int music_track);
 
-// audiomanager_.playclip / setvolume, animation_destroyme.destroyme / destroyall,
-// animation_closeme.closeMe.
-void register_audio_and_effect_operations(dawn::Registry& registry);
+// audiomanager_.playclip / setvolume.
+void register_audio_operations(dawn::Registry& registry);
 
 }  // namespace dawn::game

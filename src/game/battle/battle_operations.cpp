@@ -3,7 +3,6 @@
 #include "engine/registry.hpp"
 #include "game/battle/enemy_data_.hpp"
 #include "game/battle/game_manager.hpp"
-#include "game/map/player_movement.hpp"
 
 namespace dawn::game {
 
@@ -45,9 +44,6 @@ void register_battle_operations(Registry& r) {
         .add("add_battleData", &gm::add_battleData)
         // The hand-back to the map is a timed sequence; as an operation it starts on the controller.
         .add("joystickshowUP", &gm::start_joystickshowUP);
-    r.registrar<player_movement>("player_movement")
-        .add("reset_anim", &player_movement::reset_anim)
-        .add("movecooldown", &player_movement::movecooldown);
 }
 
 }  // namespace dawn::game

@@ -6,7 +6,6 @@
 #include "engine/physics.hpp"
 #include "game/audio/audiomanager_.hpp"
 #include "game/battle/enemy_data_.hpp"
-#include "game/map/player_movement.hpp"
 #include "game/player/player_data_.hpp"
 #include "game/save/player_savedata.hpp"
 
@@ -38,7 +37,7 @@ void game_manager::start() {
     edata.reset(engine().find<enemy_data_>());
     if (pdata && p_hp) p_hp->set_text(hp_text(pdata->playerCurHp) + "/" + hp_text(pdata->playerMaxhp));
     if (edata && e_hp) e_hp->set_text(hp_text(edata->enemyCurHp) + "/" + hp_text(edata->enemyMaxhp));
-    player_mov.reset(engine().find<player_movement>());
+    player_mov.reset(engine().find_implementing<map_walker>());
     refresh_countdown();
 }
 

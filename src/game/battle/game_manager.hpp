@@ -21,6 +21,8 @@
 #include "engine/widgets.hpp"
 #include "game/audio/sound_effect.hpp"
 #include "game/battle/hit_rules.hpp"
+#include "game/battle/map_walker.hpp"
+#include "game/player/battle_handback.hpp"
 
 namespace dawn::game {
 
@@ -29,7 +31,6 @@ class audiomanager_;
 class player_data_;
 class enemy_data_;
 class enemy_onmap;
-class player_movement;
 
 // The points of a run's result, before the point rate.
 struct RunPoints {
@@ -41,7 +42,7 @@ RunPoints run_points(int curlevel, int wintime, int bosstime, int countdown, boo
 // giftpoint additions stop at the int maximum.
 int add_saturating(int a, int b);
 
-class game_manager : public Behaviour {
+class game_manager : public Behaviour, public battle_handback {
   public:
     static constexpr float kBarTravel = 456;  // HP bars slide this far from full to empty
 
@@ -97,7 +98,7 @@ class game_manager : public Behaviour {
     ObjRef<audiomanager_> aum;
     ObjRef<player_data_> pdata;
     ObjRef<enemy_data_> edata;
-    ObjRef<player_movement> player_mov;
+    ObjRef<map_walker> player_mov;
 
     // --- speed pools
     float remainning_PlayerSpd = 0, remainning_EnemySpd = 0;
@@ -199,6 +200,8 @@ class game_manager : public Behaviour {
     void closeboss();
     Sequence joystickshowUP();
     void start_joystickshowUP() { start_sequence(joystickshowUP()); }
+    Animator* experience_display() override { return getexp_anim.get(); }
+    Sequence hand_back_to_map() override { return joystickshowUP(); }
     void End_battle();
     void decreasce_Explore();
     void endgameresult();

@@ -10,7 +10,6 @@
 #include "game/battle/enemy_data_.hpp"
 #include "game/battle/enemy_onmap.hpp"
 #include "game/battle/game_manager.hpp"
-#include "game/map/player_movement.hpp"
 #include "game/player/player_data_.hpp"
 #include "game/save/player_savedata.hpp"
 

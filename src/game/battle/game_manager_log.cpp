@@ -2,8 +2,8 @@
 #include "engine/format.hpp"
 #include "game/battle/battle_lines.hpp"
 #include "game/battle/game_manager.hpp"
+#include "game/common/language.hpp"
 #include "game/save/player_savedata.hpp"
-#include "game/ui/language.hpp"
 
 namespace dawn::game {
 

@@ -9,11 +9,9 @@
 #include "game/battle/enemy_data_.hpp"
 #include "game/battle/enemy_onmap.hpp"
 #include "game/battle/game_manager.hpp"
-#include "game/map/player_movement.hpp"
-#include "game/map/region_names.hpp"
+#include "game/flow/scene_index.hpp"
 #include "game/player/player_data_.hpp"
 #include "game/save/player_savedata.hpp"
-#include "game/scenes/scenes.hpp"
 
 namespace dawn::game {
 
@@ -63,7 +61,8 @@ Sequence game_manager::Enemy_dead_() {
     // A portal shown for the first time opened a way: its card follows once the map is back.
     const bool opens = portal && !portal->active_self();
     show(portal, true);
-    if (auto* names = engine().find<region_names>(); names && opens) names->portal_opened(*portal);
+    if (auto* names = engine().find_implementing<portal_watcher>(); names && opens)
+        names->portal_opened(*portal);
     const int exp = edata ? edata->exp : 0;
     if (pdata) {
         const float rates = pdata->Exp_rate + pdata->expMultiplier + pdata->EXP_getRate;

@@ -67,4 +67,11 @@ Sequence player_movement::movecooldown_(float second) {
     canMov = true;
 }
 
+void place_player(GameObject& player, Vec2 at) {
+    if (auto* body = player.get<RigidBody2D>())
+        body->move_to(at);
+    else
+        player.set_position(at);
+}
+
 }  // namespace dawn::game

@@ -7,13 +7,14 @@
 
 #include "engine/engine.hpp"
 #include "engine/widgets.hpp"
+#include "game/battle/map_walker.hpp"
 #include "game/map/map_data.hpp"
 #include "game/ui/moment_card.hpp"
 #include "game/ui/three_texts.hpp"
 
 namespace dawn::game {
 
-class region_names : public Behaviour {
+class region_names : public Behaviour, public portal_watcher {
   public:
     struct Region {
         MapArea area;
@@ -30,7 +31,7 @@ class region_names : public Behaviour {
 
     void update() override;
     // A portal was shown: its card names the region of its target once the map is back.
-    void portal_opened(const GameObject& portal);
+    void portal_opened(const GameObject& portal) override;
     // The region holding the point, or none.
     const Region* region_at(Vec2 p) const;
     // Whether the region was arrived in during this run.

@@ -11,16 +11,16 @@
 #include "game/battle/enemy_onmap.hpp"
 #include "game/map/camera_follow.hpp"
 #include "game/map/hint_placement.hpp"
+#include "game/map/map_scale.hpp"
 #include "game/map/meetEmemyZone.hpp"
 #include "game/map/player_movement.hpp"
 #include "game/map/region_names.hpp"
 #include "game/map/roadobject.hpp"
 #include "game/map/tppoint.hpp"
 #include "game/map/world_map_warp.hpp"
-#include "game/scenes/battle_parts.hpp"
-#include "game/scenes/sheet_figures.hpp"
-#include "game/scenes/ui_builders.hpp"
 #include "game/ui/localized_label.hpp"
+#include "game/ui/sheet_figures.hpp"
+#include "game/ui/ui_builders.hpp"
 
 namespace dawn::game {
 
@@ -33,11 +33,6 @@ constexpr Vec2 kTipsCentre{1020, 835};  // its left edge clear of the stick's ha
 constexpr Vec2 kTipsHigh{1020, 400};    // under the zone banner, above the player: when low would cover
 constexpr Vec2 kTipsSize{1000, 180};
 constexpr float kLevelLabelGap = 0.45f;  // world units between a map enemy and its level
-
-std::string folder_of(const std::string& file) {
-    auto slash = file.rfind('/');
-    return slash == std::string::npos ? std::string() : file.substr(0, slash);
-}
 
 std::string under(const std::string& folder, const std::string& name) {
     return folder.empty() ? name : folder + "/" + name;
@@ -95,7 +90,7 @@ float enemy_figure(Engine& e, GameObject& enemy, const MapEnemy& en) {
     if (!sheet) return en.area.size.y;
     if (TileLayer* tile = enemy.get<TileLayer>()) tile->tiles.assign(tile->tiles.size(), 0);
     SpriteRenderer& figure = enemy.add<SpriteRenderer>();
-    figure.order = kMarkerOrder;
+    figure.order = kMapFigureOrder;
     wear_sheet(e, figure, enemy_sheet_name(en.enemyLevel, en.is_boss), kMapArtPixel);
     return figure.size.y;
 }
@@ -120,6 +115,11 @@ struct KeptParse {
     MapParse parse;
 };
 }  // namespace
+
+std::string folder_of(const std::string& file) {
+    auto slash = file.rfind('/');
+    return slash == std::string::npos ? std::string() : file.substr(0, slash);
+}
 
 MapParse load_map_file(Engine& e, const std::string& file) {
     const std::string assets = e.services().assets_dir;
@@ -242,31 +242,6 @@ WorldMap build_map_objects(Engine& e, const MapData& map, const std::string& fol
         }
     }
     return out;
-}
-
-void place_player(GameObject& player, Vec2 at) {
-    if (auto* body = player.get<RigidBody2D>())
-        body->move_to(at);
-    else
-        player.set_position(at);
-}
-
-WorldMap build_world_map(Engine& e, game_manager& gm, Joystick& stick) {
-    MapParse parsed = load_map_file(e, kWorldMapFile);
-    if (!parsed.map) {
-        e.log().log_error(parsed.error + "; the small test map stands in");
-        build_test_map(e, gm, stick);
-        return {};
-    }
-    WorldMap world = build_map_objects(e, *parsed.map, folder_of(kWorldMapFile));
-    player_movement& mov = build_map_player(e, gm, stick);
-    place_player(mov.object(), world.start);
-    if (auto* names = world.root->get<region_names>()) names->player.reset(&mov.object());
-    if (auto* place = e.find<hint_placement>()) place->figures.emplace_back(&mov.object());
-    // The camera starts where it would settle, instead of swinging in from the origin.
-    if (auto* follow = e.find<camera_follow>())
-        follow->object().set_position(world.start + Vec2{0, follow->yOffset});
-    return world;
 }
 
 }  // namespace dawn::game

@@ -11,8 +11,15 @@
 
 namespace dawn::game {
 
+// Drawing order of the figures standing on the map (its enemies and bosses), and of the hero,
+// drawn over them: a fight lost in contact leaves the hero standing on its enemy, in view.
+inline constexpr int kMapFigureOrder = 100;
+inline constexpr int kMapHeroOrder = kMapFigureOrder + 10;
+
 // The battle scene's map, under the assets folder.
 inline constexpr const char* kWorldMapFile = "maps/world.tmj";
+// The folder of a file under the assets folder: the part before its last slash.
+std::string folder_of(const std::string& file);
 // Reads a map file (a path under the assets folder) with the tilesets beside it, each only
 // when it is a regular file within the assets' cap; the error names the file.
 MapParse load_map_file(Engine& e, const std::string& file);
@@ -29,15 +36,5 @@ struct WorldMap {
 // tppoint); `folder` is the map's folder under the assets folder, where the tileset images
 // are found.
 WorldMap build_map_objects(Engine& e, const MapData& map, const std::string& folder);
-
-// Puts the player (its body, when it has one) on a point.
-void place_player(GameObject& player, Vec2 at);
-
-class game_manager;
-
-// The battle scene's map: the world map, with the map player and its camera on the start
-// point. A map that cannot be loaded is reported to the log as an error, and the small test
-// map stands in so that the scene can still be played.
-WorldMap build_world_map(Engine& e, game_manager& gm, Joystick& stick);
 
 }  // namespace dawn::game

@@ -3,7 +3,6 @@
 #include "game/map/camera_follow.hpp"
 #include "game/map/player_movement.hpp"
 #include "game/map/tppoint.hpp"
-#include "game/map/world_map.hpp"
 
 namespace dawn::game {
 
@@ -29,6 +28,9 @@ void world_map_warp::warp(std::string target) {
 
 void register_map_operations(Registry& r) {
     r.registrar<world_map_warp>("world_map_warp").add("warp", &world_map_warp::warp);
+    r.registrar<player_movement>("player_movement")
+        .add("reset_anim", &player_movement::reset_anim)
+        .add("movecooldown", &player_movement::movecooldown);
 }
 
 }  // namespace dawn::game

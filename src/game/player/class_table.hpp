@@ -1,7 +1,7 @@
 // Growth per level and experience rate of each character class.
 #pragma once
 
-#include "game/characterclass.hpp"
+#include "game/common/characterclass.hpp"
 
 namespace dawn::game {
 

@@ -14,7 +14,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/widgets.hpp"
-#include "game/characterclass.hpp"
+#include "game/common/characterclass.hpp"
 
 namespace dawn::game {
 

@@ -2,9 +2,9 @@
 
 #include "engine/format.hpp"
 #include "game/audio/audiomanager_.hpp"
-#include "game/battle/game_manager.hpp"
+#include "game/common/language.hpp"
+#include "game/player/battle_handback.hpp"
 #include "game/player/player_data_.hpp"
-#include "game/ui/language.hpp"
 
 namespace dawn::game {
 
@@ -34,7 +34,7 @@ void player_data_::open_Player_data() {
 }
 
 void player_data_::showup_Joystick() {
-    if (auto* gm = engine().find<game_manager>()) start_sequence(gm->joystickshowUP());
+    if (auto* gm = engine().find_implementing<battle_handback>()) start_sequence(gm->hand_back_to_map());
 }
 
 std::string player_data_::snapshot_with_arrows() const {
@@ -118,8 +118,8 @@ Sequence player_data_::get_EXP(float exp) {
     if (auto* l = afterTMP.get()) l->set_text("");
     co_await wait(0.25f);
 
-    if (auto* gm = engine().find<game_manager>())
-        if (auto* anim = gm->getexp_anim.get()) anim->play("getext_animation");
+    if (auto* gm = engine().find_implementing<battle_handback>())
+        if (Animator* anim = gm->experience_display()) anim->play("getext_animation");
     co_await wait(0.1f);
 
     float elapsed = 0;

@@ -1,6 +1,6 @@
 #include "engine/format.hpp"
+#include "game/common/language.hpp"
 #include "game/player/player_data_.hpp"
-#include "game/ui/language.hpp"
 
 namespace dawn::game {
 

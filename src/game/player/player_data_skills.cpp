@@ -1,10 +1,10 @@
 #include "engine/format.hpp"
+#include "game/common/language.hpp"
 #include "game/player/active_effects.hpp"
-#include "game/player/passive_bonus.hpp"
 #include "game/player/player_data_.hpp"
 #include "game/save/player_savedata.hpp"
+#include "game/skills/passive_bonus.hpp"
 #include "game/skills/skill_manager.hpp"
-#include "game/ui/language.hpp"
 
 namespace dawn::game {
 

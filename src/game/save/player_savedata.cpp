@@ -7,8 +7,7 @@
 #include <string_view>
 
 #include "engine/format.hpp"
-#include "game/skills/skill_ids.hpp"
-#include "game/skills/skill_manager.hpp"
+#include "game/common/skill_ids.hpp"
 
 namespace dawn::game {
 
@@ -115,9 +114,9 @@ SaveFailure failure_of(int error_number) {
 }  // namespace
 
 void player_savedata::awake() {
-    auto* catalogue = engine().find<skill_manager>();
-    size_t passive = catalogue ? catalogue->mypassiveskilllist.passiveskill.size() : 0;
-    size_t active = catalogue ? catalogue->myactiveskilllist.activeskill.size() : 0;
+    auto* catalogue = engine().find_implementing<skill_catalogue_size>();
+    size_t passive = catalogue ? catalogue->passive_count() : 0;
+    size_t active = catalogue ? catalogue->active_count() : 0;
     skill_.assign(passive, 0);
     ac_skill_.assign(active, 0);
     if (instance && instance.get() != this) {

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "engine/engine.hpp"
-#include "game/characterclass.hpp"
+#include "game/common/characterclass.hpp"
+#include "game/save/skill_catalogue_size.hpp"
 
 namespace dawn::game {
 

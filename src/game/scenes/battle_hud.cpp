@@ -1,10 +1,10 @@
 #include "game/battle/game_manager.hpp"
 #include "game/player/player_data_.hpp"
 #include "game/scenes/battle_parts.hpp"
-#include "game/scenes/ui_builders.hpp"
 #include "game/ui/hidden_under.hpp"
 #include "game/ui/skill_strip.hpp"
 #include "game/ui/text_table.hpp"
+#include "game/ui/ui_builders.hpp"
 
 namespace dawn::game {
 

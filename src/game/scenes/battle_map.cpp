@@ -6,10 +6,13 @@
 #include "game/battle/enemy_onmap.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/map/camera_follow.hpp"
+#include "game/map/hint_placement.hpp"
 #include "game/map/meetEmemyZone.hpp"
 #include "game/map/player_movement.hpp"
+#include "game/map/region_names.hpp"
+#include "game/map/world_map.hpp"
 #include "game/scenes/battle_parts.hpp"
-#include "game/scenes/sheet_figures.hpp"
+#include "game/ui/sheet_figures.hpp"
 
 namespace dawn::game {
 
@@ -74,7 +77,7 @@ player_movement& build_player(Engine& e, game_manager& gm) {
         a.default_state = "idle";
         // The sheet follows the animator: its bool "Run" shows the run.
         SpriteRenderer& body = o.add<SpriteRenderer>();
-        body.order = 10;
+        body.order = kMapHeroOrder;
         if (const SpriteSheet* sheet = wear_sheet(e, body, ch.sheet, kMapArtPixel))
             match_state_lengths(a, *sheet);
         o.set_active(false);  // the class's character shows before the first frame
@@ -127,6 +130,24 @@ player_movement& build_map_player(Engine& e, game_manager& gm, Joystick& stick) 
     follow.yOffset = 1;
     cam.set_position({0, 1});
     return mov;
+}
+
+WorldMap build_world_map(Engine& e, game_manager& gm, Joystick& stick) {
+    MapParse parsed = load_map_file(e, kWorldMapFile);
+    if (!parsed.map) {
+        e.log().log_error(parsed.error + "; the small test map stands in");
+        build_test_map(e, gm, stick);
+        return {};
+    }
+    WorldMap world = build_map_objects(e, *parsed.map, folder_of(kWorldMapFile));
+    player_movement& mov = build_map_player(e, gm, stick);
+    place_player(mov.object(), world.start);
+    if (auto* names = world.root->get<region_names>()) names->player.reset(&mov.object());
+    if (auto* place = e.find<hint_placement>()) place->figures.emplace_back(&mov.object());
+    // The camera starts where it would settle, instead of swinging in from the origin.
+    if (auto* follow = e.find<camera_follow>())
+        follow->object().set_position(world.start + Vec2{0, follow->yOffset});
+    return world;
 }
 
 }  // namespace dawn::game

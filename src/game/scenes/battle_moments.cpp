@@ -4,10 +4,11 @@
 // defeat card over everything but the screen transition.
 #include "game/battle/battle_moments.hpp"
 
+#include "game/map/player_movement.hpp"
 #include "game/map/region_names.hpp"
 #include "game/scenes/battle_parts.hpp"
-#include "game/scenes/ui_builders.hpp"
 #include "game/ui/text_table.hpp"
+#include "game/ui/ui_builders.hpp"
 
 namespace dawn::game {
 
@@ -62,8 +63,9 @@ void build_boss_plate(Engine& e, const TextTable& texts) {
     GameObject& canvas = make_canvas(e, "boss_intro_canvas", kBossPlateOrder);
     boss_intro& intro = canvas.add<boss_intro>();
     moment_card& card = card_root(e, canvas, "boss_intro_plate", kPlateSeconds);
-    make_image(e, card.object(), "boss_intro_band", {960, 340}, {1920, 170}, {10, 8, 20, 220});
-    for (float y : {256.0f, 424.0f})
+    // The band reaches far enough below the level's line that its rule never cuts the letters.
+    make_image(e, card.object(), "boss_intro_band", {960, 352}, {1920, 194}, {10, 8, 20, 220});
+    for (float y : {256.0f, 448.0f})
         make_image(e, card.object(), "boss_intro_rule", {960, y}, {1920, 4}, kGold);
     Label& title = make_label(e, card.object(), "boss_intro_title", {960, 290}, {600, 50}, 36, "");
     title.color = kGold;
@@ -71,7 +73,7 @@ void build_boss_plate(Engine& e, const TextTable& texts) {
     Label& name = make_label(e, card.object(), "boss_intro_name", {960, 348}, {1400, 84}, 68, "");
     name.wrap = false;
     name.rim = {0, 0, 0, 200};
-    Label& level = make_label(e, card.object(), "boss_intro_level", {960, 408}, {400, 40}, 32, "");
+    Label& level = make_label(e, card.object(), "boss_intro_level", {960, 412}, {400, 40}, 32, "");
     level.color = kGold;
     intro.card.reset(&card);
     intro.name_line.reset(&name);
@@ -83,7 +85,9 @@ void build_defeat_card(Engine& e, const TextTable& texts) {
     GameObject& canvas = make_canvas(e, "defeat_canvas", kDefeatOrder);
     defeat_card& defeat = canvas.add<defeat_card>();
     moment_card& card = card_root(e, canvas, "defeat_card", kDefeatSeconds);
-    card.holds_player = true;
+    card.hold_player = [&e](bool on) {
+        if (auto* mov = e.find<player_movement>()) mov->held = on;
+    };
     make_image(e, card.object(), "defeat_card_shade", {960, 540}, {1920, 1080}, {0, 0, 0, 170});
     // The whole screen closes it early: a tap, Enter or Escape.
     Button& close = make_button(e, card.object(), "defeat_card_close", {960, 540}, {1920, 1080}, "");

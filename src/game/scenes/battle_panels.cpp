@@ -7,12 +7,12 @@
 #include "game/player/player_data_.hpp"
 #include "game/scenes/battle_parts.hpp"
 #include "game/scenes/scenes.hpp"
-#include "game/scenes/sheet_figures.hpp"
-#include "game/scenes/ui_builders.hpp"
 #include "game/ui/animation_closeme.hpp"
 #include "game/ui/animation_destroyme.hpp"
 #include "game/ui/buttonPointerSf.hpp"
+#include "game/ui/sheet_figures.hpp"
 #include "game/ui/text_table.hpp"
+#include "game/ui/ui_builders.hpp"
 
 namespace dawn::game {
 
@@ -21,15 +21,20 @@ constexpr Color kShade{0, 0, 0, 150};
 constexpr Color kPanel{22, 28, 48, 255};  // opaque: the zone banner and the map never show through
 constexpr Color kButton{200, 120, 40, 255};
 constexpr float kTipArtPixel = 3;  // screen pixels per art pixel of the level-up's light
+// The battle's and the run's result boxes start below the map's counters at the top right
+// (the alert meter and the explorations left), which stay readable beside a result.
+constexpr Vec2 kResultBoxCentre{960, 600};
+constexpr Vec2 kResultBoxSize{1100, 780};
 
 // A closable panel: a shade over the screen, a framed box, and a close control that hides it.
-GameObject& make_panel(Engine& e, GameObject& canvas, const std::string& name, Vec2 size) {
+GameObject& make_panel(Engine& e, GameObject& canvas, const std::string& name, Vec2 size,
+                       Vec2 box_centre = {960, 540}) {
     GameObject& panel = e.create(name, &canvas);
     panel.set_position({960, 540});
     panel.add<animation_closeme>();
     // Shade and box take every tap on them: nothing beneath the panel reacts.
     make_image(e, panel, name + "_shade", {960, 540}, {1920, 1080}, kShade).catch_input = true;
-    Image& box = make_image(e, panel, name + "_box", {960, 540}, size, kPanel);
+    Image& box = make_image(e, panel, name + "_box", box_centre, size, kPanel);
     box.corner = 24;
     box.catch_input = true;
     return panel;
@@ -76,41 +81,46 @@ void build_stats_panel(Engine& e, player_data_& pd, const TextTable& texts) {
 
 void build_result_panel(Engine& e, player_data_& pd, game_manager& gm, const TextTable& texts) {
     GameObject& canvas = make_canvas(e, "result_canvas", 20);
-    GameObject& panel = make_panel(e, canvas, "battleresult_panel", {1100, 820});
-    Label& title = make_label(e, panel, "battleresult_title", {960, 200}, {900, 80}, 56, "");
+    GameObject& panel = make_panel(e, canvas, "battleresult_panel", kResultBoxSize, kResultBoxCentre);
+    Label& title = make_label(e, panel, "battleresult_title", {960, 250}, {900, 80}, 56, "");
     texts.localize(title.object(), "victory");
 
-    pd.stateTMP.reset(&column(e, panel, "stateTMP", {690, 470}, {340, 380}, Align::left));
-    pd.beforeTMP.reset(&column(e, panel, "beforeTMP", {920, 470}, {200, 380}, Align::right));
-    pd.afterTMP.reset(&column(e, panel, "afterTMP", {1220, 470}, {320, 380}, Align::left));
+    pd.stateTMP.reset(&column(e, panel, "stateTMP", {690, 520}, {340, 380}, Align::left));
+    pd.beforeTMP.reset(&column(e, panel, "beforeTMP", {920, 520}, {200, 380}, Align::right));
+    pd.afterTMP.reset(&column(e, panel, "afterTMP", {1220, 520}, {320, 380}, Align::left));
 
     // The experience display, animated when experience starts to count in.
     GameObject& exp = e.create("getexp_display", &panel);
-    exp.set_position({960, 720});
+    exp.set_position({960, 760});
     Animator& anim = exp.add<Animator>();
     anim.states.push_back({"idle", 0.1f, true, "", ""});
     anim.states.push_back({"getext_animation", 0.4f, false, "", "idle"});
     anim.default_state = "idle";
     gm.getexp_anim.reset(&anim);
     GameObject& bar = e.create("expbar", &exp);
-    bar.set_position({960, 720});
+    bar.set_position({960, 760});
     Slider& slider = bar.add<Slider>();
     slider.size = {800, 34};
     slider.back_sheet = "ui_bar_back";
     slider.fill_sheet = "ui_bar_exp";
     pd.expbar.reset(&slider);
-    pd.get_Exp_UGUI.reset(&make_label(e, exp, "get_Exp_UGUI", {960, 670}, {600, 50}, 34, ""));
-    pd.next_Exp_UGUI.reset(&make_label(e, exp, "next_Exp_UGUI", {960, 780}, {600, 50}, 30, ""));
+    // The experience still to count, after its caption: the caption ends and the number
+    // starts at the panel's middle, so neither moves as the number shrinks.
+    Label& count_caption = column(e, exp, "get_Exp_caption", {710, 710}, {500, 50}, Align::right);
+    texts.localize(count_caption.object(), "exp_to_count");
+    Label& count = column(e, exp, "get_Exp_UGUI", {1135, 710}, {330, 50}, Align::left);
+    pd.get_Exp_UGUI.reset(&count);
+    pd.next_Exp_UGUI.reset(&make_label(e, exp, "next_Exp_UGUI", {960, 820}, {600, 50}, 30, ""));
 
     gm.BattleResult.reset(&panel);
-    Button& ok = make_text_button(e, panel, "okbutton", {960, 880}, {300, 90}, texts, "ok");
+    Button& ok = make_text_button(e, panel, "okbutton", {960, 910}, {300, 90}, texts, "ok");
     ok.bind(pd, "showup_Joystick");
     ok.bind(*panel.get<animation_closeme>(), "closeMe");
     pd.okbutton.reset(&ok.object());
 
     // Level-up tips float up from the panel's title and remove themselves.
     GameObject& tips_parent = e.create("uplevelTips_parent", &panel);
-    tips_parent.set_position({960, 280});
+    tips_parent.set_position({960, 330});
     pd.uplevelTips_parent.reset(&tips_parent);
     pd.uplevelTips.build = [texts](Engine& engine, GameObject* parent) -> GameObject& {
         GameObject& tip = engine.create("uplevelTips", parent);
@@ -134,44 +144,44 @@ namespace {
 // The run result's columns: the rows' names, the counts, our captions of what each count is
 // multiplied by, the points, and the clear bonus's 0 when the result writes no clear line.
 void build_result_columns(Engine& e, GameObject& result, game_manager& gm, const TextTable& texts) {
-    Label& rows = column(e, result, "End_text_L", {700, 470}, {360, 330}, Align::left);
+    Label& rows = column(e, result, "End_text_L", {700, 520}, {360, 330}, Align::left);
     texts.localize(rows.object(), "end_rows");
     gm.End_text_L.reset(&rows);
-    gm.End_text_M.reset(&column(e, result, "End_text_M", {930, 470}, {160, 330}, Align::right));
-    gm.End_text_C.reset(&column(e, result, "End_text_C", {1090, 470}, {120, 330}, Align::left));
+    gm.End_text_M.reset(&column(e, result, "End_text_M", {930, 520}, {160, 330}, Align::right));
+    gm.End_text_C.reset(&column(e, result, "End_text_C", {1090, 520}, {120, 330}, Align::left));
     gm.End_text_C->color = {170, 180, 200, 255};
-    gm.End_text_R.reset(&column(e, result, "End_text_R", {1260, 470}, {260, 330}, Align::right));
+    gm.End_text_R.reset(&column(e, result, "End_text_R", {1260, 520}, {260, 330}, Align::right));
     // No clear line: its row shows 0, in the figures' own column and line.
-    gm.End_clear_zero.reset(&column(e, result, "End_clear_zero", {1260, 470}, {260, 330}, Align::right));
+    gm.End_clear_zero.reset(&column(e, result, "End_clear_zero", {1260, 520}, {260, 330}, Align::right));
     gm.End_clear_zero->set_text("\n\n\n\n0");
     gm.End_clear_zero->object().set_active(false);
     // The columns start on the same line whatever their lengths.
     for (Label* l :
          {&rows, gm.End_text_M.get(), gm.End_text_C.get(), gm.End_text_R.get(), gm.End_clear_zero.get()})
-        l->object().add<label_top>().top = 330;
+        l->object().add<label_top>().top = 380;
 }
 }  // namespace
 
 void build_run_result_and_tips(Engine& e, player_data_& pd, game_manager& gm, const TextTable& texts) {
     GameObject& canvas = make_canvas(e, "runresult_canvas", 30);
-    GameObject& result = make_panel(e, canvas, "endgame_panel", {1100, 820});
-    pd.resulttitleUGUI.reset(&make_label(e, result, "resulttitleUGUI", {960, 200}, {900, 90}, 60, ""));
+    GameObject& result = make_panel(e, canvas, "endgame_panel", kResultBoxSize, kResultBoxCentre);
+    pd.resulttitleUGUI.reset(&make_label(e, result, "resulttitleUGUI", {960, 250}, {900, 90}, 60, ""));
     build_result_columns(e, result, gm, texts);
-    pd.resulttextUGUI.reset(&make_label(e, result, "resulttextUGUI", {960, 680}, {900, 60}, 34, ""));
-    Label& points = make_label(e, result, "End_SkillPoint", {960, 750}, {900, 70}, 52, "");
+    pd.resulttextUGUI.reset(&make_label(e, result, "resulttextUGUI", {960, 720}, {900, 60}, 34, ""));
+    Label& points = make_label(e, result, "End_SkillPoint", {960, 790}, {900, 70}, 52, "");
     gm.End_SkillPoint.reset(&points);
     // Shown when the count-up is done: collect, or watch an ad for the double reward.
     GameObject& done = e.create("End_ok_button", &result);
-    done.set_position({960, 870});
+    done.set_position({960, 900});
     // Side by side across the panel, the ad's longer caption in the wider one.
-    Button& collect = make_button(e, done, "getreward_button", {670, 870}, {420, 90}, "");
+    Button& collect = make_button(e, done, "getreward_button", {670, 900}, {420, 90}, "");
     collect.color = kButton;
     collect.bind(gm, "Get_result_backHome");
     collect.object().add<buttonPointerSf>().id = sound_id(SoundEffect::click);
     gm.End_collect.reset(&collect.object());
     pd.normalgetrewardUGUI.reset(caption_of(collect).get<Label>());
     caption_of(collect).set_name("normalgetrewardUGUI");
-    Button& twice = make_button(e, done, "doublereward_button", {1180, 870}, {560, 90}, "");
+    Button& twice = make_button(e, done, "doublereward_button", {1180, 900}, {560, 90}, "");
     twice.color = {60, 150, 90, 255};
     twice.bind(gm, "Watch_AD_doubleReward");
     twice.object().add<buttonPointerSf>().id = sound_id(SoundEffect::click);

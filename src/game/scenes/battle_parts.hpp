@@ -3,6 +3,8 @@
 
 #include "engine/engine.hpp"
 #include "engine/widgets.hpp"
+#include "game/map/map_scale.hpp"
+#include "game/map/world_map.hpp"
 
 namespace dawn::game {
 
@@ -13,18 +15,6 @@ class scenemanager;
 class TextTable;
 class enemy_data_;
 class player_movement;
-
-inline constexpr float kMapPixelsPerUnit = 64;                // the map camera's scale
-inline constexpr float kMapArtPixel = 3 / kMapPixelsPerUnit;  // world units per art pixel of a map figure
-// The map player's speed at full deflection, in tiles (world units) a second: a two-tile road
-// is crossed in half a second of holding, and a tap of a tenth of a second moves under half a
-// tile. The scale stays at one tile's art pixel to a screen pixel, which keeps the tiles sharp.
-inline constexpr float kMapRunSpeed = 4;
-// The map player collides with its feet only, a small circle at the bottom of its figure, so
-// its head and shoulders pass over tree tops and water edges and a wall met at an angle is
-// slid along.
-inline constexpr float kFeetRadius = 0.22f;
-inline constexpr float kFeetOffset = -0.72f;  // below the figure's centre; its soles are at -0.94
 
 // The map screen's heads-up display: skill names, meters, the stats and tips buttons.
 void build_battle_hud(Engine& e, player_data_& pd, game_manager& gm, const TextTable& texts);
@@ -46,6 +36,10 @@ void build_battle_moments(Engine& e, const TextTable& texts);
 void build_test_map(Engine& e, game_manager& gm, Joystick& stick);
 // The map player with its six class characters at the origin, and the camera that follows it.
 player_movement& build_map_player(Engine& e, game_manager& gm, Joystick& stick);
+// The battle scene's map: the world map, with the map player and its camera on the start
+// point. A map that cannot be loaded is reported to the log as an error, and the small test
+// map stands in so that the scene can still be played.
+WorldMap build_world_map(Engine& e, game_manager& gm, Joystick& stick);
 // Hidden unless F9 is pressed: presets and test controls, never on the normal screens.
 void build_developer_panel(Engine& e, functionbattlescene& presets, scenemanager& scenes, player_data_& pd);
 

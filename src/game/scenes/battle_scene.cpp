@@ -8,10 +8,10 @@
 #include "game/player/player_data_.hpp"
 #include "game/scenes/battle_parts.hpp"
 #include "game/scenes/scenes.hpp"
-#include "game/scenes/ui_builders.hpp"
 #include "game/ui/hidden_under.hpp"
 #include "game/ui/save_notice.hpp"
 #include "game/ui/text_table.hpp"
+#include "game/ui/ui_builders.hpp"
 
 namespace dawn::game {
 

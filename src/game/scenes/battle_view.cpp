@@ -7,13 +7,13 @@
 #include "game/battle/figure_pose.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/scenes/battle_parts.hpp"
-#include "game/scenes/sheet_figures.hpp"
-#include "game/scenes/ui_builders.hpp"
 #include "game/ui/animation_closeme.hpp"
 #include "game/ui/animation_destroyme.hpp"
 #include "game/ui/bar_fill.hpp"
 #include "game/ui/eased_follow.hpp"
+#include "game/ui/sheet_figures.hpp"
 #include "game/ui/text_table.hpp"
+#include "game/ui/ui_builders.hpp"
 
 namespace dawn::game {
 

@@ -1,6 +1,6 @@
 #include "game/flow/scenemanager.hpp"
 #include "game/scenes/scenes.hpp"
-#include "game/scenes/ui_builders.hpp"
+#include "game/ui/ui_builders.hpp"
 
 namespace dawn::game {
 

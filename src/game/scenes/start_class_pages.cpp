@@ -6,9 +6,9 @@
 #include "engine/format.hpp"
 #include "game/player/class_table.hpp"
 #include "game/scenes/start_parts.hpp"
-#include "game/scenes/ui_builders.hpp"
 #include "game/start/classselection.hpp"
 #include "game/ui/text_table.hpp"
+#include "game/ui/ui_builders.hpp"
 
 namespace dawn::game {
 
@@ -106,14 +106,15 @@ void build_class_pages(StartScene& s, GameObject& panel) {
     start.sheet.clear();
     f.startUGUI.reset(caption_of(start).get<Label>());
     f.startbutton.reset(&start);
-    build_unlock_question(s, panel);
+    build_unlock_question(s);
 }
 
-void build_unlock_question(StartScene& s, GameObject& class_panel) {
+void build_unlock_question(StartScene& s) {
     Engine& e = s.e;
     classselection& f = s.front;
-    // Over the class page, which stays in view around it.
-    GameObject& ask = e.create("unlock_panel", &class_panel);
+    // Over the class page, which stays in view around it, and over a note about its controls.
+    GameObject& canvas = make_canvas(e, "unlock_canvas", kUnlockCanvasOrder);
+    GameObject& ask = e.create("unlock_panel", &canvas);
     ask.set_position({960, 540});
     make_image(e, ask, "unlock_panel_shade", {960, 540}, {1920, 1080}, {0, 0, 0, 160}).catch_input = true;
     make_box(e, ask, "unlock_panel_box", {960, 540}, {1000, 400});

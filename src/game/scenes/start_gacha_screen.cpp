@@ -1,6 +1,4 @@
-#include "game/scenes/sheet_figures.hpp"
 #include "game/scenes/start_parts.hpp"
-#include "game/scenes/ui_builders.hpp"
 #include "game/skills/Gatcha_skill_slot.hpp"
 #include "game/skills/skill_controller_startscene.hpp"
 #include "game/skills/skill_icons.hpp"
@@ -8,7 +6,9 @@
 #include "game/start/classselection.hpp"
 #include "game/ui/animation_closeme.hpp"
 #include "game/ui/flexibleGrid.hpp"
+#include "game/ui/sheet_figures.hpp"
 #include "game/ui/text_table.hpp"
+#include "game/ui/ui_builders.hpp"
 
 namespace dawn::game {
 
@@ -61,9 +61,11 @@ GameObject& make_card(StartScene& s, GameObject& holder, skill_controller_starts
     Image& picture = icon.add<Image>();
     picture.size = {96, 96};
     slot.icon.reset(&picture);
-    GameObject& line = card_part(e, face, slot_name + "_line", {0, 78});
+    // The line stands clear of the frame on both sides and below: a long one wraps or shrinks
+    // inside that margin instead of running onto the frame.
+    GameObject& line = card_part(e, face, slot_name + "_line", {0, 74});
     Label& what = line.add<Label>();
-    what.size = {320, 56};
+    what.size = {300, 48};
     what.font_size = 22;
     what.color = {214, 220, 240, 255};
     slot.line.reset(&what);
@@ -80,7 +82,7 @@ GameObject& make_card(StartScene& s, GameObject& holder, skill_controller_starts
     face.set_active(false);
     slot.face.reset(&face);
 
-    GameObject& name = card_part(e, o, slot_name, {0, 28});
+    GameObject& name = card_part(e, o, slot_name, {0, 24});
     Label& text = name.add<Label>();
     text.size = {320, 48};
     text.font_size = 28;

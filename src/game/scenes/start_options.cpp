@@ -1,9 +1,9 @@
 #include "game/flow/quit_confirm.hpp"
-#include "game/player/pdata_startscene.hpp"
 #include "game/scenes/start_parts.hpp"
-#include "game/scenes/ui_builders.hpp"
+#include "game/skills/pdata_startscene.hpp"
 #include "game/start/classselection.hpp"
 #include "game/ui/text_table.hpp"
+#include "game/ui/ui_builders.hpp"
 
 namespace dawn::game {
 
@@ -110,7 +110,7 @@ void build_language_panel(StartScene& s) {
 
 void build_quit_panel(StartScene& s) {
     Engine& e = s.e;
-    GameObject& canvas = make_canvas(e, "quit_canvas", 4);
+    GameObject& canvas = make_canvas(e, "quit_canvas", kQuitCanvasOrder);
     quit_confirm& confirm = canvas.add<quit_confirm>();
     GameObject& panel = e.create("quit_panel", &canvas);
     panel.set_position({960, 540});

@@ -50,8 +50,15 @@ void make_columns(StartScene& s, GameObject& parent, const Columns& c, ObjRef<La
 void on_tap_show(Button& button, GameObject& target, bool show = true);
 
 void build_class_pages(StartScene& s, GameObject& panel);
+// The canvases drawn over the panels, lowest first: a refusal note said about a control of a
+// page goes under the unlock question's shade, as that page does, and the quit question, which
+// closing the window may ask at any moment, goes over everything.
+constexpr int kRefusalCanvasOrder = 5;
+constexpr int kUnlockCanvasOrder = 6;
+constexpr int kQuitCanvasOrder = 7;
+
 // The question the buy control asks before it spends, over the class page.
-void build_unlock_question(StartScene& s, GameObject& class_panel);
+void build_unlock_question(StartScene& s);
 // The note that says why a control cannot be used, and the controls that say it.
 void build_refusals(StartScene& s);
 void build_skill_screens(StartScene& s, GameObject& skill_panel, GameObject& upgrade_panel);

@@ -4,17 +4,16 @@
 #include "engine/format.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/scenes/start_parts.hpp"
-#include "game/scenes/ui_builders.hpp"
 #include "game/skills/skill_controller_startscene.hpp"
 #include "game/start/classselection.hpp"
 #include "game/ui/refusal_note.hpp"
 #include "game/ui/text_table.hpp"
 #include "game/ui/three_texts.hpp"
+#include "game/ui/ui_builders.hpp"
 
 namespace dawn::game {
 
 namespace {
-constexpr int kNoteOrder = 5;  // over every panel and the language question
 constexpr float kNoteSeconds = 2.2f;
 
 // "N more points needed" while the balance lacks points, else nothing.
@@ -38,7 +37,7 @@ std::function<int()> short_of(Engine& e, int price) {
 
 void build_refusals(StartScene& s) {
     Engine& e = s.e;
-    GameObject& canvas = make_canvas(e, "refusal_canvas", kNoteOrder);
+    GameObject& canvas = make_canvas(e, "refusal_canvas", kRefusalCanvasOrder);
     refusal_note& note = canvas.add<refusal_note>();
     GameObject& root = e.create("refusal_note", &canvas);
     moment_card& card = root.add<moment_card>();

@@ -1,17 +1,17 @@
 #include "game/audio/audio_setup.hpp"
 #include "game/flow/scenemanager.hpp"
-#include "game/player/pdata_startscene.hpp"
 #include "game/scenes/scenes.hpp"
-#include "game/scenes/sheet_figures.hpp"
 #include "game/scenes/start_parts.hpp"
-#include "game/scenes/ui_builders.hpp"
 #include "game/settings/settings.hpp"
+#include "game/skills/pdata_startscene.hpp"
 #include "game/skills/skills_.hpp"
 #include "game/start/classselection.hpp"
 #include "game/ui/home_motion.hpp"
 #include "game/ui/localized_label.hpp"
 #include "game/ui/save_notice.hpp"
+#include "game/ui/sheet_figures.hpp"
 #include "game/ui/text_table.hpp"
+#include "game/ui/ui_builders.hpp"
 
 namespace dawn::game {
 

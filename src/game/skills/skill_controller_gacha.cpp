@@ -2,16 +2,17 @@
 
 #include "engine/format.hpp"
 #include "game/audio/audiomanager_.hpp"
-#include "game/player/pdata_startscene.hpp"
+#include "game/common/language.hpp"
+#include "game/common/skill_ids.hpp"
 #include "game/save/player_savedata.hpp"
+#include "game/skills/gacha_tiers.hpp"
+#include "game/skills/pdata_startscene.hpp"
 #include "game/skills/skill_controller_startscene.hpp"
 #include "game/skills/skill_count.hpp"
 #include "game/skills/skill_icons.hpp"
-#include "game/skills/skill_ids.hpp"
 #include "game/skills/skill_manager.hpp"
 #include "game/skills/skill_texts.hpp"
 #include "game/skills/skills_.hpp"
-#include "game/ui/language.hpp"
 
 namespace dawn::game {
 
@@ -26,8 +27,7 @@ void refresh_balance(Engine& e) {
     if (auto* panel = e.find<pdata_startscene>()) panel->checkskillpoint();
 }
 
-// What a draw can give, from the most common to the rarest (the rank of a result): the
-// ten-draw's colour tag of the result and the colour of its card.
+// Each tier's colour tag in the ten-draw's results and the colour of its card, by rank.
 struct DrawTier {
     const char* tag;
     Color colour;
@@ -38,7 +38,18 @@ constexpr DrawTier kActiveC{"<color=#FFED97>", {255, 237, 151, 255}};
 constexpr DrawTier kPassiveIII{"<color=#7D7DFF>", {125, 125, 255, 255}};
 constexpr DrawTier kActiveB{"<color=#FF359A>", {255, 53, 154, 255}};
 constexpr const DrawTier* kByRank[] = {&kPassiveI, &kPassiveII, &kActiveC, &kPassiveIII, &kActiveB};
-constexpr int kRankI = 0, kRankII = 1, kRankC = 2, kRankIII = 3, kRankB = 4;
+constexpr int kRankI = static_cast<int>(GachaTier::passive_I);
+
+const std::vector<int>& tier_list(const skills_& groups, GachaTier tier) {
+    switch (tier) {
+        case GachaTier::passive_I: return groups.skill_I;
+        case GachaTier::passive_II: return groups.skill_II;
+        case GachaTier::passive_III: return groups.skill_III;
+        case GachaTier::active_C: return groups.a_skill_C;
+        case GachaTier::active_B: return groups.a_skill_B;
+    }
+    return groups.skill_I;  // every tier is named above
+}
 }  // namespace
 
 bool skill_controller_startscene::owned(bool passive, int index) {
@@ -178,11 +189,11 @@ void skill_controller_startscene::oneGatcha() {
     Gatcha_skill_slot* first = gatchaslot.empty() ? nullptr : gatchaslot[0].get();
     if (first) first->object().set_active(true);
     play_draw_sound(engine());
-    const int r = engine().random().range(0, 100);
-    const bool passive = r > 4;
+    const GachaTier tier = single_draw_tier(engine().random().range(0, kGachaRollRange));
+    const bool passive = is_passive(tier);
     if (!passive) engine().log().log("獲得主動技能");
     int index = 0;
-    if (!pick(passive ? groups->skill_I : groups->a_skill_C, index)) {
+    if (!pick(tier_list(*groups, tier), index)) {
         record->giftpoint += kOnePrice;  // nothing to draw from: the points stay
         engine().log().log_error("gacha: the tier list to draw from is empty");
         return;
@@ -197,7 +208,7 @@ void skill_controller_startscene::oneGatcha() {
         return;
     }
     if (first) {
-        dress_card(*first, passive, index, passive ? kRankI : kRankC, !owned(passive, index));
+        dress_card(*first, passive, index, static_cast<int>(tier), !owned(passive, index));
         set_result(*first, passive, index, "");
     }
     ++count;
@@ -229,21 +240,18 @@ void skill_controller_startscene::tenGatcha() {
         log.log("這是第" + int_text(k) + "抽");
         Gatcha_skill_slot* slot = k < static_cast<int>(gatchaslot.size()) ? gatchaslot[k].get() : nullptr;
         if (slot) slot->object().set_active(false);
-        const int b = engine().random().range(0, 100);
-        const int c = engine().random().range(0, 100);
-        const bool passive = b > 9;
+        const int b = engine().random().range(0, kGachaRollRange);
+        const int c = engine().random().range(0, kGachaRollRange);
+        const GachaTier tier = ten_draw_tier(b, c);
+        const bool passive = is_passive(tier);
+        const int rank = static_cast<int>(tier);
+        const std::vector<int>& list = tier_list(*groups, tier);
         int index = 0;
-        int rank = kRankI;
         if (passive) {
-            const auto& tier = c <= 84 ? groups->skill_I : c <= 95 ? groups->skill_II : groups->skill_III;
-            rank = c <= 84 ? kRankI : c <= 95 ? kRankII : kRankIII;
-            pick(tier, index);
+            pick(list, index);
         } else {
-            const bool tier_b = c > 89;
-            const auto& tier = tier_b ? groups->a_skill_B : groups->a_skill_C;
-            rank = tier_b ? kRankB : kRankC;
-            const int position = engine().random().range(0, static_cast<int>(tier.size()));
-            index = tier[position];
+            const int position = engine().random().range(0, static_cast<int>(list.size()));
+            index = list[position];
             log.log(fill_args("獲得主動技能,id為{0}", int_text(position)));
         }
         const std::string tag = kByRank[rank]->tag;

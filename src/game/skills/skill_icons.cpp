@@ -1,7 +1,7 @@
 #include "game/skills/skill_icons.hpp"
 
-#include "game/player/passive_bonus.hpp"
-#include "game/skills/skill_ids.hpp"
+#include "game/common/skill_ids.hpp"
+#include "game/skills/passive_bonus.hpp"
 
 namespace dawn::game {
 

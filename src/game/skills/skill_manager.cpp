@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/format.hpp"
+#include "game/common/language.hpp"
+#include "game/common/skill_ids.hpp"
 #include "game/save/player_savedata.hpp"
-#include "game/skills/skill_ids.hpp"
 #include "game/skills/skill_texts.hpp"
-#include "game/ui/language.hpp"
 
 namespace dawn::game {
 

@@ -7,10 +7,11 @@
 
 #include "engine/engine.hpp"
 #include "engine/widgets.hpp"
+#include "game/save/skill_catalogue_size.hpp"
 
 namespace dawn::game {
 
-class skill_manager : public Behaviour {
+class skill_manager : public Behaviour, public skill_catalogue_size {
   public:
     struct passiveskill {
         int ID = 0;
@@ -48,6 +49,9 @@ class skill_manager : public Behaviour {
     bool load_lists(const std::string& text, const std::string& source);
 
     Record record_of(int id) const;
+
+    size_t passive_count() const override { return mypassiveskilllist.passiveskill.size(); }
+    size_t active_count() const override { return myactiveskilllist.activeskill.size(); }
 
     void start() override;
     void checkSkill(int slotid);

@@ -5,8 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/skills/skill_manager.hpp"
-#include "game/ui/language.hpp"
+#include "game/common/language.hpp"
 
 namespace dawn::game {
 

@@ -2,10 +2,10 @@
 
 #include "engine/format.hpp"
 #include "game/audio/audiomanager_.hpp"
-#include "game/player/pdata_startscene.hpp"
+#include "game/common/language.hpp"
 #include "game/save/player_savedata.hpp"
+#include "game/skills/pdata_startscene.hpp"
 #include "game/start/classselection.hpp"
-#include "game/ui/language.hpp"
 #include "game/ui/localized_label.hpp"
 
 namespace dawn::game {

@@ -1,10 +1,10 @@
 #include <algorithm>
 
 #include "engine/format.hpp"
-#include "game/player/pdata_startscene.hpp"
+#include "game/common/language.hpp"
 #include "game/save/player_savedata.hpp"
+#include "game/skills/pdata_startscene.hpp"
 #include "game/start/classselection.hpp"
-#include "game/ui/language.hpp"
 
 namespace dawn::game {
 

@@ -1,8 +1,8 @@
 #include "game/start/start_operations.hpp"
 
 #include "engine/registry.hpp"
-#include "game/player/pdata_startscene.hpp"
 #include "game/skills/Gatcha_skill_slot.hpp"
+#include "game/skills/pdata_startscene.hpp"
 #include "game/skills/skill_controller_startscene.hpp"
 #include "game/skills/skillslot_.hpp"
 #include "game/skills/upgradeskill_slot.hpp"

@@ -1,8 +1,8 @@
 #include "game/ui/localized_label.hpp"
 
 #include "engine/widgets.hpp"
+#include "game/common/language.hpp"
 #include "game/save/player_savedata.hpp"
-#include "game/ui/language.hpp"
 
 namespace dawn::game {
 
@@ -11,7 +11,7 @@ void localized_label::refresh() {
     if (!label) return;
     auto* save = engine().find<player_savedata>();
     int language = save ? save->language : 0;
-    label->set_text(pick_language(language, text_TC, text_EN, text_JP, Language::japanese));
+    label->set_text(pick_language(language, text_TC, text_EN, text_JP, Language::english));
 }
 
 }  // namespace dawn::game

@@ -11,8 +11,8 @@ class localized_label : public Behaviour {
   public:
     std::string text_TC, text_EN, text_JP;
     void start() override { refresh(); }
-    // Shows the member for the current language; any language but 0 and 1 shows Japanese, as
-    // the battle panels do, so no control is ever left without a caption.
+    // Shows the member for the current language; any other language shows English, as the
+    // start scene's fixed labels do, so a screen never mixes two languages of our captions.
     void refresh();
 };
 

@@ -2,20 +2,18 @@
 
 #include <algorithm>
 
-#include "game/map/player_movement.hpp"
-
 namespace dawn::game {
 
 void moment_card::show() {
     object().set_active(true);
     stop_all_sequences();
-    hold_player(true);
+    hold(true);
     start_sequence(hold_());
 }
 
 void moment_card::hide() { object().set_active(false); }
 
-void moment_card::on_disable() { hold_player(false); }
+void moment_card::on_disable() { hold(false); }
 
 Sequence moment_card::hold_() {
     // Game time runs at the time scale: the wait is scaled so that the card holds real seconds.
@@ -23,9 +21,8 @@ Sequence moment_card::hold_() {
     hide();
 }
 
-void moment_card::hold_player(bool on) {
-    if (!holds_player) return;
-    if (auto* mov = engine().find<player_movement>()) mov->held = on;
+void moment_card::hold(bool on) {
+    if (hold_player) hold_player(on);
 }
 
 }  // namespace dawn::game

@@ -1,9 +1,9 @@
 #include "game/ui/save_notice.hpp"
 
 #include "engine/format.hpp"
-#include "game/scenes/ui_builders.hpp"
-#include "game/ui/language.hpp"
+#include "game/common/language.hpp"
 #include "game/ui/text_table.hpp"
+#include "game/ui/ui_builders.hpp"
 
 namespace dawn::game {
 
@@ -33,11 +33,12 @@ void build_save_notice(Engine& e) {
     const TextTable texts = TextTable::load(e, "save");
     GameObject& canvas = make_canvas(e, "save_notice_canvas", kNoticeCanvasOrder);
     save_notice& notice = canvas.add<save_notice>();
-    // A strip along the top edge, left of the balance: it covers as little of any screen as it
-    // can, and it takes no tap, so every control under it still works.
-    Image& box = make_image(e, canvas, "save_notice_box", {740, 46}, {1420, 80}, {120, 30, 30, 255});
-    box.corner = 14;
-    Label& text = make_label(e, box.object(), "save_notice", {740, 46}, {1380, 72}, 28, "");
+    // A thin strip along the bottom edge, below every screen's lowest controls: the titles
+    // along the top stay readable, and it takes no tap, so nothing under it stops working.
+    Image& box = make_image(e, canvas, "save_notice_box", {960, 1065}, {1880, 30}, {120, 30, 30, 255});
+    box.corner = 8;
+    Label& text = make_label(e, box.object(), "save_notice", {960, 1065}, {1860, 30}, 22, "");
+    text.wrap = false;
     notice.box.reset(&box.object());
     notice.text.reset(&text);
     const char* suffix[3] = {"_TC", "_EN", "_JP"};

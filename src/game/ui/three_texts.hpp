@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
-#include "game/ui/language.hpp"
+#include "game/common/language.hpp"
 
 namespace dawn::game {
 

@@ -1,13 +1,13 @@
-#include "game/player/pdata_startscene.hpp"
+#include "game/skills/pdata_startscene.hpp"
 
 #include <algorithm>
 
 #include "engine/format.hpp"
 #include "game/audio/audiomanager_.hpp"
 #include "game/audio/sound_effect.hpp"
-#include "game/player/passive_bonus.hpp"
+#include "game/common/language.hpp"
 #include "game/save/player_savedata.hpp"
-#include "game/ui/language.hpp"
+#include "game/skills/passive_bonus.hpp"
 
 namespace dawn::game {
 

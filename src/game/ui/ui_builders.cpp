@@ -1,4 +1,4 @@
-#include "game/scenes/ui_builders.hpp"
+#include "game/ui/ui_builders.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/scenes/sheet_figures.hpp"
+#include "game/ui/sheet_figures.hpp"
 
 #include <map>
 #include <mutex>

@@ -1,0 +1,2 @@
+#include "engine/engine.hpp"
+#include "game/ui/a.hpp"

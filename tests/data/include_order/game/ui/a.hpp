@@ -1,0 +1,2 @@
+#include "game/scenes/b.hpp"
+#include "game/ui/c.hpp"
