@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/audio.hpp"
+#include "engine/log.hpp"
+#include "engine/random.hpp"
 #include "game/audio/sound_synth.hpp"
 #include "game/skills/gacha_tiers.hpp"
 #include "game/start_fixture.hpp"

@@ -142,7 +142,7 @@ struct NumberLook {
 
 Template floating_text(NumberLook look, const TextTable& texts) {
     Template t;
-    t.build = [look, texts](Engine& e, GameObject* parent) -> GameObject& {
+    t.build = [look = std::move(look), texts](Engine& e, GameObject* parent) -> GameObject& {
         const auto& [color, font, fixed_text, burst, mark] = look;
         GameObject& root = e.create("floating_number", parent);
         Animator& a = root.add<Animator>();

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "engine/engine.hpp"
+#include "engine/random.hpp"
 #include "game/audio/audiomanager_.hpp"
 #include "game/skills/Gatcha_skill_slot.hpp"
 #include "game/skills/skill_controller_startscene.hpp"
