@@ -5,6 +5,7 @@
 
 #include "engine/format.hpp"
 #include "game/battle/game_manager.hpp"
+#include "game/journal/journal.hpp"
 #include "game/map/tppoint.hpp"
 
 namespace dawn::game {
@@ -44,6 +45,7 @@ void region_names::update() {
     current_ = here;
     if (!here || std::find(seen_.begin(), seen_.end(), here) != seen_.end()) return;
     seen_.push_back(here);
+    if (auto* j = engine().find<journal>()) j->region_reached(here->key);
     if (Label* l = arrival_name.get()) l->set_text(here->name.in(language));
     if (moment_card* c = arrival_card.get()) c->show();
 }
