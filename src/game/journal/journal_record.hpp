@@ -16,6 +16,7 @@ struct JournalRecord {
         int level = 0;         // the boss's level on the map, which names it
         int player_level = 0;  // the level of the character who beat it
         int player_class = 0;  // that character's class (characterclass)
+        bool operator==(const Boss&) const = default;
     };
     std::vector<Boss> bosses;          // in the order first beaten
     std::vector<std::string> regions;  // region keys, in the order first reached
