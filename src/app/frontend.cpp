@@ -193,6 +193,11 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
 #endif
     const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     if (wanted && *wanted) {
+        // SDL's software renderer named by the user draws into the window's framebuffer, not
+        // through software OpenGL (libLLVM, about 90 MB, and several times the CPU), unless
+        // the user asked for that too.
+        if (SDL_strcasecmp(wanted, "software") == 0 && !SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION))
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         window_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     } else if (!has_gpu()) {
         // No GPU: straight to the software renderer, so no GL stack is ever loaded.

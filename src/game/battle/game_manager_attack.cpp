@@ -92,6 +92,7 @@ Sequence game_manager::enemy_GetHurt_(int damage, bool playercrit) {
     std::string line = battle_line(BattleLine::player_hit, log_language(), damage);
     add_battleData(playercrit ? kCritPrefix + line : line);
     play_sound(SoundEffect::enemy_hit);
+    if (playercrit) play_sound(SoundEffect::crit);
     co_await wait(kHitSeconds);
     if (edata && edata->enemyCurHp <= 0)
         start_sequence(Enemy_dead_());

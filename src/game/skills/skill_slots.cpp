@@ -16,7 +16,7 @@ void skillslot_::clickme() {
 }
 
 void upgradeskill_slot::clickme() {
-    if (auto* c = engine().find<skill_controller_startscene>()) c->upgrade(myskillID);
+    if (auto* c = engine().find<skill_controller_startscene>()) c->tap_upgrade(myskillID);
 }
 
 int character_count(const std::string& text) {
