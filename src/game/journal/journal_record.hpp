@@ -20,7 +20,8 @@ struct JournalRecord {
     };
     std::vector<Boss> bosses;          // in the order first beaten
     std::vector<std::string> regions;  // region keys, in the order first reached
-    std::vector<int> classes;          // classes owned (characterclass), in the order gained
+    std::vector<int> classes{0};       // classes owned (characterclass), in the order gained: the
+                                       // soldier from the first launch
     int best_points = 0;               // the best collected run's points; 0 before any
     int best_level = 0;                // that run's level
     int runs = 0;                      // runs collected

@@ -1,14 +1,10 @@
 #include "game/map/overview_plan.hpp"
 
-#include <cmath>
-
 namespace dawn::game {
 
 const MapRegion* region_holding(const MapData& map, Vec2 p) {
     for (const MapRegion& r : map.regions)
-        if (std::fabs(p.x - r.area.centre.x) <= r.area.size.x / 2 &&
-            std::fabs(p.y - r.area.centre.y) <= r.area.size.y / 2)
-            return &r;
+        if (r.area.holds(p)) return &r;
     return nullptr;
 }
 

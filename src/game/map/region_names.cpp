@@ -14,9 +14,7 @@ namespace dawn::game {
 
 const region_names::Region* region_names::region_at(Vec2 p) const {
     for (const Region& r : regions)
-        if (std::fabs(p.x - r.area.centre.x) <= r.area.size.x / 2 &&
-            std::fabs(p.y - r.area.centre.y) <= r.area.size.y / 2)
-            return &r;
+        if (r.area.holds(p)) return &r;
     return nullptr;
 }
 

@@ -13,7 +13,7 @@ namespace dawn::game {
 namespace {
 constexpr Vec2 kScreen{1920, 1080};
 // The pointer keeps this far inside the screen's edge, clear of the HUD's corners.
-constexpr float kEdgeX = 150, kEdgeTop = 230, kEdgeBottom = 200;
+constexpr float kEdgeX = 150, kEdgeTop = 330, kEdgeBottom = 200;
 }  // namespace
 
 const char* arrow_towards(Vec2 d) {

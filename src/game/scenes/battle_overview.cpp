@@ -15,8 +15,10 @@
 namespace dawn::game {
 
 namespace {
-constexpr int kOverviewOrder = 6;  // over the map's cards, under the boss plate and the result
-constexpr int kNoteOrder = 8;
+// The map control stands over the battle view, so that a tap during a battle meets it and says
+// why it cannot open; the panels of the battle's end and the stats cover it. The overview, only
+// ever open off battle, goes over it, and the refusal note over both.
+constexpr int kControlOrder = 7, kOverviewOrder = 8, kNoteOrder = 9;
 constexpr Color kButton{58, 84, 140, 255};
 
 void legend_row(Engine& e, GameObject& panel, const TextTable& texts, const std::string& key, float y,
@@ -103,7 +105,7 @@ void build_pointer(Engine& e, const WorldMap& world, const TextTable& texts) {
 void build_map_overview(Engine& e, const WorldMap& world, const TextTable& battle_texts) {
     if (!world.data) return;  // the small test map has no world to draw
     const TextTable texts = TextTable::load(e, "journal");
-    GameObject& canvas = *e.find_object("battle_canvas");
+    GameObject& canvas = make_canvas(e, "map_overview_canvas", kControlOrder);
     map_overview& view = canvas.add<map_overview>();
     view.map = world.data;
     view.frame.pixels_per_unit =
@@ -117,7 +119,8 @@ void build_map_overview(Engine& e, const WorldMap& world, const TextTable& battl
     view.level_text = three_texts(texts, "overview_level");
     if (GameObject* p = e.find_object("map_player")) view.player.reset(p);
 
-    Button& open = make_button(e, canvas, "map_overview", {1030, 990}, {200, 90}, "");
+    // Under the meters, clear of the battle's HP bars and the boss's plate.
+    Button& open = make_button(e, canvas, "map_overview", {1790, 222}, {220, 60}, "");
     open.color = kButton;
     texts.localize(caption_of(open), "overview_button");
     open.bind(view, "open");
