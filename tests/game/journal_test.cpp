@@ -8,6 +8,7 @@
 
 #include "game/journal/next_goal.hpp"
 #include "game/map/overview_plan.hpp"
+#include "game/map/way_pointer.hpp"
 #include "game/map/world_map.hpp"
 #include "support/game_fixture.hpp"
 
@@ -177,4 +178,17 @@ TEST(MapOverview, MarkersComeFromTheMapsDataAndTheJournal) {
     EXPECT_EQ(all_shown.markers.size(), bosses + map.points.size());
 }
 
+}  // namespace
+
+namespace {
+TEST(WayPointer, TheArrowPointsWhereTheTargetLiesOnTheScreen) {
+    // Screen directions: y grows downwards, so a target below the screen points down.
+    const struct {
+        Vec2 d;
+        const char* arrow;
+    } cases[] = {{{1, 0}, "→"},  {{1, 1}, "↘"},   {{0, 1}, "↓"},   {{-1, 1}, "↙"},
+                 {{-1, 0}, "←"}, {{-1, -1}, "↖"}, {{0, -1}, "↑"},  {{1, -1}, "↗"},
+                 {{10, 3}, "→"}, {{10, 5}, "↘"},  {{-10, -1}, "←"}};
+    for (const auto& c : cases) EXPECT_STREQ(arrow_towards(c.d), c.arrow) << c.d.x << "," << c.d.y;
+}
 }  // namespace

@@ -12,10 +12,6 @@ namespace {
 constexpr Color kReachedGround{64, 112, 70, 255};
 constexpr Color kUnreachedGround{38, 42, 56, 255};
 constexpr Color kRegionEdge{210, 190, 130, 255};
-constexpr Color kBossStanding{230, 70, 60, 255};
-constexpr Color kBossBeaten{90, 210, 110, 255};
-constexpr Color kTeleport{90, 220, 255, 255};
-constexpr Color kGate{255, 205, 70, 255};
 constexpr float kBossMark = 26, kTeleportMark = 16, kGateMark = 22;
 constexpr float kRegionInset = 4;  // logical pixels between two regions drawn side by side
 }  // namespace

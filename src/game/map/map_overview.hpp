@@ -16,6 +16,12 @@
 
 namespace dawn::game {
 
+// The markers' colours, which the legend repeats.
+inline constexpr Color kBossStanding{230, 70, 60, 255};
+inline constexpr Color kBossBeaten{90, 210, 110, 255};
+inline constexpr Color kTeleport{90, 220, 255, 255};
+inline constexpr Color kGate{255, 205, 70, 255};
+
 class map_overview : public Behaviour {
   public:
     // Where the world is drawn on the screen, and how small.

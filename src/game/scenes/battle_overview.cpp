@@ -36,7 +36,7 @@ void build_panel(Engine& e, map_overview& view, const TextTable& texts) {
     GameObject& panel = e.create("map_overview_panel", &canvas);
     Image& shade = make_image(e, panel, "map_overview_shade", {960, 540}, {1920, 1080}, {8, 10, 18, 235});
     shade.catch_input = true;
-    Label& title = make_label(e, panel, "map_overview_title", {1760, 220}, {300, 60}, 40, "");
+    Label& title = make_label(e, panel, "map_overview_title", {1760, 300}, {300, 60}, 40, "");
     title.color = {255, 214, 90, 255};
     texts.localize(title.object(), "overview_title");
     view.marks.reset(&e.create("map_overview_marks", &panel));
@@ -48,10 +48,10 @@ void build_panel(Engine& e, map_overview& view, const TextTable& texts) {
     here_word.rim = {10, 12, 20, 255};
     texts.localize(here_word.object(), "overview_here");
     view.here.reset(&here);
-    legend_row(e, panel, texts, "overview_boss", 320, {230, 70, 60, 255}, 4);
-    legend_row(e, panel, texts, "overview_beaten", 370, {90, 210, 110, 255}, 4);
-    legend_row(e, panel, texts, "overview_teleport", 420, {90, 220, 255, 255}, 11);
-    legend_row(e, panel, texts, "overview_gate", 470, {255, 205, 70, 255}, 3);
+    legend_row(e, panel, texts, "overview_boss", 380, kBossStanding, 4);
+    legend_row(e, panel, texts, "overview_beaten", 430, kBossBeaten, 4);
+    legend_row(e, panel, texts, "overview_teleport", 480, kTeleport, 11);
+    legend_row(e, panel, texts, "overview_gate", 530, kGate, 3);
     Button& close = make_button(e, panel, "map_overview_close", {1780, 1010}, {220, 80}, "");
     close.color = kButton;
     close.cancel = true;
