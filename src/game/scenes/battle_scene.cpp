@@ -68,7 +68,7 @@ void build_battle_scene_on(Engine& e, BattleMap map) {
     build_run_result_and_tips(e, pd, gm, texts);
     build_battle_moments(e, texts);
     build_map_overview(e, world, texts);
-    build_run_goal_card(e);
+    build_run_goal_card(e, world.data.get());
     build_leave_panel(e, texts);
     build_save_notice(e);
     if (e.services().developer) build_developer_panel(e, presets, scenes, pd);

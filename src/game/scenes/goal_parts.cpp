@@ -16,25 +16,32 @@ constexpr int kRunGoalOrder = 4;  // with the map's cards: over the HUD, under t
 constexpr float kRunGoalSeconds = 5;
 
 // The map's bosses with their names and the regions they guard.
-std::vector<goal_line::Boss> map_bosses(Engine& e, const TextTable& battle) {
+std::vector<goal_line::Boss> map_bosses(const MapData* map, const TextTable& battle) {
     std::vector<goal_line::Boss> bosses;
-    MapParse parsed = load_map_file(e, kWorldMapFile);
-    if (!parsed.map) return bosses;  // the battle scene says why; the goal then names a class
-    for (const MapEnemy& m : parsed.map->enemies) {
+    if (!map) return bosses;
+    for (const MapEnemy& m : map->enemies) {
         if (!m.is_boss) continue;
         goal_line::Boss b;
         b.level = m.enemyLevel;
         b.name = three_texts(battle, "boss_name_" + std::to_string(m.enemyLevel));
-        if (const MapRegion* r = region_holding(*parsed.map, m.area.centre))
-            b.region = three_texts(battle, r->name);
+        if (const MapRegion* r = region_holding(*map, m.area.centre)) b.region = three_texts(battle, r->name);
         bosses.push_back(std::move(b));
     }
     return bosses;
 }
 }  // namespace
 
+std::shared_ptr<const MapData> read_world_map(Engine& e) {
+    MapParse parsed = load_map_file(e, kWorldMapFile);
+    if (!parsed.map) {
+        e.log().log_error(parsed.error + "; the next goal names no boss");
+        return nullptr;
+    }
+    return std::make_shared<const MapData>(std::move(*parsed.map));
+}
+
 goal_line& make_goal_line(Engine& e, GameObject& parent, const std::string& name, Vec2 centre, Vec2 size,
-                          int font, const std::vector<int>& prices) {
+                          int font, const std::vector<int>& prices, const MapData* map) {
     const TextTable journal_texts = TextTable::load(e, "journal");
     const TextTable start_texts = TextTable::load(e, "start");
     const TextTable battle_texts = TextTable::load(e, "battle");
@@ -45,14 +52,14 @@ goal_line& make_goal_line(Engine& e, GameObject& parent, const std::string& name
     goal_line& g = l.object().add<goal_line>();
     g.line.reset(&l);
     g.take_texts(journal_texts);
-    g.bosses = map_bosses(e, battle_texts);
+    g.bosses = map_bosses(map, battle_texts);
     g.prices = prices;
     for (size_t c = 0; c < prices.size(); ++c)
         g.class_names.push_back(three_texts(start_texts, "Classname" + std::to_string(c)));
     return g;
 }
 
-void build_run_goal_card(Engine& e) {
+void build_run_goal_card(Engine& e, const MapData* map) {
     GameObject& canvas = make_canvas(e, "run_goal_canvas", kRunGoalOrder);
     GameObject& root = e.create("run_goal_card", &canvas);
     moment_card& card = root.add<moment_card>();
@@ -60,7 +67,7 @@ void build_run_goal_card(Engine& e) {
     Image& box = make_image(e, root, "run_goal_card_box", {960, 300}, {1240, 70}, kCardFill);
     box.corner = 16;
     box.outline = kCardOutline;
-    make_goal_line(e, root, "run_goal", {960, 300}, {1200, 60}, 34, read_class_prices(e));
+    make_goal_line(e, root, "run_goal", {960, 300}, {1200, 60}, 34, read_class_prices(e), map);
     card.show();
 }
 

@@ -103,7 +103,7 @@ ObjRef<Label> value(Engine& e, GameObject& panel, const std::string& name, Vec2 
 }
 }  // namespace
 
-void build_journal_page(StartScene& s, GameObject& panel) {
+void build_journal_page(StartScene& s, GameObject& panel, const MapData* map) {
     Engine& e = s.e;
     const TextTable texts = TextTable::load(e, "journal");
     const TextTable battle = TextTable::load(e, "battle");
@@ -127,7 +127,8 @@ void build_journal_page(StartScene& s, GameObject& panel) {
     labels.total = value(e, panel, "journal_total_points", {1420, 800}, {760, 56}, 32);
     labels.total->color = {255, 200, 87, 255};
 
-    goal_line& goals = make_goal_line(e, panel, "journal_goal", {960, 920}, {1700, 56}, 34, s.front.cost);
+    goal_line& goals =
+        make_goal_line(e, panel, "journal_goal", {960, 920}, {1700, 56}, 34, s.front.cost, map);
     Button& close = make_closer(s, panel, "journal_close", {960, 1010}, {320, 80}, "journal_close_text", 36);
     texts.localize(caption_of(close), "journal_close");
 
@@ -140,8 +141,8 @@ void build_journal_page(StartScene& s, GameObject& panel) {
     const TextTable& start = s.texts;
     for (size_t c = 0; c < s.front.cost.size(); ++c)
         t.classes.push_back(three_texts(start, "Classname" + std::to_string(c)));
-    if (auto parsed = load_map_file(e, kWorldMapFile); parsed.map)
-        for (const MapRegion& r : parsed.map->regions) t.regions[r.name] = three_texts(battle, r.name);
+    if (map)
+        for (const MapRegion& r : map->regions) t.regions[r.name] = three_texts(battle, r.name);
     // The page is filled as it opens: the journal may have grown since the scene was built.
     GameObject* opener = e.find_object("menu_journal");
     if (!opener) return;

@@ -198,8 +198,9 @@ void build_start_scene(Engine& e) {
     GameObject& options = make_panel(s, "options_panel");
     build_home(s, home, classes, skills, gacha, stats_panel, journal_page, options);
     build_class_pages(s, classes);
-    make_goal_line(e, home, "home_goal", {960, 1022}, {1340, 56}, 32, front.cost);
-    build_journal_page(s, journal_page);
+    const std::shared_ptr<const MapData> map = read_world_map(e);
+    make_goal_line(e, home, "home_goal", {960, 1022}, {1340, 56}, 32, front.cost, map.get());
+    build_journal_page(s, journal_page, map.get());
     front.startbutton->bind(scenes, "goScene", kBattleScene);
     build_skill_screens(s, skills, upgrade);
     build_gacha_screen(s, gacha, skills);
