@@ -4,7 +4,9 @@
 #include <cstdint>
 
 #include "engine/format.hpp"
+#include "engine/log.hpp"
 #include "engine/physics.hpp"
+#include "engine/random.hpp"
 #include "game/audio/audiomanager_.hpp"
 #include "game/audio/music_tracks.hpp"
 #include "game/battle/battle_lines.hpp"

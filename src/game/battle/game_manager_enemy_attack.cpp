@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/format.hpp"
+#include "engine/random.hpp"
+#include "engine/sequence.hpp"
 #include "game/battle/battle_lines.hpp"
 #include "game/battle/enemy_data_.hpp"
 #include "game/battle/game_manager.hpp"
