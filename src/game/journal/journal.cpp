@@ -1,5 +1,7 @@
 #include "game/journal/journal.hpp"
 
+#include "engine/log.hpp"
+#include "engine/platform.hpp"
 #include "game/save/player_savedata.hpp"
 
 namespace dawn::game {

@@ -1,6 +1,7 @@
 // The "next goal" line: the bosses from the map, the classes' names and prices, the sentences
 // from assets/texts/journal.json. The home menu shows it under its buttons; a run shows it for
 // a moment as it starts.
+#include "engine/log.hpp"
 #include "game/map/overview_plan.hpp"
 #include "game/map/world_map.hpp"
 #include "game/scenes/journal_parts.hpp"
