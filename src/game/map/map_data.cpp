@@ -19,6 +19,10 @@
 
 namespace dawn::game {
 
+bool MapArea::holds(Vec2 p) const {
+    return std::fabs(p.x - centre.x) <= size.x / 2 && std::fabs(p.y - centre.y) <= size.y / 2;
+}
+
 namespace {
 
 using json = nlohmann::json;

@@ -23,6 +23,8 @@ namespace dawn::game {
 struct MapArea {
     Vec2 centre;
     Vec2 size;
+    // Whether the point lies inside the area or on its edge.
+    bool holds(Vec2 p) const;
 };
 
 // What every map object has.
