@@ -163,6 +163,25 @@ MapParse load_map_file(Engine& e, const std::string& file) {
     return out;
 }
 
+namespace {
+
+// Walls: one object, one static box per merged rectangle, a disc for a lone tile. Built while
+// its scene (or template) is: a collider added to a live object takes its shape at once.
+void build_walls(Engine& e, GameObject& root, const MapData& map) {
+    GameObject& walls = e.create("map_walls", &root);
+    for (const MapArea& w : map.walls) {
+        Collider2D& c = walls.add<Collider2D>();
+        c.size = w.size;
+        c.offset = w.centre;
+        if (w.round) {
+            c.shape = Collider2D::Shape::circle;
+            c.radius = kPostRadius;
+        }
+    }
+}
+
+}  // namespace
+
 WorldMap build_map_objects(Engine& e, const MapData& map, const std::string& folder) {
     WorldMap out;
     GameObject& root = e.create("world_map");
@@ -180,13 +199,7 @@ WorldMap build_map_objects(Engine& e, const MapData& map, const std::string& fol
         t.order = int(i);
     }
 
-    // Walls: one object, one static box per merged rectangle.
-    GameObject& walls = e.create("map_walls", &root);
-    for (const MapArea& w : map.walls) {
-        Collider2D& c = walls.add<Collider2D>();
-        c.size = w.size;
-        c.offset = w.centre;
-    }
+    build_walls(e, root, map);
 
     auto keep = [&](std::vector<GameObject*>& list, const MapObject& o) -> GameObject& {
         GameObject& obj = area_object(e, root, o);
