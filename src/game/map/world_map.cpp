@@ -18,6 +18,7 @@
 #include "game/map/roadobject.hpp"
 #include "game/map/tppoint.hpp"
 #include "game/map/world_map_warp.hpp"
+#include "game/ui/animation_closeme.hpp"
 #include "game/ui/localized_label.hpp"
 #include "game/ui/sheet_figures.hpp"
 #include "game/ui/ui_builders.hpp"
@@ -32,7 +33,8 @@ constexpr int kTipsCanvasOrder = 4;     // over the map screen's controls, under
 constexpr Vec2 kTipsCentre{1020, 835};  // its left edge clear of the stick's handle pushed right
 constexpr Vec2 kTipsHigh{1020, 400};    // under the zone banner, above the player: when low would cover
 constexpr Vec2 kTipsSize{1000, 180};
-constexpr float kLevelLabelGap = 0.45f;  // world units between a map enemy and its level
+constexpr float kLevelLabelGap = 0.45f;              // world units between a map enemy and its level
+constexpr const char* kArrivalSheet = "fx_levelup";  // a column of light with rising sparks
 
 std::string under(const std::string& folder, const std::string& name) {
     return folder.empty() ? name : folder + "/" + name;
@@ -93,6 +95,23 @@ float enemy_figure(Engine& e, GameObject& enemy, const MapEnemy& en) {
     figure.order = kMapFigureOrder;
     wear_sheet(e, figure, enemy_sheet_name(en.enemyLevel, en.is_boss), kMapArtPixel);
     return figure.size.y;
+}
+
+// The light that rises where a teleport puts the player down: over the point, played once
+// when the player arrives, then hidden.
+GameObject& arrival_effect(Engine& e, GameObject& point) {
+    GameObject& o = e.create(point.name() + "_arrival", &point);
+    o.add<animation_closeme>();
+    Animator& a = o.add<Animator>();
+    a.states.push_back({"play", 0.64f, false, "animation_closeme.closeMe", ""});
+    a.default_state = "play";
+    SpriteRenderer& glow = o.add<SpriteRenderer>();
+    glow.order = kMapHeroOrder + 1;
+    if (const SpriteSheet* drawn = wear_sheet(e, glow, kArrivalSheet, kMapArtPixel * 1.5f))
+        match_state_lengths(a, *drawn);
+    o.set_local_position({0, glow.size.y / 2 - 0.3f});  // stands on the pad, over the hero's feet
+    o.set_active(false);
+    return o;
 }
 
 // The level over a map enemy.
@@ -165,8 +184,9 @@ MapParse load_map_file(Engine& e, const std::string& file) {
 
 namespace {
 
-// Walls: one object, one static box per merged rectangle, a disc for a lone tile. Built while
-// its scene (or template) is: a collider added to a live object takes its shape at once.
+// Walls: one object, one static box per merged rectangle, a disc for a lone tile. Built with
+// its scene (or a template): a collider added to a live object wakes at once, before its
+// shape is set.
 void build_walls(Engine& e, GameObject& root, const MapData& map) {
     GameObject& walls = e.create("map_walls", &root);
     for (const MapArea& w : map.walls) {
@@ -214,7 +234,12 @@ WorldMap build_map_objects(Engine& e, const MapData& map, const std::string& fol
         zone.enemyLevel = z.enemyLevel;
         zone.region = z.region;
     }
-    for (const MapPoint& p : map.points) keep(out.points, p).add<tppoint>().pointstate = p.pointstate;
+    for (const MapPoint& p : map.points) {
+        GameObject& obj = keep(out.points, p);
+        tppoint& point = obj.add<tppoint>();
+        point.pointstate = p.pointstate;
+        if (p.pointstate == tppointState::tp) point.arrival_effect.reset(&arrival_effect(e, obj));
+    }
     for (const MapEnemy& en : map.enemies) {
         GameObject& obj = keep(out.enemies, en);
         enemy_onmap& m = obj.add<enemy_onmap>();
