@@ -139,9 +139,9 @@ Tile ground_b_tile(const Palette& p, int seed) {
 // colour, covered in upright blades with pale tips: a texture no other ground has.
 Tile zone_tile(const Palette& p, int seed) {
     Tile t(seed);
-    Rgba base = mix(shade(p.ground, -46), p.leaf, 1, 3);
+    Rgba base = mix(shade(p.ground, -62), p.leaf, 2, 1);
     t.speckle(base, 6);
-    Rgba blade = shade(base, -26), lit = shade(base, 22), tip = shade(p.leaf, 70);
+    Rgba blade = shade(base, -24), lit = shade(base, 14), tip = shade(p.leaf, 44);
     for (int tx = 0; tx < kArtPixels; tx += 2)
         for (int row = 0; row < 3; ++row) {
             int top = row * 6 - 1 + int(t.noise(tx, row, 5) % 3) - (tx / 2 % 2) * 2;

@@ -645,10 +645,10 @@ class World {
                 pool(36, 23, 3.5f, 1.6f);
                 break;
             case Landmark::flower_ring:  // a ring of flowers round a standing stone in lane A
-                for (int i = 0; i < 16; ++i) {
-                    float a = float(i) * 0.3927f;
-                    int x = 30 + int(std::lround(3.2f * std::cos(a))),
-                        y = 4 + int(std::lround(1.6f * std::sin(a)));
+                for (int i = 0; i < 24; ++i) {
+                    float a = float(i) * 0.2618f;
+                    int x = 30 + int(std::lround(4.5f * std::cos(a))),
+                        y = 4 + int(std::lround(2.2f * std::sin(a)));
                     if (free_cell(x, y)) deco_[at(ox_ + x, oy_ + y)] = gid(flowers);
                 }
                 row_of(stone, 30, 30, 1, 4, true);

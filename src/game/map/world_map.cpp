@@ -35,6 +35,9 @@ constexpr Vec2 kTipsHigh{1020, 400};    // under the zone banner, above the play
 constexpr Vec2 kTipsSize{1000, 180};
 constexpr float kLevelLabelGap = 0.45f;              // world units between a map enemy and its level
 constexpr const char* kArrivalSheet = "fx_levelup";  // a column of light with rising sparks
+// Game seconds the light stands: longer than the camera takes to follow the player across the
+// map (about 1.5 s), so that the player sees where it came out.
+constexpr float kArrivalGlowSeconds = 2.5f;
 
 std::string under(const std::string& folder, const std::string& name) {
     return folder.empty() ? name : folder + "/" + name;
@@ -97,18 +100,18 @@ float enemy_figure(Engine& e, GameObject& enemy, const MapEnemy& en) {
     return figure.size.y;
 }
 
-// The light that rises where a teleport puts the player down: over the point, played once
-// when the player arrives, then hidden.
+// The light that rises where a teleport puts the player down: over the point, shown when the
+// player arrives and hidden again after kArrivalGlowSeconds. The state is none of the sheet's,
+// so the sheet plays its light over and over on the game clock meanwhile.
 GameObject& arrival_effect(Engine& e, GameObject& point) {
     GameObject& o = e.create(point.name() + "_arrival", &point);
     o.add<animation_closeme>();
     Animator& a = o.add<Animator>();
-    a.states.push_back({"play", 0.64f, false, "animation_closeme.closeMe", ""});
-    a.default_state = "play";
+    a.states.push_back({"glow", kArrivalGlowSeconds, false, "animation_closeme.closeMe", ""});
+    a.default_state = "glow";
     SpriteRenderer& glow = o.add<SpriteRenderer>();
     glow.order = kMapHeroOrder + 1;
-    if (const SpriteSheet* drawn = wear_sheet(e, glow, kArrivalSheet, kMapArtPixel * 1.5f))
-        match_state_lengths(a, *drawn);
+    wear_sheet(e, glow, kArrivalSheet, kMapArtPixel * 1.5f);
     o.set_local_position({0, glow.size.y / 2 - 0.3f});  // stands on the pad, over the hero's feet
     o.set_active(false);
     return o;
