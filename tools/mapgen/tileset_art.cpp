@@ -98,7 +98,7 @@ const Palette kPalettes[kRegions] = {
     {rgb(150, 196, 92), rgb(206, 180, 120), rgb(128, 124, 112), rgb(236, 120, 170), rgb(96, 160, 70),
      rgb(120, 84, 50), Palette::WallKind::rocks, Palette::Obstacle::flower_bush},
     // forest
-    {rgb(52, 112, 62), rgb(124, 92, 60), rgb(22, 62, 36), rgb(196, 124, 58), rgb(30, 84, 48), rgb(84, 58, 36),
+    {rgb(68, 130, 72), rgb(124, 92, 60), rgb(22, 62, 36), rgb(196, 124, 58), rgb(30, 84, 48), rgb(84, 58, 36),
      Palette::WallKind::bushes, Palette::Obstacle::pine},
     // desert
     {rgb(228, 198, 128), rgb(196, 160, 100), rgb(178, 120, 72), rgb(160, 110, 70), rgb(70, 150, 80),
