@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <unordered_set>
 
 #include "engine/platform.hpp"
 #include "fuzz/check.hpp"
@@ -15,12 +17,19 @@ using namespace dawn;
 
 namespace {
 
-const std::string& catalogue_text() {
-    static const std::string text = [] {
-        DiskFileSystem disk;
-        return disk.read(std::string(DAWNRPG_ASSETS_DIR) + "/skills.json").value_or("");
+// The shipped catalogue, read and parsed once on an engine kept for the whole run: parsing it
+// for every input took nine tenths of each run, and the record takes only its lists' lengths.
+const game::skill_manager& shipped_catalogue() {
+    static const std::unique_ptr<Engine> engine = [] {
+        fuzz::MemoryFiles* files = nullptr;
+        auto e = fuzz::make_engine(files);
+        e->register_scene(0, "catalogue", [](Engine& en) {
+            game::load_catalogue_asset(en.create("skill_manager").add<game::skill_manager>(), en);
+        });
+        e->load_scene_now(0);
+        return e;
     }();
-    return text;
+    return *engine->find<game::skill_manager>();
 }
 
 // Launches an engine whose save file holds `text`; returns the record's written form.
@@ -31,7 +40,10 @@ std::string load_and_check(const std::string& text) {
     files->files[path] = text;
     engine->register_scene(0, "save", [](Engine& e) {
         auto& sm = e.create("skill_manager").add<game::skill_manager>();
-        sm.load_lists(catalogue_text(), "skills.json");
+        // Records of the shipped lists' lengths, without their texts: copying those cost a
+        // tenth of each run.
+        sm.mypassiveskilllist.passiveskill.resize(shipped_catalogue().mypassiveskilllist.passiveskill.size());
+        sm.myactiveskilllist.activeskill.resize(shipped_catalogue().myactiveskilllist.activeskill.size());
         e.create("player_savedata").add<game::player_savedata>();
     });
     engine->load_scene_now(0);
@@ -53,7 +65,14 @@ std::string load_and_check(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::string written = load_and_check(text);
-    // The written form is a fixed point: loading it gives the same record again.
+    // The written form is a fixed point: loading it gives the same record again. The reader is
+    // deterministic, so a form already found to be one is not loaded again: most inputs give
+    // one of a few records (every unreadable file the first-launch one), and loading a whole
+    // written file took most of each run. A bounded set, emptied when full.
+    static std::unordered_set<std::string> fixed_points;
+    if (fixed_points.count(written)) return 0;
     FUZZ_CHECK(load_and_check(written) == written);
+    if (fixed_points.size() >= 4096) fixed_points.clear();
+    fixed_points.insert(written);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "engine/random.hpp"
 
 #include <cmath>
+#include <sstream>
 
 namespace dawn {
 
@@ -17,15 +18,36 @@ std::uint64_t multiply_wide(std::uint64_t x, std::uint64_t y, std::uint64_t& hig
 
 }  // namespace
 
-bool Random::take_scripted(double& value) {
+void Random::script(std::initializer_list<double> values) {
+    for (double v : values) scripted_.push_back({v, false, 0, 0});
+}
+
+void Random::script_in(int a, int b, std::initializer_list<double> values) {
+    for (double v : values) scripted_.push_back({v, true, a, b});
+}
+
+bool Random::take_scripted(double& value, bool whole, double a, double b) {
     if (scripted_.empty()) return false;
-    value = scripted_.front();
+    const Scripted s = scripted_.front();
     scripted_.pop_front();
+    value = s.value;
+    if (!s.checked) return true;
+    std::ostringstream miss;
+    if (!whole || a != s.a || b != s.b) {
+        miss << "the draw scripted as " << s.value << " asked for ";
+        if (!whole) miss << "a float in ";
+        miss << "[" << a << ", " << b << (whole ? ")" : "]") << ", not [" << s.a << ", " << s.b << ")";
+    } else if (s.value < s.a || s.value >= s.b) {
+        miss << "the script gave " << s.value << " to a draw in [" << s.a << ", " << s.b << ")";
+    }
+    if (miss.tellp() == 0) return true;
+    if (!range_misses_.empty()) range_misses_ += '\n';
+    range_misses_ += miss.str();
     return true;
 }
 
 int Random::range(int a, int b) {
-    if (double v; take_scripted(v)) return static_cast<int>(v);
+    if (double v; take_scripted(v, true, a, b)) return static_cast<int>(v);
     if (b <= a) return a;
     // The span b - a fits in 32 bits, so the draw is one 64-bit word scaled onto it, with the
     // rare biased words drawn again (Lemire's method, the mapping libstdc++'s distribution uses).
@@ -42,7 +64,7 @@ int Random::range(int a, int b) {
 }
 
 float Random::range(float a, float b) {
-    if (double v; take_scripted(v)) return static_cast<float>(v);
+    if (double v; take_scripted(v, false, a, b)) return static_cast<float>(v);
     if (b <= a) return a;
     return from_bits(static_cast<std::uint32_t>(gen_() >> 40), a, b);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 using namespace dawn;
@@ -72,4 +73,42 @@ TEST(Random, SeededDrawsAreTheSameOnEveryTarget) {
     for (const auto& d : draws) EXPECT_EQ(r.range(d.a, d.b), d.value) << "[" << d.a << ", " << d.b << ")";
     for (int expected : {81, 55, 64, 44, 84, 50}) EXPECT_EQ(r.range(0, 100), expected);
     EXPECT_FLOAT_EQ(r.range(0.0f, 10.0f), 2.4473598f);
+}
+
+// A test states the range each scripted draw must ask for; any other range, a float draw or a
+// value the range cannot give is noted, so a narrowed roll cannot pass on a scripted value.
+TEST(Random, AScriptedDrawNotesARangeOtherThanTheOneStated) {
+    Random r;
+    r.script_in(0, 101, {100, 0});
+    EXPECT_EQ(r.range(0, 101), 100);
+    EXPECT_EQ(r.range(0, 101), 0);
+    EXPECT_EQ(r.range_misses(), "");
+    struct Case {
+        const char* what;
+        int a, b;
+        double value;
+        std::function<void(Random&)> draw;
+        const char* miss;
+    };
+    const Case cases[] = {
+        {"narrowed", 0, 100, 50, [](Random& g) { g.range(0, 99); },
+         "the draw scripted as 50 asked for [0, 99), not [0, 100)"},
+        {"shifted", 0, 100, 50, [](Random& g) { g.range(1, 101); },
+         "the draw scripted as 50 asked for [1, 101), not [0, 100)"},
+        {"a float draw", 0, 2, 1, [](Random& g) { g.range(0.0f, 2.0f); },
+         "the draw scripted as 1 asked for a float in [0, 2], not [0, 2)"},
+        {"a value the range cannot give", 0, 100, 100, [](Random& g) { g.range(0, 100); },
+         "the script gave 100 to a draw in [0, 100)"},
+    };
+    for (const Case& c : cases) {
+        Random g;
+        g.script_in(c.a, c.b, {c.value});
+        c.draw(g);
+        EXPECT_EQ(g.range_misses(), c.miss) << c.what;
+        EXPECT_FALSE(g.scripted_left()) << c.what;
+    }
+    Random plain;
+    plain.script({500});
+    EXPECT_EQ(plain.range(0, 3), 500) << "a plain scripted value checks nothing";
+    EXPECT_EQ(plain.range_misses(), "");
 }

@@ -6,6 +6,8 @@
 #include <set>
 
 #include "engine/format.hpp"
+#include "engine/log.hpp"
+#include "engine/random.hpp"
 #include "engine/ui.hpp"
 #include "support/battle_fixture.hpp"
 
@@ -42,7 +44,8 @@ TEST(Encounter, TheCheckRollsAfterHalfASecond) {
         ASSERT_TRUE(gm.meetingenemy) << c.what;
         gm.arlet_zone = false;  // the meter holds still while we look at the roll
         w.engine().ui().set_scripted_axes({0, c.moving ? 1.0f : 0.0f});
-        if (c.roll >= 0) w.engine().random().script({c.roll});
+        // The roll is a whole number from 0 to 100, both included.
+        if (c.roll >= 0) w.engine().random().script_in(0, 101, {c.roll});
         w.run(0.45f);
         EXPECT_FALSE(gm.battle_ing) << c.what << ": not before the half second";
         w.run(0.1f);
@@ -52,6 +55,7 @@ TEST(Encounter, TheCheckRollsAfterHalfASecond) {
         if (c.roll >= 0 && c.battle) {
             EXPECT_FALSE(w.engine().random().scripted_left()) << c.what;
         }
+        EXPECT_EQ(w.engine().random().range_misses(), "") << c.what;
     }
 }
 

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
+#include "engine/audio.hpp"
+#include "engine/log.hpp"
+#include "engine/random.hpp"
+#include "game/audio/sound_synth.hpp"
+#include "game/skills/gacha_tiers.hpp"
 #include "game/start_fixture.hpp"
 
 using namespace dawn;
@@ -28,6 +35,15 @@ struct Gacha : ::testing::Test {
         for (int v : w.save().skill_) n += v;
         for (int v : w.save().ac_skill_) n += v;
         return n;
+    }
+    // The tier list of that name.
+    const std::vector<int>& tier_list(const std::string& t) {
+        auto& g = w.groups();
+        return t == "I"     ? g.skill_I
+               : t == "II"  ? g.skill_II
+               : t == "III" ? g.skill_III
+               : t == "C"   ? g.a_skill_C
+                            : g.a_skill_B;
     }
     // The tier list that holds the index, by its name.
     std::string tier_of(bool passive, int index) {
@@ -83,6 +99,27 @@ TEST_F(Gacha, ADrawTheBalanceDoesNotCoverChangesNothing) {
     }
 }
 
+// Both sides of every band's edge, and the ends of the rolls.
+TEST(GachaTiers, EachRollGivesItsBandsTierOnBothSidesOfEveryEdge) {
+    using T = game::GachaTier;
+    const std::pair<int, T> single[] = {
+        {0, T::active_C}, {4, T::active_C}, {5, T::passive_I}, {99, T::passive_I}};
+    for (auto [roll, tier] : single) EXPECT_EQ(game::single_draw_tier(roll), tier) << roll;
+    struct Case {
+        int kind, tier_roll;
+        T tier;
+    };
+    const Case ten[] = {
+        {10, 0, T::passive_I},    {99, 84, T::passive_I},   {10, 85, T::passive_II}, {10, 95, T::passive_II},
+        {10, 96, T::passive_III}, {99, 99, T::passive_III}, {9, 0, T::active_C},     {0, 89, T::active_C},
+        {9, 90, T::active_B},     {0, 99, T::active_B},
+    };
+    for (const Case& c : ten)
+        EXPECT_EQ(game::ten_draw_tier(c.kind, c.tier_roll), c.tier) << c.kind << ", " << c.tier_roll;
+    EXPECT_TRUE(game::is_passive(T::passive_III));
+    EXPECT_FALSE(game::is_passive(T::active_B));
+}
+
 TEST_F(Gacha, ASingleDrawGivesATierOnePassiveOrATierCActive) {
     launch(4000, 0);
     struct Case {
@@ -93,7 +130,9 @@ TEST_F(Gacha, ASingleDrawGivesATierOnePassiveOrATierCActive) {
         SCOPED_TRACE(k.roll);
         c().gatchaslot[0]->name.clear();
         w.engine->log().clear_entries();
-        w.engine->random().script({double(k.roll), double(k.position)});
+        const int tier_size = int((k.passive ? w.groups().skill_I : w.groups().a_skill_C).size());
+        w.engine->random().script_in(0, 100, {double(k.roll)});
+        w.engine->random().script_in(0, tier_size, {double(k.position)});
         auto before_p = w.save().skill_;
         auto before_a = w.save().ac_skill_;
         c().oneGatcha();
@@ -105,6 +144,7 @@ TEST_F(Gacha, ASingleDrawGivesATierOnePassiveOrATierCActive) {
                                             : w.catalogue().myactiveskilllist.activeskill[index].Name_TC;
         EXPECT_EQ(c().gatchaslot[0]->name, name) << "plain, without a colour tag";
         EXPECT_EQ(w.engine->log().count("獲得主動技能"), k.passive ? 0 : 1);
+        EXPECT_EQ(w.engine->random().range_misses(), "");
     }
     EXPECT_EQ(w.saved()["giftpoint"], 0);
 }
@@ -117,7 +157,10 @@ TEST_F(Gacha, TheTenDrawFillsSlotKWithTheKthResultInItsColour) {
     const char* tiers[10] = {"I", "I", "II", "II", "III", "III", "C", "C", "B", "B"};
     const char* tags[10] = {"#FFFFFF", "#FFFFFF", "#79FF79", "#79FF79", "#7D7DFF",
                             "#7D7DFF", "#FFED97", "#FFED97", "#FF359A", "#FF359A"};
-    for (auto& r : rolls) w.engine->random().script({double(r[0]), double(r[1]), double(r[2])});
+    for (int k = 0; k < 10; ++k) {
+        w.engine->random().script_in(0, 100, {double(rolls[k][0]), double(rolls[k][1])});
+        w.engine->random().script_in(0, int(tier_list(tiers[k]).size()), {double(rolls[k][2])});
+    }
     w.engine->log().clear_entries();
     c().tenGatcha();
     EXPECT_EQ(w.save().giftpoint, 0);
@@ -127,11 +170,7 @@ TEST_F(Gacha, TheTenDrawFillsSlotKWithTheKthResultInItsColour) {
     for (int k = 0; k < 10; ++k) {
         SCOPED_TRACE(k);
         const bool passive = rolls[k][0] > 9;
-        const auto& g = w.groups();
-        const std::vector<int>* lists[] = {&g.skill_I, &g.skill_II, &g.skill_III, &g.a_skill_C, &g.a_skill_B};
-        const std::string t = tiers[k];
-        const auto& list = *lists[t == "I" ? 0 : t == "II" ? 1 : t == "III" ? 2 : t == "C" ? 3 : 4];
-        const int index = list[rolls[k][2]];
+        const int index = tier_list(tiers[k])[rolls[k][2]];
         const std::string& name = passive ? w.catalogue().mypassiveskilllist.passiveskill[index].Name_EN
                                           : w.catalogue().myactiveskilllist.activeskill[index].Name_EN;
         const std::string shown = std::string("<color=") + tags[k] + ">" + name + "</color>";
@@ -145,6 +184,7 @@ TEST_F(Gacha, TheTenDrawFillsSlotKWithTheKthResultInItsColour) {
         }
     }
     EXPECT_EQ(w.engine->log().count("執行十連抽！"), 1);
+    EXPECT_EQ(w.engine->random().range_misses(), "");
     // The reveal: one slot every 0.3 s, then the way back and the balance.
     EXPECT_FALSE(w.button("onegatcha_button").interactable);
     w.frames(1.5f);
@@ -189,7 +229,7 @@ TEST_F(Gacha, TheScrambleDrawsItsSymbolsForTheLengthOfTheResult) {
     s.object().set_active(true);
     EXPECT_EQ(game::character_count(w.text(slot(0))), game::character_count(s.name));
     EXPECT_NE(w.text(slot(0)), s.name);
-    w.frames(0.25f);
+    w.frames(game::Gatcha_skill_slot::kTurnSeconds + 0.15f);
     EXPECT_EQ(w.text(slot(0)), s.name);
 }
 
@@ -242,6 +282,107 @@ TEST(GachaAtLaunch, ADrawAsTheFirstThingAfterLaunchGrantsASkillOfTheRightTier) {
 }  // namespace
 
 namespace {
+
+// Times a shown card turns over: the frames before its face is up, in game time.
+struct Reveal {
+    StartWorld& w;
+    game::Gatcha_skill_slot& slot;
+    float turned_at = -1;
+    std::vector<Vec2> places;  // the card's place at each frame, face down
+    void watch(float limit) {
+        for (float t = 0; t < limit; t += dawn::test::kFrame) {
+            if (slot.turned()) {
+                turned_at = t;
+                return;
+            }
+            places.push_back(slot.object().local_position());
+            w.engine->frame(dawn::test::kFrame);
+        }
+    }
+};
+
+bool clip_played(StartWorld& w, game::SoundEffect effect) {
+    const auto& plays = dynamic_cast<SilentAudioOutput&>(w.engine->audio()).plays;
+    const std::string& name = game::effect_clips()[size_t(game::sound_id(effect))]->name;
+    for (const auto& p : plays)
+        if (p.clip == name) return true;
+    return false;
+}
+
+TEST_F(Gacha, ASingleCardLiesFaceDownInTheCentreAndTurnsAfterAboutSixTenthsOfASecond) {
+    launch(1000);
+    c().oneGatcha();
+    game::Gatcha_skill_slot& s = *c().gatchaslot[0];
+    EXPECT_FALSE(s.turned()) << "face down at first";
+    Reveal r{w, s, -1, {}};
+    r.watch(2);
+    EXPECT_GE(r.turned_at, 0.5f) << "a beat face down";
+    EXPECT_LE(r.turned_at, 0.7f) << "but not a long one";
+    for (Vec2 p : r.places) EXPECT_EQ(p, (Vec2{0, 0})) << "it lies still in the centre";
+    EXPECT_EQ(w.text(slot(0)), s.name);
+    EXPECT_TRUE(clip_played(w, game::SoundEffect::confirm_chime)) << "the tier's sound as it turns";
+    w.frames(game::Gatcha_skill_slot::kUnfoldSeconds + 0.05f);
+    EXPECT_EQ(s.object().local_scale(), (Vec2{1, 1})) << "opened out whole";
+}
+
+TEST_F(Gacha, ATenDrawDealsEachCardFromThePileOntoACentredGridAndTurnsItInTurn) {
+    launch(9000);
+    // The grid stands centred under the draws: its places balance about the holder's middle.
+    Vec2 sum;
+    float left = 1e9f, right = -1e9f;
+    for (auto& slot : c().gatchaslot) {
+        sum = sum + slot->home;
+        left = std::min(left, slot->home.x);
+        right = std::max(right, slot->home.x);
+    }
+    EXPECT_NEAR(sum.x, 0, 1);
+    EXPECT_NEAR(sum.y, 0, 1);
+    EXPECT_NEAR(left, -right, 1);
+
+    c().tenGatcha();
+    // Each card from its showing: the time it turned, and its places while face down.
+    struct Card {
+        float shown_at = -1, turned_at = -1;
+        std::vector<Vec2> places;
+    };
+    std::vector<Card> cards(c().gatchaslot.size());
+    for (float t = 0; t < 5; t += dawn::test::kFrame) {
+        for (size_t k = 0; k < cards.size(); ++k) {
+            game::Gatcha_skill_slot& s = *c().gatchaslot[k];
+            Card& card = cards[k];
+            if (!s.object().active_self() || card.turned_at >= 0) continue;
+            if (card.shown_at < 0) card.shown_at = t;
+            if (s.turned())
+                card.turned_at = t;
+            else
+                card.places.push_back(s.object().local_position());
+        }
+        w.engine->frame(dawn::test::kFrame);
+    }
+    for (size_t k = 0; k < cards.size(); ++k) {
+        SCOPED_TRACE(k);
+        const Card& card = cards[k];
+        EXPECT_NEAR(card.shown_at, 0.3f * static_cast<float>(k), 0.05f) << "dealt one after another";
+        EXPECT_GE(card.turned_at - card.shown_at, 0.5f);
+        EXPECT_LE(card.turned_at - card.shown_at, 0.7f);
+        ASSERT_FALSE(card.places.empty());
+        EXPECT_EQ(card.places.front(), (Vec2{0, 0})) << "off the pile";
+        EXPECT_EQ(card.places.back(), c().gatchaslot[k]->home) << "onto its place before it turns";
+    }
+    EXPECT_TRUE(w.shown("back_button"));
+}
+
+TEST_F(Gacha, TheWayBackComesOnceTheTenthCardIsFaceUp) {
+    launch(9000);
+    c().tenGatcha();
+    // The way back and the best card's flourish come once the last card is face up.
+    while (!c().gatchaslot[9]->turned()) {
+        EXPECT_FALSE(w.shown("back_button"));
+        w.engine->frame(dawn::test::kFrame);
+    }
+    w.frames(game::Gatcha_skill_slot::kUnfoldSeconds + 0.05f);
+    EXPECT_TRUE(w.shown("back_button"));
+}
 
 // A result card's line, however long, wraps or shrinks inside a margin of the card's frame, and
 // below the skill's name: it never runs onto the frame.

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
+#include "engine/log.hpp"
+#include "engine/platform.hpp"
 #include "game/flow/functionbattlescene.hpp"
 #include "support/game_fixture.hpp"
 
@@ -81,10 +83,11 @@ TEST(SaveFile, MembersReadByTheReadingRules) {
                           Case{"\"" + huge + "\"", 2147483647},
                           Case{"-" + huge, -2147483648}}) {
         GameWorld w;
+        // Read through the language: the one int member whose every value is kept as read.
         write_file(w.save_path(),
-                   std::string("{\"giftpoint\":") + c.json_value + ",\"languagechosen\":\"1\"}");
+                   std::string("{\"language\":") + c.json_value + ",\"languagechosen\":\"1\"}");
         w.launch();
-        EXPECT_EQ(w.save().giftpoint, c.expected) << c.json_value;
+        EXPECT_EQ(w.save().language, c.expected) << c.json_value;
         EXPECT_EQ(w.save().languagechosen, 1.0f);
     }
     GameWorld missing;
@@ -113,12 +116,13 @@ TEST(SaveFile, UnknownMembersDropAndShorterFilesGrowAtTheNextSave) {
 TEST(SaveFile, HandEditedValuesAreRepairedWithOneLineNamingThemAndTheFileKept) {
     GameWorld w;
     const std::string original =
-        R"json({"equit_skill0":1,"equit_skill1":2,"equit_skill2":9000,"equit_skill3":9002,"skill_1":-4,"wolf":-1,"bgm":99,"sfx":-3,"language":7,"akuma":"9,000"})json";
+        R"json({"giftpoint":-50,"equit_skill0":1,"equit_skill1":2,"equit_skill2":9000,"equit_skill3":9002,"skill_1":-4,"wolf":-1,"bgm":99,"sfx":-3,"language":7,"akuma":"9,000"})json";
     write_file(w.save_path(), original);
     w.launch();
     auto& s = w.save();
     EXPECT_EQ(s.equit_skill, (std::vector<int>{1, 0, 0, 0}))
         << "2, 9000 and 9002 are no skill of a 2+2 catalogue";
+    EXPECT_EQ(s.giftpoint, 0) << "no purchase can leave a negative balance";
     EXPECT_EQ(s.skill_[1], 0);
     EXPECT_EQ(s.wolf, 0);
     EXPECT_EQ(s.bgm, 10);
@@ -128,11 +132,92 @@ TEST(SaveFile, HandEditedValuesAreRepairedWithOneLineNamingThemAndTheFileKept) {
     for (auto& e : w.engine->log().entries())
         if (e.level == LogLevel::error) errors.push_back(e.line);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("akuma, equit_skill1, equit_skill2, equit_skill3, skill_1, wolf, bgm, sfx"),
-              std::string::npos)
+    EXPECT_NE(
+        errors[0].find("akuma, equit_skill1, equit_skill2, equit_skill3, giftpoint, skill_1, wolf, bgm, sfx"),
+        std::string::npos)
         << errors[0];
     EXPECT_EQ(read_file(w.save_path() + ".repaired"), original);
     EXPECT_EQ(read_file(w.save_path()), original) << "the load itself writes nothing";
+}
+
+// Every member the save file holds: its key, a value no other member has (and the load keeps
+// as it stands), and how to set and read it on the record.
+struct SaveMember {
+    std::string key;
+    int value;
+    std::function<void(player_savedata&, int)> set;
+    std::function<double(const player_savedata&)> get;
+};
+
+template <class T>
+SaveMember field(const char* key, T player_savedata::*member, int value) {
+    return {key, value, [member](player_savedata& r, int v) { r.*member = static_cast<T>(v); },
+            [member](const player_savedata& r) { return static_cast<double>(r.*member); }};
+}
+
+SaveMember entry(const std::string& key, std::vector<int> player_savedata::*list, size_t i, int value) {
+    return {key + std::to_string(i), value, [list, i](player_savedata& r, int v) { (r.*list).at(i) = v; },
+            [list, i](const player_savedata& r) { return static_cast<double>((r.*list).at(i)); }};
+}
+
+// For the record's own list lengths. Counts run from 100 up; the equip slots hold passive ids
+// 11, 12, ... and active ids 9014, 9015, ...; the levels are 3 and 7.
+std::vector<SaveMember> members_with_distinct_values(const player_savedata& r) {
+    std::vector<SaveMember> m{field("giftpoint", &player_savedata::giftpoint, 123456)};
+    int next = 100;
+    for (size_t i = 0; i < r.skill_.size(); ++i)
+        m.push_back(entry("skill_", &player_savedata::skill_, i, next++));
+    for (size_t i = 0; i < r.ac_skill_.size(); ++i)
+        m.push_back(entry("ac_skill_", &player_savedata::ac_skill_, i, next++));
+    const size_t slots = r.equit_skill.size();
+    for (size_t i = 0; i < slots; ++i)
+        m.push_back(entry("equit_skill", &player_savedata::equit_skill, i,
+                          static_cast<int>(i < slots / 2 ? 11 + i : 9011 + i)));
+    m.push_back(field("akuma", &player_savedata::akuma, 21));
+    m.push_back(field("knight", &player_savedata::knight, 22));
+    m.push_back(field("mace", &player_savedata::mace, 23));
+    m.push_back(field("wolf", &player_savedata::wolf, 24));
+    m.push_back(field("goblin", &player_savedata::goblin, 25));
+    m.push_back(field("language", &player_savedata::language, 40));
+    m.push_back(field("bgm", &player_savedata::bgm, 3));
+    m.push_back(field("sfx", &player_savedata::sfx, 7));
+    m.push_back(field("languagechosen", &player_savedata::languagechosen, 1));
+    return m;
+}
+
+// A member written under another's key, or one the writer or the reader leaves out, shows here
+// by its name, where a whole-file comparison would only say that the files differ.
+TEST(SaveFile, EachMemberComesBackFromASaveUnderItsOwnName) {
+    GameWorld w;
+    w.catalogue.clear();
+    w.slots = player_savedata::kDefaultSlots;
+    w.launch();
+    const std::vector<SaveMember> members = members_with_distinct_values(w.save());
+    for (const SaveMember& m : members) m.set(w.save(), m.value);
+    w.save().Save();
+    auto file = nlohmann::json::parse(read_file(w.save_path()));
+    ASSERT_EQ(file.size(), members.size()) << "the table names every member the file holds";
+    w.launch();
+    for (const SaveMember& m : members) {
+        EXPECT_EQ(m.get(w.save()), m.value) << m.key;
+        EXPECT_EQ(file.value(m.key, -1), m.value) << m.key << " in the file";
+    }
+}
+
+TEST(SaveFile, EachKeyReadFromAFileLandsInItsMember) {
+    GameWorld w;
+    w.catalogue.clear();
+    w.slots = player_savedata::kDefaultSlots;
+    w.launch();
+    const std::vector<SaveMember> members = members_with_distinct_values(w.save());
+    // Written by hand, last member first: the reader looks members up by key.
+    std::string text;
+    for (auto m = members.rbegin(); m != members.rend(); ++m)
+        text += (text.empty() ? "{\"" : ",\"") + m->key + "\":" + std::to_string(m->value);
+    write_file(w.save_path(), text + "}");
+    w.launch();
+    for (const SaveMember& m : members) EXPECT_EQ(m.get(w.save()), m.value) << m.key;
+    EXPECT_FALSE(std::filesystem::exists(w.save_path() + ".repaired")) << "every value was one to keep";
 }
 
 TEST(SaveRecord, ASecondRecordRemovesItselfAndTheKeptOneIsUntouched) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/scenes/start_parts.hpp"
 #include "game/start_fixture.hpp"
 
 using namespace dawn;
@@ -196,16 +197,15 @@ TEST_F(SkillBag, EquitWithoutAValidSelectionChangesNothing) {
 
 namespace {
 
-// What the screen shows beside the rules' texts: the kind on show, the page counted from 1,
-// where skills come from on an empty page, the icons, the selection and the chosen slot, and
-// what an upgrade made.
+// What the screen shows beside the rules' texts: the kind on show, where skills come from on
+// an empty page, the icons, the selection and the chosen slot, and what an upgrade made.
 TEST_F(SkillBag, TheScreenSaysWhatItShowsAndWhatAnUpgradeMade) {
     for (int i = 1; i <= 19; ++i) w.save().skill_[i] = i == 17 ? 0 : 1;  // eighteen entries
     w.save().skill_[16] = 2;                                             // Onslaught: the one pair
     bag({});
     EXPECT_EQ(w.text("bag_filter_text"), "Showing: passive skills");
-    EXPECT_EQ(w.text("bag_page_number"), "Page 1 of 2");
-    EXPECT_EQ(w.text("page_text"), "0/1") << "the rules' own counter stays";
+    EXPECT_EQ(w.text("page_text"), "0/1");
+    EXPECT_EQ(w.engine->find_object("bag_page_number"), nullptr) << "one page counter, not two";
     EXPECT_EQ(w.text("bag_empty_text"), "");
     EXPECT_EQ(w.object("skillslot[0]_icon").get<Image>()->state, "passive_0");
     EXPECT_EQ(w.object("skillslot[15]_icon").get<Image>()->state, "passive_3") << "Onslaught's family";
@@ -218,7 +218,7 @@ TEST_F(SkillBag, TheScreenSaysWhatItShowsAndWhatAnUpgradeMade) {
         << "and so does the chosen slot";
 
     c().page(true);
-    EXPECT_EQ(w.text("bag_page_number"), "Page 2 of 2");
+    EXPECT_EQ(w.text("page_text"), "1/1");
     EXPECT_EQ(w.text("bag_empty_text"), "Draw skills in the Gacha");
     c().switchbag_style();
     EXPECT_EQ(w.text("bag_filter_text"), "Showing: active skills");
@@ -229,7 +229,115 @@ TEST_F(SkillBag, TheScreenSaysWhatItShowsAndWhatAnUpgradeMade) {
     EXPECT_EQ(w.object("upgradeskills[0]_icon").get<Image>()->state, "passive_3");
     w.button("upgradeskills[0]").tap();
     EXPECT_EQ(w.text("upgrade_made_text"), pname(16) + " → <color=#00EC00>" + pname(17) + "</color>");
-    EXPECT_EQ(w.text("upgrade_empty_text"), "Two copies of a skill upgrade to the next tier");
+    w.frames(static_cast<float>(game::skill_controller_startscene::kUpgradeHold) + 0.05f);
+    EXPECT_EQ(w.text("upgrade_empty_text"), "Two copies of a skill upgrade to the next tier")
+        << "once the list held after the tap is drawn again";
+}
+
+}  // namespace
+
+namespace {
+
+// An equip or unload rebuilds the bag and its entries move: a copy that comes back from the slot
+// takes a place before the selection, or the selection's last copy leaves. The selection stays
+// with its skill, not with its old place, so what the player reads and taps next is that skill.
+TEST_F(SkillBag, TheSelectionFollowsItsSkillWhenTheBagMoves) {
+    auto highlighted = [&] {
+        std::vector<int> at;
+        for (int i = 0; i < 18; ++i)
+            if (w.button("skillslot[" + std::to_string(i) + "]").color.r != game::kStartBox.r)
+                at.push_back(i);
+        return at;
+    };
+    w.save().equit_skill[0] = 1;  // comes back to the bag before the selection
+    w.save().equit_skill[1] = 3;
+    bag({{2, 1}, {6, 3}});
+    c().clickbutton(1);  // skill 6
+    c().Equit();
+    EXPECT_EQ(c().currentbagskillname, (std::vector<int>{1, 2, 6}));
+    EXPECT_EQ(c().selectedskill, 6);
+    EXPECT_EQ(w.text("skill_text").find(pname(6) + "(2)\n"), 0u) << w.text("skill_text");
+    EXPECT_EQ(highlighted(), (std::vector<int>{2})) << "marked where it went";
+    EXPECT_TRUE(w.button("equit").interactable);
+
+    c().changeSkillSlot(1);
+    c().clickbutton(2);
+    c().Unload();  // skill 3 comes back, before skill 6 again
+    EXPECT_EQ(c().selectedskill, 6);
+    EXPECT_EQ(w.text("skill_text").find(pname(6) + "(2)\n"), 0u);
+    EXPECT_EQ(highlighted(), (std::vector<int>{3}));
+
+    // Pushed over the page's end, it takes the page along.
+    std::fill(w.save().skill_.begin(), w.save().skill_.end(), 0);
+    for (int i = 2; i <= 19; ++i) w.save().skill_[i] = 2;
+    w.save().equit_skill[0] = 1;
+    c().changeSkillSlot(0);
+    c().setBag();
+    c().clickbutton(17);  // skill 19, the page's last entry
+    c().Equit();
+    EXPECT_EQ(c().currentpage, 1);
+    EXPECT_EQ(c().selectedskill, 19);
+    EXPECT_EQ(highlighted(), (std::vector<int>{0}));
+    EXPECT_NE(w.text("skill_text"), "");
+
+    // Its last copy equipped, there is nothing left to select.
+    c().changeSkillSlot(2);
+    c().clickbutton(0);
+    c().Equit();
+    EXPECT_EQ(c().selectedskill, 0);
+    EXPECT_EQ(w.text("skill_text"), "");
+    EXPECT_FALSE(w.button("equit").interactable);
+    EXPECT_EQ(highlighted(), std::vector<int>{});
+}
+
+// An empty bag says why: nothing owned (draw some), or every copy of the kind equipped.
+TEST_F(SkillBag, AnEmptyBagSaysWhetherItsSkillsAreAllEquipped) {
+    struct Case {
+        const char* what;
+        std::vector<int> equipped;
+        bool active;
+        const char* says;
+    } cases[] = {
+        {"nothing owned", {0, 0}, false, "Draw skills in the Gacha"},
+        {"every passive equipped", {3, 0}, false, "All your passive skills are equipped"},
+        {"only actives equipped", {9004, 0}, false, "Draw skills in the Gacha"},
+        {"every active equipped", {3, 9004}, true, "All your active skills are equipped"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        w.save().equit_skill[0] = k.equipped[0];
+        w.save().equit_skill[1] = k.equipped[1];
+        w.object("skill_panel").set_active(false);
+        bag({});
+        if (k.active) c().switchbag_style();
+        EXPECT_EQ(w.text("bag_empty_text"), k.says);
+        EXPECT_TRUE(w.shown("bag_empty_text"));
+        if (k.active) c().switchbag_style();
+    }
+}
+
+// The rules mark an empty current slot with "-" below the slots, which already say "-"; a slot
+// that holds a skill can be unequipped as soon as the screen opens.
+TEST_F(SkillBag, TheCurrentSlotLeavesNoDashWhenEmptyAndUnequipsWhenFull) {
+    w.save().equit_skill[1] = 3;
+    bag({{2, 1}});
+    EXPECT_EQ(w.text("current_equit"), "-") << "the rules' text stays";
+    EXPECT_FALSE(w.shown("current_equit"));
+    c().changeSkillSlot(1);
+    EXPECT_TRUE(w.shown("current_equit"));
+    c().changeSkillSlot(0);
+    EXPECT_FALSE(w.shown("current_equit"));
+    c().clickbutton(0);
+    c().Equit();
+    EXPECT_TRUE(w.shown("current_equit")) << "an equip fills it";
+    c().Unload();
+    EXPECT_FALSE(w.shown("current_equit"));
+    // Opened again on a slot that holds a skill, the slot can be unequipped at once.
+    c().changeSkillSlot(1);
+    w.object("skill_panel").set_active(false);
+    w.open("skill_panel");
+    EXPECT_TRUE(w.shown("current_equit"));
+    EXPECT_TRUE(w.button("unload").interactable);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/log.hpp"
+#include "engine/ui.hpp"
 #include "game/skills/upgradeskill_slot.hpp"
 #include "game/start_fixture.hpp"
 
@@ -23,6 +25,8 @@ struct SkillUpgrade : ::testing::Test {
         return n;
     }
     void tap(int j) { w.engine->find_object(slot(j))->get<game::upgradeskill_slot>()->clickme(); }
+    // Frames until a list held after a tap is drawn again.
+    void settle() { w.frames(static_cast<float>(game::skill_controller_startscene::kUpgradeHold) + 0.05f); }
 };
 
 TEST_F(SkillUpgrade, TwoCopiesBecomeOneOfTheNextTier) {
@@ -41,8 +45,10 @@ TEST_F(SkillUpgrade, TwoCopiesBecomeOneOfTheNextTier) {
         tap(0);
         EXPECT_EQ(w.save().skill_[1], k.left);
         EXPECT_EQ(w.save().skill_[2], 1);
-        EXPECT_EQ(shown(), k.listed_after);
         EXPECT_EQ(w.saved()["skill_2"], 1);
+        EXPECT_EQ(shown(), 1) << "the list holds still a moment";
+        settle();
+        EXPECT_EQ(shown(), k.listed_after);
     }
 }
 
@@ -105,12 +111,70 @@ TEST_F(SkillUpgrade, AStaleEntryChangesNothingAndTheListIsDrawnAgain) {
     EXPECT_EQ(w.save().skill_[1], 1);
     EXPECT_EQ(w.save().skill_[2], 0);
     EXPECT_EQ(w.saves(), saves);
+    settle();
     EXPECT_EQ(shown(), 0);
     // The last record of a list has no next one.
     const int last = static_cast<int>(w.save().skill_.size()) - 1;
     w.save().skill_[last] = 2;
     c().upgrade(last);
     EXPECT_EQ(w.save().skill_[last], 2);
+}
+
+// One tap upgrades at once; were the list to reflow then, a second tap on the same place would
+// upgrade whatever moved in (here the tier II that the first tap made a pair of), which cannot
+// be undone.
+TEST_F(SkillUpgrade, ADoubleTapUpgradesTheTappedEntryOnceAndNeverTheOneMovingIn) {
+    auto entry = [&](int j) { return w.object(slot(j)).get<game::upgradeskill_slot>()->myskillID; };
+    w.open("upgrade_panel");
+    for (float gap : {0.0f, 0.2f, 0.4f, 0.5f}) {
+        SCOPED_TRACE(gap);
+        w.save().skill_[1] = 2;
+        w.save().skill_[2] = 1;
+        w.save().skill_[3] = 0;
+        w.save().skill_[6] = 2;
+        c().setUpgradeSkill();
+        ASSERT_EQ(entry(0), 1);
+        tap(0);
+        w.frames(gap);
+        tap(0);
+        EXPECT_EQ(w.save().skill_[1], 0);
+        EXPECT_EQ(w.save().skill_[2], 2) << "the tier II that moved into the place is not upgraded";
+        EXPECT_EQ(w.save().skill_[3], 0);
+        EXPECT_EQ(entry(0), 1) << "the list holds still";
+        EXPECT_EQ(w.engine->ui().click_named(slot(0)).outcome, ClickResult::Outcome::not_interactable);
+    }
+    // Another entry of the held list upgrades what it shows.
+    tap(1);
+    EXPECT_EQ(w.save().skill_[6], 0);
+    EXPECT_EQ(w.save().skill_[7], 1);
+    settle();
+    EXPECT_EQ(c().can_Upgradeskill, (std::vector<int>{2})) << "drawn again once the moment passed";
+    tap(0);
+    EXPECT_EQ(w.save().skill_[2], 0);
+    EXPECT_EQ(w.save().skill_[3], 1) << "a later tap upgrades the entry now in the place";
+}
+
+// A finger that rests on the list when the moment ends is about to tap what it sees.
+TEST_F(SkillUpgrade, AFingerOnTheListHoldsItUntilItLifts) {
+    w.save().skill_[1] = 2;
+    w.save().skill_[2] = 1;
+    w.save().skill_[6] = 2;
+    w.open("upgrade_panel");
+    c().setUpgradeSkill();
+    tap(0);
+    Vec2 second;
+    for (const ControlInfo& info : w.engine->ui().controls())
+        if (info.object->name() == slot(1)) second = info.rect.centre();
+    w.engine->ui().pointer_down(second);
+    settle();
+    settle();
+    EXPECT_EQ(c().can_Upgradeskill, (std::vector<int>{1, 6})) << "still as the first tap left it";
+    w.engine->ui().pointer_up(second);
+    w.frames(0.02f);
+    EXPECT_EQ(w.save().skill_[6], 0) << "the lifted finger tapped the entry it rested on";
+    EXPECT_EQ(w.save().skill_[2], 2);
+    settle();
+    EXPECT_EQ(c().can_Upgradeskill, (std::vector<int>{2}));
 }
 
 }  // namespace

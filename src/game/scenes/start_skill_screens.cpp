@@ -1,3 +1,4 @@
+#include "engine/engine.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/scenes/start_parts.hpp"
 #include "game/skills/skill_controller_startscene.hpp"
@@ -55,10 +56,8 @@ void build_bag(StartScene& s, GameObject& panel, skill_controller_startscene& c)
         make_captioned(s, panel, "bag_previous", {180, 860}, {140, 80}, "bag_previous_text", 48);
     caption_of(previous).get<Label>()->set_text("<");
     previous.bind(c, "page", false);
-    // The rules' page counter counts from 0; the view's "Page 1 of 2" stands above it.
-    Label& counter = make_label(e, panel, "page_text", {420, 888}, {300, 34}, 24, "");
-    counter.color = {150, 156, 186, 255};
-    c.page_text.reset(&counter);
+    // The one page counter, between the page controls.
+    c.page_text.reset(&make_label(e, panel, "page_text", {420, 860}, {300, 48}, 34, ""));
     Button& next = make_captioned(s, panel, "bag_next", {660, 860}, {140, 80}, "bag_next_text", 48);
     caption_of(next).get<Label>()->set_text(">");
     next.bind(c, "page", true);

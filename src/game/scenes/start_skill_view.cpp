@@ -1,9 +1,11 @@
 // What the skill screens show beside the rules' own texts, so that a player reads them at a
-// glance: each entry's icon, the kind the bag shows, its page counted from 1, where skills come
-// from when a page is empty, the selected entry and the chosen slot, and what an upgrade made.
+// glance: each entry's icon, the kind the bag shows, why a page is empty, the selected entry and
+// the chosen slot, and what an upgrade made.
 #include <memory>
 
+#include "engine/engine.hpp"
 #include "engine/format.hpp"
+#include "game/common/skill_ids.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/scenes/start_parts.hpp"
 #include "game/skills/skill_controller_startscene.hpp"
@@ -38,7 +40,7 @@ struct SkillView {
     TextTable texts;
     std::vector<ObjRef<Image>> bag_icons, slot_icons, upgrade_icons;
     std::vector<ObjRef<Button>> bag_buttons, slot_buttons;
-    ObjRef<Label> filter, page, empty, made, upgrade_empty;
+    ObjRef<Label> filter, empty, made, upgrade_empty;
 
     std::string text(const std::string& key, int language) const {
         static const char* const suffix[3] = {"_TC", "_EN", "_JP"};
@@ -71,11 +73,23 @@ struct SkillView {
                 b->color = shown && index >= 1 && index == c->selectedskill ? kSelected : kStartBox;
         }
         set(filter, text(passive ? "bag_filter_passive" : "bag_filter_active", language));
-        set(page,
-            fill_args(text("bag_page", language), int_text(c->currentpage + 1), int_text(c->maxpage + 1)));
-        set(empty, any ? "" : text("bag_empty", language));
+        const char* all_equipped = passive ? "bag_all_equipped_passive" : "bag_all_equipped_active";
+        set(empty,
+            any ? "" : text(entries == 0 && equips_kind(passive) ? all_equipped : "bag_empty", language));
+    }
+    // Whether an equip slot holds a skill of this kind: the bag's copies of it are all equipped.
+    bool equips_kind(bool passive) const {
+        for (int id : c->save()->equit_skill)
+            if (id != 0 && is_active_skill_id(id) != passive) return true;
+        return false;
     }
     void slots(const player_savedata& record) {
+        // The rules mark an empty current slot with a dash, which says nothing below the slots
+        // that say it already.
+        if (Label* l = c->current_equit.get()) {
+            const bool shown = l->text() != skill_controller_startscene::kNoSkillMark;
+            if (l->object().active_self() != shown) l->object().set_active(shown);
+        }
         for (size_t i = 0; i < slot_icons.size() && i < record.equit_skill.size(); ++i) {
             if (Image* icon = slot_icons[i].get()) icon->state = skill_icon_of_id(record.equit_skill[i]);
             if (Button* b = slot_buttons[i].get())
@@ -143,7 +157,6 @@ void build_skill_view(StartScene& s, GameObject& panel, GameObject& upgrade_pane
     Label& filter = make_label(e, panel, "bag_filter_text", {560, 128}, {900, 44}, 30, "");
     filter.color = kFilterColour;
     view->filter.reset(&filter);
-    view->page.reset(&make_label(e, panel, "bag_page_number", {420, 845}, {300, 48}, 34, ""));
     Label& empty = make_label(e, panel, "bag_empty_text", {560, 460}, {900, 120}, 40, "");
     empty.color = {200, 206, 230, 255};
     view->empty.reset(&empty);

@@ -1,4 +1,8 @@
+#include <algorithm>
+
+#include "engine/engine.hpp"
 #include "engine/format.hpp"
+#include "engine/log.hpp"
 #include "game/common/skill_ids.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/skills/pdata_startscene.hpp"
@@ -51,6 +55,10 @@ void skill_controller_startscene::on_enable() {
     set_interactable(equit, false);
     setBag();
     setplayerSkill();
+    // The current slot stands chosen with its skill: it can be unequipped without a tap on it.
+    player_savedata* record = save();
+    set_interactable(unload, record && has(record->equit_skill, currentskillSlot) &&
+                                 record->equit_skill[currentskillSlot] != 0);
 }
 
 void skill_controller_startscene::start() { currentskillbag_state = skillbag_state::passive; }
@@ -116,31 +124,59 @@ void skill_controller_startscene::switchbag_style() {
 }
 
 void skill_controller_startscene::clickbutton(int id) {
-    int k = currentpage * kBagPage + id;
+    const int k = currentpage * kBagPage + id;
+    player_savedata* record = save();
+    std::string text;
+    if (!record || !selection_text(k, text)) return;
+    if (currentskillbag_state == skillbag_state::active)
+        engine().log().log(fill_args("id{0} , k {1} ", int_text(id), int_text(currentpage * kBagPage)));
+    selectedskill = currentbagskillname[k];
+    set_text(skill_text, text);
+    set_interactable(equit, true);
+    set_interactable(
+        unload, has(record->equit_skill, currentskillSlot) && record->equit_skill[currentskillSlot] != 0);
+    tell_redrawn();
+}
+
+bool skill_controller_startscene::selection_text(int k, std::string& text) {
     skill_manager* sm = catalogue();
     player_savedata* record = save();
-    if (!sm || !record || !has(currentbagskillname, k)) return;
+    if (!sm || !record || !has(currentbagskillname, k)) return false;
     const int index = currentbagskillname[k];
     const int language = record->language;
     std::string title, body;
     if (currentskillbag_state == skillbag_state::active) {
-        if (!has(sm->myactiveskilllist.activeskill, index)) return;
+        if (!has(sm->myactiveskilllist.activeskill, index)) return false;
         const auto& r = sm->myactiveskilllist.activeskill[index];
         title = coloured(active_bag_tag(name_in(r, language)), name_in(r, language));
         body = description_in(r, language);
-        engine().log().log(fill_args("id{0} , k {1} ", int_text(id), int_text(currentpage * kBagPage)));
     } else {
-        if (!has(sm->mypassiveskilllist.passiveskill, index)) return;
+        if (!has(sm->mypassiveskilllist.passiveskill, index)) return false;
         const auto& r = sm->mypassiveskilllist.passiveskill[index];
         title = coloured(passive_tier_tag(name_in(r, language)), name_in(r, language)) +
                 fill_args("({0})", int_text(currentbagskillamount[k]));
         body = with_values(description_in(r, language), r.Lv1);
     }
-    selectedskill = index;
-    set_text(skill_text, title + "\n" + body);
-    set_interactable(equit, true);
-    set_interactable(
-        unload, has(record->equit_skill, currentskillSlot) && record->equit_skill[currentskillSlot] != 0);
+    text = title + "\n" + body;
+    return true;
+}
+
+// An equip or unload rebuilds the bag and its entries move (a copy leaves, one comes back):
+// the selection stays on its skill, on the page the skill moved to, while the bag holds a copy.
+void skill_controller_startscene::keep_selection() {
+    const auto at = std::find(currentbagskillname.begin(), currentbagskillname.end(), selectedskill);
+    if (selectedskill < 1 || at == currentbagskillname.end()) {
+        selectedskill = 0;
+        set_interactable(equit, false);
+        return;
+    }
+    const int k = static_cast<int>(at - currentbagskillname.begin());
+    if (k / kBagPage != currentpage) {
+        currentpage = k / kBagPage;
+        setBag();
+    }
+    std::string text;
+    if (selection_text(k, text)) set_text(skill_text, text);
     tell_redrawn();
 }
 
@@ -162,7 +198,7 @@ void skill_controller_startscene::check_equit_data() {
     const int id = record->equit_skill[currentskillSlot];
     const int language = record->language;
     if (id == 0) {
-        set_text(current_equit, "-");
+        set_text(current_equit, kNoSkillMark);
         return;
     }
     std::string name, description;
@@ -191,7 +227,7 @@ void skill_controller_startscene::setplayerSkill() {
          i < static_cast<int>(record->equit_skill.size()) && i < static_cast<int>(playerskill_UGUI.size());
          ++i) {
         const int id = record->equit_skill[i];
-        std::string name = "-";
+        std::string name = kNoSkillMark;
         const skill_manager::Record r = id == 0 ? skill_manager::Record{} : sm->record_of(id);
         if (r.active)
             name = name_in(*r.active, language);
@@ -231,7 +267,6 @@ void skill_controller_startscene::Equit() {
     slot = passive ? selectedskill : active_skill_id(selectedskill);
     --counts[selectedskill];
     after_change();
-    if (counts[selectedskill] < 1) set_interactable(equit, false);
 }
 
 void skill_controller_startscene::Unload() {
@@ -254,6 +289,7 @@ bool skill_controller_startscene::bag_takes_back(int slot_id) {
 
 void skill_controller_startscene::after_change() {
     setBag();
+    keep_selection();
     setplayerSkill();
     if (auto* panel = engine().find<pdata_startscene>()) panel->checkSkill();
     player_savedata* record = save();

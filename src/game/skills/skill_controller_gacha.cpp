@@ -1,10 +1,14 @@
 #include <algorithm>
 
+#include "engine/engine.hpp"
 #include "engine/format.hpp"
+#include "engine/log.hpp"
+#include "engine/random.hpp"
 #include "game/audio/audiomanager_.hpp"
 #include "game/common/language.hpp"
 #include "game/common/skill_ids.hpp"
 #include "game/save/player_savedata.hpp"
+#include "game/skills/gacha_tiers.hpp"
 #include "game/skills/pdata_startscene.hpp"
 #include "game/skills/skill_controller_startscene.hpp"
 #include "game/skills/skill_count.hpp"
@@ -26,19 +30,35 @@ void refresh_balance(Engine& e) {
     if (auto* panel = e.find<pdata_startscene>()) panel->checkskillpoint();
 }
 
-// What a draw can give, from the most common to the rarest (the rank of a result): the
-// ten-draw's colour tag of the result and the colour of its card.
+// Each tier's colour tag in the ten-draw's results, the colour of its card and the sound of its
+// reveal, by rank.
 struct DrawTier {
     const char* tag;
     Color colour;
+    SoundEffect sound;
 };
-constexpr DrawTier kPassiveI{"<color=#FFFFFF>", {255, 255, 255, 255}};
-constexpr DrawTier kPassiveII{"<color=#79FF79>", {121, 255, 121, 255}};
-constexpr DrawTier kActiveC{"<color=#FFED97>", {255, 237, 151, 255}};
-constexpr DrawTier kPassiveIII{"<color=#7D7DFF>", {125, 125, 255, 255}};
-constexpr DrawTier kActiveB{"<color=#FF359A>", {255, 53, 154, 255}};
+constexpr DrawTier kPassiveI{"<color=#FFFFFF>", {255, 255, 255, 255}, SoundEffect::gacha_I};
+constexpr DrawTier kPassiveII{"<color=#79FF79>", {121, 255, 121, 255}, SoundEffect::gacha_II};
+constexpr DrawTier kActiveC{"<color=#FFED97>", {255, 237, 151, 255}, SoundEffect::gacha_C};
+constexpr DrawTier kPassiveIII{"<color=#7D7DFF>", {125, 125, 255, 255}, SoundEffect::gacha_III};
+constexpr DrawTier kActiveB{"<color=#FF359A>", {255, 53, 154, 255}, SoundEffect::gacha_B};
 constexpr const DrawTier* kByRank[] = {&kPassiveI, &kPassiveII, &kActiveC, &kPassiveIII, &kActiveB};
-constexpr int kRankI = 0, kRankII = 1, kRankC = 2, kRankIII = 3, kRankB = 4;
+constexpr int kRankI = static_cast<int>(GachaTier::passive_I);
+
+const std::vector<int>& tier_list(const skills_& groups, GachaTier tier) {
+    switch (tier) {
+        case GachaTier::passive_I: return groups.skill_I;
+        case GachaTier::passive_II: return groups.skill_II;
+        case GachaTier::passive_III: return groups.skill_III;
+        case GachaTier::active_C: return groups.a_skill_C;
+        case GachaTier::active_B: return groups.a_skill_B;
+    }
+    return groups.skill_I;  // every tier is named above
+}
+// The sound of a card turning over, by rank: the rarer, the grander.
+constexpr SoundEffect kTurnSound[] = {SoundEffect::confirm_chime, SoundEffect::confirm_chime,
+                                      SoundEffect::boss_intro, SoundEffect::boss_intro,
+                                      SoundEffect::boss_fanfare};
 }  // namespace
 
 bool skill_controller_startscene::owned(bool passive, int index) {
@@ -54,6 +74,7 @@ void skill_controller_startscene::dress_card(Gatcha_skill_slot& slot, bool passi
                                              bool fresh) {
     const DrawTier& tier = *kByRank[rank];
     slot.rank = rank;
+    slot.turn_sound = sound_id(kTurnSound[rank]);
     slot.shuffle_color = tier.colour;
     Color soft = tier.colour;
     soft.a = static_cast<std::uint8_t>(rank == kRankI ? 0 : 70 + 30 * rank);
@@ -98,7 +119,7 @@ void skill_controller_startscene::flourish_best() {
                 any = true;
             }
     if (any)
-        if (auto* audio = engine().find<audiomanager_>()) audio->playclip(kFlourishSound);
+        if (auto* audio = engine().find<audiomanager_>()) audio->play(kByRank[best]->sound);
 }
 
 void skill_controller_startscene::enable_draws_by_balance() {
@@ -136,6 +157,7 @@ void skill_controller_startscene::open_gacha_page() {
         // Named again: the language may have changed since the draw.
         set_result(*slot, slot->result.passive, slot->result.index, slot->result.tag);
         write_card_line(*slot, slot->result.passive, slot->result.index);
+        slot->shown_again = true;
         slot->object().set_active(true);
     }
     show(back_button, true);
@@ -178,11 +200,11 @@ void skill_controller_startscene::oneGatcha() {
     Gatcha_skill_slot* first = gatchaslot.empty() ? nullptr : gatchaslot[0].get();
     if (first) first->object().set_active(true);
     play_draw_sound(engine());
-    const int r = engine().random().range(0, 100);
-    const bool passive = r > 4;
+    const GachaTier tier = single_draw_tier(engine().random().range(0, kGachaRollRange));
+    const bool passive = is_passive(tier);
     if (!passive) engine().log().log("獲得主動技能");
     int index = 0;
-    if (!pick(passive ? groups->skill_I : groups->a_skill_C, index)) {
+    if (!pick(tier_list(*groups, tier), index)) {
         record->giftpoint += kOnePrice;  // nothing to draw from: the points stay
         engine().log().log_error("gacha: the tier list to draw from is empty");
         return;
@@ -197,8 +219,10 @@ void skill_controller_startscene::oneGatcha() {
         return;
     }
     if (first) {
-        dress_card(*first, passive, index, passive ? kRankI : kRankC, !owned(passive, index));
+        first->dealt = false;  // a single card lies and turns in the centre
+        dress_card(*first, passive, index, static_cast<int>(tier), !owned(passive, index));
         set_result(*first, passive, index, "");
+        if (auto* audio = engine().find<audiomanager_>()) audio->play(kByRank[static_cast<int>(tier)]->sound);
     }
     ++count;
     record->Save();
@@ -229,25 +253,25 @@ void skill_controller_startscene::tenGatcha() {
         log.log("這是第" + int_text(k) + "抽");
         Gatcha_skill_slot* slot = k < static_cast<int>(gatchaslot.size()) ? gatchaslot[k].get() : nullptr;
         if (slot) slot->object().set_active(false);
-        const int b = engine().random().range(0, 100);
-        const int c = engine().random().range(0, 100);
-        const bool passive = b > 9;
+        const int b = engine().random().range(0, kGachaRollRange);
+        const int c = engine().random().range(0, kGachaRollRange);
+        const GachaTier tier = ten_draw_tier(b, c);
+        const bool passive = is_passive(tier);
+        const int rank = static_cast<int>(tier);
+        const std::vector<int>& list = tier_list(*groups, tier);
         int index = 0;
-        int rank = kRankI;
         if (passive) {
-            const auto& tier = c <= 84 ? groups->skill_I : c <= 95 ? groups->skill_II : groups->skill_III;
-            rank = c <= 84 ? kRankI : c <= 95 ? kRankII : kRankIII;
-            pick(tier, index);
+            pick(list, index);
         } else {
-            const bool tier_b = c > 89;
-            const auto& tier = tier_b ? groups->a_skill_B : groups->a_skill_C;
-            rank = tier_b ? kRankB : kRankC;
-            const int position = engine().random().range(0, static_cast<int>(tier.size()));
-            index = tier[position];
+            const int position = engine().random().range(0, static_cast<int>(list.size()));
+            index = list[position];
             log.log(fill_args("獲得主動技能,id為{0}", int_text(position)));
         }
         const std::string tag = kByRank[rank]->tag;
-        if (slot) dress_card(*slot, passive, index, rank, !owned(passive, index));
+        if (slot) {
+            slot->dealt = true;  // dealt from the pile onto the grid
+            dress_card(*slot, passive, index, rank, !owned(passive, index));
+        }
         const std::string name = result_name(passive, index, tag);
         if (slot) set_result(*slot, passive, index, tag);
         int& count = (*counts_of(passive))[index];
@@ -281,7 +305,8 @@ Sequence skill_controller_startscene::tenGatcha_() {
         if (Gatcha_skill_slot* slot = gatchaslot[i].get()) slot->object().set_active(true);
         co_await wait(kRevealStep);
     }
-    // The best card of the ten gets its flourish once the last has landed.
+    // The best card of the ten gets its flourish once the last has turned face up.
+    co_await wait(Gatcha_skill_slot::kTurnSeconds + Gatcha_skill_slot::kUnfoldSeconds - kRevealStep);
     flourish_best();
     show(back_button, true);
     refresh_balance(engine());

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
+#include "engine/sequence.hpp"
 #include "engine/widgets.hpp"
 #include "game/skills/Gatcha_skill_slot.hpp"
 #include "game/skills/skillslot_.hpp"
@@ -32,6 +34,11 @@ class skill_controller_startscene : public Behaviour {
     static constexpr int kOnePrice = 1000;      // a single draw
     static constexpr int kTenPrice = 9000;      // a ten-draw
     static constexpr float kRevealStep = 0.3f;  // game time between the ten-draw's slots
+    // Real seconds the upgrade list holds still after a tap: longer than a double tap's half
+    // second, so the second tap lands where the first did.
+    static constexpr double kUpgradeHold = 0.6;
+    // An empty equip slot's name, and the current slot's text when it is empty.
+    static constexpr const char* kNoSkillMark = "-";
 
     int maxpage = 0;
     int currentpage = 0;
@@ -63,12 +70,12 @@ class skill_controller_startscene : public Behaviour {
     // The pair last upgraded on the upgrade screen (list index, kind); -1 for none since it opened.
     int last_upgrade = -1;
     bool last_upgrade_passive = true;
-    static constexpr int kFlourishSound = 8;
 
     // --- life cycle
     void awake() override;
     void on_enable() override;
     void start() override;
+    void update() override;
 
     // --- bag and equip slots
     void setBag();
@@ -89,8 +96,14 @@ class skill_controller_startscene : public Behaviour {
     void checkUpgradeSkill();
     void checkUpgradeSkill_active();
     void UP_nextpage(bool next);
-    // The tap on an upgrade entry: two copies of `index` of the kind shown become one of the next.
+    // Two copies of `index` of the kind shown become one of the next; the list is drawn again.
     void upgrade(int index);
+    // A player's tap on an upgrade entry: the same upgrade, but the list holds still for
+    // kUpgradeHold and while a finger rests on one of its entries, and the tapped entry takes no
+    // second tap meanwhile, so a quick second tap never reaches the entry that moves into its
+    // place. The list is drawn again once the moment has passed.
+    void tap_upgrade(int index);
+    bool upgrade_list_held() const { return upgrade_held_until_ >= 0; }
 
     // --- gacha
     void checkgatcha_page();
@@ -113,10 +126,16 @@ class skill_controller_startscene : public Behaviour {
     // Whether the bag can take back the skill in a slot; false, with a log line, when its count is full.
     bool bag_takes_back(int slot_id);
     void after_change();
+    // The title and body of bag entry k of the kind shown; false when there is no such entry.
+    bool selection_text(int k, std::string& text);
+    void keep_selection();
     void tell_redrawn() {
         if (redrawn) redrawn();
     }
     void draw_upgrade_list(bool passive);
+    bool upgrade_pair(int index);  // true when two copies became one of the next
+    void hold_upgrade_entry(int index);
+    bool finger_on_upgrade_list();
     void enable_draws_by_balance();
     void stop_reveal();
     bool pick(const std::vector<int>& tier, int& index);
@@ -129,6 +148,8 @@ class skill_controller_startscene : public Behaviour {
     bool owned(bool passive, int index);
     void flourish_best();
     bool revealing_ = false;
+    double upgrade_held_until_ = -1;      // real time at which a held upgrade list is drawn again
+    std::vector<int> upgrade_taps_held_;  // entries tapped since the list was last drawn
 };
 
 }  // namespace dawn::game

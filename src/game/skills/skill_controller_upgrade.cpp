@@ -1,4 +1,9 @@
+#include <algorithm>
+
+#include "engine/engine.hpp"
 #include "engine/format.hpp"
+#include "engine/log.hpp"
+#include "engine/ui.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/skills/skill_controller_startscene.hpp"
 #include "game/skills/skill_count.hpp"
@@ -32,6 +37,8 @@ void skill_controller_startscene::checkUpgradeSkill_active() { draw_upgrade_list
 
 void skill_controller_startscene::draw_upgrade_list(bool passive) {
     can_Upgradeskill.clear();
+    upgrade_held_until_ = -1;
+    upgrade_taps_held_.clear();
     player_savedata* record = save();
     skill_manager* sm = catalogue();
     if (!record || !sm) return;
@@ -65,6 +72,7 @@ void skill_controller_startscene::draw_upgrade_list(bool passive) {
         slot->object().set_active(shown);
         if (!shown) continue;
         slot->myskillID = can_Upgradeskill[k];
+        if (Button* b = slot->object().get<Button>()) b->interactable = true;
         const int next = can_Upgradeskill[k] + 1;
         std::string text;
         if (passive) {
@@ -88,34 +96,72 @@ void skill_controller_startscene::UP_nextpage(bool next) {
 }
 
 void skill_controller_startscene::upgrade(int index) {
+    upgrade_pair(index);
+    checkcurrentskillslot();
+}
+
+void skill_controller_startscene::tap_upgrade(int index) {
+    if (std::find(upgrade_taps_held_.begin(), upgrade_taps_held_.end(), index) != upgrade_taps_held_.end()) {
+        engine().log().log("skills: entry " + int_text(index) +
+                           " was tapped a moment ago; the tap is ignored");
+        return;
+    }
+    upgrade_pair(index);
+    hold_upgrade_entry(index);
+    tell_redrawn();
+}
+
+// The list stays as drawn; the tapped entry greys out and takes no tap until it is drawn again.
+void skill_controller_startscene::hold_upgrade_entry(int index) {
+    upgrade_taps_held_.push_back(index);
+    upgrade_held_until_ = engine().time().real_time + kUpgradeHold;
+    auto* groups = engine().find<skills_>();
+    if (!groups) return;
+    for (const ObjRef<upgradeskill_slot>& ref : groups->upgradeskills)
+        if (upgradeskill_slot* slot = ref.get();
+            slot && slot->myskillID == index && slot->object().active_self())
+            if (Button* b = slot->object().get<Button>()) b->interactable = false;
+}
+
+bool skill_controller_startscene::finger_on_upgrade_list() {
+    const Button* pressed = engine().ui().pressed();
+    return pressed && pressed->object().get<upgradeskill_slot>();
+}
+
+// A held upgrade list is drawn again once its moment has passed and no finger rests on it.
+// Real time: the hold answers a finger, which the game's time scale does not speed up.
+void skill_controller_startscene::update() {
+    if (!upgrade_list_held() || engine().time().real_time < upgrade_held_until_) return;
+    if (finger_on_upgrade_list()) return;
+    checkcurrentskillslot();
+}
+
+bool skill_controller_startscene::upgrade_pair(int index) {
     player_savedata* record = save();
     skill_manager* sm = catalogue();
-    if (!record || !sm) return;
+    if (!record || !sm) return false;
     engine().log().log(fill_args("skill, {0} , is begin click , so delete {1} -=2 , then renew this",
                                  int_text(index), int_text(index)));
     std::vector<int>& counts = *counts_of(checkpassive);
     const int records = static_cast<int>(checkpassive ? sm->mypassiveskilllist.passiveskill.size()
                                                       : sm->myactiveskilllist.activeskill.size());
     // A list drawn before the counts last changed may offer a pair that is gone, and the
-    // next record must exist: then nothing changes and the list is drawn again.
+    // next record must exist: then nothing changes.
     if (index < 0 || index + 1 >= static_cast<int>(counts.size()) || index + 1 >= records ||
-        counts[index] < 2) {
-        checkcurrentskillslot();
-        return;
-    }
+        counts[index] < 2)
+        return false;
     // The next record's count is full: the pair stays as it is.
     if (!can_add_copy(counts[index + 1])) {
         engine().log().log_error("skills: the bag holds the most copies of the upgrade of " +
                                  int_text(index) + " it can; nothing is upgraded");
-        checkcurrentskillslot();
-        return;
+        return false;
     }
     counts[index] -= 2;
     counts[index + 1] += 1;
     last_upgrade = index;
     last_upgrade_passive = checkpassive;
-    checkcurrentskillslot();
     record->Save();
+    return true;
 }
 
 }  // namespace dawn::game
