@@ -23,12 +23,15 @@
 #include "app/sdl_url_opener.hpp"
 #include "engine/engine.hpp"
 #include "engine/house_ads.hpp"
+#include "engine/log.hpp"
+#include "engine/random.hpp"
 #include "engine/ui.hpp"
 #include "engine/widgets.hpp"
-#include "game/ads/house_ad_creative.hpp"
+#include "game/ads/own_house_ad.hpp"
 #include "game/audio/sound_synth.hpp"
 #include "game/game.hpp"
 #include "game/save/player_savedata.hpp"
+#include "game/scenes/scenes.hpp"
 
 namespace dawn::app {
 
@@ -169,7 +172,7 @@ bool GameRun::start() {
     // The house ads speak for the game: its creative, read once the log is set up.
     HouseAdSettings ad_settings;
     ad_settings.manual_clock = options.headless;  // headless frames outpace real time
-    ad_settings.creative = game::house_ad_creative(engine);
+    ad_settings.creative = game::own_house_ad(engine);
     auto ads = std::make_unique<HouseAdSdk>(engine, ad_settings);
     house_ads_ = ads.get();
     engine.services().ads = std::move(ads);
@@ -231,6 +234,8 @@ bool GameRun::frame(bool paced) {
     const int scene = engine.scene_index();
     engine.frame(dt);
     if (!options.headless && engine.scene_index() != scene) release_free_memory();
+    // A run is on in the battle scene, as the window's close question counts it.
+    if (!options.headless) tell_host_run_is_on(engine.scene_index() == game::kBattleScene);
     house_ads_->advance(
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<float>(dt)));
     ++frames_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -287,7 +288,7 @@ std::vector<double> sorted_minutes(const std::vector<Career>& careers, const std
 
 double quantile(const std::vector<double>& sorted, double q) {
     if (sorted.empty()) return 0;
-    return sorted[std::min(sorted.size() - 1, size_t(q * double(sorted.size() - 1) + 0.5))];
+    return sorted[std::min(sorted.size() - 1, size_t(std::llround(q * double(sorted.size() - 1))))];
 }
 
 // A person's first hour: the runs begun within kFirstHourMinutes real minutes of the first

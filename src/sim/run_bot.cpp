@@ -1,3 +1,11 @@
+// The bot of sim/run_bot.hpp that plays one run: its policy, the route it plans on the
+// navigation grid and the way it steers the player along it.
+//
+// Index of this file (each section opens with a banner comment):
+//   the world         the map and its planning grid, read once per process
+//   the bot           a run's loop, battles and their results
+//   the route         the next goal: a boss, a zone to grind in, a gate
+//   walking           following the planned cells and steering the player
 #include "sim/run_bot.hpp"
 
 #include <algorithm>
@@ -20,6 +28,8 @@
 
 namespace dawn::sim {
 
+// ------------------------------------------------------------------- the world
+
 const WorldInfo* world_info(Engine& e) {
     // Every engine reads the same assets: the map is parsed once per process.
     static std::mutex mutex;
@@ -35,6 +45,8 @@ const WorldInfo* world_info(Engine& e) {
 }
 
 namespace {
+
+// --------------------------------------------------------------------- the bot
 
 constexpr float kTurnReach = 0.15f;       // how near a turn's centre the bot gets before turning
 constexpr double kStuckSeconds = 3;       // walking this long without moving half a cell: plan anew
@@ -68,6 +80,8 @@ class Bot {
         const double begun = e_.time().game_time;
         real_begun_ = e_.time().real_time;
         if (e_.time_scale() != float(profile_.speed)) gm_.setTimeScale(profile_.speed);
+        // Settling takes a few battles' worth of game time at most after the sitting.
+        Watchdog watchdog(e_.time(), profile_.session_seconds() * profile_.speed + kSettleSeconds);
         while (true) {
             if (gm_.run_result_started) {
                 hold({0, 0});
@@ -82,6 +96,7 @@ class Bot {
                     walk();
             }
             e_.frame(kFrameSeconds);
+            watchdog.frame_done();
         }
         record_.level = pd_.curlevel;
         record_.wins = gm_.wintime;
@@ -165,6 +180,8 @@ class Bot {
         }
         path_.clear();
     }
+
+    // --------------------------------------------------------------- the route
 
     int next_boss() const {
         for (int b : bosses_)
@@ -263,6 +280,8 @@ class Bot {
         if (cells.empty()) return std::nullopt;
         return cells[random_() % cells.size()];
     }
+
+    // ----------------------------------------------------------------- walking
 
     void walk() {
         const Vec2 pos = feet();

@@ -11,7 +11,8 @@
 //   - a run that has lasted the sitting (`--session-min` real minutes: frames of the game's own
 //     frame, whatever the speed) is settled as soon as no battle is on;
 //   - a map enemy that wins is walked around for the rest of the run; the last gate ends the
-//     route.
+//     route;
+//   - a run still going kSettleSeconds of game time past its sitting has stalled (an error).
 // The walker:
 //   - never grinds: it walks the road to the next boss and fights it at whatever level the
 //     road brought it to;
@@ -31,15 +32,20 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/engine.hpp"
 #include "game/map/map_data.hpp"
 #include "sim/nav_grid.hpp"
 #include "sim/profile.hpp"
+
+namespace dawn {
+class Engine;
+}
 
 namespace dawn::sim {
 
 inline constexpr double kGrindSeconds = 40;
 inline constexpr double kWalkerGateRatio = 1.5;
+// Game time a run may take past its sitting to settle before it counts as stalled.
+inline constexpr double kSettleSeconds = 600;
 
 struct BossMeeting {
     int boss = 0;          // the boss's level

@@ -77,12 +77,13 @@ void print_by_class(const Options& o, const std::vector<RunRecord>& runs) {
         for (double p : points) all_points += p;
         const double k = double(levels.size()), speed = o.profile.speed;  // game seconds per real one
         if (k == 0) continue;
-        std::printf(
-            "%-8s %5.0f %7.1f %7.1f %7.2f %7.1f %7.1f %8.0f %7.2f %7.1f %7.2f %7.1f %7.1f %7.1f\n",
-            class_name(cls), k, median(levels), wins / k, bosses / k, 100 * home / k, 100 * last / k,
-            median(points), zone_battles ? walk / zone_battles / speed : 0.0,
-            walk ? 100 * zone_walk / walk : 0.0, route_battles ? route_walk / route_battles / speed : 0.0,
-            battles ? 100 * losses / battles : 0.0, median(minutes), real ? all_points / (real / 60) : 0.0);
+        std::printf("%-8s %5.0f %7.1f %7.1f %7.2f %7.1f %7.1f %8.0f %7.2f %7.1f %7.2f %7.1f %7.1f %7.1f\n",
+                    class_name(cls), k, median(levels), wins / k, bosses / k, 100 * home / k, 100 * last / k,
+                    median(points), zone_battles > 0 ? walk / zone_battles / speed : 0.0,
+                    walk > 0 ? 100 * zone_walk / walk : 0.0,
+                    route_battles > 0 ? route_walk / route_battles / speed : 0.0,
+                    battles > 0 ? 100 * losses / battles : 0.0, median(minutes),
+                    real > 0 ? all_points / (real / 60) : 0.0);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/log.hpp"
 #include "engine/widgets.hpp"
 #include "game/audio/audio_setup.hpp"
 #include "game/audio/sound_synth.hpp"

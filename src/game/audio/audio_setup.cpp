@@ -1,5 +1,6 @@
 #include "game/audio/audio_setup.hpp"
 
+#include "engine/engine.hpp"
 #include "engine/widgets.hpp"
 #include "game/audio/sound_synth.hpp"
 

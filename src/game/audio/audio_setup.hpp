@@ -2,9 +2,13 @@
 // the operations of the audio player.
 #pragma once
 
-#include "engine/engine.hpp"
+#include "engine/registry.hpp"
 #include "game/audio/audiomanager_.hpp"
 #include "game/audio/music_tracks.hpp"
+
+namespace dawn {
+class Engine;
+}
 
 namespace dawn::game {
 

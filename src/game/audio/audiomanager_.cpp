@@ -1,5 +1,7 @@
 #include "game/audio/audiomanager_.hpp"
 
+#include "engine/engine.hpp"
+
 namespace dawn::game {
 
 void audiomanager_::start() {

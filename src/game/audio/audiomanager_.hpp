@@ -6,7 +6,10 @@
 
 #include <vector>
 
-#include "engine/engine.hpp"
+#include "engine/audio.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
+#include "engine/sequence.hpp"
 #include "engine/widgets.hpp"
 #include "game/audio/sound_effect.hpp"
 #include "game/save/player_savedata.hpp"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/engine.hpp"
 #include "game/audio/audiomanager_.hpp"
 #include "game/audio/music_tracks.hpp"
 #include "game/audio/sound_synth.hpp"

@@ -4,7 +4,9 @@
 #include <cstdint>
 
 #include "engine/format.hpp"
+#include "engine/log.hpp"
 #include "engine/physics.hpp"
+#include "engine/random.hpp"
 #include "game/audio/audiomanager_.hpp"
 #include "game/audio/music_tracks.hpp"
 #include "game/battle/battle_lines.hpp"
@@ -138,6 +140,7 @@ void game_manager::StartBattle(bool extraplus) {
     arlet_count = false;
     meetingenemy = false;
     if (auto* b = battle_Page.get()) b->set_active(true);
+    if (auto* header = engine().find<enemy_header>()) header->show(enemyLv, bossfight);
     if (bossfight) {
         if (auto* intro = engine().find<boss_intro>()) intro->show(enemyLv);
         if (aum) aum->fight_music(kBossMusic);

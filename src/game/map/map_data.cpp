@@ -1,3 +1,12 @@
+// Reads the world map of game/map/map_data.hpp from its JSON: every value checked, a damaged
+// file refused with a message that says where and what.
+//
+// Index of this file (each section opens with a banner comment):
+//   checked reading   bounds, messages, a JSON object's fields checked
+//   tilesets          the tilesets and the tile ids they hold
+//   tile layers       tile layers and the walls merged from the collision layer
+//   objects           the objects, their properties and the references between them
+//   the map           the whole file, and MapData's look-ups
 #include "game/map/map_data.hpp"
 
 #include <cmath>
@@ -10,9 +19,15 @@
 
 namespace dawn::game {
 
+bool MapArea::holds(Vec2 p) const {
+    return std::fabs(p.x - centre.x) <= size.x / 2 && std::fabs(p.y - centre.y) <= size.y / 2;
+}
+
 namespace {
 
 using json = nlohmann::json;
+
+// ------------------------------------------------------------- checked reading
 
 // Bounds that keep a damaged file from asking for huge allocations.
 constexpr int kMaxTiles = 1024;          // map width or height, in tiles
@@ -100,7 +115,7 @@ class Fields {
         return v.get<std::string>();
     }
     std::string text_or(const char* key, std::string fallback) const {
-        return find(key) ? text(key) : fallback;
+        return find(key) ? text(key) : std::move(fallback);
     }
     bool flag_or(const char* key, bool fallback) const {
         const json* v = find(key);
@@ -200,9 +215,18 @@ uint32_t tile_id(const MapData& map, const json& v, Where&& where) {
 // ------------------------------------------------------------------ tile layers
 
 // The solid cells merged into few rectangles: each run of a row grows down over the rows
-// below that have the same run.
+// below that have the same run. A solid cell with no solid cell beside, above or below it
+// stands alone (a trunk): it is marked round, so that the player glances off it instead of
+// stopping dead against a flat face.
 std::vector<MapArea> merge_walls(const std::vector<uint32_t>& cells, int width, int height) {
     std::vector<char> used(cells.size(), 0);
+    auto filled = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < width && y < height &&
+               cells[size_t(y) * size_t(width) + size_t(x)] != 0;
+    };
+    auto alone = [&](int x, int y) {
+        return !filled(x - 1, y) && !filled(x + 1, y) && !filled(x, y - 1) && !filled(x, y + 1);
+    };
     auto solid = [&](int x, int y) {
         size_t i = size_t(y) * size_t(width) + size_t(x);
         return cells[i] != 0 && !used[i];
@@ -225,7 +249,8 @@ std::vector<MapArea> merge_walls(const std::vector<uint32_t>& cells, int width, 
             for (int j = y; j < y1; ++j)
                 for (int i = x; i < x1; ++i) used[size_t(j) * size_t(width) + size_t(i)] = 1;
             float w = float(x1 - x), h = float(y1 - y);
-            walls.push_back({{float(x) + w / 2, float(height - y) - h / 2}, {w, h}});
+            walls.push_back(
+                {{float(x) + w / 2, float(height - y) - h / 2}, {w, h}, x1 == x + 1 && alone(x, y)});
             x = x1;
         }
     }
@@ -461,6 +486,8 @@ void check_references(MapData& map) {
                  ", which the map does not have");
     }
 }
+
+// --------------------------------------------------------------------- the map
 
 void read_map(const json& doc, const TilesetReader& read_file, MapData& map) {
     Fields root(doc, "the map");

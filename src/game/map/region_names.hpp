@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.hpp"
+#include "engine/math.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
 #include "engine/widgets.hpp"
 #include "game/battle/map_walker.hpp"
 #include "game/map/map_data.hpp"

@@ -2,12 +2,18 @@
 // objects (tile layers, walls, zones, map enemies, hint areas, points) and places the player.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/engine.hpp"
+#include "engine/math.hpp"
+#include "engine/object.hpp"
 #include "game/map/map_data.hpp"
+
+namespace dawn {
+class Engine;
+}
 
 namespace dawn::game {
 
@@ -30,6 +36,7 @@ struct WorldMap {
     std::vector<GameObject*> zones, enemies, hints, points;  // in the map's order
     std::unordered_map<int, GameObject*> by_id;              // the map editor's object ids
     Vec2 start;                                              // where the player begins
+    std::shared_ptr<const MapData> data;                     // the map it was made from
 };
 
 // Builds the map's objects with their behaviours (meetEmemyZone, enemy_onmap, roadobject,

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
+#include "engine/sequence.hpp"
 #include "engine/widgets.hpp"
 #include "game/skills/Gatcha_skill_slot.hpp"
 #include "game/skills/skillslot_.hpp"
