@@ -94,7 +94,8 @@ TEST_F(MapScreen, TheSkillIconsClearThePlayerAndTheBannerHidesUnderADialog) {
     }
     GameObject& banner = *e->find_object("meet_enemy_GO");
     GameObject& body = *e->find_object("meet_enemy_GO_body");
-    banner.set_active(true);  // inside a zone
+    e->find_object("region_card")->set_active(false);  // the arrival's card has gone
+    banner.set_active(true);                           // inside a zone
     e->frame(test::kFrame);
     EXPECT_TRUE(body.active_in_hierarchy());
     e->find_object("stats_panel")->set_active(true);
@@ -103,6 +104,32 @@ TEST_F(MapScreen, TheSkillIconsClearThePlayerAndTheBannerHidesUnderADialog) {
     e->find_object("stats_panel")->set_active(false);
     e->frame(test::kFrame);
     EXPECT_TRUE(body.active_in_hierarchy());
+}
+
+TEST_F(MapScreen, TheZoneBannerShowsAFewSecondsOnEntryAfterTheRegionsCard) {
+    GameObject& banner = *e->find_object("meet_enemy_GO");
+    GameObject& body = *e->find_object("meet_enemy_GO_body");
+    GameObject& card = *e->find_object("region_card");
+    card.set_active(true);    // a region's name just came up
+    banner.set_active(true);  // and a zone was entered
+    e->frame(test::kFrame);
+    EXPECT_FALSE(body.active_in_hierarchy()) << "the card holds the banner back";
+    card.set_active(false);
+    e->frame(test::kFrame);
+    EXPECT_TRUE(body.active_in_hierarchy()) << "then the banner shows";
+    // Frames until the banner goes, while the zone is still around the player.
+    int frames = 0;
+    while (body.active_in_hierarchy() && frames < 60 * 20) {
+        e->frame(test::kFrame);
+        ++frames;
+    }
+    EXPECT_GT(static_cast<float>(frames) * test::kFrame, 2.0f) << "up for a few seconds";
+    EXPECT_LT(static_cast<float>(frames) * test::kFrame, 6.0f) << "and not for the whole stay in the zone";
+    EXPECT_TRUE(banner.active_self()) << "the zone's banner object stays shown, as the rules set it";
+    banner.set_active(false);  // left the zone, and entered the next
+    banner.set_active(true);
+    e->frame(test::kFrame);
+    EXPECT_TRUE(body.active_in_hierarchy()) << "a new entry shows it again";
 }
 
 TEST_F(MapScreen, AHintMovesUpWhileItsSpotWouldCoverAMapEnemy) {

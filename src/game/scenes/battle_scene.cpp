@@ -69,12 +69,16 @@ void build_battle_scene_on(Engine& e, BattleMap map) {
     build_save_notice(e);
     if (e.services().developer) build_developer_panel(e, presets, scenes, pd);
     build_ad_manager(e);
-    // The zone banner stands hidden under every dialog (the battle's picture covers it whole).
+    // The zone banner stands hidden under every dialog (the battle's picture covers it whole)
+    // and waits for the map's cards in its place.
     if (GameObject* banner = e.find_object("meet_enemy_GO"))
-        if (auto* hide = banner->get<hidden_under>())
+        if (auto* hide = banner->get<hidden_under>()) {
             for (const char* dialog : {"stats_panel", "battleresult_panel", "endgame_panel",
                                        "endgame_ask_panel", "tips_window", "developer_panel"})
                 if (GameObject* d = e.find_object(dialog)) hide->dialogs.emplace_back(d);
+            for (const char* card : {"region_card", "way_card"})
+                if (GameObject* c = e.find_object(card)) hide->waits_for.emplace_back(c);
+        }
 }
 
 }  // namespace dawn::game

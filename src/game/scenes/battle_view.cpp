@@ -79,7 +79,7 @@ void build_class_figures(Engine& e, GameObject& layer, game_manager& gm) {
 
 // The level under an enemy's feet.
 void level_under(Engine& e, GameObject& figure, const std::string& text) {
-    make_label(e, figure, figure.name() + "_lv", {figure.position().x, kGround + 26}, {360, 44}, 32, text)
+    make_label(e, figure, figure.name() + "_lv", {figure.position().x, kGround + 22}, {360, 44}, 32, text)
         .rim = kNumberRim;
 }
 
