@@ -284,6 +284,8 @@ size_t Frontend::text_cache_misses() const {
 
 TextLayout Frontend::label_layout(const dawn::Label& label) { return drawer().label_layout(label); }
 
+std::vector<TextLine> Frontend::label_lines(const dawn::Label& label) { return drawer().label_lines(label); }
+
 std::string Frontend::dump_boxes(dawn::Engine& engine) {
     render(engine);  // the frame the boxes describe, drawn with its sprites found
     return format_boxes(drawer().boxes(engine));

@@ -64,6 +64,8 @@ class Renderer {
     void set_target_format(Uint32 format) { scaled_.set_target_format(format); }
     // How a label's text is laid out in its box, in the language of the last frame drawn.
     TextRenderer::Layout label_layout(const dawn::Label& label);
+    // The lines the label's text breaks into in its box, in the language of the last frame.
+    std::vector<TextLine> label_lines(const dawn::Label& label);
 
     // One thing the frame shows where it shows it, for checking a screen's layout: a label by
     // the pixels its glyphs take, a widget by its rectangle, a world figure or label by where
