@@ -20,6 +20,10 @@ def main() -> None:
     assets, out = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
     put(out / "catalogue", "skills.json", (assets / "skills.json").read_bytes())
     put(out / "classes", "classes.json", (assets / "classes.json").read_bytes())
+    # The price list of another kind: a number, a string, an object.
+    classes = json.loads((assets / "classes.json").read_text())
+    for name, cost in {"number": 1, "string": "3000", "object": {"akuma": 5}}.items():
+        put(out / "classes", f"cost-{name}", json.dumps({**classes, "cost": cost}).encode())
     put(out / "settings", "settings.json", (assets / "settings.json").read_bytes())
     labels = []
     for f in sorted((assets / "texts").glob("*.json")):

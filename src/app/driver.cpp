@@ -10,9 +10,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 
 #include "app/assets_dir.hpp"
+#include "app/data_dir.hpp"
 #include "app/frontend.hpp"
 #include "app/host.hpp"
 #include "app/script.hpp"
@@ -21,12 +23,15 @@
 #include "app/sdl_url_opener.hpp"
 #include "engine/engine.hpp"
 #include "engine/house_ads.hpp"
+#include "engine/log.hpp"
+#include "engine/random.hpp"
 #include "engine/ui.hpp"
 #include "engine/widgets.hpp"
-#include "game/ads/house_ad_creative.hpp"
+#include "game/ads/own_house_ad.hpp"
 #include "game/audio/sound_synth.hpp"
 #include "game/game.hpp"
 #include "game/save/player_savedata.hpp"
+#include "game/scenes/scenes.hpp"
 
 namespace dawn::app {
 
@@ -43,15 +48,39 @@ void release_free_memory() {
 #endif
 }
 
-std::string default_data_dir() {
-    // An empty XDG_DATA_HOME counts as unset (else the directory would hang off the root).
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && !*xdg) unsetenv("XDG_DATA_HOME");
+// The per-user data directory; none, with `error` set, when there is no home to put it in.
+std::optional<std::string> default_data_dir(std::string& error) {
+#if defined(__unix__) && !defined(__APPLE__) && !defined(__EMSCRIPTEN__)
+    // By the XDG rules ourselves: SDL takes a relative XDG_DATA_HOME as it stands and, with no
+    // HOME, gives nothing, and the save would land in the working directory.
+    return xdg_data_dir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), account_home().c_str(), error);
+#else
     char* pref = SDL_GetPrefPath("dawnrpg", "dawnrpg");
-    if (!pref) return ".";
+    if (!pref) {
+        error = std::string("no per-user data directory (") + SDL_GetError() + "): give --data-dir DIR";
+        return std::nullopt;
+    }
     std::string dir = pref;
     SDL_free(pref);
     while (dir.size() > 1 && (dir.back() == '/' || dir.back() == '\\')) dir.pop_back();
     return dir;
+#endif
+}
+
+// The data directory: `asked` (--data-dir) or the per-user one, created when missing. False
+// with `error` set when there is none or it cannot be made.
+bool prepare_data_dir(const std::string& asked, std::string& dir, std::string& error) {
+    if (asked.empty()) {
+        auto found = default_data_dir(error);
+        if (!found) return false;
+        dir = *found;
+    } else {
+        dir = asked;
+    }
+    std::string why;
+    if (make_directories(dir, why)) return true;
+    error = "cannot create the data directory " + dir + ": " + why;
+    return false;
 }
 
 std::string find_assets_dir() {
@@ -109,7 +138,10 @@ bool GameRun::start() {
     }
 
     Services services;
-    services.data_dir = options.data_dir.empty() ? default_data_dir() : options.data_dir;
+    if (!prepare_data_dir(options.data_dir, services.data_dir, error)) {
+        std::fprintf(stderr, "dawnrpg: %s\n", error.c_str());
+        return fail(1);
+    }
     services.assets_dir = find_assets_dir();
     services.files = host_file_system(!options.headless);
     services.developer = options.developer;
@@ -118,11 +150,6 @@ bool GameRun::start() {
     if (options.headless) services.audio = frontend_->open_audio(true);
     // Headless runs record what they would open instead of starting a browser.
     if (!options.headless) services.urls = std::make_unique<SdlUrlOpener>();
-    if (!make_directories(services.data_dir, error)) {
-        std::fprintf(stderr, "dawnrpg: cannot create the data directory %s: %s\n", services.data_dir.c_str(),
-                     error.c_str());
-        return fail(1);
-    }
     // One process per data directory: two writers could tear the save file.
     bool busy = false;
     lock_ = DirectoryLock::acquire(services.data_dir, kLockFileName, busy, error);
@@ -145,7 +172,7 @@ bool GameRun::start() {
     // The house ads speak for the game: its creative, read once the log is set up.
     HouseAdSettings ad_settings;
     ad_settings.manual_clock = options.headless;  // headless frames outpace real time
-    ad_settings.creative = game::house_ad_creative(engine);
+    ad_settings.creative = game::own_house_ad(engine);
     ad_settings.banner_order = game::kBannerCanvasOrder;
     auto ads = std::make_unique<HouseAdSdk>(engine, ad_settings);
     house_ads_ = ads.get();
@@ -208,6 +235,8 @@ bool GameRun::frame(bool paced) {
     const int scene = engine.scene_index();
     engine.frame(dt);
     if (!options.headless && engine.scene_index() != scene) release_free_memory();
+    // A run is on in the battle scene, as the window's close question counts it.
+    if (!options.headless) tell_host_run_is_on(engine.scene_index() == game::kBattleScene);
     house_ads_->advance(
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<float>(dt)));
     ++frames_;

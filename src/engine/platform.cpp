@@ -29,18 +29,33 @@ struct Descriptor {
     }
 };
 
+// What stands at a lock path that is no plain file, and what the player does about it.
+std::string not_a_lock_file(const std::string& path, mode_t mode) {
+    const char* what = S_ISLNK(mode)    ? "a symbolic link"
+                       : S_ISDIR(mode)  ? "a directory"
+                       : S_ISFIFO(mode) ? "a FIFO"
+                                        : "not a regular file (a device or a socket)";
+    return path + " is " + what +
+           ", where the lock file must be a plain file: move it away or remove it, and start again";
+}
+
 }  // namespace
 
 std::optional<std::string> read_regular_file(const std::string& path, std::size_t max_bytes,
-                                             std::string& error) {
+                                             std::string& error, int* error_number) {
+    int ignored = 0;
+    int& number = error_number ? *error_number : ignored;
+    number = 0;
     // O_NONBLOCK: opening a FIFO or a device must not wait for a writer.
     Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
     if (file.fd < 0) {
+        number = errno;
         error = system_error();
         return std::nullopt;
     }
     struct stat st;
     if (::fstat(file.fd, &st) != 0) {
+        number = errno;
         error = system_error();
         return std::nullopt;
     }
@@ -60,6 +75,7 @@ std::optional<std::string> read_regular_file(const std::string& path, std::size_
         ssize_t n = ::read(file.fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
+            number = errno;
             error = system_error();
             return std::nullopt;
         }
@@ -81,7 +97,7 @@ bool DiskFileSystem::exists(const std::string& path) const {
 
 std::optional<std::string> DiskFileSystem::read(const std::string& path, std::size_t max_bytes,
                                                 std::string& error) const {
-    return read_regular_file(path, max_bytes, error);
+    return read_regular_file(path, max_bytes, error, &last_read_error);
 }
 
 std::string DiskFileSystem::temp_path(const std::string& path) {
@@ -114,7 +130,7 @@ bool DiskFileSystem::write_atomic(const std::string& path, const std::string& co
         p += n;
         left -= static_cast<size_t>(n);
     }
-    if (durable && ::fsync(fd) != 0) {
+    if (durable && sync_to_disk(fd) != 0) {
         last_error = errno;
         error = system_error();
         ::close(fd);
@@ -143,7 +159,7 @@ bool DiskFileSystem::write_atomic(const std::string& path, const std::string& co
     std::string dir = std::filesystem::path(path).parent_path().string();
     int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
-        ::fsync(dfd);
+        sync_to_disk(dfd);
         ::close(dfd);
     }
     return true;
@@ -199,12 +215,22 @@ std::unique_ptr<DirectoryLock> DirectoryLock::acquire(const std::string& dir, co
         if (file.fd < 0 && errno == ENOENT) return std::unique_ptr<DirectoryLock>(new DirectoryLock(-1));
     }
     if (file.fd < 0) {
-        error = path + ": " + system_error();
+        const int number = errno;
+        struct stat st;
+        if ((number == ELOOP || number == EISDIR || number == ENXIO) && ::lstat(path.c_str(), &st) == 0 &&
+            !S_ISREG(st.st_mode))
+            error = not_a_lock_file(path, st.st_mode);
+        else if (number == ENOSPC || number == EDQUOT)
+            error = "cannot create the lock file " + path +
+                    ": the disk is full (no free space or no free file entries); free some space on it "
+                    "and start again";
+        else
+            error = path + ": " + std::strerror(number);
         return nullptr;
     }
     struct stat st;
     if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error = path + ": not a regular file";
+        error = not_a_lock_file(path, st.st_mode);
         return nullptr;
     }
     if (::flock(file.fd, LOCK_EX | LOCK_NB) != 0) {

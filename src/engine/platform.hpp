@@ -1,7 +1,10 @@
 // Platform services behind small interfaces, so tests can replace them.
 #pragma once
 
+#include <unistd.h>
+
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,8 +19,10 @@ inline constexpr std::size_t kSaveReadCap = 4u << 20;    // the save file (a few
 // Reads a whole regular file of at most `max_bytes`. A directory, FIFO, device or socket is
 // refused without blocking, as is a larger file; on failure returns nullopt and sets `error`
 // to the reason ("not a regular file", "larger than ...", the system's message).
+// `error_number`, when given, gets the system's error number of the failure (EACCES, ...), 0
+// for a refusal of the file's kind or size.
 std::optional<std::string> read_regular_file(const std::string& path, std::size_t max_bytes,
-                                             std::string& error);
+                                             std::string& error, int* error_number = nullptr);
 
 // Whole-file access.
 class FileSystem {
@@ -40,6 +45,9 @@ class FileSystem {
     // The system's error number of the last failed write_atomic (ENOSPC, EROFS, ...); 0 when
     // the failure had none.
     int last_error = 0;
+    // The system's error number of the last failed read (EACCES for a file the process may not
+    // read, ...); 0 when the failure had none. Readers that know no such numbers leave it 0.
+    mutable int last_read_error = 0;
 };
 
 // The real disk.
@@ -64,6 +72,9 @@ class DiskFileSystem : public FileSystem {
     // scripted or simulated play's saves need not outlive the machine, and waiting on the disk at every save
     // would set their pace instead of the CPU.
     bool durable = true;
+    // The call that waits for the disk, on the temporary file before the rename and on the
+    // directory after it (test hook: a test counts and orders them).
+    std::function<int(int fd)> sync_to_disk = ::fsync;
 };
 
 // Opens a web address in the system browser; never through a shell.

@@ -10,11 +10,12 @@ using namespace dawn::test;
 
 namespace {
 
-TEST(ClassCosts, ABadPriceIsAnErrorNamingTheClassAndTheField) {
-    TempDir dir;
+// Plays to the akuma page with this classes.json and 100 points, taps its buy control and
+// quits; the page's texts go to akuma.txt.
+RunResult play_class_page(TempDir& dir, const std::string& classes_json) {
     const std::string assets = dir.file("assets");
     std::filesystem::copy(DAWNRPG_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
-    write_file(assets + "/classes.json", R"({"cost": [0, -1, 2.5, "3000", 1e12, 15000]})");
+    write_file(assets + "/classes.json", classes_json);
     write_file(dir.file("script.txt"), "3.0 click menu_classes\n3.1 click class_next\n3.2 texts " +
                                            dir.file("akuma.txt") + "\n3.3 click buybutton\n3.4 quit\n");
     std::filesystem::create_directories(dir.file("data"));
@@ -23,7 +24,12 @@ TEST(ClassCosts, ABadPriceIsAnErrorNamingTheClassAndTheField) {
     for (const std::string& a :
          dawnrpg_command({"--headless", "--data-dir", dir.file("data"), "--script", dir.file("script.txt")}))
         command.push_back(a);
-    auto r = run_command(command);
+    return run_command(command);
+}
+
+TEST(ClassCosts, ABadPriceIsAnErrorNamingTheClassAndTheField) {
+    TempDir dir;
+    auto r = play_class_page(dir, R"({"cost": [0, -1, 2.5, "3000", 1e12, 15000]})");
     ASSERT_EQ(r.exit_code, 0) << r.output;
     struct Case {
         const char* class_name;
@@ -39,6 +45,20 @@ TEST(ClassCosts, ABadPriceIsAnErrorNamingTheClassAndTheField) {
     EXPECT_EQ(read_dump(dir.file("akuma.txt"))["buyCostUGUI"], "(S Point: 0)");
     EXPECT_NE(read_file(dir.file("data/Dawnrpg.json")).find("\"giftpoint\":100,"), std::string::npos)
         << "a negative price never pays the buyer";
+}
+
+// A price list that is no list (a number, a string, an object) used to abort every launch.
+TEST(ClassCosts, APriceListThatIsNoListIsAnErrorAndEveryClassIsFree) {
+    for (const char* cost : {"1", "\"3000\"", R"({"akuma":5})"}) {
+        TempDir dir;
+        auto r = play_class_page(dir, std::string(R"({"cost": )") + cost + "}");
+        ASSERT_EQ(r.exit_code, 0) << cost << "\n" << r.output;
+        EXPECT_NE(r.output.find("classes.json: \"cost\" is " + std::string(cost) +
+                                ", not a list of prices; every class is free"),
+                  std::string::npos)
+            << r.output;
+        EXPECT_EQ(read_dump(dir.file("akuma.txt"))["buyCostUGUI"], "(S Point: 0)") << cost;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Hostile files and arguments through the real binary: nothing is written outside the data
 // directory, nothing hangs or aborts, memory stays bounded.
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 
@@ -294,6 +295,18 @@ const Hostile kHostile[] = {
          EXPECT_TRUE(is_regular(o.file(".local/share/dawnrpg/dawnrpg/Dawnrpg.json")))
              << "the per-user directory under HOME";
      }},
+    {"a relative XDG_DATA_HOME",
+     [](const TempDir& d, const TempDir& o) {
+         return std::vector<std::string>{
+             "env",        "-C",        d.path, "XDG_DATA_HOME=data", "HOME=" + o.path, dawnrpg_path(),
+             "--headless", "--run-for", "3"};
+     },
+     0, "",
+     [](const TempDir& d, const TempDir& o, const RunResult&) {
+         EXPECT_TRUE(is_regular(o.file(".local/share/dawnrpg/dawnrpg/Dawnrpg.json")))
+             << "a relative XDG_DATA_HOME is ignored";
+         EXPECT_TRUE(fs::is_empty(d.path)) << "nothing in the working directory";
+     }},
     {"many sounds in a long headless run",
      [](const TempDir& d, const TempDir&) { return many_sounds_run(d, 1); }, 0, "",
      [](const TempDir&, const TempDir&, const RunResult& r) {
@@ -306,6 +319,37 @@ const Hostile kHostile[] = {
              << "50000 sounds, peak " << r.max_rss_kb << " kB against " << baseline.max_rss_kb << " kB";
      }},
 };
+
+// Without HOME the home comes from the user database, and a user with none there gets a refusal
+// naming HOME; neither writes into the working directory (once the save's place). Runs as
+// other users through setpriv, so the real home of the one running the tests is never touched.
+TEST(NoHome, TheUserDatabaseGivesTheHomeAndWithoutOneTheGameRefusesToStart) {
+    const passwd* nobody = ::getpwnam("nobody");
+    if (::geteuid() != 0 || !nobody || run_command({"setpriv", "--version"}).exit_code != 0)
+        GTEST_SKIP() << "needs root, setpriv and the user nobody to run as users of known homes";
+    uid_t stranger = 54321;
+    while (::getpwuid(stranger)) ++stranger;
+    struct Case {
+        uid_t uid;
+        gid_t gid;
+        const char* xdg_data_home;
+        const char* output_has;
+    };
+    for (const Case& c : {Case{nobody->pw_uid, nobody->pw_gid, "XDG_DATA_HOME=data",
+                               "cannot create the data directory /nonexistent/.local/share/dawnrpg/dawnrpg"},
+                          Case{stranger, stranger, "XDG_DATA_HOME=", "HOME is not set"}}) {
+        SCOPED_TRACE(c.uid);
+        TempDir d;
+        fs::permissions(d.path, fs::perms::all);  // the game could write here: it must not
+        RunResult r = run_command({"env", "-C", d.path, "-u", "HOME", c.xdg_data_home, "setpriv",
+                                   "--reuid=" + std::to_string(c.uid), "--regid=" + std::to_string(c.gid),
+                                   "--clear-groups", dawnrpg_path(), "--headless", "--run-for", "1"},
+                                  kFewSeconds);
+        EXPECT_EQ(r.exit_code, 1) << r.output;
+        EXPECT_NE(r.output.find(c.output_has), std::string::npos) << r.output;
+        EXPECT_TRUE(fs::is_empty(d.path)) << "nothing in the working directory";
+    }
+}
 
 TEST(HostileInput, EachEndsQuicklyWithItsOutcome) {
     for (const Hostile& h : kHostile) {

@@ -143,6 +143,32 @@ TEST(Windowed, AWindowMadeLargeDrawsAtTheDisplaysResolution) {
     EXPECT_EQ(game->wait(20).exit_code, 0) << game->output();
 }
 
+// SDL's software renderer named by the user draws into the window's framebuffer: no software
+// OpenGL (libLLVM, about 90 MB) is loaded into the process.
+TEST(Windowed, TheNamedSoftwareRendererLoadsNoSoftwareOpenGL) {
+    if (!have("Xvfb") || !have("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    XServer x(1280, 720);
+    ASSERT_TRUE(x.up) << "Xvfb did not start";
+    TempDir dir;
+    write_file(dir.file("Dawnrpg.json"), "{\"languagechosen\":1,\"language\":1}");
+    write_file(dir.file("s.txt"), "3 texts " + dir.file("home.txt") + "\n");
+    std::vector<std::string> argv = {"env", "DISPLAY=" + x.display(), "SDL_RENDER_DRIVER=software",
+                                     "ASAN_OPTIONS=detect_leaks=0"};
+    for (const std::string& a :
+         dawnrpg_command({"--data-dir", dir.path, "--run-for", "60", "--script", dir.file("s.txt")}))
+        argv.push_back(a);
+    Process game(argv);
+    ASSERT_TRUE(wait_until(20, [&] { return std::filesystem::exists(dir.file("home.txt")); }))
+        << game.output();
+    ASSERT_FALSE(x.window().empty()) << "the window shows";
+    const std::string maps = read_file("/proc/" + std::to_string(game.pid()) + "/maps");
+    ASSERT_NE(maps.find("libSDL2"), std::string::npos) << "the game's own map";
+    EXPECT_EQ(maps.find("libLLVM"), std::string::npos);
+    EXPECT_EQ(maps.find("swrast_dri"), std::string::npos);
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.wait(20).exit_code, 0) << game.output();
+}
+
 // --fullscreen, F11 and Alt+Enter on a bare X server: no window manager resizes the window,
 // so the game covers the display itself and the picture fills it (the corner far from the
 // window's first place shows the game, not the empty root).

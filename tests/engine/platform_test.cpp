@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace dawn {
 namespace {
@@ -55,6 +57,58 @@ TEST(DiskFiles, AWriteStaysInItsDirectoryWhateverStandsUnderTheTemporaryName) {
     }
 }
 
+// A save outlives a power cut only when the new file reaches the disk before the rename and the
+// rename itself after it: both waits are counted, in order, on the file and on its directory.
+TEST(DiskFiles, AWriteWaitsForTheDiskBeforeTheRenameAndForTheRenameAfterIt) {
+    Scratch d;
+    const std::string save = d.file("Dawnrpg.json");
+    std::ofstream(save) << "old";
+    struct Sync {
+        bool directory;
+        ino_t inode;
+        std::string save_then;  // what the save held at the wait
+    };
+    std::vector<Sync> syncs;
+    int fail_with = 0;
+    DiskFileSystem disk;
+    disk.sync_to_disk = [&](int fd) {
+        struct stat st {};
+        ::fstat(fd, &st);
+        syncs.push_back({S_ISDIR(st.st_mode), st.st_ino, contents(save)});
+        if (fail_with == 0) return ::fsync(fd);
+        errno = fail_with;
+        return -1;
+    };
+    std::string error;
+    ASSERT_TRUE(disk.write_atomic(save, "new", error)) << error;
+    ASSERT_EQ(syncs.size(), 2u);
+    struct stat saved {
+    }, folder{};
+    ASSERT_EQ(::stat(save.c_str(), &saved), 0);
+    ASSERT_EQ(::stat(d.dir.c_str(), &folder), 0);
+    EXPECT_FALSE(syncs[0].directory);
+    EXPECT_EQ(syncs[0].inode, saved.st_ino) << "the temporary file that became the save";
+    EXPECT_EQ(syncs[0].save_then, "old") << "before the rename";
+    EXPECT_TRUE(syncs[1].directory);
+    EXPECT_EQ(syncs[1].inode, folder.st_ino) << "the save's own directory";
+    EXPECT_EQ(syncs[1].save_then, "new") << "after the rename";
+
+    // A wait the disk fails fails the write, and the old file stays.
+    syncs.clear();
+    fail_with = EIO;
+    EXPECT_FALSE(disk.write_atomic(save, "newer", error));
+    EXPECT_EQ(disk.last_error, EIO);
+    EXPECT_EQ(contents(save), "new");
+    EXPECT_FALSE(fs::exists(DiskFileSystem::temp_path(save)));
+
+    // Headless runs do not wait at all.
+    syncs.clear();
+    fail_with = 0;
+    disk.durable = false;
+    ASSERT_TRUE(disk.write_atomic(save, "quick", error)) << error;
+    EXPECT_TRUE(syncs.empty());
+}
+
 TEST(DiskFiles, ReadsOnlyRegularFilesWithinTheCap) {
     Scratch d;
     std::ofstream(d.file("ok")) << "12345";
@@ -98,6 +152,32 @@ TEST(DirectoryLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
     EXPECT_FALSE(DirectoryLock::acquire(d.file("missing"), "test.lock", busy, error));
     EXPECT_FALSE(busy);
     EXPECT_NE(error.find("missing"), std::string::npos) << error;
+}
+
+// What stands at the lock's path and is no plain file is named, with what to do about it.
+TEST(DirectoryLock, ALockPathThatIsNoPlainFileIsNamedWithWhatToDo) {
+    struct Case {
+        const char* kind;
+        void (*plant)(const std::string& path);
+    };
+    for (const Case& c :
+         {Case{"a symbolic link", [](const std::string& p) { fs::create_symlink("/tmp", p); }},
+          Case{"a symbolic link", [](const std::string& p) { fs::create_symlink("missing", p); }},
+          Case{"a directory", [](const std::string& p) { fs::create_directory(p); }},
+          Case{"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }}}) {
+        SCOPED_TRACE(c.kind);
+        Scratch d;
+        const std::string path = d.file("test.lock");
+        c.plant(path);
+        bool busy = true;
+        std::string error;
+        EXPECT_FALSE(DirectoryLock::acquire(d.dir.string(), "test.lock", busy, error));
+        EXPECT_FALSE(busy);
+        EXPECT_EQ(error,
+                  path + " is " + c.kind +
+                      ", where the lock file must be a plain file: move it away or remove it, and start "
+                      "again");
+    }
 }
 
 }  // namespace

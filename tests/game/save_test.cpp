@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
+#include "engine/log.hpp"
+#include "engine/platform.hpp"
 #include "game/flow/functionbattlescene.hpp"
 #include "support/game_fixture.hpp"
 
@@ -81,10 +83,11 @@ TEST(SaveFile, MembersReadByTheReadingRules) {
                           Case{"\"" + huge + "\"", 2147483647},
                           Case{"-" + huge, -2147483648}}) {
         GameWorld w;
+        // Read through the language: the one int member whose every value is kept as read.
         write_file(w.save_path(),
-                   std::string("{\"giftpoint\":") + c.json_value + ",\"languagechosen\":\"1\"}");
+                   std::string("{\"language\":") + c.json_value + ",\"languagechosen\":\"1\"}");
         w.launch();
-        EXPECT_EQ(w.save().giftpoint, c.expected) << c.json_value;
+        EXPECT_EQ(w.save().language, c.expected) << c.json_value;
         EXPECT_EQ(w.save().languagechosen, 1.0f);
     }
     GameWorld missing;
@@ -113,12 +116,13 @@ TEST(SaveFile, UnknownMembersDropAndShorterFilesGrowAtTheNextSave) {
 TEST(SaveFile, HandEditedValuesAreRepairedWithOneLineNamingThemAndTheFileKept) {
     GameWorld w;
     const std::string original =
-        R"json({"equit_skill0":1,"equit_skill1":2,"equit_skill2":9000,"equit_skill3":9002,"skill_1":-4,"wolf":-1,"bgm":99,"sfx":-3,"language":7,"akuma":"9,000"})json";
+        R"json({"giftpoint":-50,"equit_skill0":1,"equit_skill1":2,"equit_skill2":9000,"equit_skill3":9002,"skill_1":-4,"wolf":-1,"bgm":99,"sfx":-3,"language":7,"akuma":"9,000"})json";
     write_file(w.save_path(), original);
     w.launch();
     auto& s = w.save();
     EXPECT_EQ(s.equit_skill, (std::vector<int>{1, 0, 0, 0}))
         << "2, 9000 and 9002 are no skill of a 2+2 catalogue";
+    EXPECT_EQ(s.giftpoint, 0) << "no purchase can leave a negative balance";
     EXPECT_EQ(s.skill_[1], 0);
     EXPECT_EQ(s.wolf, 0);
     EXPECT_EQ(s.bgm, 10);
@@ -128,8 +132,9 @@ TEST(SaveFile, HandEditedValuesAreRepairedWithOneLineNamingThemAndTheFileKept) {
     for (auto& e : w.engine->log().entries())
         if (e.level == LogLevel::error) errors.push_back(e.line);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("akuma, equit_skill1, equit_skill2, equit_skill3, skill_1, wolf, bgm, sfx"),
-              std::string::npos)
+    EXPECT_NE(
+        errors[0].find("akuma, equit_skill1, equit_skill2, equit_skill3, giftpoint, skill_1, wolf, bgm, sfx"),
+        std::string::npos)
         << errors[0];
     EXPECT_EQ(read_file(w.save_path() + ".repaired"), original);
     EXPECT_EQ(read_file(w.save_path()), original) << "the load itself writes nothing";

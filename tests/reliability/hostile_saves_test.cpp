@@ -69,6 +69,7 @@ std::vector<HostileSave> hostile_saves() {
         {"count_past_int_min", bytes(with_member("akuma", "-2147483649"))},
         {"giftpoint_at_int_max", bytes(with_member("giftpoint", "2147483647"))},
         {"giftpoint_past_int_max", bytes(with_member("giftpoint", "4294967296"))},
+        {"giftpoint_negative", bytes(with_member("giftpoint", "-500"))},
         {"equip_no_skill", bytes(with_member("equit_skill0", "12345"))},
         {"equip_active_past_catalogue", bytes(with_member("equit_skill1", "9999"))},
         {"equip_negative", bytes(with_member("equit_skill0", "-5"))},
@@ -151,8 +152,8 @@ TEST_P(HostileSaves, LoadIntoUsableValuesKeepTheOriginalAndEveryScreenStillWorks
     auto kind_is = [&](const char* kind) { return n.size() > std::strlen(kind) && n.ends_with(kind); };
     const bool repaired = kind_is("_as_string") || kind_is("_as_bool") || kind_is("_as_object") ||
                           kind_is("_as_array") || kind_is("_as_nan_text") || kind_is("_as_nan_string") ||
-                          n == "equip_no_skill" || n == "count_at_int_min" || n == "bgm_99" ||
-                          n == "sfx_minus_4";
+                          n == "equip_no_skill" || n == "count_at_int_min" || n == "giftpoint_negative" ||
+                          n == "bgm_99" || n == "sfx_minus_4";
     const bool must_keep = damaged || repaired;
     if (must_keep) {
         EXPECT_TRUE(kept) << "the damaged original is kept aside";

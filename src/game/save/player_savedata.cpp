@@ -6,7 +6,10 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "engine/engine.hpp"
 #include "engine/format.hpp"
+#include "engine/log.hpp"
+#include "engine/platform.hpp"
 #include "game/common/skill_ids.hpp"
 
 namespace dawn::game {
@@ -147,6 +150,15 @@ void player_savedata::Load() {
     }
     std::string read_error;
     auto text = files.read(path, kSaveReadCap, read_error);
+    if (!text && (files.last_read_error == EACCES || files.last_read_error == EPERM)) {
+        // Another owner's file or one the player locked: it is theirs to fix, not damage. It
+        // stays where it is, and play goes on without saving over it.
+        engine().log().log_error("save file " + path + " cannot be read (" + read_error +
+                                 "); it is left untouched and nothing will be saved this session");
+        saves_blocked_ = save_failure = SaveFailure::unreadable;
+        set_first_launch_values();
+        return;
+    }
     json parsed = text ? parse_save_text(*text) : json();
     if (!text || !parsed.is_object()) {
         // Never overwrite what may be the player's only copy: move it aside first.
@@ -157,7 +169,7 @@ void player_savedata::Load() {
             set_first_launch_values();
             Save();
         } else {
-            saves_blocked_ = true;
+            saves_blocked_ = SaveFailure::other;
             set_first_launch_values();
         }
         return;
@@ -245,6 +257,8 @@ void player_savedata::repair_loaded_values(std::vector<std::string>& changed) {
             value = 0;
         }
     };
+    // Every price is checked against the balance before it is paid: no play leaves it below 0.
+    not_negative(giftpoint, "giftpoint");
     for (size_t i = 0; i < skill_.size(); ++i) not_negative(skill_[i], "skill_" + std::to_string(i));
     for (size_t i = 0; i < ac_skill_.size(); ++i) not_negative(ac_skill_[i], "ac_skill_" + std::to_string(i));
     not_negative(akuma, "akuma");
@@ -293,9 +307,12 @@ void player_savedata::Save() {
     Log& log = engine().log();
     log.log("save");
     const std::string path = save_path();
-    if (saves_blocked_) {
-        log.log_error("save skipped: " + path + " is damaged and could not be kept aside");
-        save_failure = SaveFailure::other;
+    if (saves_blocked_ != SaveFailure::none) {
+        log.log_error("save skipped: " + path +
+                      (saves_blocked_ == SaveFailure::unreadable
+                           ? " cannot be read"
+                           : " is damaged and could not be kept aside"));
+        save_failure = saves_blocked_;
         return;
     }
     if (skill_.empty() || ac_skill_.empty()) {

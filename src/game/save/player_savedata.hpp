@@ -6,14 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
 #include "game/common/characterclass.hpp"
 #include "game/save/skill_catalogue_size.hpp"
 
 namespace dawn::game {
 
-// Why the last save did not reach the disk, in the words the player is told.
-enum class SaveFailure { none, disk_full, read_only, no_permission, other };
+// Why the last save did not reach the disk, in the words the player is told. `unreadable`: the
+// save file is there but the player may not read it, so nothing is saved over it.
+enum class SaveFailure { none, disk_full, read_only, no_permission, other, unreadable };
 
 class player_savedata : public Behaviour {
   public:
@@ -57,7 +59,9 @@ class player_savedata : public Behaviour {
     void keep_repaired_file(const std::string& path, const std::string& original,
                             const std::vector<std::string>& changed);
     bool keep_damaged_file(const std::string& path, const std::string& why);
-    bool saves_blocked_ = false;  // a damaged file could not be kept aside: never overwrite it
+    // Why no save may be written this session (a damaged file that could not be kept aside, a
+    // file the player may not read): never overwrite it. none while saves may be written.
+    SaveFailure saves_blocked_ = SaveFailure::none;
 };
 
 }  // namespace dawn::game

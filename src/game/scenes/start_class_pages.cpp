@@ -3,7 +3,10 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "engine/engine.hpp"
 #include "engine/format.hpp"
+#include "engine/log.hpp"
+#include "engine/platform.hpp"
 #include "game/player/class_table.hpp"
 #include "game/scenes/start_parts.hpp"
 #include "game/start/classselection.hpp"
@@ -24,7 +27,14 @@ void load_class_data(Engine& e, classselection& front) {
         return;
     }
     static const char* const kClassNames[] = {"soldier", "akuma", "knight", "mace", "wolf", "goblin"};
-    const auto costs = root.value("cost", nlohmann::json::array());
+    auto costs = root.value("cost", nlohmann::json::array());
+    if (!costs.is_array()) {
+        // A price list of another kind would sell every class at some made-up price: none is
+        // charged, as for a bad entry inside the list.
+        e.log().log_error("classes " + path + ": \"cost\" is " + costs.dump() +
+                          ", not a list of prices; every class is free");
+        costs = nlohmann::json::array();
+    }
     for (size_t c = 0; c < costs.size(); ++c) {
         const auto& v = costs[c];
         const double d = v.is_number() ? v.get<double>() : -1;

@@ -1,5 +1,7 @@
 #include "game/ui/hidden_under.hpp"
 
+#include "engine/engine.hpp"
+
 namespace dawn::game {
 
 namespace {

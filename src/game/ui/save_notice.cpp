@@ -42,10 +42,13 @@ void build_save_notice(Engine& e) {
     notice.box.reset(&box.object());
     notice.text.reset(&text);
     const char* suffix[3] = {"_TC", "_EN", "_JP"};
-    for (int l = 0; l < 3; ++l)
+    for (int l = 0; l < 3; ++l) {
         for (int r = 0; r < 4; ++r)
             notice.lines[l][r] = fill_args(texts.get(std::string("savefail") + suffix[l]),
                                            texts.get(kReasonKeys[r] + std::string(suffix[l])));
+        // An unreadable save is no failed write: its line says why and that play goes on unsaved.
+        notice.lines[l][4] = texts.get(std::string("saveunreadable") + suffix[l]);
+    }
     box.object().set_active(false);
 }
 

@@ -5,16 +5,21 @@
 #include <array>
 #include <string>
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
 #include "engine/widgets.hpp"
 #include "game/save/player_savedata.hpp"
+
+namespace dawn {
+class Engine;
+}
 
 namespace dawn::game {
 
 class save_notice : public Behaviour {
   public:
     // The line with its reason, per language (TC, EN, JP) and per SaveFailure after none.
-    std::array<std::array<std::string, 4>, 3> lines;
+    std::array<std::array<std::string, 5>, 3> lines;
     ObjRef<GameObject> box;
     ObjRef<Label> text;
 

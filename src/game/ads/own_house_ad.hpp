@@ -16,6 +16,6 @@ namespace dawn::game {
 inline constexpr int kBannerCanvasOrder = 8;
 
 // Reads the texts through the engine's files; a missing text shows its key, with an error line.
-HouseAdCreative house_ad_creative(Engine& engine);
+HouseAdCreative own_house_ad(Engine& engine);
 
 }  // namespace dawn::game
