@@ -73,14 +73,14 @@ void build_battle_hud(Engine& e, player_data_& pd, game_manager& gm, const TextT
     // Under the ad's strip, above the player; it hides while a dialog is open over the map and
     // waits while a region's card stands in its place.
     GameObject& banner = e.create("meet_enemy_GO", &canvas);
-    banner.set_position({960, 215});
+    banner.set_position({960, 205});
     GameObject& body = e.create("meet_enemy_GO_body", &banner);
-    body.set_position({960, 215});
-    // Clear of the meters' box at the top right.
-    make_image(e, body, "meet_enemy_GO_box", {960, 215}, {820, 140}, kPanel).corner = 20;
-    Label& zone = make_label(e, body, "enterenemyzoneUGUI", {960, 188}, {780, 64}, 40, "");
+    body.set_position({960, 205});
+    // Clear of the meters' box at the top right, and above the run's goal card.
+    make_image(e, body, "meet_enemy_GO_box", {960, 205}, {820, 112}, kPanel).corner = 20;
+    Label& zone = make_label(e, body, "enterenemyzoneUGUI", {960, 180}, {780, 60}, 40, "");
     pd.enterenemyzoneUGUI.reset(&zone);
-    gm.meet_enemy_GO_lv.reset(&make_label(e, body, "meet_enemy_GO_lv", {960, 244}, {400, 50}, 36, ""));
+    gm.meet_enemy_GO_lv.reset(&make_label(e, body, "meet_enemy_GO_lv", {960, 233}, {400, 50}, 36, ""));
     hidden_under& brief = banner.add<hidden_under>();
     brief.body.reset(&body);
     brief.seconds = kZoneBannerSeconds;
