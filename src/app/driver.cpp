@@ -173,6 +173,7 @@ bool GameRun::start() {
     HouseAdSettings ad_settings;
     ad_settings.manual_clock = options.headless;  // headless frames outpace real time
     ad_settings.creative = game::own_house_ad(engine);
+    ad_settings.banner_order = game::kBannerCanvasOrder;
     auto ads = std::make_unique<HouseAdSdk>(engine, ad_settings);
     house_ads_ = ads.get();
     engine.services().ads = std::move(ads);
