@@ -2,15 +2,6 @@
 # native build is here, and this file is read only by emscripten builds. The libraries come
 # from scripts/web-deps, built from Debian's sources of the natively installed versions.
 
-# Run as a script after each link of the game (cmake -DIN= -DOUT= -DPAGE= -P this file): the
-# page with the sizes of the wasm and the data package written in, for the loading bar.
-if(CMAKE_SCRIPT_MODE_FILE)
-  file(SIZE ${PAGE}/dawnrpg.wasm wasm_bytes)
-  file(SIZE ${PAGE}/dawnrpg.data data_bytes)
-  configure_file(${IN} ${OUT} @ONLY)
-  return()
-endif()
-
 # The prefix scripts/web-deps builds the current versions into.
 execute_process(COMMAND ${CMAKE_SOURCE_DIR}/scripts/web-deps --prefix OUTPUT_VARIABLE DAWNRPG_WEB_PREFIX
                 OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE web_deps_result)
@@ -102,14 +93,18 @@ function(dawnrpg_web_targets)
   # Only the game goes to the web: the other programs (the simulator, the checks) are tools
   # for its developers, built natively.
   dawnrpg_web_only_the_game(${CMAKE_SOURCE_DIR})
-  # The page itself.
-  foreach(page_file page.js page.css)
-    configure_file(${CMAKE_SOURCE_DIR}/web/${page_file} ${DAWNRPG_WEB_PAGE_DIR}/${page_file} COPYONLY)
-  endforeach()
-  add_custom_command(TARGET dawnrpg POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -DIN=${CMAKE_SOURCE_DIR}/web/index.html -DOUT=${DAWNRPG_WEB_PAGE_DIR}/index.html
-            -DPAGE=${DAWNRPG_WEB_PAGE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/web.cmake
+  # The page itself, finished after each link and each change of its sources: named by the
+  # build's hash, with its worker, manifest, icons and compressed copies (tools/webpage).
+  set(page_sources index.html page.js page.css sw.js manifest.webmanifest)
+  list(TRANSFORM page_sources PREPEND ${CMAKE_SOURCE_DIR}/web/)
+  file(GLOB page_icons ${CMAKE_SOURCE_DIR}/packaging/icons/web/*.png)
+  add_custom_command(OUTPUT ${DAWNRPG_WEB_PAGE_DIR}/.finished
+    COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tools/webpage/finish_page.py --source ${CMAKE_SOURCE_DIR}/web
+            --icons ${CMAKE_SOURCE_DIR}/packaging/icons --page ${DAWNRPG_WEB_PAGE_DIR}
+    COMMAND ${CMAKE_COMMAND} -E touch ${DAWNRPG_WEB_PAGE_DIR}/.finished
+    DEPENDS dawnrpg ${page_sources} ${page_icons} ${CMAKE_SOURCE_DIR}/packaging/icons/32x32/dawnrpg.png
+            ${CMAKE_SOURCE_DIR}/tools/webpage/finish_page.py
     VERBATIM)
-  set_property(TARGET dawnrpg APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html)
+  add_custom_target(web_page ALL DEPENDS ${DAWNRPG_WEB_PAGE_DIR}/.finished)
 endfunction()
 cmake_language(DEFER CALL dawnrpg_web_targets)

@@ -1,6 +1,8 @@
 // The page around the game: sizes the canvas to the largest 16:9 box of the window, shows the
-// download's progress, offers fullscreen, and starts the game only in the first tab that holds
-// the save (a second tab says the game is open elsewhere).
+// download's progress, offers fullscreen (held in landscape where the browser allows), asks to
+// turn a phone held upright, asks before a run is left, keeps the game for offline play (sw.js)
+// and starts the game only in the first tab that holds the save (a second tab waits, saying so,
+// and starts once the first closes). Its texts follow the language of the save, once known.
 (function () {
   'use strict';
   var canvas = document.getElementById('canvas');
@@ -8,6 +10,60 @@
   var loading = document.getElementById('loading');
   var fill = document.getElementById('loading-fill');
   var text = document.getElementById('loading-text');
+  var turnText = document.getElementById('turn-text');
+
+  // The build's name: its files are fetched as NAME?v=BUILD, so caches may keep them for good.
+  var build = ((document.querySelector('meta[name="dawnrpg-build"]') || {}).content || '');
+  window.dawnrpgBuild = build;
+  function versioned(name) { return /^[0-9a-f]+$/.test(build) ? name + '?v=' + build : name; }
+
+  // The page's texts in Traditional Chinese, English and Japanese, in the save's order. Before
+  // the language is known (a first launch, before the game asks) they show in all three.
+  var texts = {
+    turn: ['請將手機橫放來遊玩。', 'Turn your phone sideways to play.', 'スマホを横向きにして遊んでください。'],
+    waiting: ['dawnrpg 已在另一個分頁或視窗中開啟。關閉那邊之後，遊戲會在這裡自動開始。',
+              'dawnrpg is already open in another tab or window. It starts here by itself once that one is closed.',
+              'dawnrpg はすでに別のタブかウィンドウで開いています。そちらを閉じると、ここで自動的に始まります。'],
+    loading: ['載入中…', 'Loading…', '読み込み中…'],
+    starting: ['啟動中…', 'Starting…', '起動中…'],
+    failed: ['無法載入遊戲：', 'The game could not be loaded: ', 'ゲームを読み込めませんでした：'],
+    ended: ['遊戲已結束。重新載入頁面即可再玩。', 'The game has ended. Reload the page to play again.',
+            'ゲームは終了しました。もう一度遊ぶにはページを再読み込みしてください。'],
+  };
+  var languageKey = 'dawnrpg-language';
+  function storedLanguage() {
+    try {
+      var l = localStorage.getItem(languageKey);
+      return l === '0' || l === '1' || l === '2' ? +l : null;
+    } catch (e) {
+      return null;
+    }
+  }
+  var language = storedLanguage();
+  // One text in the player's language; in all three, a line each, while that is unknown (the
+  // loading line in English alone, where three would not fit beside the percentage).
+  function say(name, one) {
+    var t = texts[name];
+    if (language !== null) return t[language];
+    return one ? t[1] : [t[1], t[0], t[2]].join('\n');
+  }
+  var waiting = false;
+  function showTexts() {
+    document.documentElement.lang = language === null ? 'en' : ['zh-Hant', 'en', 'ja'][language];
+    turnText.textContent = say('turn');
+    if (waiting) text.textContent = say('waiting');
+  }
+  showTexts();
+  // The game read or wrote the save: its language, kept for the next launch's first texts.
+  window.dawnrpgLanguage = language;
+  function learnLanguage(l) {
+    if (l !== 0 && l !== 1 && l !== 2) return;
+    window.dawnrpgLanguage = language = l;
+    try {
+      localStorage.setItem(languageKey, String(l));
+    } catch (e) {}
+    showTexts();
+  }
 
   function fit() {
     var w = window.innerWidth, h = window.innerHeight;
@@ -18,9 +74,15 @@
   window.addEventListener('resize', fit);
   fit();
 
+  // In fullscreen a phone is held in landscape where the browser lets a page lock it (most
+  // phones' browsers; desktops and iOS refuse, which changes nothing).
+  function lockLandscape() {
+    var o = screen.orientation;
+    if (o && o.lock) o.lock('landscape').catch(function () {});
+  }
   document.getElementById('fullscreen').addEventListener('click', function () {
     if (document.fullscreenElement) document.exitFullscreen();
-    else if (stage.requestFullscreen) stage.requestFullscreen().then(fit, function () {});
+    else if (stage.requestFullscreen) stage.requestFullscreen().then(function () { fit(); lockLandscape(); }, function () {});
     canvas.focus();
   });
   document.addEventListener('fullscreenchange', fit);
@@ -64,7 +126,8 @@
     shown = Math.max(shown, total > 0 ? Math.min(100, 100 * done / total) : 0);
     fill.style.width = shown.toFixed(1) + '%';
     // In percent: the bytes counted are the unpacked ones, more than a gzipping server sends.
-    text.textContent = total > 0 && done < total ? 'Loading… ' + Math.floor(100 * done / total) + ' %' : 'Starting…';
+    text.textContent = total > 0 && done < total ? say('loading', true) + ' ' + Math.floor(100 * done / total) + ' %'
+                                                 : say('starting', true);
   }
 
   function fetchWithProgress(url, part) {
@@ -104,16 +167,29 @@
     if (m) { parts.data = [+m[1], parts.data[1] || +m[2]]; progress(); }
   };
   Module.instantiateWasm = function (imports, receive) {
-    fetchWithProgress('dawnrpg.wasm', 'wasm')
+    fetchWithProgress(versioned('dawnrpg.wasm'), 'wasm')
       .then(function (bytes) { return WebAssembly.instantiate(bytes, imports); })
       .then(function (r) { receive(r.instance, r.module); })
-      .catch(function (e) { text.textContent = 'The game could not be loaded: ' + e; });
+      .catch(function (e) { text.textContent = say('failed', true) + e; });
     return {};
   };
+  // The data package (and anything else the loader fetches) by the build's name too.
+  Module.locateFile = function (name, prefix) { return (prefix || '') + versioned(name); };
+  Module.onSaveLanguage = learnLanguage;
   Module.onRuntimeInitialized = function () {
     loading.style.display = 'none';
     canvas.focus();
+    keepForOffline();
   };
+  // Leaving or reloading the tab during a run loses it: the browser's own question comes first
+  // (the game says when a run is on).
+  window.dawnrpgRunOn = false;
+  Module.onRunChanged = function (on) { window.dawnrpgRunOn = on; };
+  window.addEventListener('beforeunload', function (event) {
+    if (!window.dawnrpgRunOn) return;
+    event.preventDefault();
+    event.returnValue = '';
+  });
   Module.onSavesFlushed = function () {
     window.dawnrpgSavesFlushed = (window.dawnrpgSavesFlushed || 0) + 1;
   };
@@ -123,27 +199,43 @@
     if (args.indexOf('--headless') < 0) {
       loading.style.display = '';
       fill.parentNode.style.display = 'none';
-      text.textContent = 'The game has ended. Reload the page to play again.';
+      text.textContent = say('ended', true);
     }
+    window.dawnrpgRunOn = false;
   };
+
+  // The service worker keeps this build for play without a network; registered once the game
+  // runs, so its copies come from the browser's cache instead of a second download.
+  function keepForOffline() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('dawnrpg: no offline play: ' + e); });
+    navigator.serviceWorker.ready.then(function () { window.dawnrpgOfflineReady = true; });
+  }
 
   function start() {
     var script = document.createElement('script');
-    script.src = 'dawnrpg.js';
+    script.src = versioned('dawnrpg.js');
     document.body.appendChild(script);
   }
 
-  // One tab per save: the browser's lock is held for as long as this tab lives.
+  // One tab per save: the browser's lock is held for as long as this tab lives. A second tab
+  // says what it waits for, and starts once the lock is free (the first tab closed).
   if (navigator.locks && navigator.locks.request) {
-    navigator.locks.request('dawnrpg-save', { ifAvailable: true }, function (lock) {
-      if (!lock) {
-        fill.parentNode.style.display = 'none';
-        text.textContent = 'dawnrpg is already open in another tab or window. Close it there to play here.';
-        window.dawnrpgElsewhere = true;
-        return;
-      }
+    var holding = function () {
+      waiting = false;
+      window.dawnrpgElsewhere = false;
+      fill.parentNode.style.display = '';
+      text.textContent = say('loading', true);
       start();
       return new Promise(function () {});
+    };
+    navigator.locks.request('dawnrpg-save', { ifAvailable: true }, function (lock) {
+      if (lock) return holding();
+      waiting = true;
+      fill.parentNode.style.display = 'none';
+      showTexts();
+      window.dawnrpgElsewhere = true;
+      navigator.locks.request('dawnrpg-save', holding);
     });
   } else {
     start();

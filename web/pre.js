@@ -1,5 +1,20 @@
 // Runs inside the game's module before main: mounts the save folder on the browser's storage
-// (IndexedDB) and reads it in, and flushes it back after every save the game writes.
+// (IndexedDB) and reads it in, and flushes it back after every save the game writes; each time
+// it tells the page the save's language (Module.onSaveLanguage), for the page's own texts.
+
+// The language the save names once the player has chosen one, else null.
+function dawnrpgSaveLanguage(dir) {
+  try {
+    var save = JSON.parse(FS.readFile(dir + '/Dawnrpg.json', { encoding: 'utf8' }));
+    return save.languagechosen >= 1 && [0, 1, 2].indexOf(save.language) >= 0 ? save.language : null;
+  } catch (e) {
+    return null;  // no save yet, or one the game will report on
+  }
+}
+function dawnrpgTellLanguage() {
+  var l = dawnrpgSaveLanguage(Module.dataDir || '/data');
+  if (l !== null && Module.onSaveLanguage) Module.onSaveLanguage(l);
+}
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   if (Module.env) Object.assign(ENV, Module.env);
@@ -9,6 +24,7 @@ Module.preRun.push(function () {
   addRunDependency('dawnrpg-saves');
   FS.syncfs(true, function (err) {
     if (err) console.error('dawnrpg: cannot read the saves from the browser storage: ' + err);
+    dawnrpgTellLanguage();
     removeRunDependency('dawnrpg-saves');
   });
   if (Module.onFilesReady) Module.onFilesReady(FS);
@@ -24,6 +40,7 @@ Module.preRun.push(function () {
       running = false;
       if (err) console.error('dawnrpg: the save did not reach the browser storage: ' + err);
       if (again) return pass();
+      dawnrpgTellLanguage();
       if (Module.onSavesFlushed) Module.onSavesFlushed(err || null);
     });
   }

@@ -29,6 +29,7 @@
 #include "game/audio/sound_synth.hpp"
 #include "game/game.hpp"
 #include "game/save/player_savedata.hpp"
+#include "game/scenes/scenes.hpp"
 
 namespace dawn::app {
 
@@ -231,6 +232,8 @@ bool GameRun::frame(bool paced) {
     const int scene = engine.scene_index();
     engine.frame(dt);
     if (!options.headless && engine.scene_index() != scene) release_free_memory();
+    // A run is on in the battle scene, as the window's close question counts it.
+    if (!options.headless) tell_host_run_is_on(engine.scene_index() == game::kBattleScene);
     house_ads_->advance(
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<float>(dt)));
     ++frames_;

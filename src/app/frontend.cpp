@@ -175,6 +175,15 @@ bool Frontend::open_window(const FrontendOptions& options, std::string& error) {
     // Hidden until its first frame is drawn (show()): it never appears empty.
     // Fullscreen comes after the window exists (set_fullscreen), never as a creation flag.
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
+#if defined(__EMSCRIPTEN__)
+    // In a page SDL's software renderer draws a framebuffer of the canvas's CSS size into the
+    // canvas's top left: a canvas of CSS size times the device's pixel ratio would show the
+    // picture in its corner and take taps for the whole. That canvas keeps the CSS size, and
+    // the browser scales it up: drawing a ratio-3 phone's every pixel cost 17 times as much a
+    // frame (28 ms against 1.6 ms walking on the map, scripts/web-bench).
+    if (const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER); named && std::strcmp(named, "software") == 0)
+        flags &= ~Uint32(SDL_WINDOW_ALLOW_HIGHDPI);
+#endif
     auto make_window = [&] {
         return SDL_CreateWindow("dawnrpg", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 std::max(options.window_w, 160), std::max(options.window_h, 90), flags);

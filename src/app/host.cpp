@@ -68,6 +68,17 @@ int run_frames(std::unique_ptr<FrameLoop> loop) {
 
 std::unique_ptr<FileSystem> host_file_system(bool) { return std::make_unique<PageFileSystem>(); }
 
+void tell_host_run_is_on(bool on) {
+    static bool told = false;
+    if (on == told) return;
+    told = on;
+    EM_ASM(
+        {
+            if (Module.onRunChanged) Module.onRunChanged(!!$0);
+        },
+        on);
+}
+
 #else
 
 int run_frames(std::unique_ptr<FrameLoop> loop) {
@@ -81,6 +92,8 @@ std::unique_ptr<FileSystem> host_file_system(bool durable) {
     files->durable = durable;
     return files;
 }
+
+void tell_host_run_is_on(bool) {}
 
 #endif
 

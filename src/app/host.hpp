@@ -30,4 +30,9 @@ int run_frames(std::unique_ptr<FrameLoop> loop);
 // before they replace a file (DiskFileSystem::durable).
 std::unique_ptr<FileSystem> host_file_system(bool durable);
 
+// Tells the host whether a run is on, called every windowed frame: a page then asks before the
+// tab is closed or reloaded (Module.onRunChanged(on), called only when it changes), since
+// leaving loses the run. A process of its own asks through its window's close instead.
+void tell_host_run_is_on(bool on);
+
 }  // namespace dawn::app

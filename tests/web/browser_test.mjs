@@ -2,20 +2,27 @@
 // served on 127.0.0.1 and the game's own script driver runs inside it. What its scripts write
 // must equal byte for byte what the native binary writes for the same scripts and seed; a real
 // mouse click on the canvas must reach the class pages and let the game's sound out; a save must
-// survive a reload; a second tab must say the game is open elsewhere; a browser without sound
-// must not stop the game; the loading bar must follow a gzipped download. Its pictures of the
-// start scene, a battle and the result must look as the native ones.
+// survive a reload; a second tab must say the game is open elsewhere and start once the first
+// closes; a browser without sound must not stop the game; the loading bar must follow a gzipped
+// download. Its pictures of the start scene, a battle and the result must look as the native
+// ones. At every pixel ratio on both renderers the picture must fill the canvas and a tap land
+// on what is drawn; an upright phone must see the card asking to turn it; served by
+// scripts/web-serve the page must come compressed, start offline and take a new build at the
+// next launch; leaving during a run must ask first.
 //
 //   node tests/web/browser_test.mjs --native build/release/dawnrpg --page build/web/page [--shots DIR]
 //
 // Exits 77 (skipped) when the web build is absent, with a line saying how to make it.
-import { execFileSync, spawnSync } from 'node:child_process';
+import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { createRequire } from 'node:module';
+import { fileURLToPath } from 'node:url';
+
+const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 
 const SKIPPED = 77;
 const argv = process.argv.slice(2);
@@ -26,7 +33,8 @@ const option = (name, fallback) => {
 const nativeBinary = option('--native');
 const pageDir = path.resolve(option('--page', 'build/web/page'));
 const shotsDir = option('--shots');
-const only = option('--only');  // start, battle, window, silent or loading: one part alone
+// start, battle, window, silent, loading, density, portrait, offline or leave: one part alone
+const only = option('--only');
 const part = name => !only || only === name;
 
 if (!fs.existsSync(path.join(pageDir, 'dawnrpg.wasm'))) {
@@ -250,7 +258,7 @@ function listenToTheSound() {
 
 // The game in a window on the page's saves, and what a player does with it: the script dumps
 // the controls four times a second, so the test sees what is on screen.
-async function inAWindow(page) {
+async function inAWindow(page, { env = 'SDL_RENDER_DRIVER=opengles2', base = origin } = {}) {
   const watch = [];
   for (let t = 0.5; t < 90; t += 0.25) watch.push(`${t.toFixed(2)} controls /tmp/controls.txt`);
   await page.addInitScript(script => {
@@ -261,10 +269,9 @@ async function inAWindow(page) {
   // count as a gesture).
   const open = async ({ sound = false } = {}) => {
     const opened = sound && page.waitForEvent('console', { predicate: m => m.text().startsWith('sound: '), timeout: 60000 });
-    // Through WebGL, as a player with a GPU sees it (the page would take the 2D canvas here,
-    // where chromium draws WebGL in software).
-    const env = encodeURIComponent('SDL_RENDER_DRIVER=opengles2');
-    await page.goto(`${origin}/index.html?args=${encodeURIComponent('--script /tmp/watch.txt')}&env=${env}`);
+    // Through WebGL unless told otherwise, as a player with a GPU sees it (the page would take
+    // the 2D canvas here, where chromium draws WebGL in software).
+    await page.goto(`${base}/index.html?args=${encodeURIComponent('--script /tmp/watch.txt')}&env=${encodeURIComponent(env)}`);
     const line = opened ? (await opened.catch(() => null))?.text() : '';
     await page.waitForFunction(() => window.Module && Module.FS && Module.calledRun, null, { timeout: 60000 });
     return line;
@@ -300,7 +307,72 @@ async function inAWindow(page) {
       return '';
     }
   });
-  return { open, waitFor, click, tap, readSave };
+  return { open, waitFor, click, tap, readSave, controls };
+}
+
+// The page served by scripts/web-serve from `dir` (on `port`, or any free one).
+function webServe(dir, port = 0) {
+  const child = spawn(path.join(repo, 'scripts', 'web-serve'), ['--port', String(port), dir], { stdio: ['ignore', 'pipe', 'inherit'] });
+  return new Promise((resolve, reject) => {
+    let out = '';
+    child.on('exit', code => reject(new Error(`web-serve ended (${code}) before serving: ${out}`)));
+    child.stdout.on('data', chunk => {
+      out += chunk;
+      const m = /http:\/\/localhost:(\d+)\//.exec(out);
+      if (!m) return;
+      child.removeAllListeners('exit');
+      resolve({ origin: `http://127.0.0.1:${m[1]}`, port: +m[1],
+                close: () => new Promise(done => { child.once('exit', done); child.kill(); }) });
+    });
+  });
+}
+function get(url, accept) {
+  return new Promise((resolve, reject) => {
+    http.get(url, { headers: { 'Accept-Encoding': accept } }, res => {
+      const chunks = [];
+      res.on('data', c => chunks.push(c));
+      res.on('end', () => resolve({ headers: res.headers, body: Buffer.concat(chunks) }));
+    }).on('error', reject);
+  });
+}
+// The share of the canvas the picture covers: the box around every pixel that is not the
+// canvas's own black, over the canvas (a picture in one corner covers that corner); and the
+// colour drawn at a point of the logical screen.
+async function pictureCover(page, [lx, ly]) {
+  const box = await page.locator('#canvas').boundingBox();
+  const { width, height, px } = decodePng(await page.screenshot({ clip: box }));
+  const at = (Math.floor(ly * height / 1080) * width + Math.floor(lx * width / 1920)) * 4;
+  const drawn = [px[at], px[at + 1], px[at + 2]];
+  let x0 = width, y0 = height, x1 = -1, y1 = -1;
+  for (let y = 0; y < height; y++)
+    for (let x = 0; x < width; x++) {
+      const i = (y * width + x) * 4;
+      if (px[i] + px[i + 1] + px[i + 2] <= 6) continue;
+      x0 = Math.min(x0, x); x1 = Math.max(x1, x); y0 = Math.min(y0, y); y1 = Math.max(y1, y);
+    }
+  return { cover: x1 < 0 ? 0 : (x1 - x0 + 1) * (y1 - y0 + 1) / (width * height), drawn };
+}
+async function densityCase(label, env, ratio) {
+  const context = await browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: ratio, hasTouch: true });
+  const page = await context.newPage();
+  const w = await inAWindow(page, { env });
+  await w.open();
+  const english = await w.waitFor('languagepanel_1');
+  // Where the tap goes, a little inside the button's left edge (its text is in the middle):
+  // the button's blue must be drawn there.
+  const { cover, drawn } = english ? await pictureCover(page, [english[0] + english[2] * 0.1, english[1] + english[3] / 2])
+                                   : { cover: 0, drawn: [] };
+  check(cover >= 0.99, `${label} at a pixel ratio of ${ratio}: the picture covers the canvas`, `${(100 * cover).toFixed(1)} %`);
+  check(drawn[2] > drawn[0] + 60 && drawn[2] > drawn[1] + 30,
+        `${label} at a pixel ratio of ${ratio}: the English button is drawn where the tap lands`, JSON.stringify(drawn));
+  if (shotsDir && ratio === 3) await page.screenshot({ path: path.join(shotsDir, `phone-${env.split('=')[1]}-ratio3.png`) });
+  if (english) await w.tap(english);
+  const chosen = english && await w.waitFor('menu_classes', 15000) !== null;
+  const saved = await w.readSave();
+  check(chosen && /"language":\s*1\b/.test(saved) && /"languagechosen":\s*1\b/.test(saved),
+        `${label} at a pixel ratio of ${ratio}: a tap on the drawn English button chooses English`, saved);
+  if (shotsDir && ratio === 3) await page.screenshot({ path: path.join(shotsDir, `phone-${env.split('=')[1]}-ratio3-menu.png`) });
+  await context.close();
 }
 
 try {
@@ -381,6 +453,18 @@ try {
     check(await w.waitFor('menu_classes') !== null, 'after a reload the menu opens at once (no language panel)');
     const reloaded = await w.readSave();
     check(reloaded === saved && saved !== '', 'the save survives a reload byte for byte');
+    // A tab that waits for the first starts by itself once that one closes, saying what it waits
+    // for in the player's language (the save's, English here).
+    const waiting = await context.newPage();
+    await waiting.goto(`${origin}/index.html`);
+    await waiting.waitForFunction(() => window.dawnrpgElsewhere === true, null, { timeout: 15000 }).catch(() => {});
+    const said = await waiting.locator('#loading-text').textContent();
+    check(/starts here by itself once that one is closed/.test(said) && !/[ぁ-ん]/.test(said),
+          'a waiting tab says what it waits for, in the save\'s language', said);
+    await page.close();
+    const started = await waiting.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 30000 })
+                        .then(() => true, () => false);
+    check(started, 'the waiting tab starts by itself once the first closes');
     check(errors.length === 0, 'the windowed page reports no error', errors.join('\n'));
     await context.close();
   }
@@ -416,7 +500,8 @@ try {
     await cdp.send('Network.emulateNetworkConditions',
                    { offline: false, latency: 20, downloadThroughput: 8e6 / 8, uploadThroughput: 8e6 / 8 });
     let wasmIn = false;
-    page.on('requestfinished', r => { if (r.url().endsWith('/dawnrpg.wasm')) wasmIn = true; });
+    // The wasm goes by the build's name: dawnrpg.wasm?v=BUILD.
+    page.on('requestfinished', r => { if (/\/dawnrpg\.wasm(\?|$)/.test(r.url())) wasmIn = true; });
     await page.goto(`http://127.0.0.1:${gzipped.address().port}/index.html?args=--headless`);
     const seen = [];
     for (;;) {
@@ -439,6 +524,152 @@ try {
           JSON.stringify(seen.map(([w, wasm]) => `${w}${wasm ? '+' : ''}`)));
     await context.close();
     gzipped.close();
+  }
+
+  // Every pixel density on both renderers: the picture fills the canvas, and a tap lands on
+  // what is drawn there (the English button of a first launch's language panel).
+  if (part('density')) {
+    const renderers = [['WebGL', 'SDL_RENDER_DRIVER=opengles2'], ['the 2D canvas', 'SDL_RENDER_DRIVER=software']];
+    const cases = renderers.flatMap(([label, env]) => [1, 1.25, 2, 3].map(ratio => [label, env, ratio]));
+    // Two at a time: each waits mostly for the game's first screen.
+    for (let i = 0; i < cases.length; i += 2)
+      await Promise.all(cases.slice(i, i + 2).map(c => densityCase(...c)));
+  }
+
+  // A phone held upright: the card asking to turn it, in the player's language once known.
+  if (part('portrait')) {
+    const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+    const card = async page => page.evaluate(() => {
+      const c = document.getElementById('turn'), r = c.getBoundingClientRect();
+      return { shown: getComputedStyle(c).display !== 'none', w: r.width, h: r.height,
+               text: document.getElementById('turn-text').textContent };
+    });
+    const texts = ['請將手機橫放來遊玩。', 'Turn your phone sideways to play.', 'スマホを横向きにして遊んでください。'];
+    {
+      const context = await browser.newContext(phone);
+      const page = await context.newPage();
+      await page.goto(`${origin}/index.html`);
+      const c = await card(page);
+      check(c.shown && c.w === 390 && c.h === 844 && texts.every(t => c.text.includes(t)),
+            'held upright, a first launch shows the turn card over the whole screen, in all three languages',
+            JSON.stringify(c));
+      if (shotsDir) await page.screenshot({ path: path.join(shotsDir, 'portrait-all.png') });
+      await page.setViewportSize({ width: 844, height: 390 });
+      check(!(await card(page)).shown, 'turned to landscape, the card goes');
+      await context.close();
+    }
+    {
+      // A save in Japanese: the card follows it once the game reads it, and from then on at once.
+      const context = await browser.newContext(phone);
+      const page = await context.newPage();
+      await page.addInitScript(saveText => {
+        window.Module = { onFilesReady(FS) { FS.writeFile('/data/Dawnrpg.json', saveText); } };
+      }, save.replace('"language":1', '"language":2'));
+      await page.goto(`${origin}/index.html`);
+      const learnt = await page.waitForFunction(t => document.getElementById('turn-text').textContent === t, texts[2],
+                                                { timeout: 30000 }).then(() => true, () => false);
+      check(learnt, 'the turn card speaks the save\'s language (Japanese)', (await card(page)).text);
+      await context.close();
+    }
+    if (shotsDir) {
+      const context = await browser.newContext(phone);
+      const page = await context.newPage();
+      for (const l of [0, 1, 2]) {
+        await page.goto(`${origin}/index.html`);
+        await page.evaluate(v => localStorage.setItem('dawnrpg-language', v), String(l));
+        await page.reload();
+        await page.screenshot({ path: path.join(shotsDir, `portrait-${['tc', 'en', 'jp'][l]}.png`) });
+      }
+      await context.close();
+    }
+  }
+
+  // Served by scripts/web-serve: compressed as the browser accepts, typed and cached rightly;
+  // kept for offline play; the next launch after a new build is served runs that build.
+  if (part('offline')) {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'dawnrpg-web-served-'));
+    fs.cpSync(pageDir, dir, { recursive: true, preserveTimestamps: true });
+    let serving = await webServe(dir);
+    const build = /name="dawnrpg-build" content="([0-9a-f]+)"/.exec(fs.readFileSync(path.join(dir, 'index.html'), 'utf8'))[1];
+    const wasm = fs.readFileSync(path.join(dir, 'dawnrpg.wasm'));
+    for (const [accept, encoding] of [['gzip, deflate, br', 'br'], ['gzip', 'gzip'], ['', undefined]]) {
+      const r = await get(`${serving.origin}/dawnrpg.wasm?v=${build}`, accept);
+      const body = encoding === 'br' ? zlib.brotliDecompressSync(r.body) : encoding === 'gzip' ? zlib.gunzipSync(r.body) : r.body;
+      check(r.headers['content-encoding'] === encoding && r.headers['content-type'] === 'application/wasm' &&
+            /immutable/.test(r.headers['cache-control']) && body.equals(wasm),
+            `web-serve sends the wasm ${encoding || 'as it stands'} to a browser accepting "${accept}"`, JSON.stringify(r.headers));
+    }
+    const pageHeaders = (await get(`${serving.origin}/`, 'br')).headers;
+    check(pageHeaders['cache-control'] === 'no-cache' && /^text\/html/.test(pageHeaders['content-type']) &&
+          pageHeaders['content-encoding'] === 'br', 'web-serve sends the page compressed, asked anew each time',
+          JSON.stringify(pageHeaders));
+    const usage = spawnSync(path.join(repo, 'scripts', 'web-serve'), ['--bogus'], { encoding: 'utf8' });
+    check(usage.status === 2 && /unknown argument/.test(usage.stderr), 'web-serve refuses an unknown argument', usage.stderr);
+
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', e => errors.push(e.message));
+    const w = await inAWindow(page, { base: serving.origin });
+    await w.open();
+    const kept = await page.waitForFunction(() => window.dawnrpgOfflineReady === true, null, { timeout: 30000 })
+                     .then(() => true, () => false);
+    check(kept && await w.waitFor('languagepanel_1') !== null, 'a first launch through web-serve plays and is kept for offline play');
+    // No network: the server gone and the browser offline.
+    await serving.close();
+    await context.setOffline(true);
+    await w.open();
+    check(await w.waitFor('languagepanel_1') !== null && await page.evaluate(() => window.dawnrpgBuild) === build,
+          'offline, a reload starts the game');
+    await context.setOffline(false);
+    // A second build served in the first one's place: its page's script differs.
+    const source = fs.mkdtempSync(path.join(os.tmpdir(), 'dawnrpg-web-source-'));
+    fs.cpSync(path.join(repo, 'web'), source, { recursive: true });
+    fs.appendFileSync(path.join(source, 'page.js'), 'window.dawnrpgSecondBuild = true;\n');
+    execFileSync('/usr/bin/python3', [path.join(repo, 'tools', 'webpage', 'finish_page.py'), '--source', source, '--icons',
+                             path.join(repo, 'packaging', 'icons'), '--page', dir]);
+    const second = /name="dawnrpg-build" content="([0-9a-f]+)"/.exec(fs.readFileSync(path.join(dir, 'index.html'), 'utf8'))[1];
+    serving = await webServe(dir, serving.port);
+    await w.open();
+    const now = await page.evaluate(() => [window.dawnrpgBuild, window.dawnrpgSecondBuild === true]);
+    check(second !== build && now[0] === second && now[1] && await w.waitFor('languagepanel_1') !== null,
+          'the launch after a second build is served runs the second build', JSON.stringify({ build, second, now }));
+    const replaced = await page.waitForFunction(b => caches.keys().then(k => k.join() === 'dawnrpg-' + b), second,
+                                                { timeout: 30000, polling: 200 }).then(() => true, () => false);
+    check(replaced, 'the second build\'s copies replace the first\'s', JSON.stringify(await page.evaluate(() => caches.keys())));
+    check(errors.length === 0, 'the served page reports no error', errors.join('\n'));
+    await context.close();
+    await serving.close();
+    fs.rmSync(dir, { recursive: true, force: true });
+    fs.rmSync(source, { recursive: true, force: true });
+  }
+
+  // Leaving the tab during a run asks first; elsewhere it does not.
+  if (part('leave')) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const leave = async (script, run) => {
+      const page = await context.newPage();
+      const dialogs = [];
+      page.on('dialog', d => {
+        dialogs.push(d.type());
+        d.accept();
+      });
+      await page.addInitScript(text => {
+        window.Module = { onFilesReady(FS) { FS.writeFile('/tmp/run.txt', text); } };
+      }, script);
+      await page.goto(`${origin}/index.html?args=${encodeURIComponent('--script /tmp/run.txt')}`);
+      await page.waitForFunction(r => window.Module && Module.calledRun && window.dawnrpgRunOn === r, run, { timeout: 30000 });
+      await page.mouse.click(640, 360);  // the browser asks only on a page the player touched
+      const closed = new Promise(resolve => page.once('close', resolve));
+      await page.close({ runBeforeUnload: true });
+      await closed;
+      return dialogs;
+    };
+    const outside = await leave('100 quit\n', false);
+    check(outside.length === 0, 'outside a run the tab closes without a question', JSON.stringify(outside));
+    const during = await leave('2 call scenemanager goScene 2\n', true);
+    check(during.join() === 'beforeunload', 'during a run the browser asks before the tab closes', JSON.stringify(during));
+    await context.close();
   }
 } catch (e) {
   failures++;

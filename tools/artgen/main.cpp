@@ -1,7 +1,8 @@
 // artgen: draws every sprite sheet of the game from the pixel data in this folder.
 //   artgen OUT_SPRITES_DIR [ICON_DIR] [--contact FILE [GROUP]]
 // writes NAME.png + NAME.json per sheet and index.json (sheet -> states) into
-// OUT_SPRITES_DIR, and dawnrpg.png at 32, 64, 128 and 256 pixels into ICON_DIR/SIZExSIZE/.
+// OUT_SPRITES_DIR, dawnrpg.png at 32, 64, 128 and 256 pixels into ICON_DIR/SIZExSIZE/, and the
+// web page's icons (192, 512 and a maskable 512) into ICON_DIR/web/.
 // --contact writes every frame (of one group or sheet, if given) scaled up on a grey ground, to look at.
 #include <SDL2/SDL.h>
 
@@ -147,6 +148,12 @@ int main(int argc, char** argv) {
             std::filesystem::create_directories(d);
             if (!write_png(icon_image(size), d + "/dawnrpg.png")) return 1;
         }
+        // The web page's: its app's icons and a maskable one.
+        const std::string web = std::string(argv[2]) + "/web";
+        std::filesystem::create_directories(web);
+        for (int size : {192, 512})
+            if (!write_png(icon_image(size), web + "/dawnrpg-" + std::to_string(size) + ".png")) return 1;
+        if (!write_png(maskable_icon_image(512), web + "/dawnrpg-maskable-512.png")) return 1;
     }
     std::printf("artgen: %zu sheets in %s\n", sheets.size(), dir.c_str());
     return 0;

@@ -22,5 +22,7 @@ Image enemy_frame(const Palette& palette, int size, const std::function<void(Gri
 Sheet single(std::string name, std::string note, Image img, int slice = 0, std::string group = "ui");
 // The icon at a size (the logo sheet is among the ui sheets).
 Image icon_image(int size);
+// The icon for a launcher that crops it to its own shape (a web app's "maskable" icon).
+Image maskable_icon_image(int size);
 
 }  // namespace artgen

@@ -1,4 +1,5 @@
 // The UI skin (panels, buttons, bars, the joystick), the logo and the icon.
+#include <algorithm>
 #include <cmath>
 
 #include "sheets.hpp"
@@ -101,6 +102,26 @@ Image icon_image(int size) {
                            {'g', ramp(0xE8B33C)},
                            {'w', ramp(0x7A4A2A)}});
     return size >= 32 ? img.scaled(size / 32) : img;
+}
+
+Image maskable_icon_image(int size) {
+    // A launcher crops a maskable icon to a circle or a rounded square inside 80 % of its side:
+    // the picture without its frame at 3/4 of the side, each of its rows carried on to the edges
+    // (sky, horizon, ground), so a crop cuts only those.
+    const Image icon = icon_image(32);
+    constexpr int kInside = 2, kInsideEnd = 30;  // within the frame's outline and light
+    const int scale = size * 3 / 4 / 32, at = (size - 32 * scale) / 2;
+    Image out(size, size);
+    for (int y = 0; y < size; ++y) {
+        const int row = std::clamp((y - at) / scale, kInside, kInsideEnd - 1);
+        for (int x = 0; x < size; ++x) out.set(x, y, icon.at(kInside + 1, row));
+    }
+    for (int y = kInside; y < kInsideEnd; ++y)
+        for (int x = kInside; x < kInsideEnd; ++x)
+            for (int dy = 0; dy < scale; ++dy)
+                for (int dx = 0; dx < scale; ++dx)
+                    out.set(at + x * scale + dx, at + y * scale + dy, icon.at(x, y));
+    return out;
 }
 
 void ui_sheets(std::vector<Sheet>& out) {
