@@ -132,7 +132,9 @@ void Joystick::press_at(Vec2 p) {
         const Rect home = screen_rect(object(), size);
         const Rect& a = catch_area;
         // The base's centre as near the finger as keeps the base inside the area.
-        auto keep = [](float v, float low, float high) { return low <= high ? std::clamp(v, low, high) : (low + high) / 2; };
+        auto keep = [](float v, float low, float high) {
+            return low <= high ? std::clamp(v, low, high) : (low + high) / 2;
+        };
         const Vec2 centre{keep(p.x, a.x + home.w / 2, a.x + a.w - home.w / 2),
                           keep(p.y, a.y + home.h / 2, a.y + a.h - home.h / 2)};
         float_offset_ = centre - home.centre();

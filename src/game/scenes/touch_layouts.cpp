@@ -24,7 +24,8 @@ TouchTable start_touch_table() {
     p.push_back({"menu_options", {660, menu_top + 2 * kPitch}, {560, kSide}});
     // The first launch's language panel.
     for (int i = 0; i < 3; ++i)
-        p.push_back({"languagepanel_" + std::to_string(i), {560 + 400 * static_cast<float>(i), 540}, {340, kSide}});
+        p.push_back(
+            {"languagepanel_" + std::to_string(i), {560 + 400 * static_cast<float>(i), 540}, {340, kSide}});
     p.push_back({"languagepanel_keep", {960, 540 + kPitch + 20}, {1140, kSide}});
     p.push_back({"quit_yes", {760, 620}, {300, kSide}});
     p.push_back({"quit_no", {1160, 620}, {300, kSide}});
@@ -44,7 +45,8 @@ TouchTable start_touch_table() {
     // The bonuses and the options.
     p.push_back({"stats_close", {960, kBottomRow}, {360, kSide}});
     for (int i = 0; i < 3; ++i)
-        p.push_back({"language_" + std::to_string(i), {960 + 320 * static_cast<float>(i), 250}, {290, kSide}});
+        p.push_back(
+            {"language_" + std::to_string(i), {960 + 320 * static_cast<float>(i), 250}, {290, kSide}});
     p.push_back({"bgm_down", {960, 420}, {kSide, kSide}});
     p.push_back({"bgm_up", {1280, 420}, {kSide, kSide}});
     p.push_back({"sfx_down", {960, 420 + kPitch}, {kSide, kSide}});
@@ -96,7 +98,8 @@ TouchTable battle_touch_table() {
     // The fight's speed buttons, a column at the right edge with their title above.
     for (int i = 0; i < 3; ++i) {
         const char* names[] = {"timescale_1x", "timescale_2x", "timescale_4x"};
-        p.push_back({names[i], {right_edge - 95, kBottomRow - kPitch * static_cast<float>(2 - i)}, {190, kSide}});
+        p.push_back(
+            {names[i], {right_edge - 95, kBottomRow - kPitch * static_cast<float>(2 - i)}, {190, kSide}});
     }
     p.push_back({"timescale_title", {right_edge - 95, kBottomRow - 2 * kPitch - kSide / 2 - 26}, {}});
     // The panels over the map and the fight.
