@@ -65,6 +65,9 @@ TouchTable start_touch_table() {
     p.push_back({"bag_previous", {1212, 222 + 5 * kPitch}, {160, kSide}});
     p.push_back({"bag_kind", {1510, 222 + 5 * kPitch}, {380, kSide}});
     p.push_back({"bag_next", {1808, 222 + 5 * kPitch}, {160, kSide}});
+    // The page counter, whose place between the page controls the slots took, beside the
+    // equip slots' title.
+    p.push_back({"page_text", {1800, 133}, {}});
     // The upgrade: four columns of pairs, the page row, the way back.
     add_touch_grid(t, "upgradeskills", 12, 4, {281, 237}, {442, kSide}, {kThumbGap, kThumbGap});
     p.push_back({"upgrade_previous", {560, 850}, {160, kSide}});

@@ -1,6 +1,7 @@
 #include "game/ui/touch_layout.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/widgets.hpp"
@@ -35,7 +36,7 @@ void set_own_sizes(GameObject& o, Vec2 size) {
 
 }  // namespace
 
-void apply_touch_place(GameObject& control, Vec2 centre, Vec2 size) {
+void apply_touch_place(GameObject& control, Vec2 centre, Vec2 size, PlacedParts& placed) {
     if (control.position() != centre) control.set_position(centre);
     Vec2* own = control_size(control);
     if (!own || *own == size) return;
@@ -44,13 +45,32 @@ void apply_touch_place(GameObject& control, Vec2 centre, Vec2 size) {
     // A centred caption takes the growth whole (its text keeps its font); a centred picture
     // keeps its share of the control, in proportion.
     const float ratio = std::min(old.x > 0 ? size.x / old.x : 1, old.y > 0 ? size.y / old.y : 1);
+    const Vec2 half_growth = (size - old) * 0.5f;
     for (GameObject* child : control.children()) {
-        if (child->local_position() != Vec2{}) continue;
+        if (const Vec2 at = child->local_position(); at != Vec2{}) {
+            // A scene that lays the control out again (a grid as its cells come and go) leaves
+            // a part already moved where it is.
+            if (auto was = placed.find(child); was != placed.end() && was->second == at) continue;
+            // Off the centre (a slot's icon at its left end): it keeps its distance from the
+            // nearer edge.
+            auto away = [](float offset, float growth) { return offset + (offset < 0 ? -growth : growth); };
+            const Vec2 moved{at.x != 0 ? away(at.x, half_growth.x) : 0,
+                             at.y != 0 ? away(at.y, half_growth.y) : 0};
+            child->set_local_position(moved);
+            placed[child] = moved;
+            continue;
+        }
         if (auto* l = child->get<Label>())
             l->size = l->size + (size - old);
         else if (auto* i = child->get<Image>())
             i->size = i->size * ratio;
     }
+    // A text on the control itself stays clear of a picture at either end (the slot's icon),
+    // on both sides so that it stays centred.
+    if (auto* l = control.get<Label>())
+        for (GameObject* child : control.children())
+            if (auto* i = child->get<Image>(); i && child->local_position().x != 0)
+                l->size.x = std::min(l->size.x, 2 * (std::fabs(child->local_position().x) - i->size.x / 2));
 }
 
 void touch_layout::apply() {
@@ -61,7 +81,7 @@ void touch_layout::apply() {
     for (GameObject* o : engine().objects()) {
         if (o->removed()) continue;
         if (auto found = places_.find(o->name()); found != places_.end())
-            apply_touch_place(*o, found->second->centre, found->second->size);
+            apply_touch_place(*o, found->second->centre, found->second->size, placed_);
     }
     for (const TouchStick& s : table.sticks)
         if (GameObject* o = engine().find_object(s.name))

@@ -14,7 +14,8 @@
 namespace dawn::game {
 
 // One control's place: its centre and size in logical pixels of the 1920 x 1080 screen. A
-// control's centred caption grows with it, its centred picture keeps its share of it.
+// control's centred caption grows with it, its centred picture keeps its share of it, and a
+// part off its centre keeps its distance from the nearer edge.
 struct TouchPlace {
     std::string name;
     Vec2 centre;
@@ -37,8 +38,11 @@ struct TouchTable {
 void add_touch_grid(TouchTable& table, const std::string& name, int count, int columns, Vec2 first, Vec2 size,
                     Vec2 gap);
 
+// The parts off a control's centre already moved, with where they were put.
+using PlacedParts = std::unordered_map<const GameObject*, Vec2>;
+
 // Moves and grows the object's control (and its centred caption and picture) to the place.
-void apply_touch_place(GameObject& control, Vec2 centre, Vec2 size);
+void apply_touch_place(GameObject& control, Vec2 centre, Vec2 size, PlacedParts& placed);
 
 // Keeps a scene's controls at the table's places: controls a scene makes later (a page's
 // slots, a panel's buttons) are placed the frame they appear, before they are drawn.
@@ -46,12 +50,14 @@ class touch_layout : public Behaviour {
   public:
     TouchTable table;
 
-    void start() override { apply(); }
+    // After every start (a grid lays its cells out then) and before the frame is drawn: a
+    // control is grown once, from the size its scene gave it.
     void late_update() override { apply(); }
 
   private:
     void apply();
     std::unordered_map<std::string_view, const TouchPlace*> places_;  // the table's, by name
+    PlacedParts placed_;
 };
 
 }  // namespace dawn::game
