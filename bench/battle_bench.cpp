@@ -13,8 +13,10 @@
 
 #include "app/frontend.hpp"
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "engine/physics.hpp"
 #include "engine/platform.hpp"
+#include "engine/random.hpp"
 #include "game/battle/enemy_data_.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/game.hpp"

@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "engine/sequence.hpp"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "app/frontend.hpp"
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "engine/widgets.hpp"
 
 namespace {

@@ -24,9 +24,11 @@
 #include "app/touch_screen.hpp"
 #include "engine/engine.hpp"
 #include "engine/house_ads.hpp"
+#include "engine/log.hpp"
+#include "engine/random.hpp"
 #include "engine/ui.hpp"
 #include "engine/widgets.hpp"
-#include "game/ads/house_ad_creative.hpp"
+#include "game/ads/own_house_ad.hpp"
 #include "game/audio/sound_synth.hpp"
 #include "game/game.hpp"
 #include "game/save/player_savedata.hpp"
@@ -172,7 +174,7 @@ bool GameRun::start() {
     // The house ads speak for the game: its creative, read once the log is set up.
     HouseAdSettings ad_settings;
     ad_settings.manual_clock = options.headless;  // headless frames outpace real time
-    ad_settings.creative = game::house_ad_creative(engine);
+    ad_settings.creative = game::own_house_ad(engine);
     auto ads = std::make_unique<HouseAdSdk>(engine, ad_settings);
     house_ads_ = ads.get();
     engine.services().ads = std::move(ads);

@@ -12,6 +12,8 @@
 #include "app/font.hpp"
 #include "app/screen_rect.hpp"
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "engine/ui.hpp"
 #include "game/save/player_savedata.hpp"
 
 namespace dawn::app {

@@ -5,6 +5,7 @@
 #include "app/png_file.hpp"
 #include "app/renderer.hpp"
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 
 namespace dawn::app {
 

@@ -1,3 +1,10 @@
+// The text renderer of app/text_renderer.hpp: lines wrapped by words or between CJK
+// characters, then drawn once with SDL_ttf and kept as textures.
+//
+// Index of this file (each section opens with a banner comment):
+//   line breaking     characters, where a line may break, the wrapper
+//   the cache         the textures kept by text, style and box, and a text drawn from them
+//   building          measuring a text and rendering its pieces into a cache entry
 #include "app/text_renderer.hpp"
 
 #include <algorithm>
@@ -10,6 +17,8 @@
 namespace dawn::app {
 
 namespace {
+
+// --------------------------------------------------------------- line breaking
 
 // One character of a paragraph, viewing its bytes in the run it came from.
 struct Glyph {
@@ -185,6 +194,8 @@ std::vector<TextLine> wrap_runs(const std::vector<TextRun>& runs, int max_width,
     return lines;
 }
 
+// ------------------------------------------------------------------- the cache
+
 size_t TextRenderer::KeyHash::operator()(const Key& k) const {
     size_t h = std::hash<std::string_view>()(k.text);
     auto mix = [&](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
@@ -352,6 +363,8 @@ void TextRenderer::draw(std::string_view text, const TextStyle& style, const daw
     pass(0, 0, dawn::colors::white, c.a);
     if (!entry->fits) set_output_clip(renderer_, clipped_before ? &clip_before : nullptr);
 }
+
+// -------------------------------------------------------------------- building
 
 int TextRenderer::measure(TTF_Font* font, std::string_view text) {
     scratch_.assign(text);

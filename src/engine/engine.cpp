@@ -1,14 +1,31 @@
+// The engine of engine/engine.hpp: its services, scenes, the objects' life cycle and the
+// frame, in the order the header writes down.
+//
+// Index of this file (each section opens with a banner comment):
+//   services          the platform services and the engine's own parts
+//   scenes            registering, loading and switching at the frame boundary
+//   objects           creation, activity, components and removal
+//   the frame         one frame's steps, physics steps and the sweep
 #include "engine/engine.hpp"
 
 #include <algorithm>
 
 #include "engine/ads.hpp"
+#include "engine/audio.hpp"
 #include "engine/check.hpp"
+#include "engine/log.hpp"
+#include "engine/main_thread.hpp"
 #include "engine/physics.hpp"
+#include "engine/platform.hpp"
+#include "engine/random.hpp"
+#include "engine/registry.hpp"
+#include "engine/sequence.hpp"
 #include "engine/task_runner.hpp"
 #include "engine/ui.hpp"
 
 namespace dawn {
+
+// ---------------------------------------------------------------- services
 
 Services::Services()
     : files(std::make_unique<DiskFileSystem>()),
@@ -26,7 +43,11 @@ void report_sequence_error(void* context, const char* what) {
 
 Engine::Engine(Services services)
     : services_(std::move(services)),
-      sequences_(&time_.game_time, &time_.frame),
+      random_(std::make_unique<Random>()),
+      log_(std::make_unique<Log>()),
+      registry_(std::make_unique<Registry>()),
+      main_thread_(std::make_unique<MainThreadQueue>()),
+      sequences_(std::make_unique<SequenceRunner>(&time_.game_time, &time_.frame)),
       physics_(std::make_unique<Physics>()),
       ui_(std::make_unique<Ui>(*this)) {
     if (!services_.files) services_.files = std::make_unique<DiskFileSystem>();
@@ -34,14 +55,14 @@ Engine::Engine(Services services)
     if (!services_.audio) services_.audio = std::make_unique<SilentAudioOutput>();
     if (auto* silent = dynamic_cast<SilentAudioOutput*>(services_.audio.get()))
         silent->now_frame = &time_.frame;
-    sequences_.report_error = &report_sequence_error;
-    sequences_.report_context = &log_;
+    sequences_->report_error = &report_sequence_error;
+    sequences_->report_context = log_.get();
 }
 
 Engine::~Engine() {
     // The advertising SDK's threads post into the main-thread queue: stop them first.
     services_.ads.reset();
-    sequences_.stop_all();
+    sequences_->stop_all();
     // Objects go before physics: their bodies belong to its world.
     for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) {
         for (auto& c : (*it)->components_) c->on_destroy();
@@ -80,7 +101,7 @@ void Engine::load_scene_now(int index) {
 void Engine::switch_scene(int index) {
     auto it = scenes_.find(index);
     if (it == scenes_.end()) {
-        log_.log_error("no scene with build index " + std::to_string(index));
+        log_->log_error("no scene with build index " + std::to_string(index));
         return;
     }
     // Everything not kept goes: disabled, its sequences ended, then swept.
@@ -150,7 +171,7 @@ void Engine::destroy(GameObject& object) {
     for (GameObject* o : subtree) {
         if (o->removed()) continue;
         o->token_->removed = true;
-        for (auto& c : o->components_) sequences_.stop_for(c.get());
+        for (auto& c : o->components_) sequences_->stop_for(c.get());
     }
     has_removed_ = true;
 }
@@ -165,7 +186,7 @@ Component* Engine::find_by_type_name(std::string_view type) const {
     for (const auto& [index, list] : by_type_) {
         for (Component* c : list) {
             if (c->object().removed()) continue;
-            if (registry_.type_name(*c) == type) return c;
+            if (registry_->type_name(*c) == type) return c;
             break;  // every component of one list has the same type
         }
     }
@@ -210,7 +231,7 @@ void Engine::disable(Component& c) {
     if (!c.enabled_) return;
     c.enabled_ = false;
     c.on_disable();
-    sequences_.stop_for(&c);
+    sequences_->stop_for(&c);
 }
 
 void Engine::queue_start(Component& c) {
@@ -313,7 +334,7 @@ void Engine::sweep_removed() {
                 c->enabled_ = false;
                 c->on_disable();
             }
-            sequences_.stop_for(c.get());
+            sequences_->stop_for(c.get());
         }
     }
     for (GameObject* o : gone)
@@ -339,13 +360,13 @@ void Engine::frame(float real_seconds) {
     ++time_.frame;
 
     run_task_slices();
-    main_thread_.drain();
+    main_thread_->drain();
     run_pending_starts();
     ui_->apply_input();
     physics_steps();
     run_pending_starts();
     each_active_component(update_list_, [](Component& c) { c.update(); });
-    sequences_.resume_due();
+    sequences_->resume_due();
     each_active_component(late_list_, [](Component& c) { c.late_update(); });
     sweep_removed();
     in_frame_ = false;

@@ -24,21 +24,24 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/audio.hpp"
-#include "engine/log.hpp"
-#include "engine/main_thread.hpp"
 #include "engine/object.hpp"
-#include "engine/platform.hpp"
-#include "engine/random.hpp"
-#include "engine/registry.hpp"
-#include "engine/sequence.hpp"
 #include "engine/time.hpp"
 
 namespace dawn {
 
-class Physics;
+// The engine's parts, each in a header of its own that only its users include: a change to
+// one rebuilds what uses it, not everything that holds an Engine&.
 class AdSdk;
+class AudioOutput;
+class FileSystem;
+class Log;
+class MainThreadQueue;
+class Physics;
+class Random;
+class Registry;
+class SequenceRunner;
 class Ui;
+class UrlOpener;
 
 using SceneBuilder = std::function<void(Engine&)>;
 
@@ -79,14 +82,14 @@ class Engine {
     float frame_time() const { return time_.frame_time; }
     void set_time_scale(float scale) { time_.time_scale = scale; }
     float time_scale() const { return time_.time_scale; }
-    Random& random() { return random_; }
-    Log& log() { return log_; }
-    Registry& operations() { return registry_; }
-    const Registry& operations() const { return registry_; }
+    Random& random() { return *random_; }
+    Log& log() { return *log_; }
+    Registry& operations() { return *registry_; }
+    const Registry& operations() const { return *registry_; }
     Physics& physics() { return *physics_; }
     Ui& ui() { return *ui_; }
-    MainThreadQueue& main_thread() { return main_thread_; }
-    SequenceRunner& sequences() { return sequences_; }
+    MainThreadQueue& main_thread() { return *main_thread_; }
+    SequenceRunner& sequences() { return *sequences_; }
     Services& services() { return services_; }
     FileSystem& files() { return *services_.files; }
     AudioOutput& audio() { return *services_.audio; }
@@ -187,11 +190,11 @@ class Engine {
 
     Services services_;
     Time time_;
-    Random random_;
-    Log log_;
-    Registry registry_;
-    MainThreadQueue main_thread_;
-    SequenceRunner sequences_;
+    std::unique_ptr<Random> random_;
+    std::unique_ptr<Log> log_;
+    std::unique_ptr<Registry> registry_;
+    std::unique_ptr<MainThreadQueue> main_thread_;
+    std::unique_ptr<SequenceRunner> sequences_;
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<Ui> ui_;
 

@@ -98,7 +98,7 @@ std::string fixed_form(const std::string& digits, int exponent) {
     const int count = static_cast<int>(digits.size());
     if (exponent >= count - 1) return digits + std::string(size_t(exponent - count + 1), '0');
     if (exponent >= 0)
-        return digits.substr(0, size_t(exponent + 1)) + "." + digits.substr(size_t(exponent + 1));
+        return digits.substr(0, size_t(exponent) + 1) + "." + digits.substr(size_t(exponent) + 1);
     return "0." + std::string(size_t(-exponent - 1), '0') + digits;
 }
 

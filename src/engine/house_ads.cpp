@@ -120,7 +120,7 @@ bool HouseAdSdk::can_show(const RewardedAd& ad) const {
 void HouseAdSdk::show(const std::shared_ptr<RewardedAd>& ad, RewardCallback on_reward) {
     auto house = std::dynamic_pointer_cast<HouseRewardedAd>(ad);
     if (!house) return;
-    auto fail = [this, house](AdError error) {
+    auto fail = [this, house](const AdError& error) {
         after(settings_.delay, [house, error] { house->on_full_screen_failed(error); });
     };
     AdState expected = AdState::loaded;

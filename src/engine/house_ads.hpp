@@ -66,8 +66,6 @@ class HouseAdSdk : public AdSdk {
     HouseAdSdk(const HouseAdSdk&) = delete;
     HouseAdSdk& operator=(const HouseAdSdk&) = delete;
 
-    // Where ads appear. Set on the main thread before the first show or banner load.
-    void set_engine(Engine& engine) { engine_ = &engine; }
     const HouseAdSettings& settings() const { return settings_; }
     // With a manual clock: lets `span` pass and returns once every event due by then has been
     // reported, so each reaches the main thread's next frame (main thread). Does nothing on

@@ -6,6 +6,7 @@
 #include "engine/check.hpp"
 #include "engine/engine.hpp"
 #include "engine/physics.hpp"
+#include "engine/sequence.hpp"
 
 namespace dawn {
 

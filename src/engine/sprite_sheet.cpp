@@ -26,9 +26,9 @@ const SheetState* SpriteSheet::state(std::string_view name) const {
 }
 
 Rect SpriteSheet::frame_rect(int frame) const {
-    int cols = std::max(columns, 1);
-    return {float(frame % cols * frame_width), float(frame / cols * frame_height), float(frame_width),
-            float(frame_height)};
+    const int cols = std::max(columns, 1);
+    const int column = frame % cols, row = frame / cols;
+    return {float(column * frame_width), float(row * frame_height), float(frame_width), float(frame_height)};
 }
 
 std::optional<SpriteSheet> parse_sprite_sheet(std::string_view text, std::string& error) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 
 namespace dawn {
 
@@ -15,7 +16,7 @@ Rect screen_rect(const GameObject& o, Vec2 size) {
     return {c.x - s.x / 2, c.y - s.y / 2, s.x, s.y};
 }
 
-bool Button::bind(Component& target, std::string_view operation, OpArg arg) {
+bool Button::bind(Component& target, std::string_view operation, const OpArg& arg) {
     const Registry& registry = engine().operations();
     const std::string_view type = registry.type_name(target);
     const Operation* op = registry.find(type, operation);

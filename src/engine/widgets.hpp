@@ -99,7 +99,7 @@ class Button : public Component {
     // or an argument it cannot take, is an error line naming the button and the operation
     // ("button NAME: cannot bind TYPE.OPERATION"), and nothing is bound: a scene with a wrong
     // binding says so when it is built, not when the player taps.
-    bool bind(Component& target, std::string_view operation, OpArg arg = {});
+    bool bind(Component& target, std::string_view operation, const OpArg& arg = {});
     // A player's tap: nothing happens when the button is hidden or not interactable.
     bool tap();
     Rect rect() const { return screen_rect(object(), size); }

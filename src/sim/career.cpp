@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -243,7 +244,7 @@ std::vector<double> sorted_runs(const std::vector<Career>& careers, const std::s
 
 double quantile(const std::vector<double>& sorted, double q) {
     if (sorted.empty()) return 0;
-    return sorted[std::min(sorted.size() - 1, size_t(q * double(sorted.size() - 1) + 0.5))];
+    return sorted[std::min(sorted.size() - 1, size_t(std::llround(q * double(sorted.size() - 1))))];
 }
 
 }  // namespace

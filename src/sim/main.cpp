@@ -1,6 +1,7 @@
 // dawnrpg-sim: the game's rules and scenes on headless engines, played by a bot as fast as the
 // CPU goes, to measure battles, runs and careers.
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "sim/battles.hpp"
@@ -10,6 +11,17 @@
 #include "sim/runs.hpp"
 #include "sim/sim_engine.hpp"
 #include "sim/soak.hpp"
+
+namespace {
+
+int run_mode(const dawn::sim::Options& o) {
+    if (o.mode == "battles") return dawn::sim::battles_main(o);
+    if (o.mode == "runs") return dawn::sim::runs_main(o);
+    if (o.mode == "soak") return dawn::sim::soak_main(o);
+    return dawn::sim::career_main(o);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -34,8 +46,10 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (o->mode == "battles") return dawn::sim::battles_main(*o);
-    if (o->mode == "runs") return dawn::sim::runs_main(*o);
-    if (o->mode == "soak") return dawn::sim::soak_main(*o);
-    return dawn::sim::career_main(*o);
+    try {
+        return run_mode(*o);
+    } catch (const std::exception& failure) {  // a stalled run, named by its job
+        std::fprintf(stderr, "dawnrpg-sim %s: %s\n", o->mode.c_str(), failure.what());
+        return 1;
+    }
 }

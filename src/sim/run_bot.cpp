@@ -1,3 +1,11 @@
+// The bot of sim/run_bot.hpp that plays one run: its policy, the route it plans on the
+// navigation grid and the way it steers the player along it.
+//
+// Index of this file (each section opens with a banner comment):
+//   the world         the map and its planning grid, read once per process
+//   the bot           a run's loop, battles and their results
+//   the route         the next goal: a boss, a zone to grind in, a gate
+//   walking           following the planned cells and steering the player
 #include "sim/run_bot.hpp"
 
 #include <algorithm>
@@ -19,6 +27,8 @@
 
 namespace dawn::sim {
 
+// ------------------------------------------------------------------- the world
+
 const WorldInfo* world_info(Engine& e) {
     // Every engine reads the same assets: the map is parsed once per process.
     static std::mutex mutex;
@@ -34,6 +44,8 @@ const WorldInfo* world_info(Engine& e) {
 }
 
 namespace {
+
+// --------------------------------------------------------------------- the bot
 
 constexpr float kTurnReach = 0.15f;       // how near a turn's centre the bot gets before turning
 constexpr double kStuckSeconds = 3;       // walking this long without moving half a cell: plan anew
@@ -64,6 +76,8 @@ class Bot {
 
     RunRecord play() {
         const double begun = e_.time().game_time;
+        // Settling takes a few battles' worth of game time at most after the cap.
+        Watchdog watchdog(e_.time(), kRunCapSeconds + kSettleSeconds);
         while (true) {
             if (gm_.run_result_started) {
                 hold({0, 0});
@@ -78,6 +92,7 @@ class Bot {
                     walk();
             }
             e_.frame(kFrameSeconds);
+            watchdog.frame_done();
         }
         record_.level = pd_.curlevel;
         record_.wins = gm_.wintime;
@@ -152,6 +167,8 @@ class Bot {
         }
         path_.clear();
     }
+
+    // --------------------------------------------------------------- the route
 
     int next_boss() const {
         for (int b : bosses_)
@@ -238,6 +255,8 @@ class Bot {
             rules_.goal_point = gates_.back();
         }
     }
+
+    // ----------------------------------------------------------------- walking
 
     void walk() {
         const Vec2 pos = feet();

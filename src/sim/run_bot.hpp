@@ -11,20 +11,25 @@
 //   - behind the first boss, the gate home is taken unless the bot's level is at least the
 //     next boss's level; the last gate ends the route;
 //   - a run longer than kRunCapSeconds of game time (a quarter of an hour, a long sitting) is
-//     settled early.
+//     settled early; one still going kSettleSeconds after that has stalled (an error).
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "engine/engine.hpp"
 #include "game/map/map_data.hpp"
 #include "sim/nav_grid.hpp"
+
+namespace dawn {
+class Engine;
+}
 
 namespace dawn::sim {
 
 inline constexpr double kGrindSeconds = 40;
 inline constexpr double kRunCapSeconds = 900;
+// Game time a run may take past kRunCapSeconds to settle before it counts as stalled.
+inline constexpr double kSettleSeconds = 600;
 
 struct BossMeeting {
     int boss = 0;          // the boss's level

@@ -75,8 +75,8 @@ void print_by_class(const Options& o, const std::vector<RunRecord>& runs) {
         if (k == 0) continue;
         std::printf("%-8s %5.0f %7.1f %7.1f %7.2f %7.1f %7.1f %8.0f %7.2f %7.1f %7.2f\n", class_name(cls), k,
                     median(levels), wins / k, bosses / k, 100 * home / k, 100 * last / k, median(points),
-                    zone_battles ? walk / zone_battles : 0.0, walk ? 100 * zone_walk / walk : 0.0,
-                    route_battles ? route_walk / route_battles : 0.0);
+                    zone_battles > 0 ? walk / zone_battles : 0.0, walk > 0 ? 100 * zone_walk / walk : 0.0,
+                    route_battles > 0 ? route_walk / route_battles : 0.0);
     }
 }
 

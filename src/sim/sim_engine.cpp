@@ -4,6 +4,9 @@
 #include <map>
 #include <mutex>
 
+#include "engine/log.hpp"
+#include "engine/platform.hpp"
+#include "engine/random.hpp"
 #include "game/common/skill_ids.hpp"
 #include "game/game.hpp"
 #include "game/save/player_savedata.hpp"

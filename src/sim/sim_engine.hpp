@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "sim/watchdog.hpp"
 
 namespace dawn::sim {
 
@@ -32,12 +33,15 @@ std::unique_ptr<Engine> engine_in_battle_scene(std::uint64_t seed, int cls, cons
 std::optional<int> unknown_skill(const std::vector<int>& ids);
 
 // Frames until the predicate holds or `game_seconds` of game time pass; true when it held.
+// Throws StalledRun when the game time stands still (see Watchdog).
 template <class F>
 bool run_until(Engine& e, F done, double game_seconds) {
     const double end = e.time().game_time + game_seconds;
+    Watchdog watchdog(e.time(), game_seconds + 1);
     while (!done()) {
         if (e.time().game_time >= end) return false;
         e.frame(kFrameSeconds);
+        watchdog.frame_done();
     }
     return true;
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <functional>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,16 +44,34 @@ class Progress {
     std::chrono::steady_clock::time_point drawn_{};
 };
 
+// A job that failed, named by its label and number ("runs job 3 of 8: ...").
+struct JobFailed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 // Runs job(i) for every i below `count` on `workers` threads and returns the results in order.
+// The first job to throw stops the others taking new jobs, and its error comes back as
+// JobFailed naming that job (its seed follows from its number).
 template <class Result>
 std::vector<Result> run_jobs(size_t count, int workers, const std::string& label,
                              const std::function<Result(size_t)>& job) {
     std::vector<Result> results(count);
     std::atomic<size_t> next{0};
     Progress progress(label, count);
+    std::mutex failure_mutex;
+    std::string failure;
     auto work = [&] {
         for (size_t i = next++; i < count; i = next++) {
-            results[i] = job(i);
+            try {
+                results[i] = job(i);
+            } catch (const std::exception& error) {
+                std::lock_guard lock(failure_mutex);
+                if (failure.empty())
+                    failure = label + " job " + std::to_string(i + 1) + " of " + std::to_string(count) +
+                              ": " + error.what();
+                next = count;
+                return;
+            }
             progress.done_one();
         }
     };
@@ -60,6 +79,7 @@ std::vector<Result> run_jobs(size_t count, int workers, const std::string& label
     for (int w = 1; w < workers && size_t(w) < count; ++w) threads.emplace_back(work);
     work();
     for (auto& t : threads) t.join();
+    if (!failure.empty()) throw JobFailed(failure);
     return results;
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/frontend.hpp"
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "game/game.hpp"
 #include "game/scenes/scenes.hpp"
 #include "support/run_binary.hpp"

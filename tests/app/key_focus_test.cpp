@@ -10,6 +10,7 @@
 #include "app/frontend.hpp"
 #include "app/key_input.hpp"
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "engine/ui.hpp"
 #include "engine/widgets.hpp"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "engine/ui.hpp"
 #include "engine/widgets.hpp"
 

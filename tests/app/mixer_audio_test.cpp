@@ -19,6 +19,7 @@
 
 #include "app/frontend.hpp"
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "support/run_binary.hpp"
 
 namespace dawn::app {

@@ -10,6 +10,7 @@
 #include "app/script_runner.hpp"
 #include "app/text_dump.hpp"
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "engine/ui.hpp"
 #include "engine/widgets.hpp"
 

@@ -13,6 +13,7 @@
 #include "app/sheet_renderer.hpp"
 #include "app/text_renderer.hpp"
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "engine/ui.hpp"
 #include "engine/widgets.hpp"
 

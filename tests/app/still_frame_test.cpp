@@ -7,6 +7,7 @@
 
 #include "app/frontend.hpp"
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "engine/ui.hpp"
 #include "engine/widgets.hpp"
 

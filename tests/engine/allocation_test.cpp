@@ -8,6 +8,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/physics.hpp"
+#include "engine/sequence.hpp"
 #include "engine/ui.hpp"
 #include "engine/widgets.hpp"
 

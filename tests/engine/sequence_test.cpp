@@ -1,5 +1,8 @@
+#include "engine/sequence.hpp"
+
 #include <gtest/gtest.h>
 
+#include "engine/log.hpp"
 #include "support/probe.hpp"
 
 using namespace dawn;

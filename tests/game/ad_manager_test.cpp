@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/ads.hpp"
+#include "engine/log.hpp"
 #include "engine/ui.hpp"
 #include "game/ads/ad_operations.hpp"
 #include "game/battle/game_manager.hpp"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "game/ads/ad_manager.hpp"
 #include "game/ads/ad_operations.hpp"
 #include "game/settings/settings.hpp"

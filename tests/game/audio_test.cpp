@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/log.hpp"
 #include "engine/widgets.hpp"
 #include "game/audio/audio_setup.hpp"
 #include "game/audio/sound_synth.hpp"
@@ -81,6 +82,27 @@ TEST(AudioPlayer, VolumesComeFromTheRecordLevels) {
         s.player->playclip(2);
         ASSERT_EQ(s.played().size(), 2u);
         EXPECT_FLOAT_EQ(s.played()[1].volume, c.effects);
+    }
+}
+
+TEST(AudioPlayer, TheVolumesGovernEveryEffectAndBothMusicSourcesDuringAChange) {
+    for (int step : {0, 3, 10}) {
+        SCOPED_TRACE(step);
+        AudioScene s(step, step);
+        const float level = float(step) / 10;
+        for (int id = 0; id < kEffectCount; ++id) {
+            s.player->playclip(id);
+            EXPECT_EQ(s.played().back().clip, effect_clips()[size_t(id)]->name) << id;
+            EXPECT_FLOAT_EQ(s.played().back().volume, level) << id;
+        }
+        s.player->play_music(kBossMusic);
+        for (int f = 0; f < 45; ++f) s.engine().frame(1.0f / 60);  // half of the crossfade
+        EXPECT_NEAR(s.player->bgmass->volume() + s.player->bgm_out->volume(), level, 0.02f);
+        // A step changed during the change scales both loops at once.
+        s.w.save().bgm = step / 2;
+        s.call("setvolume");
+        EXPECT_NEAR(s.player->bgmass->volume() + s.player->bgm_out->volume(), float(step / 2) / 10, 0.02f);
+        EXPECT_FLOAT_EQ(s.player->bgmass->volume(), s.player->bgm_out->volume());
     }
 }
 
@@ -220,7 +242,7 @@ Signature signature_of(const AudioClip& c) {
     }
     g.crossings_per_second = float(crossings) / g.seconds;
     g.rms = float(std::sqrt(energy / double(s.size()))) / kFullScale;
-    const size_t window = 441;
+    const size_t window = size_t(c.sample_rate / 100);  // 10 ms
     double loudest = -1;
     for (size_t w = 0; w + window <= s.size(); w += window) {
         double e = 0;
@@ -230,8 +252,8 @@ Signature signature_of(const AudioClip& c) {
             g.loudest_at = float(w) / float(s.size());
         }
     }
-    const size_t span = std::min(s.size(), size_t(4410));
-    for (size_t w = 0; w + span <= s.size(); w += 441) {
+    const size_t span = std::min(s.size(), size_t(c.sample_rate / 10));  // 100 ms
+    for (size_t w = 0; w + span <= s.size(); w += window) {
         double e = 0;
         for (size_t i = w; i < w + span; ++i) e += double(s[i]) * s[i];
         g.loudness = std::max(g.loudness, float(std::sqrt(e / double(span))) / kFullScale);
@@ -249,6 +271,7 @@ bool clearly_different(const Signature& a, const Signature& b) {
 TEST(Synth, DistinctCleanEffects) {
     const auto& clips = effect_clips();
     ASSERT_EQ(clips.size(), size_t(kEffectCount));
+    ASSERT_GE(kEffectCount, 20) << "a sound for every moment of play";
     std::vector<Signature> sigs;
     for (size_t id = 0; id < clips.size(); ++id) {
         SCOPED_TRACE(id);
@@ -286,13 +309,15 @@ TEST(Synth, DistinctCleanEffects) {
 }
 
 TEST(Synth, MusicLoopsAreSeveralSecondsAndSeamless) {
-    for (int track : {kStartMusic, kBattleMusic}) {
+    const int loops[] = {kStartMusic, kBattleMusic, kSecondRegionsMusic, kThirdRegionsMusic, kBossMusic};
+    std::vector<float> loudness;
+    for (int track : loops) {
         SCOPED_TRACE(track);
         const ClipRef& clip = music_clip(track);
         ASSERT_TRUE(clip);
         const auto& s = clip->samples;
         Signature g = signature_of(*clip);
-        EXPECT_EQ(clip->sample_rate, 44100);
+        EXPECT_EQ(clip->sample_rate, 22050) << "the music at half the effects' rate";
         EXPECT_GE(g.seconds, 8.0f);
         EXPECT_LE(g.seconds, 16.0f);
         EXPECT_LT(g.peak, 0.95f);
@@ -303,15 +328,32 @@ TEST(Synth, MusicLoopsAreSeveralSecondsAndSeamless) {
         for (size_t i = 1; i < s.size(); ++i) steps += std::abs(s[i] - s[i - 1]);
         double mean_step = steps / double(s.size() - 1);
         EXPECT_LE(std::abs(s.front() - s.back()), 3 * mean_step);
+        loudness.push_back(g.loudness);
+        for (int other : loops)
+            if (other < track) {
+                EXPECT_NE(music_clip(other)->samples, s) << "like track " << other;
+            }
     }
-    // The music sits under the effects, and the two tracks are alike in loudness.
-    const float start = signature_of(*music_clip(kStartMusic)).loudness;
-    const float battle = signature_of(*music_clip(kBattleMusic)).loudness;
-    for (const auto& effect : effect_clips())
-        EXPECT_LT(std::max(start, battle), signature_of(*effect).loudness * 0.8f);
-    EXPECT_LT(std::max(start, battle) / std::min(start, battle), 1.2f);
-    EXPECT_NE(music_clip(kStartMusic)->samples, music_clip(kBattleMusic)->samples);
-    EXPECT_NE(music_clip(kStartMusic)->name, music_clip(kBattleMusic)->name);
+    // The music sits under the effects, and the loops are alike in loudness.
+    auto [quietest, loudest] = std::minmax_element(loudness.begin(), loudness.end());
+    for (const auto& effect : effect_clips()) EXPECT_LT(*loudest, signature_of(*effect).loudness * 0.8f);
+    EXPECT_LT(*loudest / *quietest, 1.2f);
+    std::vector<std::string> names;
+    for (int track = 0; track < kMusicTracks; ++track) names.push_back(music_clip(track)->name);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::unique(names.begin(), names.end()), names.end());
+}
+
+TEST(Synth, TheVictoryStingIsHeardOnceAndEndsInSilence) {
+    const ClipRef& sting = music_clip(kVictorySting);
+    ASSERT_TRUE(sting);
+    Signature g = signature_of(*sting);
+    EXPECT_GT(g.seconds, 2.0f);
+    EXPECT_LT(g.seconds, 4.0f) << "a sting, not a loop";
+    EXPECT_LT(g.peak, 0.95f);
+    EXPECT_GT(g.rms, 0.03f);
+    EXPECT_LT(std::abs(sting->samples.front()), 0.01f * kFullScale);
+    EXPECT_LT(std::abs(sting->samples.back()), 0.01f * kFullScale);
 }
 
 TEST(Synth, ClipsAreBuiltOnceAndTheSameEveryTime) {
@@ -322,7 +364,7 @@ TEST(Synth, ClipsAreBuiltOnceAndTheSameEveryTime) {
     EXPECT_EQ(music_clip(kBattleMusic).get(), music_clip(kBattleMusic).get());
     EXPECT_EQ(synth_music(kStartMusic)->samples, music_clip(kStartMusic)->samples);
     for (int bad : {-1, kEffectCount}) EXPECT_FALSE(synth_effect(bad)) << bad;
-    for (int bad : {-1, 2}) {
+    for (int bad : {-1, kMusicTracks}) {
         EXPECT_FALSE(synth_music(bad)) << bad;
         EXPECT_FALSE(music_clip(bad)) << bad;
     }

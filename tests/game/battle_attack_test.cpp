@@ -4,6 +4,8 @@
 #include <climits>
 #include <functional>
 
+#include "engine/log.hpp"
+#include "engine/random.hpp"
 #include "support/battle_fixture.hpp"
 
 using namespace dawn;

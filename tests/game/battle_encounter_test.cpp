@@ -6,6 +6,8 @@
 #include <set>
 
 #include "engine/format.hpp"
+#include "engine/log.hpp"
+#include "engine/random.hpp"
 #include "engine/ui.hpp"
 #include "support/battle_fixture.hpp"
 

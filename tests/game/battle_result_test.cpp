@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "engine/random.hpp"
 #include "game/map/meetEmemyZone.hpp"
 #include "support/battle_fixture.hpp"
 

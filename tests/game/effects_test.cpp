@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "engine/widgets.hpp"
 #include "game/audio/audio_setup.hpp"
 #include "game/ui/animation_closeme.hpp"

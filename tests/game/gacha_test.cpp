@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "engine/log.hpp"
+#include "engine/random.hpp"
 #include "game/skills/gacha_tiers.hpp"
 #include "game/start_fixture.hpp"
 

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.hpp"
+#include "engine/platform.hpp"
 #include "game/map/world_map.hpp"
 #include "support/run_binary.hpp"
 

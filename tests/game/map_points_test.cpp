@@ -2,6 +2,7 @@
 // the exit, bosses' portals, and objects that are not the player.
 #include <gtest/gtest.h>
 
+#include "engine/log.hpp"
 #include "engine/physics.hpp"
 #include "game/map/meetEmemyZone.hpp"
 #include "game/map/roadobject.hpp"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "engine/widgets.hpp"
 #include "game/battle/enemy_onmap.hpp"
 #include "game/game.hpp"

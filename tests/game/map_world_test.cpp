@@ -9,6 +9,7 @@
 #include <set>
 
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "engine/physics.hpp"
 #include "engine/widgets.hpp"
 #include "game/battle/game_manager.hpp"

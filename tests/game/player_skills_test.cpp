@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/log.hpp"
 #include "support/player_fixture.hpp"
 
 using namespace dawn;

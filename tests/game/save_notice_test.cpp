@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "engine/platform.hpp"
 #include "start_fixture.hpp"
 
 using namespace dawn;

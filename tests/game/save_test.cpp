@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
+#include "engine/log.hpp"
+#include "engine/platform.hpp"
 #include "game/flow/functionbattlescene.hpp"
 #include "support/game_fixture.hpp"
 

@@ -2,6 +2,7 @@
 // error line when the scene is built, so building each scene in each language finds it.
 #include <gtest/gtest.h>
 
+#include "engine/log.hpp"
 #include "engine/widgets.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/scenes/scenes.hpp"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/log.hpp"
+#include "engine/random.hpp"
 #include "engine/widgets.hpp"
 #include "game/skills/skills_.hpp"
 #include "support/game_fixture.hpp"

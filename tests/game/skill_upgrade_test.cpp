@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/log.hpp"
 #include "engine/ui.hpp"
 #include "game/skills/upgradeskill_slot.hpp"
 #include "game/start_fixture.hpp"

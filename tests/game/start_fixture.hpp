@@ -9,6 +9,8 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "engine/platform.hpp"
 #include "engine/widgets.hpp"
 #include "game/game.hpp"
 #include "game/save/player_savedata.hpp"

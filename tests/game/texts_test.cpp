@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/log.hpp"
 #include "game/ui/localized_label.hpp"
 #include "game/ui/text_table.hpp"
 #include "support/game_fixture.hpp"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/random.hpp"
 #include "game/battle/enemy_data_.hpp"
 #include "game/battle/enemy_onmap.hpp"
 #include "game/battle/game_manager.hpp"

@@ -2,6 +2,7 @@
 // equipped skills and language, the shipped catalogue, and player_data_ with its labels.
 #pragma once
 
+#include "engine/log.hpp"
 #include "engine/widgets.hpp"
 #include "game/audio/audio_setup.hpp"
 #include "game/battle/game_manager.hpp"

@@ -1,6 +1,8 @@
 #include "game/ads/ad_manager.hpp"
 
+#include "engine/engine.hpp"
 #include "engine/format.hpp"
+#include "engine/log.hpp"
 #include "game/common/language.hpp"
 #include "game/save/player_savedata.hpp"
 
@@ -68,9 +70,8 @@ void ad_manager::LoadRewardedAd() {
     if (!sdk) return;
     sdk->load_rewarded(_adUnitId_rewarded, new_request(),
                        on_main<std::shared_ptr<RewardedAd>, std::optional<AdError>>(
-                           [this](std::shared_ptr<RewardedAd> ad, std::optional<AdError> error) {
-                               rewarded_loaded(ad, error);
-                           }));
+                           [this](const std::shared_ptr<RewardedAd>& ad,
+                                  const std::optional<AdError>& error) { rewarded_loaded(ad, error); }));
 }
 
 void ad_manager::rewarded_loaded(const std::shared_ptr<RewardedAd>& ad, const std::optional<AdError>& error) {
@@ -88,7 +89,7 @@ void ad_manager::rewarded_loaded(const std::shared_ptr<RewardedAd>& ad, const st
 
 void ad_manager::RegisterEventHandlers(const std::shared_ptr<RewardedAd>& ad) {
     if (!ad) return;
-    ad->on_paid = on_main<std::int64_t, std::string>([this](std::int64_t value, std::string currency) {
+    ad->on_paid = on_main<std::int64_t, std::string>([this](std::int64_t value, const std::string& currency) {
         log(fill_args("Rewarded ad paid {0} {1}.", int_text(value), currency));
     });
     ad->on_impression_recorded = on_main([this] { rewarded_impression(); });
@@ -98,7 +99,7 @@ void ad_manager::RegisterEventHandlers(const std::shared_ptr<RewardedAd>& ad) {
         log("Rewarded ad full screen content closed.");
         LoadRewardedAd();
     });
-    ad->on_full_screen_failed = on_main<AdError>([this](AdError error) {
+    ad->on_full_screen_failed = on_main<AdError>([this](const AdError& error) {
         LoadRewardedAd();
         log_error("Rewarded ad failed to open full screen content with error : " + error.text());
     });
@@ -107,7 +108,7 @@ void ad_manager::RegisterEventHandlers(const std::shared_ptr<RewardedAd>& ad) {
 void ad_manager::ShowRewardedAd() {
     AdSdk* sdk = engine().ads();
     if (!sdk || !_rewardedAd || !sdk->can_show(*_rewardedAd)) return;
-    sdk->show(_rewardedAd, on_main<Reward>([this](Reward reward) {
+    sdk->show(_rewardedAd, on_main<Reward>([this](const Reward& reward) {
                   log(fill_args("Rewarded ad rewarded the user. Type: {0}, amount: {1}.", reward.type,
                                 float_text(float(reward.amount))));
               }));
@@ -150,12 +151,13 @@ void ad_manager::ListenToAdEvents() {
         auto b = view.lock();
         log("Banner view loaded an ad with response : " + (b ? text_of(b->response_info()) : ""));
     });
-    banner.on_load_failed = on_main<AdError>([this](AdError error) {
+    banner.on_load_failed = on_main<AdError>([this](const AdError& error) {
         log_error("Banner view failed to load an ad with error : " + error.text());
     });
-    banner.on_paid = on_main<std::int64_t, std::string>([this](std::int64_t value, std::string currency) {
-        log(fill_args("Banner view paid {0} {1}.", int_text(value), currency));
-    });
+    banner.on_paid =
+        on_main<std::int64_t, std::string>([this](std::int64_t value, const std::string& currency) {
+            log(fill_args("Banner view paid {0} {1}.", int_text(value), currency));
+        });
     banner.on_impression_recorded = on_main([this] { log("Banner view recorded an impression."); });
     banner.on_clicked = on_main([this] { log("Banner view was clicked."); });
     banner.on_full_screen_opened = on_main([this] { log("Banner view full screen content opened."); });

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/ads.hpp"
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
 
 namespace dawn::game {
 

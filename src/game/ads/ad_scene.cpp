@@ -1,4 +1,5 @@
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "game/ads/ad_manager.hpp"
 #include "game/ads/ad_operations.hpp"
 #include "game/settings/settings.hpp"

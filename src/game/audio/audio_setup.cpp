@@ -1,5 +1,6 @@
 #include "game/audio/audio_setup.hpp"
 
+#include "engine/engine.hpp"
 #include "engine/widgets.hpp"
 #include "game/audio/sound_synth.hpp"
 
@@ -14,8 +15,12 @@ audiomanager_& build_audiomanager(Engine& engine, int music_track) {
     music.play_on_awake = true;
     music.clip = music_clip(music_track);
     manager.bgmass.reset(&music);
-    manager.mainpage_bgm = music_clip(0);
-    manager.battlepage_bgm = music_clip(1);
+    manager.place_music = music_track;
+    auto& fading = engine.create("bgm_out", &player).add<AudioSource>();
+    fading.loop = true;
+    manager.bgm_out.reset(&fading);
+    manager.mainpage_bgm = music_clip(kStartMusic);
+    manager.battlepage_bgm = music_clip(kBattleMusic);
     manager.sfxclip = effect_clips();
     return manager;
 }

@@ -2,16 +2,19 @@
 // the operations of the audio player.
 #pragma once
 
-#include "engine/engine.hpp"
+#include "engine/registry.hpp"
 #include "game/audio/audiomanager_.hpp"
+#include "game/audio/music_tracks.hpp"
+
+namespace dawn {
+class Engine;
+}
 
 namespace dawn::game {
 
-inline constexpr int kStartMusic = 0;   // the start page's loop
-inline constexpr int kBattleMusic = 1;  // the battle page's loop
-
 // Creates "audiomanager_" (effect source and the audio player) with a child "bgm" whose
-// source loops `music_track` from the first frame.
+// source loops `music_track` from the first frame, and a child "bgm_out" for the music that
+// fades out when the music changes.
 audiomanager_& build_audiomanager(dawn::Engine& engine, int music_track);
 
 // audiomanager_.playclip / setvolume.

@@ -1,5 +1,7 @@
 #include "game/audio/audiomanager_.hpp"
 
+#include "engine/engine.hpp"
+
 namespace dawn::game {
 
 void audiomanager_::start() {
@@ -7,11 +9,13 @@ void audiomanager_::start() {
     pdata.reset(engine().find<player_savedata>());
     setvolume();
     canplay = true;
+    now_track_ = place_music;
 }
 
 void audiomanager_::setvolume() {
     if (!pdata) return;
-    if (bgmass) bgmass->set_volume(static_cast<float>(pdata->bgm) / 10.0f);
+    music_level_ = static_cast<float>(pdata->bgm) / 10.0f;
+    apply_music_volume();
     if (ass) ass->set_volume(static_cast<float>(pdata->sfx) / 10.0f);
 }
 

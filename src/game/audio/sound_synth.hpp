@@ -1,20 +1,22 @@
-// The game's sounds, made by our own synthesizer: thirteen short effects and two music loops,
-// 44100 Hz mono 16-bit. Built from oscillators, envelopes and filtered noise; deterministic.
+// The game's sounds, made by our own synthesizer: the effects (44100 Hz) and the music
+// (22050 Hz: five loops and a sting), mono 16-bit. Built from oscillators, envelopes and
+// filtered noise; deterministic. The effects are made at start; a music track when it is first
+// asked for, so a session holds only the music it played.
 #pragma once
 
 #include <vector>
 
 #include "engine/audio.hpp"
+#include "game/audio/music_tracks.hpp"
 #include "game/audio/sound_effect.hpp"
 
 namespace dawn::game {
 
-inline constexpr int kMusicTracks = 2;  // 0 the start page, 1 the battle page
-
 // The clip of an effect id (SoundEffect), made afresh each call; none for an id outside
 // 0 to kEffectCount - 1.
 dawn::ClipRef synth_effect(int id);
-// A loop that can repeat without a seam; none for a track outside 0-1.
+// A track (music_tracks.hpp): a loop that repeats without a seam, or the sting; none for a
+// track outside 0 to kMusicTracks - 1.
 dawn::ClipRef synth_music(int track);
 
 // The same, built once per process and shared: at the first call, on the calling thread,

@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
 #include "engine/widgets.hpp"
 
 namespace dawn::game {

@@ -1,5 +1,6 @@
 #include "game/battle/battle_moments.hpp"
 
+#include "engine/engine.hpp"
 #include "engine/format.hpp"
 #include "game/audio/audiomanager_.hpp"
 #include "game/audio/sound_effect.hpp"

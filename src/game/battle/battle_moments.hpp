@@ -4,7 +4,8 @@
 
 #include <map>
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
 #include "engine/widgets.hpp"
 #include "game/ui/moment_card.hpp"
 #include "game/ui/three_texts.hpp"

@@ -2,7 +2,7 @@
 // every battle start.
 #pragma once
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
 
 namespace dawn::game {
 

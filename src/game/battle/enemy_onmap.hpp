@@ -2,7 +2,8 @@
 // boss flag and bonuses.
 #pragma once
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
 
 namespace dawn::game {
 

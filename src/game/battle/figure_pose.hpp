@@ -3,7 +3,9 @@
 // screen fade). The game's rules only play states; this shows them.
 #pragma once
 
-#include "engine/engine.hpp"
+#include "engine/math.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
 #include "engine/widgets.hpp"
 
 namespace dawn::game {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "engine/sequence.hpp"
 #include "engine/widgets.hpp"
 #include "game/audio/sound_effect.hpp"
 #include "game/battle/hit_rules.hpp"

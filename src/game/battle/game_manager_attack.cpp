@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/format.hpp"
+#include "engine/log.hpp"
+#include "engine/random.hpp"
 #include "game/battle/battle_lines.hpp"
 #include "game/battle/enemy_data_.hpp"
 #include "game/battle/game_manager.hpp"
@@ -92,6 +94,7 @@ Sequence game_manager::enemy_GetHurt_(int damage, bool playercrit) {
     std::string line = battle_line(BattleLine::player_hit, log_language(), damage);
     add_battleData(playercrit ? kCritPrefix + line : line);
     play_sound(SoundEffect::enemy_hit);
+    if (playercrit) play_sound(SoundEffect::crit);
     co_await wait(kHitSeconds);
     if (edata && edata->enemyCurHp <= 0)
         start_sequence(Enemy_dead_());

@@ -4,7 +4,11 @@
 #include <cstdint>
 
 #include "engine/format.hpp"
+#include "engine/log.hpp"
 #include "engine/physics.hpp"
+#include "engine/random.hpp"
+#include "game/audio/audiomanager_.hpp"
+#include "game/audio/music_tracks.hpp"
 #include "game/battle/battle_lines.hpp"
 #include "game/battle/battle_moments.hpp"
 #include "game/battle/enemy_data_.hpp"
@@ -136,8 +140,10 @@ void game_manager::StartBattle(bool extraplus) {
     arlet_count = false;
     meetingenemy = false;
     if (auto* b = battle_Page.get()) b->set_active(true);
-    if (bossfight)
+    if (bossfight) {
         if (auto* intro = engine().find<boss_intro>()) intro->show(enemyLv);
+        if (aum) aum->fight_music(kBossMusic);
+    }
     battle_ing = true;
     if (player_mov)
         if (auto* body = player_mov->rig.get()) body->set_velocity({0, 0});

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/format.hpp"
+#include "engine/random.hpp"
+#include "engine/sequence.hpp"
 #include "game/battle/battle_lines.hpp"
 #include "game/battle/enemy_data_.hpp"
 #include "game/battle/game_manager.hpp"
@@ -21,7 +23,10 @@ void game_manager::enemyTurn() {
     if (playerDead || !pdata || !edata) return;
     enemycombo += 1;
     const EnemyHit hit = compute_enemy_hit(*pdata, edata->enemyAttack);
-    if (hit.absorbed) skill43_吸收減傷值 += *hit.absorbed;
+    if (hit.absorbed) {
+        skill43_吸收減傷值 += *hit.absorbed;
+        play_sound(SoundEffect::absorbed);
+    }
     if (bossfight)
         if (auto* boss = boss_figure(enemyLv))
             if (GameObject* o = boss->get())
@@ -62,6 +67,7 @@ Sequence game_manager::player_GetHurt_(int damage, int origindmg) {
             co_return;
         }
         playerHP_change();
+        play_sound(SoundEffect::revival);
         start_sequence(battlePhase());
         co_return;
     }
@@ -76,6 +82,7 @@ Sequence game_manager::player_GetHurt_(int damage, int origindmg) {
         enemyHP_change();
         呼叫一般傷害特效(static_cast<float>(reflected));
         add_battleData(battle_line(BattleLine::reflected, log_language(), reflected));
+        play_sound(SoundEffect::reflected);
         if (e.enemyCurHp <= 0) {
             start_sequence(Enemy_dead_());
             co_return;

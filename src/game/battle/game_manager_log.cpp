@@ -1,5 +1,6 @@
 // The battle log: the five newest lines, oldest on the first row.
 #include "engine/format.hpp"
+#include "engine/sequence.hpp"
 #include "game/battle/battle_lines.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/common/language.hpp"

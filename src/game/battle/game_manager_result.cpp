@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "engine/format.hpp"
+#include "game/audio/audiomanager_.hpp"
 #include "game/battle/battle_lines.hpp"
 #include "game/battle/battle_moments.hpp"
 #include "game/battle/enemy_data_.hpp"
@@ -53,6 +54,7 @@ void game_manager::Player_dead() { start_sequence(Player_dead_()); }
 
 Sequence game_manager::Enemy_dead_() {
     play_sound(SoundEffect::enemy_defeated);
+    if (aum) aum->end_fight_music(true);  // a boss's loop gives way to the victory sting
     if (enemy_onmap* beaten = currentBoss.get()) engine().destroy(beaten->object());
     enemydead = true;
     wintime = add_saturating(wintime, 1);
@@ -90,6 +92,8 @@ Sequence game_manager::Enemy_dead_() {
 
 Sequence game_manager::Player_dead_() {
     add_battleData(battle_line(BattleLine::defeat, log_language()));
+    play_sound(SoundEffect::player_defeated);
+    if (aum) aum->end_fight_music(false);
     playerDead = true;
     co_await wait(kDefeatSeconds);
     closeallenemy();

@@ -1,6 +1,7 @@
 // Who acts next: two speed pools drained by the opponent's speed times the streak length.
 #include <algorithm>
 
+#include "engine/sequence.hpp"
 #include "game/battle/battle_lines.hpp"
 #include "game/battle/enemy_data_.hpp"
 #include "game/battle/game_manager.hpp"

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/engine.hpp"
+#include "engine/math.hpp"
+#include "engine/object.hpp"
 #include "engine/widgets.hpp"
 
 namespace dawn::game {

@@ -1,5 +1,6 @@
 #include "game/flow/functionbattlescene.hpp"
 
+#include "engine/engine.hpp"
 #include "game/save/player_savedata.hpp"
 
 namespace dawn::game {

@@ -1,5 +1,7 @@
 #include "game/flow/quit_confirm.hpp"
 
+#include "engine/engine.hpp"
+
 namespace dawn::game {
 
 bool quit_confirm::ask() {

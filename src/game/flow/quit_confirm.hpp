@@ -2,7 +2,8 @@
 // during a run, closing the window asks whether to leave the run, whose progress is then lost.
 #pragma once
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
 
 namespace dawn::game {
 

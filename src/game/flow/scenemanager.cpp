@@ -1,5 +1,7 @@
 #include "game/flow/scenemanager.hpp"
 
+#include "engine/engine.hpp"
+
 namespace dawn::game {
 
 void scenemanager::start() {

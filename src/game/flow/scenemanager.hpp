@@ -1,7 +1,8 @@
 // Changes scenes: the logo's timed hand-over to the start scene, and goScene for controls.
 #pragma once
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
+#include "engine/sequence.hpp"
 
 namespace dawn::game {
 

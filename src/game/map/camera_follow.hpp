@@ -1,7 +1,8 @@
 // The map camera: trails its target every frame along a spherical interpolation.
 #pragma once
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
 
 namespace dawn::game {
 

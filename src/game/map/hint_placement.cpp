@@ -1,5 +1,6 @@
 #include "game/map/hint_placement.hpp"
 
+#include "engine/engine.hpp"
 #include "engine/widgets.hpp"
 
 namespace dawn::game {

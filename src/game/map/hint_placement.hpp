@@ -4,8 +4,9 @@
 
 #include <vector>
 
-#include "engine/engine.hpp"
 #include "engine/math.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
 
 namespace dawn::game {
 

@@ -1,3 +1,12 @@
+// Reads the world map of game/map/map_data.hpp from its JSON: every value checked, a damaged
+// file refused with a message that says where and what.
+//
+// Index of this file (each section opens with a banner comment):
+//   checked reading   bounds, messages, a JSON object's fields checked
+//   tilesets          the tilesets and the tile ids they hold
+//   tile layers       tile layers and the walls merged from the collision layer
+//   objects           the objects, their properties and the references between them
+//   the map           the whole file, and MapData's look-ups
 #include "game/map/map_data.hpp"
 
 #include <cmath>
@@ -13,6 +22,8 @@ namespace dawn::game {
 namespace {
 
 using json = nlohmann::json;
+
+// ------------------------------------------------------------- checked reading
 
 // Bounds that keep a damaged file from asking for huge allocations.
 constexpr int kMaxTiles = 1024;          // map width or height, in tiles
@@ -100,7 +111,7 @@ class Fields {
         return v.get<std::string>();
     }
     std::string text_or(const char* key, std::string fallback) const {
-        return find(key) ? text(key) : fallback;
+        return find(key) ? text(key) : std::move(fallback);
     }
     bool flag_or(const char* key, bool fallback) const {
         const json* v = find(key);
@@ -461,6 +472,8 @@ void check_references(MapData& map) {
                  ", which the map does not have");
     }
 }
+
+// --------------------------------------------------------------------- the map
 
 void read_map(const json& doc, const TilesetReader& read_file, MapData& map) {
     Fields root(doc, "the map");

@@ -1,7 +1,7 @@
 // An encounter zone: inside it random encounters of the zone's level can happen.
 #pragma once
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
 
 namespace dawn::game {
 

@@ -2,8 +2,11 @@
 // it faces the character, drives its "Run" flag and tells the controller whether it moves.
 #pragma once
 
-#include "engine/engine.hpp"
+#include "engine/math.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
 #include "engine/physics.hpp"
+#include "engine/sequence.hpp"
 #include "engine/widgets.hpp"
 #include "game/battle/map_walker.hpp"
 

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/format.hpp"
+#include "game/audio/audiomanager_.hpp"
+#include "game/audio/music_tracks.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/map/tppoint.hpp"
 
@@ -15,6 +17,11 @@ const region_names::Region* region_names::region_at(Vec2 p) const {
             std::fabs(p.y - r.area.centre.y) <= r.area.size.y / 2)
             return &r;
     return nullptr;
+}
+
+int region_names::region_set_music(const Region& r) const {
+    const size_t set = size_t(&r - regions.data()) / kRegionsPerSet;
+    return kRegionSetMusic[std::min(set, kRegionSetMusic.size() - 1)];
 }
 
 bool region_names::seen(const std::string& key) const {
@@ -42,10 +49,13 @@ void region_names::update() {
     const Region* here = p ? region_at(p->position()) : nullptr;
     if (here == current_) return;
     current_ = here;
+    auto* audio = engine().find<audiomanager_>();
+    if (audio && here) audio->play_music(region_set_music(*here));
     if (!here || std::find(seen_.begin(), seen_.end(), here) != seen_.end()) return;
     seen_.push_back(here);
     if (Label* l = arrival_name.get()) l->set_text(here->name.in(language));
     if (moment_card* c = arrival_card.get()) c->show();
+    if (audio) audio->play(SoundEffect::region_arrival);
 }
 
 }  // namespace dawn::game

@@ -1,11 +1,14 @@
 // The regions of the map by name: the first arrival in a region during a run shows its name,
-// and a beaten boss's portal, once the map is back, shows a card naming where it leads.
+// and a beaten boss's portal, once the map is back, shows a card naming where it leads. Each
+// set of three regions has its loop: entering one changes the music.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "engine/engine.hpp"
+#include "engine/math.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
 #include "engine/widgets.hpp"
 #include "game/battle/map_walker.hpp"
 #include "game/map/map_data.hpp"
@@ -36,6 +39,10 @@ class region_names : public Behaviour, public portal_watcher {
     const Region* region_at(Vec2 p) const;
     // Whether the region was arrived in during this run.
     bool seen(const std::string& key) const;
+    // The music of the region's set: the regions in the map's order, three to a loop (the
+    // last loop for any past the ninth).
+    static constexpr size_t kRegionsPerSet = 3;
+    int region_set_music(const Region& r) const;
 
   private:
     const Region* current_ = nullptr;

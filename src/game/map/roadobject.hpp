@@ -1,7 +1,8 @@
 // A hint area of the map: shows its tip while the player stands inside.
 #pragma once
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
 #include "engine/physics.hpp"
 
 namespace dawn::game {

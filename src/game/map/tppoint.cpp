@@ -1,6 +1,7 @@
 #include "game/map/tppoint.hpp"
 
 #include "engine/physics.hpp"
+#include "game/audio/audiomanager_.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/map/player_movement.hpp"
 
@@ -15,6 +16,7 @@ void tppoint::start() { thispoint.reset(&object()); }
 void tppoint::on_trigger_enter(GameObject& other) {
     if (other.tag() != "Player") return;
     if (pointstate == tppointState::gameclear) {
+        if (auto* audio = engine().find<audiomanager_>()) audio->play(SoundEffect::gate);
         if (auto* gm = engine().find<game_manager>()) gm->EndGameResult();
     } else if (pointstate == tppointState::tp) {
         teleport(other);
@@ -36,6 +38,7 @@ void tppoint::teleport(GameObject& player) {
     else
         player.set_position(to);
     mov->movecooldown(kArrivalPause);
+    if (auto* audio = engine().find<audiomanager_>()) audio->play(SoundEffect::teleport);
     if (auto* gm = engine().find<game_manager>()) gm->calltransition_anim();
     mov->can_transmit = false;
 }

@@ -2,7 +2,8 @@
 // the run.
 #pragma once
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
 #include "game/map/tppoint_state.hpp"
 
 namespace dawn::game {

@@ -5,8 +5,11 @@
 #include <optional>
 #include <utility>
 
+#include "engine/engine.hpp"
 #include "engine/format.hpp"
+#include "engine/log.hpp"
 #include "engine/physics.hpp"
+#include "engine/platform.hpp"
 #include "engine/widgets.hpp"
 #include "game/battle/enemy_onmap.hpp"
 #include "game/map/camera_follow.hpp"

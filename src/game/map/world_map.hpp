@@ -6,8 +6,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/engine.hpp"
+#include "engine/math.hpp"
+#include "engine/object.hpp"
 #include "game/map/map_data.hpp"
+
+namespace dawn {
+class Engine;
+}
 
 namespace dawn::game {
 

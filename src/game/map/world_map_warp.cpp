@@ -1,12 +1,14 @@
 #include "game/map/world_map_warp.hpp"
 
+#include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "game/map/camera_follow.hpp"
 #include "game/map/player_movement.hpp"
 #include "game/map/tppoint.hpp"
 
 namespace dawn::game {
 
-void world_map_warp::warp(std::string target) {
+void world_map_warp::warp(std::string target) {  // NOLINT(performance-unnecessary-value-param): as declared
     Engine& e = engine();
     if (!e.services().developer) {
         e.log().log_error("world_map.warp is a developer tool: start with --developer");

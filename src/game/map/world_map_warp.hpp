@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
+#include "engine/registry.hpp"
 
 namespace dawn::game {
 
@@ -13,7 +14,8 @@ class world_map_warp : public Behaviour {
   public:
     // Onto the object named `target` (a zone, a hint, a point, a map enemy); the camera goes
     // along at once. Landing on a teleport point counts as an arrival: it arms, never sends.
-    void warp(std::string target);
+    void warp(std::string target);  // NOLINT(performance-unnecessary-value-param): operations take their
+                                    // argument by value
 };
 
 void register_map_operations(Registry& r);

@@ -1,4 +1,5 @@
 #include "engine/format.hpp"
+#include "engine/log.hpp"
 #include "game/common/language.hpp"
 #include "game/player/active_effects.hpp"
 #include "game/player/player_data_.hpp"

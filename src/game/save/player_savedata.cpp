@@ -6,7 +6,10 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "engine/engine.hpp"
 #include "engine/format.hpp"
+#include "engine/log.hpp"
+#include "engine/platform.hpp"
 #include "game/common/skill_ids.hpp"
 
 namespace dawn::game {

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
 #include "game/common/characterclass.hpp"
 #include "game/save/skill_catalogue_size.hpp"
 

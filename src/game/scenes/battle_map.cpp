@@ -2,6 +2,7 @@
 // with the six class characters, and the camera that follows it.
 #include <string>
 
+#include "engine/log.hpp"
 #include "engine/physics.hpp"
 #include "game/battle/enemy_onmap.hpp"
 #include "game/battle/game_manager.hpp"

@@ -4,6 +4,7 @@
 // defeat card over everything but the screen transition.
 #include "game/battle/battle_moments.hpp"
 
+#include "engine/engine.hpp"
 #include "game/map/player_movement.hpp"
 #include "game/map/region_names.hpp"
 #include "game/scenes/battle_parts.hpp"

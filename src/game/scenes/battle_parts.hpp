@@ -1,10 +1,14 @@
 // The pieces of the battle scene, built in this order by build_battle_scene.
 #pragma once
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
 #include "engine/widgets.hpp"
 #include "game/map/map_scale.hpp"
 #include "game/map/world_map.hpp"
+
+namespace dawn {
+class Engine;
+}
 
 namespace dawn::game {
 

@@ -129,7 +129,8 @@ GameObject& make_effect(Engine& e, GameObject& parent, const std::string& name, 
 // effect sheet) may flash once where it appears, behind it.
 Template floating_text(Color color, int font, std::string fixed_text, std::string burst = "") {
     Template t;
-    t.build = [color, font, fixed_text, burst](Engine& e, GameObject* parent) -> GameObject& {
+    t.build = [color, font, fixed_text = std::move(fixed_text), burst = std::move(burst)](
+                  Engine& e, GameObject* parent) -> GameObject& {
         GameObject& root = e.create("floating_number", parent);
         Animator& a = root.add<Animator>();
         a.states.push_back({"float", 0.7f, false, "animation_destroyme.destroyme", ""});

@@ -1,3 +1,4 @@
+#include "engine/engine.hpp"
 #include "game/flow/scenemanager.hpp"
 #include "game/scenes/scenes.hpp"
 #include "game/ui/ui_builders.hpp"

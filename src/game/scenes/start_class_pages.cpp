@@ -3,7 +3,10 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "engine/engine.hpp"
 #include "engine/format.hpp"
+#include "engine/log.hpp"
+#include "engine/platform.hpp"
 #include "game/player/class_table.hpp"
 #include "game/scenes/start_parts.hpp"
 #include "game/start/classselection.hpp"

@@ -1,3 +1,4 @@
+#include "engine/engine.hpp"
 #include "game/scenes/start_parts.hpp"
 #include "game/skills/Gatcha_skill_slot.hpp"
 #include "game/skills/skill_controller_startscene.hpp"
@@ -142,6 +143,7 @@ void build_gacha_screen(StartScene& s, GameObject& panel, GameObject& skill_pane
     grid.fitX = grid.fitY = true;
     grid.spacing = {14, 14};
     std::vector<GameObject*> slots;
+    slots.reserve(10);
     for (int k = 0; k < 10; ++k) slots.push_back(&make_card(s, holder, c, k));
     grid.layout();
     for (GameObject* o : slots) o->set_active(false);

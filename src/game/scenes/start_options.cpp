@@ -1,3 +1,4 @@
+#include "engine/engine.hpp"
 #include "game/flow/quit_confirm.hpp"
 #include "game/scenes/start_parts.hpp"
 #include "game/skills/pdata_startscene.hpp"

@@ -6,8 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.hpp"
+#include "engine/math.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
 #include "engine/widgets.hpp"
+
+namespace dawn {
+class Engine;
+}
 
 namespace dawn::game {
 

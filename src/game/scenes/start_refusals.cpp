@@ -1,6 +1,7 @@
 // The controls of the start scene that can be refused say why when tapped or focused: a buy
 // or a draw the balance does not cover tells how many points are missing, the start control
 // of a locked class asks for the purchase first.
+#include "engine/engine.hpp"
 #include "engine/format.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/scenes/start_parts.hpp"

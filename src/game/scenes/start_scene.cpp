@@ -1,3 +1,4 @@
+#include "engine/engine.hpp"
 #include "game/audio/audio_setup.hpp"
 #include "game/flow/scenemanager.hpp"
 #include "game/scenes/scenes.hpp"

@@ -1,3 +1,4 @@
+#include "engine/engine.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/scenes/start_parts.hpp"
 #include "game/skills/skill_controller_startscene.hpp"

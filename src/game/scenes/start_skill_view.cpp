@@ -3,6 +3,7 @@
 // the chosen slot, and what an upgrade made.
 #include <memory>
 
+#include "engine/engine.hpp"
 #include "engine/format.hpp"
 #include "game/common/skill_ids.hpp"
 #include "game/save/player_savedata.hpp"

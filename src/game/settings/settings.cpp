@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "engine/platform.hpp"
 
 namespace dawn::game {

@@ -5,7 +5,10 @@
 
 #include <string>
 
-#include "engine/engine.hpp"
+#include "engine/math.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
+#include "engine/sequence.hpp"
 #include "engine/widgets.hpp"
 
 namespace dawn::game {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/engine.hpp"
 #include "engine/format.hpp"
 #include "game/audio/audiomanager_.hpp"
 #include "game/audio/sound_effect.hpp"

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
+#include "engine/sequence.hpp"
 #include "engine/widgets.hpp"
 
 namespace dawn::game {

@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "engine/engine.hpp"
 #include "engine/format.hpp"
+#include "engine/log.hpp"
 #include "game/common/skill_ids.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/skills/pdata_startscene.hpp"

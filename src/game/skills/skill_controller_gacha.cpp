@@ -1,6 +1,9 @@
 #include <algorithm>
 
+#include "engine/engine.hpp"
 #include "engine/format.hpp"
+#include "engine/log.hpp"
+#include "engine/random.hpp"
 #include "game/audio/audiomanager_.hpp"
 #include "game/common/language.hpp"
 #include "game/common/skill_ids.hpp"
@@ -27,16 +30,18 @@ void refresh_balance(Engine& e) {
     if (auto* panel = e.find<pdata_startscene>()) panel->checkskillpoint();
 }
 
-// Each tier's colour tag in the ten-draw's results and the colour of its card, by rank.
+// Each tier's colour tag in the ten-draw's results, the colour of its card and the sound of its
+// reveal, by rank.
 struct DrawTier {
     const char* tag;
     Color colour;
+    SoundEffect sound;
 };
-constexpr DrawTier kPassiveI{"<color=#FFFFFF>", {255, 255, 255, 255}};
-constexpr DrawTier kPassiveII{"<color=#79FF79>", {121, 255, 121, 255}};
-constexpr DrawTier kActiveC{"<color=#FFED97>", {255, 237, 151, 255}};
-constexpr DrawTier kPassiveIII{"<color=#7D7DFF>", {125, 125, 255, 255}};
-constexpr DrawTier kActiveB{"<color=#FF359A>", {255, 53, 154, 255}};
+constexpr DrawTier kPassiveI{"<color=#FFFFFF>", {255, 255, 255, 255}, SoundEffect::gacha_I};
+constexpr DrawTier kPassiveII{"<color=#79FF79>", {121, 255, 121, 255}, SoundEffect::gacha_II};
+constexpr DrawTier kActiveC{"<color=#FFED97>", {255, 237, 151, 255}, SoundEffect::gacha_C};
+constexpr DrawTier kPassiveIII{"<color=#7D7DFF>", {125, 125, 255, 255}, SoundEffect::gacha_III};
+constexpr DrawTier kActiveB{"<color=#FF359A>", {255, 53, 154, 255}, SoundEffect::gacha_B};
 constexpr const DrawTier* kByRank[] = {&kPassiveI, &kPassiveII, &kActiveC, &kPassiveIII, &kActiveB};
 constexpr int kRankI = static_cast<int>(GachaTier::passive_I);
 
@@ -109,7 +114,7 @@ void skill_controller_startscene::flourish_best() {
                 any = true;
             }
     if (any)
-        if (auto* audio = engine().find<audiomanager_>()) audio->playclip(kFlourishSound);
+        if (auto* audio = engine().find<audiomanager_>()) audio->play(kByRank[best]->sound);
 }
 
 void skill_controller_startscene::enable_draws_by_balance() {
@@ -210,6 +215,7 @@ void skill_controller_startscene::oneGatcha() {
     if (first) {
         dress_card(*first, passive, index, static_cast<int>(tier), !owned(passive, index));
         set_result(*first, passive, index, "");
+        if (auto* audio = engine().find<audiomanager_>()) audio->play(kByRank[static_cast<int>(tier)]->sound);
     }
     ++count;
     record->Save();

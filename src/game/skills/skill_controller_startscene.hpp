@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
+#include "engine/sequence.hpp"
 #include "engine/widgets.hpp"
 #include "game/skills/Gatcha_skill_slot.hpp"
 #include "game/skills/skillslot_.hpp"
@@ -68,7 +70,6 @@ class skill_controller_startscene : public Behaviour {
     // The pair last upgraded on the upgrade screen (list index, kind); -1 for none since it opened.
     int last_upgrade = -1;
     bool last_upgrade_passive = true;
-    static constexpr int kFlourishSound = 8;
 
     // --- life cycle
     void awake() override;

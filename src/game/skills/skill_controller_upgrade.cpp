@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "engine/engine.hpp"
 #include "engine/format.hpp"
+#include "engine/log.hpp"
 #include "engine/ui.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/skills/skill_controller_startscene.hpp"

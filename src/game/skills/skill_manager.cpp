@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/engine.hpp"
 #include "engine/format.hpp"
+#include "engine/log.hpp"
+#include "engine/platform.hpp"
 #include "game/common/language.hpp"
 #include "game/common/skill_ids.hpp"
 #include "game/save/player_savedata.hpp"

@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
 #include "engine/widgets.hpp"
 #include "game/save/skill_catalogue_size.hpp"
+
+namespace dawn {
+class Engine;
+}
 
 namespace dawn::game {
 

@@ -1,3 +1,5 @@
+#include "engine/engine.hpp"
+#include "engine/random.hpp"
 #include "game/skills/Gatcha_skill_slot.hpp"
 #include "game/skills/skill_controller_startscene.hpp"
 #include "game/skills/skillslot_.hpp"

@@ -1,5 +1,7 @@
 #include "game/skills/skills_.hpp"
 
+#include "engine/engine.hpp"
+#include "engine/random.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/skills/skill_manager.hpp"
 #include "game/skills/skill_texts.hpp"

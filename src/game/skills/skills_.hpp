@@ -3,7 +3,8 @@
 
 #include <vector>
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
 #include "game/skills/skillslot_.hpp"
 #include "game/skills/upgradeskill_slot.hpp"
 

@@ -1,7 +1,8 @@
 // A slot control of the skill bag; it reports its number when tapped.
 #pragma once
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
 #include "engine/widgets.hpp"
 
 namespace dawn::game {

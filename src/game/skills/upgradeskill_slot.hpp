@@ -1,7 +1,8 @@
 // A slot control of the upgrade list.
 #pragma once
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
 #include "engine/widgets.hpp"
 
 namespace dawn::game {

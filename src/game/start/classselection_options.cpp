@@ -1,6 +1,9 @@
 #include <algorithm>
 
+#include "engine/engine.hpp"
 #include "engine/format.hpp"
+#include "engine/log.hpp"
+#include "engine/platform.hpp"
 #include "game/audio/audiomanager_.hpp"
 #include "game/common/language.hpp"
 #include "game/save/player_savedata.hpp"

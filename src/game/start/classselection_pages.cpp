@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/engine.hpp"
 #include "engine/format.hpp"
 #include "game/common/language.hpp"
 #include "game/save/player_savedata.hpp"

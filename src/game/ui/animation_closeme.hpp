@@ -2,7 +2,7 @@
 // the object's animation from the start.
 #pragma once
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
 
 namespace dawn::game {
 

@@ -1,5 +1,7 @@
 #include "game/ui/animation_destroyme.hpp"
 
+#include "engine/engine.hpp"
+
 namespace dawn::game {
 
 void animation_destroyme::start() {

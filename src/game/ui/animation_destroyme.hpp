@@ -2,7 +2,9 @@
 // fixed time when they are level-up items, or when an animation event or a control says so.
 #pragma once
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
+#include "engine/sequence.hpp"
 #include "engine/widgets.hpp"
 
 namespace dawn::game {

@@ -2,7 +2,8 @@
 // shortens in place, so nothing slides out over the backdrop and no cover is needed.
 #pragma once
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
 #include "engine/widgets.hpp"
 
 namespace dawn::game {

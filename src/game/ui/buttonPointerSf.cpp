@@ -1,5 +1,6 @@
 #include "game/ui/buttonPointerSf.hpp"
 
+#include "engine/engine.hpp"
 #include "engine/widgets.hpp"
 #include "game/audio/audiomanager_.hpp"
 

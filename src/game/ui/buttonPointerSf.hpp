@@ -2,7 +2,7 @@
 // scene's audio player.
 #pragma once
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
 
 namespace dawn::game {
 

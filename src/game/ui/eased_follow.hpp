@@ -3,7 +3,8 @@
 // screen stays still. HP bars ease toward their value this way while the rules set it at once.
 #pragma once
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
 
 namespace dawn::game {
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/engine.hpp"
+
 namespace dawn::game {
 
 void home_motion::update() {

@@ -1,5 +1,6 @@
 #include "game/ui/localized_label.hpp"
 
+#include "engine/engine.hpp"
 #include "engine/widgets.hpp"
 #include "game/common/language.hpp"
 #include "game/save/player_savedata.hpp"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
 
 namespace dawn::game {
 

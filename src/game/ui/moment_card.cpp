@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/engine.hpp"
 namespace dawn::game {
 
 void moment_card::show() {

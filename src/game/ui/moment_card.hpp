@@ -7,7 +7,8 @@
 
 #include <functional>
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
+#include "engine/sequence.hpp"
 
 namespace dawn::game {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/engine.hpp"
 #include "game/audio/audiomanager_.hpp"
 
 namespace dawn::game {

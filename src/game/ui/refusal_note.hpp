@@ -6,7 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
 #include "engine/widgets.hpp"
 #include "game/audio/sound_effect.hpp"
 #include "game/ui/moment_card.hpp"

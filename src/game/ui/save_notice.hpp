@@ -5,9 +5,14 @@
 #include <array>
 #include <string>
 
-#include "engine/engine.hpp"
+#include "engine/object.hpp"
+#include "engine/objref.hpp"
 #include "engine/widgets.hpp"
 #include "game/save/player_savedata.hpp"
+
+namespace dawn {
+class Engine;
+}
 
 namespace dawn::game {
 

@@ -3,6 +3,8 @@
 #include <map>
 #include <mutex>
 
+#include "engine/engine.hpp"
+
 namespace dawn::game {
 
 const SpriteSheet* find_sheet(Engine& e, const std::string& name) {

@@ -4,9 +4,14 @@
 
 #include <string>
 
-#include "engine/engine.hpp"
+#include "engine/math.hpp"
+#include "engine/object.hpp"
 #include "engine/sprite_sheet.hpp"
 #include "engine/widgets.hpp"
+
+namespace dawn {
+class Engine;
+}
 
 namespace dawn::game {
 

@@ -1,5 +1,6 @@
 #include "game/ui/skill_strip.hpp"
 
+#include "engine/engine.hpp"
 #include "engine/focus.hpp"
 #include "engine/ui.hpp"
 #include "game/save/player_savedata.hpp"

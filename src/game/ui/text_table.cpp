@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
+#include "engine/platform.hpp"
 #include "game/ui/localized_label.hpp"
 
 namespace dawn::game {

@@ -1,5 +1,6 @@
 #include "game/ui/three_texts.hpp"
 
+#include "engine/engine.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/ui/text_table.hpp"
 

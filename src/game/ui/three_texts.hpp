@@ -4,8 +4,11 @@
 
 #include <string>
 
-#include "engine/engine.hpp"
 #include "game/common/language.hpp"
+
+namespace dawn {
+class Engine;
+}
 
 namespace dawn::game {
 

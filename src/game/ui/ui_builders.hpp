@@ -3,8 +3,13 @@
 
 #include <string>
 
-#include "engine/engine.hpp"
+#include "engine/math.hpp"
+#include "engine/object.hpp"
 #include "engine/widgets.hpp"
+
+namespace dawn {
+class Engine;
+}
 
 namespace dawn::game {
 

@@ -11,6 +11,6 @@ class Engine;
 namespace dawn::game {
 
 // Reads the texts through the engine's files; a missing text shows its key, with an error line.
-HouseAdCreative house_ad_creative(Engine& engine);
+HouseAdCreative own_house_ad(Engine& engine);
 
 }  // namespace dawn::game

@@ -1,7 +1,8 @@
-#include "game/ads/house_ad_creative.hpp"
+#include "game/ads/own_house_ad.hpp"
 
 #include <gtest/gtest.h>
 
+#include "engine/log.hpp"
 #include "game/ads/ad_manager.hpp"
 #include "support/game_fixture.hpp"
 
@@ -14,7 +15,7 @@ TEST(HouseAdCreative, TheGamesPitchInEachLanguageOfTheSave) {
     GameWorld w;
     Engine& e = w.launch();
     e.log().clear_entries();
-    HouseAdCreative creative = game::house_ad_creative(e);
+    HouseAdCreative creative = game::own_house_ad(e);
     for (const auto& entry : e.log().entries()) EXPECT_NE(entry.level, LogLevel::error) << entry.line;
     EXPECT_EQ(creative.title, "dawnrpg");
     const HouseAdCopy& chinese = creative.copy_for(game::ad_language_tag(0));

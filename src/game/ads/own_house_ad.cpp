@@ -1,4 +1,4 @@
-#include "game/ads/house_ad_creative.hpp"
+#include "game/ads/own_house_ad.hpp"
 
 #include <utility>
 
@@ -7,7 +7,7 @@
 
 namespace dawn::game {
 
-HouseAdCreative house_ad_creative(Engine& engine) {
+HouseAdCreative own_house_ad(Engine& engine) {
     // Made whole, not assigned member by member: GCC 12 misreads a literal assigned to a
     // string member here as an overlapping copy.
     HouseAdCreative creative{.title = "dawnrpg",

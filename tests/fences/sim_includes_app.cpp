@@ -1,0 +1,2 @@
+// Must not compile: the simulator plays the game without the front end.
+#include "app/options.hpp"
