@@ -52,22 +52,29 @@ TouchTable start_touch_table() {
     p.push_back({"sfx_down", {960, 420 + kPitch}, {kSide, kSide}});
     p.push_back({"sfx_up", {1280, 420 + kPitch}, {kSide, kSide}});
     p.push_back({"options_return", {960, kBottomRow}, {360, kSide}});
-    // The skill bag: its slots left in three columns, the equip slots right in two, then the
-    // equip, upgrade and page controls in rows below them.
+    // The skill bag: its slots left in three columns; right, under their title, the equip
+    // slots in three columns and what the chosen one holds, the equip, upgrade and page rows,
+    // and at the foot what the chosen bag entry does (its place under the bag the slots took).
     add_touch_grid(t, "skillslot", 18, 3, {194, 222}, {340, kSide}, {kThumbGap, kThumbGap});
-    const Vec2 right_cell{378, kSide};
-    const float left_column = 1120 + right_cell.x / 2, right_column = left_column + right_cell.x + kThumbGap;
-    add_touch_grid(t, "playerskill_UGUI", 6, 2, {left_column, 222}, right_cell, {kThumbGap, kThumbGap});
-    p.push_back({"equit", {left_column, 222 + 3 * kPitch}, right_cell});
-    p.push_back({"unload", {right_column, 222 + 3 * kPitch}, right_cell});
-    p.push_back({"upgrade_open", {left_column, 222 + 4 * kPitch}, right_cell});
-    p.push_back({"skill_return", {right_column, 222 + 4 * kPitch}, right_cell});
-    p.push_back({"bag_previous", {1212, 222 + 5 * kPitch}, {160, kSide}});
-    p.push_back({"bag_kind", {1510, 222 + 5 * kPitch}, {380, kSide}});
-    p.push_back({"bag_next", {1808, 222 + 5 * kPitch}, {160, kSide}});
+    const float right_left = 1120, right_width = 1900 - right_left;
+    const Vec2 third{(right_width - 2 * kThumbGap) / 3, kSide}, half{(right_width - kThumbGap) / 2, kSide};
+    const float first_third = right_left + third.x / 2, first_half = right_left + half.x / 2;
+    p.push_back({"equitingUGUI", {right_left + right_width / 2, 115}, {}});
+    add_touch_grid(t, "playerskill_UGUI", 6, 3, {first_third, 216}, third, {kThumbGap, kThumbGap});
+    p.push_back({"current_equit", {right_left + right_width / 2, 486}, {right_width, 80}});
+    const float equip_row = 600;
+    p.push_back({"equit", {first_half, equip_row}, half});
+    p.push_back({"unload", {first_half + half.x + kThumbGap, equip_row}, half});
+    p.push_back({"upgrade_open", {first_half, equip_row + kPitch}, half});
+    p.push_back({"skill_return", {first_half + half.x + kThumbGap, equip_row + kPitch}, half});
+    const float page_row = equip_row + 2 * kPitch;
+    p.push_back({"bag_previous", {right_left + 80, page_row}, {160, kSide}});
+    p.push_back({"bag_kind", {right_left + right_width / 2, page_row}, {380, kSide}});
+    p.push_back({"bag_next", {1900 - 80, page_row}, {160, kSide}});
+    p.push_back({"skill_text", {right_left + right_width / 2, 1024}, {right_width, 80}});
     // The page counter, whose place between the page controls the slots took, beside the
     // equip slots' title.
-    p.push_back({"page_text", {1800, 133}, {}});
+    p.push_back({"page_text", {1820, 115}, {}});
     // The upgrade: four columns of pairs, the page row, the way back.
     add_touch_grid(t, "upgradeskills", 12, 4, {281, 237}, {442, kSide}, {kThumbGap, kThumbGap});
     p.push_back({"upgrade_previous", {560, 850}, {160, kSide}});
@@ -109,8 +116,10 @@ TouchTable battle_touch_table() {
     p.push_back({"stats_close", {960, 860}, {300, kSide}});
     p.push_back({"tips_close", {960, 860}, {300, kSide}});
     p.push_back({"okbutton", {960, 900}, {320, kSide}});
-    p.push_back({"endgame_settle", {960, 500}, {760, kSide}});
-    p.push_back({"endgame_back", {960, 500 + kPitch}, {760, kSide}});
+    // The settle question: its title higher in its box, to leave the two answers their rows.
+    p.push_back({"endgame_ask_title", {960, 380}, {}});
+    p.push_back({"endgame_settle", {960, 505}, {760, kSide}});
+    p.push_back({"endgame_back", {960, 505 + kPitch}, {760, kSide}});
     p.push_back({"leave_yes", {700, 660}, {420, kSide}});
     p.push_back({"leave_no", {1220, 660}, {420, kSide}});
     p.push_back({"getreward_button", {650, 900}, {420, kSide}});

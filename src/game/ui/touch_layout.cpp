@@ -23,6 +23,7 @@ Vec2* control_size(GameObject& o) {
     if (auto* b = o.get<Button>()) return &b->size;
     if (auto* j = o.get<Joystick>()) return &j->size;
     if (auto* s = o.get<Slider>()) return &s->size;
+    if (auto* l = o.get<Label>()) return &l->size;  // a text placed beside the controls
     return nullptr;
 }
 
@@ -39,7 +40,7 @@ void set_own_sizes(GameObject& o, Vec2 size) {
 void apply_touch_place(GameObject& control, Vec2 centre, Vec2 size, PlacedParts& placed) {
     if (control.position() != centre) control.set_position(centre);
     Vec2* own = control_size(control);
-    if (!own || *own == size) return;
+    if (!own || *own == size || size == Vec2{}) return;  // no size given: only moved
     const Vec2 old = *own;
     set_own_sizes(control, size);
     // A centred caption takes the growth whole (its text keeps its font); a centred picture

@@ -13,7 +13,8 @@
 
 namespace dawn::game {
 
-// One control's place: its centre and size in logical pixels of the 1920 x 1080 screen. A
+// One control's place: its centre and size in logical pixels of the 1920 x 1080 screen (a
+// text beside the controls may be placed too; an empty size keeps the one it has). A
 // control's centred caption grows with it, its centred picture keeps its share of it, and a
 // part off its centre keeps its distance from the nearer edge.
 struct TouchPlace {
