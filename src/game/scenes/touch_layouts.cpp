@@ -97,10 +97,12 @@ TouchTable battle_touch_table() {
         // A skill's name beside its icon, clear of the wider column.
         p.push_back({"skillname_UGUI[" + std::to_string(i) + "]", {strip_x + kSide / 2 + 16 + 190, y}, {}});
     }
-    // The stick's home, and the area right of the icons where a thumb brings it.
+    // The stick's home, and the area where a thumb brings it: the screen's left half, right of
+    // the icons and under the region's name.
     p.push_back({"joystick", {420, 800}, {320, 320}});
     p.push_back({"joystick_B", {420, 966}, {}});
-    t.sticks.push_back({"joystick", {strip_x + kSide / 2 + kThumbGap, 300, 900, 780}});
+    const float area_left = strip_x + kSide / 2 + kThumbGap;
+    t.sticks.push_back({"joystick", {area_left, 300, 960 - area_left, 780}});
     const float right_edge = 1920 - kThumbGap / 2;
     p.push_back({"tips_button", {right_edge - 125, kBottomRow}, {250, kSide}});
     p.push_back({"stats_button", {right_edge - 125 - 250 - kThumbGap, kBottomRow}, {250, kSide}});
