@@ -320,7 +320,9 @@ TEST_F(Gacha, ASingleCardLiesFaceDownInTheCentreAndTurnsAfterAboutSixTenthsOfASe
     EXPECT_LE(r.turned_at, 0.7f) << "but not a long one";
     for (Vec2 p : r.places) EXPECT_EQ(p, (Vec2{0, 0})) << "it lies still in the centre";
     EXPECT_EQ(w.text(slot(0)), s.name);
-    EXPECT_TRUE(clip_played(w, game::SoundEffect::confirm_chime)) << "the tier's sound as it turns";
+    // A single draw gives a tier I passive or a tier C active: its tier sounds as it turns.
+    EXPECT_TRUE(clip_played(w, game::SoundEffect::gacha_I) || clip_played(w, game::SoundEffect::gacha_C))
+        << "the tier's sound as it turns";
     w.frames(game::Gatcha_skill_slot::kUnfoldSeconds + 0.05f);
     EXPECT_EQ(s.object().local_scale(), (Vec2{1, 1})) << "opened out whole";
 }

@@ -55,10 +55,6 @@ const std::vector<int>& tier_list(const skills_& groups, GachaTier tier) {
     }
     return groups.skill_I;  // every tier is named above
 }
-// The sound of a card turning over, by rank: the rarer, the grander.
-constexpr SoundEffect kTurnSound[] = {SoundEffect::confirm_chime, SoundEffect::confirm_chime,
-                                      SoundEffect::boss_intro, SoundEffect::boss_intro,
-                                      SoundEffect::boss_fanfare};
 }  // namespace
 
 bool skill_controller_startscene::owned(bool passive, int index) {
@@ -74,7 +70,7 @@ void skill_controller_startscene::dress_card(Gatcha_skill_slot& slot, bool passi
                                              bool fresh) {
     const DrawTier& tier = *kByRank[rank];
     slot.rank = rank;
-    slot.turn_sound = sound_id(kTurnSound[rank]);
+    slot.turn_sound = sound_id(tier.sound);  // a card turning over sounds its tier
     slot.shuffle_color = tier.colour;
     Color soft = tier.colour;
     soft.a = static_cast<std::uint8_t>(rank == kRankI ? 0 : 70 + 30 * rank);
@@ -222,7 +218,6 @@ void skill_controller_startscene::oneGatcha() {
         first->dealt = false;  // a single card lies and turns in the centre
         dress_card(*first, passive, index, static_cast<int>(tier), !owned(passive, index));
         set_result(*first, passive, index, "");
-        if (auto* audio = engine().find<audiomanager_>()) audio->play(kByRank[static_cast<int>(tier)]->sound);
     }
     ++count;
     record->Save();
