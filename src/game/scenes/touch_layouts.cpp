@@ -10,8 +10,8 @@ constexpr float kPitch = kThumbSide + kThumbGap;  // from one row (or column) of
 constexpr float kBottomRow = 1080 - kThumbGap / 2 - kSide / 2;  // a row along the screen's foot
 }  // namespace
 
-// The start scene: the home menu in two columns, every page's controls a thumb high, the skill
-// bag's slots in three columns beside the equip slots in two.
+// The start scene: the home menu in two columns (the journal beside the options), every page's controls a
+// thumb high, the skill bag's slots in three columns beside the equip slots in two.
 TouchTable start_touch_table() {
     TouchTable t;
     auto& p = t.places;
@@ -22,6 +22,8 @@ TouchTable start_touch_table() {
     p.push_back({"menu_gacha", {660, menu_top + kPitch}, {560, kSide}});
     p.push_back({"menu_stats", {1260, menu_top + kPitch}, {560, kSide}});
     p.push_back({"menu_options", {660, menu_top + 2 * kPitch}, {560, kSide}});
+    p.push_back({"menu_journal", {1260, menu_top + 2 * kPitch}, {560, kSide}});
+    p.push_back({"journal_close", {960, kBottomRow}, {320, kSide}});
     // The first launch's language panel.
     for (int i = 0; i < 3; ++i)
         p.push_back(
@@ -114,6 +116,9 @@ TouchTable battle_touch_table() {
             {names[i], {right_edge - 95, kBottomRow - kPitch * static_cast<float>(2 - i)}, {190, kSide}});
     }
     p.push_back({"timescale_title", {right_edge - 95, kBottomRow - 2 * kPitch - kSide / 2 - 26}, {}});
+    // The overview's button under the alert box at the top right, its close at the foot.
+    p.push_back({"map_overview", {1790, 192 + kSide / 2}, {220, kSide}});
+    p.push_back({"map_overview_close", {1780, kBottomRow}, {240, kSide}});
     // The panels over the map and the fight.
     p.push_back({"stats_close", {960, 860}, {300, kSide}});
     p.push_back({"tips_close", {960, 860}, {300, kSide}});
