@@ -24,6 +24,9 @@ void build_bonus_notes(StartScene& s, GameObject& panel) {
     constexpr int kLines = 12;
     constexpr float kPitch = 58, kMiddle = 533;
     Engine& e = s.e;
+    // Twelve lines 58 pixels apart are no targets for a thumb: a phone's bonus panel shows the
+    // lines without their notes.
+    if (e.services().touch_layout) return;
     GameObject& group = e.create("stats_rows", &panel);
     bonus_notes& notes = group.add<bonus_notes>();
     notes.stats.reset(&s.stats);
