@@ -44,6 +44,8 @@ std::unique_ptr<Engine> battle_scene(std::uint64_t seed, int cls, const std::vec
     return e;
 }
 
+}  // namespace
+
 BattleRow fight(const Options& o, std::uint64_t seed, int cls, int level, bool boss) {
     BattleRow row;
     row.cls = cls;
@@ -89,8 +91,6 @@ BattleRow fight(const Options& o, std::uint64_t seed, int cls, int level, bool b
     row.hp_left = row.wins ? wins_hp / row.wins : 0;
     return row;
 }
-
-}  // namespace
 
 std::vector<int> table_levels() {
     std::vector<int> out;

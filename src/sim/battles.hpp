@@ -21,6 +21,9 @@ struct BattleRow {
     double exchanges = 0;  // mean attacks of both sides in a battle
 };
 
+// `o.battles` battles of the class against one enemy (a boss with the map's bonuses), the
+// player at `o.level` (else the enemy's level) with `o.skills` equipped, on a fresh engine.
+BattleRow fight(const Options& o, std::uint64_t seed, int cls, int level, bool boss);
 std::vector<BattleRow> run_battles(const Options& o);
 int battles_main(const Options& o);
 

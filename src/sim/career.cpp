@@ -11,6 +11,7 @@
 #include "game/battle/game_manager.hpp"
 #include "game/common/skill_ids.hpp"
 #include "game/flow/scenemanager.hpp"
+#include "game/journal/journal.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/scenes/scenes.hpp"
 #include "game/skills/skill_controller_startscene.hpp"
@@ -32,22 +33,8 @@ constexpr double kSceneSeconds = 30;  // a scene switch or a count-up never take
 constexpr int kUnplayedLevel = 30;    // what the skills are weighed at for a class not yet played
 constexpr double kFirstHourMinutes = 60;
 
-struct Career {
-    std::map<std::string, int> milestones;  // name: the runs played when it fell (from 1)
-    std::vector<int> points;                // the reward of each run
-    std::vector<int> levels;
-    std::map<int, BossMeeting> first_meeting;  // by boss level: the career's first battle with it
-    std::vector<RunRecord> runs;
+}  // namespace
 
-    // Real minutes the first `played` runs took at the profile's speed.
-    double minutes_after(int played) const {
-        double seconds = 0;
-        for (int k = 0; k < played && k < int(runs.size()); ++k) seconds += runs[size_t(k)].real_seconds;
-        return seconds / 60;
-    }
-};
-
-// The milestones in the order a career meets them, as the report lists them.
 std::vector<std::string> milestone_names() {
     std::vector<std::string> out;
     for (int c = 1; c < 6; ++c) out.push_back(std::string("class ") + class_name(c));
@@ -55,6 +42,14 @@ std::vector<std::string> milestone_names() {
     out.push_back("last gate");
     return out;
 }
+
+double Career::minutes_after(int played) const {
+    double seconds = 0;
+    for (int k = 0; k < played && k < int(runs.size()); ++k) seconds += runs[size_t(k)].real_seconds;
+    return seconds / 60;
+}
+
+namespace {
 
 class Spender {
   public:
@@ -231,6 +226,19 @@ bool reach_scene(Engine& e, int scene) {
            (e.frame(kFrameSeconds), true);
 }
 
+// Whether the journal gained something between two looks: a region, a boss, a class, a best run.
+bool brings_news(const game::JournalRecord& before, const game::JournalRecord& after) {
+    return after.regions.size() > before.regions.size() || after.bosses.size() > before.bosses.size() ||
+           after.classes.size() > before.classes.size() || after.best_points > before.best_points;
+}
+
+game::JournalRecord journal_of(Engine& e) {
+    const auto* j = e.find<game::journal>();
+    return j ? j->record : game::JournalRecord{};
+}
+
+}  // namespace
+
 Career play_career(std::uint64_t seed, int runs, bool ad, const Profile& profile) {
     Career c;
     auto e = make_engine(seed);
@@ -238,9 +246,13 @@ Career play_career(std::uint64_t seed, int runs, bool ad, const Profile& profile
     if (!reach_scene(*e, game::kStartScene)) return c;
     Spender spender(*e);
     int reward = 0;
+    game::JournalRecord before;  // the journal as the last run began
     for (int r = 1; r <= runs; ++r) {
         const size_t owned = spender.bought().size();
         spender.between_runs(reward, r == 1);
+        // The class the last run's reward bought is that run's news.
+        if (r > 1) c.novel.push_back(brings_news(before, journal_of(*e)));
+        before = journal_of(*e);
         for (size_t i = owned; i < spender.bought().size(); ++i)
             c.milestones.emplace(std::string("class ") + class_name(spender.bought()[i]), r - 1);
         e->find<game::scenemanager>()->goScene(game::kBattleScene);
@@ -265,8 +277,11 @@ Career play_career(std::uint64_t seed, int runs, bool ad, const Profile& profile
             gm.Get_result_backHome();
         if (!reach_scene(*e, game::kStartScene)) break;
     }
+    if (c.novel.size() < c.runs.size()) c.novel.push_back(brings_news(before, journal_of(*e)));
     return c;
 }
+
+namespace {
 
 std::vector<double> sorted_runs(const std::vector<Career>& careers, const std::string& name) {
     std::vector<double> v;

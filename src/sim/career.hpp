@@ -16,9 +16,34 @@
 //      the sum of its runs' (the time spent on the start scene between runs is not counted).
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "sim/options.hpp"
+#include "sim/run_bot.hpp"
 
 namespace dawn::sim {
+
+struct Career {
+    std::map<std::string, int> milestones;  // name: the runs played when it fell (from 1)
+    std::vector<int> points;                // the reward of each run
+    std::vector<int> levels;
+    std::map<int, BossMeeting> first_meeting;  // by boss level: the career's first battle with it
+    std::vector<RunRecord> runs;
+    // By run: whether the journal gained something from it (a region, a boss, a class its
+    // reward bought, a best run).
+    std::vector<bool> novel;
+
+    // Real minutes the first `played` runs took at the profile's speed.
+    double minutes_after(int played) const;
+};
+
+// The milestones in the order a career meets them, as the report lists them.
+std::vector<std::string> milestone_names();
+// One career of `runs` runs from the first launch, on an engine of its own.
+Career play_career(std::uint64_t seed, int runs, bool ad, const Profile& profile);
 
 int career_main(const Options& o);
 

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "sim/bands.hpp"
 #include "sim/battles.hpp"
 #include "sim/career.hpp"
 #include "sim/chart.hpp"
@@ -18,6 +19,7 @@ int run_mode(const dawn::sim::Options& o) {
     if (o.mode == "battles") return dawn::sim::battles_main(o);
     if (o.mode == "runs") return dawn::sim::runs_main(o);
     if (o.mode == "soak") return dawn::sim::soak_main(o);
+    if (o.mode == "bands") return dawn::sim::bands_main(o);
     return dawn::sim::career_main(o);
 }
 

@@ -61,18 +61,23 @@ bool set_plan(const std::string& text, Plan& out) {
 const char* class_name(int cls) { return cls >= 0 && cls < 6 ? kClassNames[cls] : "?"; }
 
 const char* usage() {
-    return "usage: dawnrpg-sim battles|runs|career|soak [options]\n"
+    return "usage: dawnrpg-sim battles|runs|career|soak|bands [options]\n"
            "  battles   M seeded battles per class against every enemy level of the tables and\n"
            "            every boss (with the map's bonuses), started with StartBattle\n"
            "  runs      N seeded first runs on the world map, played by the bot\n"
            "  career    K seeded careers of R runs each, the bot spending its points between runs\n"
            "  soak      N seeded runs from the start scene to the result and back, ten to an engine,\n"
            "            checking HP, the battle log and the save after every run\n"
+           "  bands     the balance targets measured (careers of the walker at 1x with and without\n"
+           "            the advertisement, the farmer's careers, first runs and first-boss battles),\n"
+           "            one line per target with its band and PASS or FAIL; exits 0 only when every\n"
+           "            band passes (--careers, --runs and --battles cut or widen its counts)\n"
            "options:\n"
            "  --seed S          seed of the report (default 1)\n"
            "  --workers N       worker threads, one engine each (default: the CPUs it may run on)\n"
            "  --battles M       battles per class and enemy (default 200)\n"
-           "  --runs N          runs: runs in all (default 1000); career: runs per career (default 150)\n"
+           "  --runs N          runs: runs in all (default 1000); career: runs per career (default 150);\n"
+           "                    bands: runs per career (default 80)\n"
            "  --careers K       careers (default 20)\n"
            "  --class LIST      soldier,akuma,knight,mace,wolf,goblin or all (default all)\n"
            "  --level L         battles: the player's level (default: the enemy's level)\n"
@@ -80,8 +85,9 @@ const char* usage() {
            "                    0 leaves a slot empty)\n"
            "  --ad              career: every reward doubled by the advertisement\n"
            "  --profile P       runs, career, soak: walker (follows the road and fights what it\n"
-           "                    meets) or grinder (levels to the boss's shown level first); default\n"
-           "                    walker\n"
+           "                    meets), grinder (levels to the boss's shown level first) or farmer\n"
+           "                    (the walker, home through the first gate behind a beaten boss);\n"
+           "                    default walker\n"
            "  --speed X         the game's speed the player sets, 1, 2 or 4 (default 1): battles\n"
            "                    and the map walk alike\n"
            "  --session-min M   real minutes of a sitting, after which the run is settled\n"
@@ -150,7 +156,8 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
                 error = "bad value for " + a + ": " + v;
                 return std::nullopt;
             }
-        } else if (o.mode.empty() && (a == "battles" || a == "runs" || a == "career" || a == "soak")) {
+        } else if (o.mode.empty() &&
+                   (a == "battles" || a == "runs" || a == "career" || a == "soak" || a == "bands")) {
             o.mode = a;
         } else {
             error = "unknown argument: " + a;
@@ -158,7 +165,7 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
         }
     }
     if (o.mode.empty() && !o.help) {
-        error = "a mode is needed: battles, runs, career or soak";
+        error = "a mode is needed: battles, runs, career, soak or bands";
         return std::nullopt;
     }
     if (o.mode == "soak" && (!o.csv.empty() || !o.chart.empty())) {
@@ -166,6 +173,7 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
         return std::nullopt;
     }
     if (o.mode == "career" && !runs_given) o.runs = 150;
+    if (o.mode == "bands" && !runs_given) o.runs = kBandRuns;
     if (o.classes.empty()) o.classes = {0, 1, 2, 3, 4, 5};
     return o;
 }

@@ -10,6 +10,10 @@
 
 namespace dawn::sim {
 
+// The band check's runs per career without --runs: enough for the latest time it checks
+// (eight real hours) with a margin.
+inline constexpr int kBandRuns = 80;
+
 struct Options {
     std::string mode;  // battles, runs or career
     std::uint64_t seed = 1;

@@ -4,10 +4,17 @@
 
 namespace dawn::sim {
 
-const char* plan_name(Plan plan) { return plan == Plan::walker ? "walker" : "grinder"; }
+const char* plan_name(Plan plan) {
+    switch (plan) {
+        case Plan::walker: return "walker";
+        case Plan::grinder: return "grinder";
+        case Plan::farmer: return "farmer";
+    }
+    return "?";
+}
 
 std::optional<Plan> plan_named(const std::string& name) {
-    for (Plan p : {Plan::walker, Plan::grinder})
+    for (Plan p : {Plan::walker, Plan::grinder, Plan::farmer})
         if (name == plan_name(p)) return p;
     return std::nullopt;
 }

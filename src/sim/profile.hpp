@@ -10,6 +10,7 @@ namespace dawn::sim {
 enum class Plan {
     walker,   // follows the road to the next boss and fights what it meets there
     grinder,  // levels up to the level shown over the next boss before it goes in
+    farmer,   // plays as the walker, and goes home through the first gate behind a beaten boss
 };
 
 struct Profile {

@@ -192,6 +192,7 @@ class Bot {
     // Behind a beaten boss: whether to go home through an early gate, by the next boss's level.
     bool takes_gate(int next_level) const {
         if (grinder()) return pd_.curlevel < next_level;
+        if (profile_.plan == Plan::farmer) return true;
         return double(next_level) > kWalkerGateRatio * pd_.curlevel;
     }
 

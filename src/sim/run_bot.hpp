@@ -20,6 +20,9 @@
 //     again (until the explorations run out or the sitting ends);
 //   - behind a beaten boss it goes home through the gate there when the next boss shows more
 //     than kWalkerGateRatio times its level, and walks on otherwise.
+// The farmer (the route a player repeats for points, measured by `bands`):
+//   - plays as the walker, except that behind the first beaten boss with a gate beside it it
+//     goes home through that gate, whatever the next boss's level.
 // The grinder (the earlier bot):
 //   - before grass of a level above its own, and out of the last grass before the boss, it
 //     grinds in the strongest zone it has walked that it can win in, kGrindSeconds of walking

@@ -1,8 +1,13 @@
 # Runs the simulator with 1 and with 4 workers and fails unless both reports (standard output)
-# are the same byte for byte. SIM is the binary, ARGS the mode and its flags (a list).
+# are the same byte for byte. SIM is the binary, ARGS the mode and its flags (a list). With
+# VERDICT set the exit code may be 1 as well (a check that reports failed bands), the same for both.
 foreach(workers 1 4)
   execute_process(COMMAND ${SIM} ${ARGS} --workers ${workers} OUTPUT_VARIABLE out_${workers}
                   ERROR_VARIABLE err RESULT_VARIABLE rc)
+  set(rc_${workers} ${rc})
+  if(VERDICT AND rc EQUAL 1)
+    set(rc 0)
+  endif()
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "dawnrpg-sim ${ARGS} --workers ${workers} exited with ${rc}:\n${err}")
   endif()
@@ -11,7 +16,7 @@ string(LENGTH "${out_1}" length)
 if(length LESS 200)
   message(FATAL_ERROR "the report is too short to compare:\n${out_1}")
 endif()
-if(NOT out_1 STREQUAL out_4)
+if(NOT out_1 STREQUAL out_4 OR NOT rc_1 EQUAL rc_4)
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/report_1_worker.txt "${out_1}")
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/report_4_workers.txt "${out_4}")
   message(FATAL_ERROR "the reports differ between 1 and 4 workers: see report_1_worker.txt and report_4_workers.txt")
