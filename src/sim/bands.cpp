@@ -9,6 +9,7 @@
 #include "sim/band_table.hpp"
 #include "sim/battles.hpp"
 #include "sim/career.hpp"
+#include "sim/runs.hpp"
 #include "sim/sim_engine.hpp"
 #include "sim/workers.hpp"
 
@@ -17,28 +18,32 @@ namespace dawn::sim {
 namespace {
 
 constexpr int kFirstRunsPerCareer = 10;
-constexpr int kBattleJobs = 8;  // the first boss's battles, spread over this many engines
+constexpr int kFreshRunsPerCareer = 2;  // of each class and each route, fresh (no skills)
+constexpr int kBattleJobs = 8;          // the first boss's battles, spread over this many engines
 constexpr int kSoldier = 0;
 constexpr double kFirstHourMinutes = 60;
 constexpr int kClassRuns = 3;  // runs a class must be the bot's choice in
 
 // The seeds of each kind of job start apart, so that no two kinds share one; the careers use
 // the seeds `career` uses, so its report shows the same careers.
-constexpr std::uint64_t kFirstRunSeeds = 1'000'000, kBattleSeeds = 2'000'000;
+constexpr std::uint64_t kFirstRunSeeds = 1'000'000, kBattleSeeds = 2'000'000, kFreshSeeds = 3'000'000;
 
 struct Measured {
     std::vector<Career> walker, ad, farmer, first;
+    // Fresh runs of each class, the same seeds walked and farmed: by class, the pairs.
+    std::vector<std::vector<RunRecord>> fresh_walker{6}, fresh_farmer{6};
     BattleRow at_shown;  // the battles at the first boss's shown level, summed
     int first_boss = 0;
     int farm_runs = 0;  // runs of a farmer's career
 };
 
 struct Job {
-    enum Kind { walker, ad, farmer, first, battles } kind;
+    enum Kind { walker, ad, farmer, first, fresh_walker, fresh_farmer, battles } kind;
     int index;
 };
 struct JobResult {
     Career career;
+    RunRecord run;
     BattleRow battles;
 };
 
@@ -51,6 +56,8 @@ Measured measure(const Options& o) {
     for (Job::Kind kind : {Job::walker, Job::ad, Job::farmer})
         for (int i = 0; i < o.careers; ++i) jobs.push_back({kind, i});
     for (int i = 0; i < o.careers * kFirstRunsPerCareer; ++i) jobs.push_back({Job::first, i});
+    for (Job::Kind kind : {Job::fresh_walker, Job::fresh_farmer})
+        for (int i = 0; i < 6 * o.careers * kFreshRunsPerCareer; ++i) jobs.push_back({kind, i});
     for (int i = 0; i < kBattleJobs; ++i) jobs.push_back({Job::battles, i});
 
     Profile walker;  // the walker at 1x, 15-minute sittings
@@ -72,6 +79,11 @@ Measured measure(const Options& o) {
                 case Job::first:
                     r.career = play_career(job_seed(o.seed, kFirstRunSeeds + i), 1, false, walker);
                     break;
+                case Job::fresh_walker:
+                case Job::fresh_farmer:
+                    r.run = fresh_run(job_seed(o.seed, kFreshSeeds + i), j.index % 6, {},
+                                      j.kind == Job::fresh_walker ? walker : farmer);
+                    break;
                 case Job::battles: {
                     Options part = fights;
                     part.battles = o.battles / kBattleJobs + (j.index < o.battles % kBattleJobs);
@@ -90,6 +102,8 @@ Measured measure(const Options& o) {
             case Job::ad: m.ad.push_back(std::move(r.career)); break;
             case Job::farmer: m.farmer.push_back(std::move(r.career)); break;
             case Job::first: m.first.push_back(std::move(r.career)); break;
+            case Job::fresh_walker: m.fresh_walker[size_t(r.run.cls)].push_back(r.run); break;
+            case Job::fresh_farmer: m.fresh_farmer[size_t(r.run.cls)].push_back(r.run); break;
             case Job::battles:
                 m.at_shown.battles += r.battles.battles;
                 m.at_shown.wins += r.battles.wins;
@@ -143,15 +157,31 @@ double points_per_minute(const std::vector<Career>& careers, int runs) {
     return minutes > 0 ? points / minutes : 0;
 }
 
+double points_per_minute(const std::vector<RunRecord>& runs) {
+    double points = 0, seconds = 0;
+    for (const RunRecord& r : runs) points += r.points, seconds += r.real_seconds;
+    return seconds > 0 ? points / (seconds / 60) : 0;
+}
+
+// The best of the routes repeated against a normal run: a fresh character of each class on the
+// gate behind the first boss against the same seeds walked, and the farmer's careers against
+// the walker's same first runs.
 Band no_farm(const Measured& m) {
-    const double normal = points_per_minute(m.walker, m.farm_runs),
-                 farm = points_per_minute(m.farmer, m.farm_runs);
-    char detail[160];
-    std::snprintf(detail, sizeof detail,
-                  "the gate behind the first boss, %d runs a career: %.0f points a real minute against %.0f",
-                  m.farm_runs, farm, normal);
-    Band b{"best points per real minute", std::nullopt, -kNoBound, 1.5, 1, "x a normal run", detail};
-    if (normal > 0) b.value = farm / normal;
+    Band b{"best points per real minute", std::nullopt, -kNoBound, 1.5, 1, "x a normal run", ""};
+    auto consider = [&](double farm, double normal, const std::string& where) {
+        if (normal <= 0 || (b.value && farm / normal <= *b.value)) return;
+        b.value = farm / normal;
+        char text[200];
+        std::snprintf(text, sizeof text, "%s: %.0f points a real minute against %.0f", where.c_str(), farm,
+                      normal);
+        b.detail = text;
+    };
+    for (int cls = 0; cls < 6; ++cls)
+        consider(points_per_minute(m.fresh_farmer[size_t(cls)]),
+                 points_per_minute(m.fresh_walker[size_t(cls)]),
+                 "the gate behind the first boss, a fresh " + std::string(class_name(cls)));
+    consider(points_per_minute(m.farmer, m.farm_runs), points_per_minute(m.walker, m.farm_runs),
+             "the gate behind the first boss in careers of " + std::to_string(m.farm_runs) + " runs");
     return b;
 }
 
@@ -315,10 +345,10 @@ int bands_main(const Options& o) {
 
     std::printf(
         "bands: seed %llu, %d careers of %d runs of the walker at 1x (15-minute sittings) without and "
-        "with the advertisement, %d of the farmer of %d runs, %zu first runs, %d battles at the first "
-        "boss's level\n",
+        "with the advertisement, %d of the farmer of %d runs, %zu first runs, %zu fresh runs of each "
+        "class walked and farmed, %d battles at the first boss's level\n",
         (unsigned long long)o.seed, o.careers, o.runs, o.careers, m.farm_runs, m.first.size(),
-        m.at_shown.battles);
+        m.fresh_walker[0].size(), m.at_shown.battles);
     std::vector<Band> bands = stakes(m);
     bands.push_back(no_farm(m));
     for (auto* part : {&boss_steps, &classes, &news, &times}) {

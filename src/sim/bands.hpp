@@ -6,6 +6,8 @@
 //   - as many careers of half the runs played by the farmer (run_bot.hpp), the route behind the
 //     first boss repeated, beside the walker careers' same first runs;
 //   - ten first runs per career (careers of one run) for the first boss's first meeting;
+//   - two fresh runs per career of each class without skills walked, and the same seeds
+//     farmed, for the route's points against a normal run's at the same start;
 //   - `--battles` battles of a fresh soldier, without skills, at the level shown over the first
 //     boss, against it.
 // It prints one line per target (bands.cpp says how each value is taken) and exits 0
