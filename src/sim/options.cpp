@@ -168,8 +168,8 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
         error = "a mode is needed: battles, runs, career, soak or bands";
         return std::nullopt;
     }
-    if (o.mode == "soak" && (!o.csv.empty() || !o.chart.empty())) {
-        error = "soak writes no CSV or chart (--csv and --chart are for battles, runs and career)";
+    if ((o.mode == "soak" || o.mode == "bands") && (!o.csv.empty() || !o.chart.empty())) {
+        error = o.mode + " writes no CSV or chart (--csv and --chart are for battles, runs and career)";
         return std::nullopt;
     }
     if (o.mode == "career" && !runs_given) o.runs = 150;

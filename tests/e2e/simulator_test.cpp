@@ -79,11 +79,30 @@ TEST(Simulator, EachModeWritesTheOutputsItIsAskedFor) {
         EXPECT_NE(svg.find(c.chart_title), std::string::npos) << svg;
         EXPECT_NE(svg.find("<polyline"), std::string::npos) << "a line drawn\n" << svg;
     }
-    // The soak keeps no rows: asked for a file, it says so instead of ending without one.
-    RunResult r = sim({"soak", "--runs", "1", "--csv", d.file("soak.csv")});
-    EXPECT_EQ(r.exit_code, 2) << r.output;
-    EXPECT_NE(r.output.find("soak writes no CSV or chart"), std::string::npos) << r.output;
-    EXPECT_FALSE(std::filesystem::exists(d.file("soak.csv")));
+    // The soak and the band check keep no rows: asked for a file, they say so instead of ending
+    // without one.
+    for (std::string mode : {"soak", "bands"}) {
+        RunResult r = sim({mode, "--runs", "1", "--csv", d.file(mode + ".csv")});
+        EXPECT_EQ(r.exit_code, 2) << r.output;
+        EXPECT_NE(r.output.find(mode + " writes no CSV or chart"), std::string::npos) << r.output;
+        EXPECT_FALSE(std::filesystem::exists(d.file(mode + ".csv")));
+    }
+}
+
+TEST(Simulator, TheBandCheckPrintsAVerdictPerTargetAndFailsWhenOneFails) {
+    // Two careers of two runs reach neither the last gate nor all five classes: those bands
+    // fail, so the check must end with 1.
+    RunResult r = sim({"bands", "--careers", "2", "--runs", "2", "--battles", "8"});
+    EXPECT_EQ(r.exit_code, 1) << r.output;
+    EXPECT_NE(r.output.find("\nbest points per real minute: "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("x a normal run"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("\nthe last gate: not reached"), std::string::npos) << r.output;
+    int verdicts = 0;
+    for (size_t at = r.output.find("   band "); at != std::string::npos;
+         at = r.output.find("   band ", at + 1))
+        ++verdicts;
+    EXPECT_EQ(verdicts, 17) << r.output;
+    EXPECT_NE(r.output.find(" of 17 bands pass\n"), std::string::npos) << r.output;
 }
 
 TEST(Simulator, ASkillIdThatNamesNoSkillIsRefusedWithTheId) {
