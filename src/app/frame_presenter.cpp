@@ -82,6 +82,7 @@ void Frontend::render(dawn::Engine& engine) {
     present_.reset();
     if (window_drawer_) {
         if (direct_) return draw_into_window(engine);
+        window_drawer_->keep_pixels_in(nullptr, {});  // a frame texture's pixels are SDL's own
         if (frame_) {
             SDL_SetRenderTarget(window_renderer_, frame_);
             SDL_RenderSetScale(window_renderer_, density_, density_);  // a target starts at 1
@@ -140,7 +141,7 @@ std::vector<SDL_Rect> Frontend::changed_parts(const SDL_Rect& frame) const {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(window_renderer_, &ow, &oh);
     const auto& areas = window_drawer_->last_areas();
-    if (!areas) return {{0, 0, ow, oh}};
+    if (!areas || window_drawer_->last_scrolled()) return {{0, 0, ow, oh}};
     std::vector<SDL_Rect> parts;
     const SDL_Rect inside{0, 0, frame.w, frame.h};
     for (const SDL_Rect& a : *areas) {
@@ -166,6 +167,8 @@ void Frontend::draw_into_window(dawn::Engine& engine) {
     SDL_RenderSetLogicalSize(window_renderer_, 0, 0);  // a viewport set at a scale of 1
     SDL_RenderSetViewport(window_renderer_, &frame);
     SDL_RenderSetScale(window_renderer_, density_, density_);
+    // The window's surface is what the software renderer draws into: a camera's move moves it.
+    window_drawer_->keep_pixels_in(SDL_GetWindowSurface(window_), frame);
     window_drawer_->draw_changes(engine, shown_ && !redraw_);
     if (!window_drawer_->last_areas()) {
         SDL_RenderSetViewport(window_renderer_, nullptr);

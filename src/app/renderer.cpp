@@ -78,6 +78,7 @@ void Renderer::draw_changes(dawn::Engine& engine, bool target_kept) {
     collect(engine);
     record(engine);
     std::optional<std::vector<SDL_Rect>> areas = target_kept && drawn_ ? changed_areas() : std::nullopt;
+    if (areas && scroll_ && !scroll_kept(*scroll_)) areas.reset();
     if (!areas)
         draw_collected();
     else if (!areas->empty())
@@ -85,6 +86,8 @@ void Renderer::draw_changes(dawn::Engine& engine, bool target_kept) {
     drawn_ = true;
     drawn_last_ = drawn_now_;
     frame_look_last_ = frame_look_now_;
+    eye_last_ = eye_now_;
+    last_scrolled_ = areas && scroll_;
     last_areas_ = std::move(areas);
     engine_ = nullptr;
 }
@@ -234,14 +237,19 @@ void Renderer::draw_world_sprite(const dawn::SpriteRenderer& s) {
     scaled_.copy(renderer_, texture, {0, 0, tw, th}, dst);
 }
 
-void Renderer::draw_world_label(const dawn::WorldLabel& label) {
+TextStyle Renderer::world_label_style(const dawn::WorldLabel& label) const {
+    return {label.font_size, label.color, dawn::Align::centre, true, false, face_};
+}
+
+dawn::Rect Renderer::world_label_at(const dawn::WorldLabel& label) const {
     // World units, y up, the camera at the screen centre.
     const dawn::Vec2 eye = camera_->object().position(), p = label.object().position();
     const float ppu = camera_->pixels_per_unit;
-    const dawn::Vec2 c{kLogicalWidth / 2.0f + (p.x - eye.x) * ppu,
-                       kLogicalHeight / 2.0f - (p.y - eye.y) * ppu};
-    TextStyle style{label.font_size, label.color, dawn::Align::centre, true, false, face_};
-    text_.draw(label.text, style, dawn::Rect{c.x, c.y, 0, 0});
+    return {kLogicalWidth / 2.0f + (p.x - eye.x) * ppu, kLogicalHeight / 2.0f - (p.y - eye.y) * ppu, 0, 0};
+}
+
+void Renderer::draw_world_label(const dawn::WorldLabel& label) {
+    text_.draw(label.text, world_label_style(label), world_label_at(label));
 }
 
 }  // namespace dawn::app

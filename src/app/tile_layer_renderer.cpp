@@ -73,13 +73,29 @@ bool TileLayerRenderer::Grid::cells(const dawn::TileLayer& layer, const dawn::Re
     return c0 <= c1 && r0 <= r1;
 }
 
-dawn::Rect TileLayerRenderer::cells_around(const dawn::TileLayer& layer, dawn::Vec2 eye, float ppu,
-                                           dawn::Vec2 screen, const dawn::Rect& r) {
-    auto g = grid(layer, eye, ppu, screen);
-    int c0, c1, r0, r1;
-    if (!g || !g->cells(layer, r, c0, c1, r0, r1)) return r;
-    const float x0 = float(g->x(c0)), y0 = float(g->y(r0));
-    return unite(r, {x0, y0, float(g->x(c1 + 1)) - x0, float(g->y(r1 + 1)) - y0});
+bool TileLayerRenderer::moved_as_one(const dawn::TileLayer& layer, dawn::Vec2 from, dawn::Vec2 to, float ppu,
+                                     dawn::Vec2 screen, dawn::Vec2 scale, std::optional<SDL_Point>& by) {
+    auto a = grid(layer, from, ppu, screen), b = grid(layer, to, ppu, screen);
+    const dawn::Rect all{0, 0, screen.x, screen.y};
+    int ac0, ac1, ar0, ar1, bc0, bc1, br0, br1;
+    const bool seen_a = a && a->cells(layer, all, ac0, ac1, ar0, ar1);
+    const bool seen_b = b && b->cells(layer, all, bc0, bc1, br0, br1);
+    if (!seen_a && !seen_b) return true;
+    if (!seen_a) ac0 = bc0, ac1 = bc1, ar0 = br0, ar1 = br1;
+    if (!seen_b) bc0 = ac0, bc1 = ac1, br0 = ar0, br1 = ar1;
+    // Where an edge lands on the output, as on_output_pixels() rounds it.
+    const auto out = [](int logical, float s) {
+        return s == 1 ? logical : int(std::round(float(logical) * s));
+    };
+    const int dx = out(b->x(std::min(ac0, bc0)), scale.x) - out(a->x(std::min(ac0, bc0)), scale.x);
+    const int dy = out(b->y(std::min(ar0, br0)), scale.y) - out(a->y(std::min(ar0, br0)), scale.y);
+    for (int c = std::min(ac0, bc0); c <= std::max(ac1, bc1) + 1; ++c)
+        if (out(b->x(c), scale.x) - out(a->x(c), scale.x) != dx) return false;
+    for (int r = std::min(ar0, br0); r <= std::max(ar1, br1) + 1; ++r)
+        if (out(b->y(r), scale.y) - out(a->y(r), scale.y) != dy) return false;
+    if (by) return by->x == dx && by->y == dy;
+    by = SDL_Point{dx, dy};
+    return true;
 }
 
 void TileLayerRenderer::draw(const dawn::TileLayer& layer, dawn::Vec2 eye, float ppu, dawn::Vec2 screen,

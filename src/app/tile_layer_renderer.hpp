@@ -34,9 +34,12 @@ class TileLayerRenderer {
     // With `within`, only the cells that touch it.
     void draw(const dawn::TileLayer& layer, dawn::Vec2 eye, float ppu, dawn::Vec2 screen,
               const std::string& assets_dir, dawn::Log* log, const dawn::Rect* within = nullptr);
-    // `r` widened to the edges of the layer's cells it touches, as draw() places them.
-    static dawn::Rect cells_around(const dawn::TileLayer& layer, dawn::Vec2 eye, float ppu, dawn::Vec2 screen,
-                                   const dawn::Rect& r);
+    // Whether the layer's cells on the screen all moved by the same whole output pixels when the
+    // camera went from `from` to `to`, at `scale` output pixels per logical one, each edge placed
+    // as draw() places it. A layer seen from neither place moves as one by anything; else `by`
+    // is set to its move, or must equal it when set already.
+    static bool moved_as_one(const dawn::TileLayer& layer, dawn::Vec2 from, dawn::Vec2 to, float ppu,
+                             dawn::Vec2 screen, dawn::Vec2 scale, std::optional<SDL_Point>& by);
     // Drops every texture (another assets folder).
     void clear();
 
