@@ -173,6 +173,7 @@ std::uint64_t Renderer::state_hash(dawn::Engine& engine) {
     collect(engine);
     record(engine);
     engine_ = nullptr;
+    hashed_ = &engine;
     Hasher h;
     h.value(frame_look_now_);
     for (const Drawn& d : drawn_now_) {

@@ -59,9 +59,12 @@ void Renderer::drop_textures() {
 
 void Renderer::draw(dawn::Engine& engine) { draw_changes(engine, false); }
 
-void Renderer::draw_changes(dawn::Engine& engine, bool target_kept) {
+void Renderer::draw_changes(dawn::Engine& engine, bool target_kept, bool as_hashed) {
     engine_ = &engine;
+    bool gathered = as_hashed && hashed_ == &engine;
+    hashed_ = nullptr;
     if (assets_dir_ != engine.services().assets_dir) {
+        gathered = false;
         // Another assets folder: sprites of the same name may differ.
         drop_sprites();
         sheets_.clear();
@@ -74,9 +77,12 @@ void Renderer::draw_changes(dawn::Engine& engine, bool target_kept) {
         scene_ = engine.scene_index();
         scaled_.drop_copies();
         text_.clear();
+        gathered = false;
     }
-    collect(engine);
-    record(engine);
+    if (!gathered) {
+        collect(engine);
+        record(engine);
+    }
     std::optional<std::vector<SDL_Rect>> areas = target_kept && drawn_ ? changed_areas() : std::nullopt;
     if (areas && scroll_ && !scroll_kept(*scroll_)) areas.reset();
     if (!areas)

@@ -46,7 +46,9 @@ class Renderer {
     // a number floats redraws those, not the screen. Otherwise (most of the screen changed, the
     // order of things changed) or when `target_kept` is false (the target may not hold the last
     // frame), the same as draw(). The picture is the one draw() would make.
-    void draw_changes(dawn::Engine& engine, bool target_kept);
+    // `as_hashed`: nothing ran since state_hash() on the same engine, so what it gathered is
+    // drawn without gathering it again.
+    void draw_changes(dawn::Engine& engine, bool target_kept, bool as_hashed = false);
     // The parts of the logical screen the last draw covered, whole pixels; nullopt when it drew
     // everything, empty when nothing had changed.
     const std::optional<std::vector<SDL_Rect>>& last_areas() const { return last_areas_; }
@@ -233,8 +235,9 @@ class Renderer {
     size_t first_canvas_ = 0;  // the canvases before it lie under an opaque one
     bool world_hidden_ = false;
     std::vector<Drawn> drawn_now_;
-    std::uint64_t frame_look_now_ = 0;  // what every item's picture hangs on: the background, the face
-    dawn::Vec2 eye_now_{};              // the camera's place, when there is one
+    std::uint64_t frame_look_now_ = 0;      // what every item's picture hangs on: the background, the face
+    dawn::Vec2 eye_now_{};                  // the camera's place, when there is one
+    const dawn::Engine* hashed_ = nullptr;  // what the last state_hash() gathered from
     // What the last draw into the target showed.
     bool drawn_ = false;
     std::vector<Drawn> drawn_last_;
