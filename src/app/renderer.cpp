@@ -99,9 +99,16 @@ void Renderer::draw_changes(dawn::Engine& engine, bool target_kept, bool as_hash
 }
 
 void Renderer::draw_collected() {
+    // Where an opaque canvas or the lowest tile layer covers the screen, nothing of the
+    // background would show: the clear (8 MB written at 1920 x 1080) is left out.
+    const bool covered =
+        world_hidden_ ||
+        (camera_ && !tile_layers_.empty() &&
+         tiles_.covers(*tile_layers_.front().layer, camera_->object().position(), camera_->pixels_per_unit,
+                       {float(kLogicalWidth), float(kLogicalHeight)}, assets_dir_, &engine_->log()));
     dawn::Color bg = camera_ ? camera_->background : dawn::colors::black;
     set_draw_color({bg.r, bg.g, bg.b, 255});
-    SDL_RenderClear(renderer_);
+    if (!covered) SDL_RenderClear(renderer_);
     scaled_.set_clip(nullptr);
     for (const Drawn& item : drawn_now_) draw_item(item, nullptr);
 }

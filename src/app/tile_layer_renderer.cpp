@@ -105,29 +105,59 @@ void TileLayerRenderer::draw(const dawn::TileLayer& layer, dawn::Vec2 eye, float
     if (!g || !g->cells(layer, within ? *within : dawn::Rect{0, 0, screen.x, screen.y}, c0, c1, r0, r1))
         return;
 
-    scratch_.clear();
-    for (const auto& t : layer.tilesets) scratch_.push_back(sheet(t, assets_dir, log));
+    load_sheets(layer, assets_dir, log);
     float scale_x = 1, scale_y = 1;
     SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
+    SDL_Texture* texture = nullptr;
+    SDL_Rect src{};
     for (int r = r0; r <= r1; ++r) {
         int y = g->y(r), y_next = g->y(r + 1);
         for (int c = c0; c <= c1; ++c) {
-            uint32_t id = layer.at(c, r);
-            if (id == 0) continue;
-            const dawn::TileLayer::Tileset* t = layer.tileset_of(id);
-            if (!t) continue;
-            Sheet* s = scratch_[size_t(t - layer.tilesets.data())];
-            if (!s) continue;
-            int index = int(id - t->first_id);
-            SDL_Rect src{(index % s->columns) * t->tile_width, (index / s->columns) * t->tile_height,
-                         t->tile_width, t->tile_height};
+            if (!source_of(layer, layer.at(c, r), texture, src)) continue;
             int x = g->x(c), x_next = g->x(c + 1);
             // On whole output pixels: below 1:1 neighbouring tiles still meet without a seam.
             const SDL_FRect dst = on_output_pixels({float(x), float(y), float(x_next - x), float(y_next - y)},
                                                    scale_x, scale_y);
-            scaled_.copy(renderer_, s->texture, src, dst);
+            scaled_.copy(renderer_, texture, src, dst);
         }
     }
+}
+
+void TileLayerRenderer::load_sheets(const dawn::TileLayer& layer, const std::string& assets_dir,
+                                    dawn::Log* log) {
+    scratch_.clear();
+    for (const auto& t : layer.tilesets) scratch_.push_back(sheet(t, assets_dir, log));
+}
+
+bool TileLayerRenderer::source_of(const dawn::TileLayer& layer, uint32_t id, SDL_Texture*& texture,
+                                  SDL_Rect& src) const {
+    if (id == 0) return false;
+    const dawn::TileLayer::Tileset* t = layer.tileset_of(id);
+    if (!t) return false;
+    const Sheet* s = scratch_[size_t(t - layer.tilesets.data())];
+    if (!s) return false;
+    const int index = int(id - t->first_id);
+    texture = s->texture;
+    src = {(index % s->columns) * t->tile_width, (index / s->columns) * t->tile_height, t->tile_width,
+           t->tile_height};
+    return true;
+}
+
+bool TileLayerRenderer::covers(const dawn::TileLayer& layer, dawn::Vec2 eye, float ppu, dawn::Vec2 screen,
+                               const std::string& assets_dir, dawn::Log* log) {
+    auto g = grid(layer, eye, ppu, screen);
+    int c0, c1, r0, r1;
+    if (!g || !g->cells(layer, {0, 0, screen.x, screen.y}, c0, c1, r0, r1)) return false;
+    if (g->x(c0) > 0 || float(g->x(c1 + 1)) < screen.x || g->y(r0) > 0 || float(g->y(r1 + 1)) < screen.y)
+        return false;
+    load_sheets(layer, assets_dir, log);
+    SDL_Texture* texture = nullptr;
+    SDL_Rect src{};
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c)
+            if (!source_of(layer, layer.at(c, r), texture, src) || !scaled_.opaque(texture, src))
+                return false;
+    return true;
 }
 
 }  // namespace dawn::app

@@ -34,6 +34,10 @@ class TileLayerRenderer {
     // With `within`, only the cells that touch it.
     void draw(const dawn::TileLayer& layer, dawn::Vec2 eye, float ppu, dawn::Vec2 screen,
               const std::string& assets_dir, dawn::Log* log, const dawn::Rect* within = nullptr);
+    // Whether the layer's cells, drawn as draw() draws them, leave no pixel of the screen
+    // uncovered and no pixel of theirs see-through: what lies under them never shows.
+    bool covers(const dawn::TileLayer& layer, dawn::Vec2 eye, float ppu, dawn::Vec2 screen,
+                const std::string& assets_dir, dawn::Log* log);
     // Whether the layer's cells on the screen all moved by the same whole output pixels when the
     // camera went from `from` to `to`, at `scale` output pixels per logical one, each edge placed
     // as draw() places it. A layer seen from neither place moves as one by anything; else `by`
@@ -62,6 +66,11 @@ class TileLayerRenderer {
         int columns = 0;
     };
     Sheet* sheet(const dawn::TileLayer::Tileset& tileset, const std::string& assets_dir, dawn::Log* log);
+    // The layer's sheets into scratch_, loaded on first use.
+    void load_sheets(const dawn::TileLayer& layer, const std::string& assets_dir, dawn::Log* log);
+    // The texture and the part of it that show a tile id, after load_sheets(); false for an empty
+    // cell or one whose sheet is missing.
+    bool source_of(const dawn::TileLayer& layer, uint32_t id, SDL_Texture*& texture, SDL_Rect& src) const;
 
     SDL_Renderer* renderer_;
     ScaledCopies& scaled_;
