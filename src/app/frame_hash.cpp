@@ -251,8 +251,9 @@ void Renderer::record_world() {
         h.value(l->font_size);
         h.color(l->color);
         h.text(l->text);
+        const dawn::Rect at = world_label_at(*l);
         const dawn::Rect bounds =
-            outward(text_.bounds(l->text, world_label_style(*l), world_label_at(*l)), 1);
+            near_screen(*l, at) ? outward(text_.bounds(l->text, world_label_style(*l), at), 1) : dawn::Rect{};
         drawn_now_.push_back({Drawn::Kind::world_label, l, bounds, h.result(), false});
     }
 }
@@ -279,7 +280,7 @@ void Renderer::record_component(const dawn::Component& c) {
         TextStyle style{label.font_size, label.color, label.align, label.rich, label.wrap, face_, label.rim};
         bounds = outward(text_.bounds(label.text(), style, label.rect(), label.object().world_scale()), 1);
     } else if (draw_kind(c) == DrawKind::image && !image_shows(static_cast<const dawn::Image&>(c))) {
-        return;  // a clear veil (the scenes' fade, between fades) draws nothing
+        return;  // a veil between fades (a blank frame, or clear) draws nothing
     } else if (std::optional<dawn::Rect> r = widget_rect(c)) {
         bounds = outward(*r, kWidgetMargin);
     } else {

@@ -261,8 +261,17 @@ dawn::Rect Renderer::world_label_at(const dawn::WorldLabel& label) const {
     return {kLogicalWidth / 2.0f + (p.x - eye.x) * ppu, kLogicalHeight / 2.0f - (p.y - eye.y) * ppu, 0, 0};
 }
 
+bool Renderer::near_screen(const dawn::WorldLabel& label, const dawn::Rect& at) {
+    // No glyph is wider than twice the font size, nor a line taller; every byte counts as a glyph.
+    const float reach = 2.0f * float(label.font_size) * float(label.text.size() + 1);
+    return overlaps({at.x - reach, at.y - reach, 2 * reach, 2 * reach},
+                    {0, 0, float(kLogicalWidth), float(kLogicalHeight)});
+}
+
 void Renderer::draw_world_label(const dawn::WorldLabel& label) {
-    text_.draw(label.text, world_label_style(label), world_label_at(label));
+    // A far enemy's level is not laid out at all: its text would be made and kept for nothing.
+    const dawn::Rect at = world_label_at(label);
+    if (near_screen(label, at)) text_.draw(label.text, world_label_style(label), at);
 }
 
 }  // namespace dawn::app

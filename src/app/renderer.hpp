@@ -140,6 +140,8 @@ class Renderer {
     // How a world label is drawn: its style, and the point of the screen it is centred on.
     TextStyle world_label_style(const dawn::WorldLabel& label) const;
     dawn::Rect world_label_at(const dawn::WorldLabel& label) const;
+    // Whether a world label centred on `at` may reach the screen; one that cannot draws nothing.
+    static bool near_screen(const dawn::WorldLabel& label, const dawn::Rect& at);
     // Where a world sprite lands on the logical screen, through the camera.
     dawn::Rect screen_rect_of(const dawn::SpriteRenderer& sprite, const dawn::Camera& camera) const;
     void draw_component(const dawn::Component& component);
