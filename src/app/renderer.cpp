@@ -137,10 +137,12 @@ bool Renderer::covers_screen(const dawn::GameObject& object) {
     for (const auto& c : object.components()) {
         if (draw_kind(*c) != DrawKind::image) continue;
         const auto& image = static_cast<const dawn::Image&>(*c);
-        if (image.color.a != 255 || image.corner > 0 || clamp01(image.fill_amount) < 1 || !opaque(image))
-            continue;
+        if (image.color.a != 255 || image.corner > 0 || clamp01(image.fill_amount) < 1) continue;
+        // Its place before its pixels: few images cover the screen, and finding a sheet's frame
+        // for each, on every frame, was most of a still map's change check.
         const dawn::Rect r = image.rect();
-        if (r.x <= 0 && r.y <= 0 && r.x + r.w >= float(kLogicalWidth) && r.y + r.h >= float(kLogicalHeight))
+        if (r.x <= 0 && r.y <= 0 && r.x + r.w >= float(kLogicalWidth) && r.y + r.h >= float(kLogicalHeight) &&
+            opaque(image))
             return true;
     }
     for (const dawn::GameObject* child : object.children())
