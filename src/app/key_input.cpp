@@ -71,9 +71,9 @@ void key_event(dawn::Engine& engine, std::string_view key_name, bool down, bool 
         if (code == SDLK_TAB) focus.step(!shift);
     }
     if (const AxisKey* k = axis_key(code)) {
-        engine.ui().hold_direction(k->direction, k->slot, down);
         // On a menu the arrows move the focus; where a joystick is reachable they walk it.
-        if (down && k->slot == 0 && !focus.joystick_reachable()) focus.move(k->direction);
+        if (down) focus.direction_key(k->direction, k->slot == 0);
+        engine.ui().hold_direction(k->direction, k->slot, down);
     }
 }
 

@@ -368,6 +368,7 @@ void Engine::frame(float real_seconds) {
     each_active_component(update_list_, [](Component& c) { c.update(); });
     sequences_->resume_due();
     each_active_component(late_list_, [](Component& c) { c.late_update(); });
+    ui_->focus().settle();  // a panel opened this frame is drawn with its first button focused
     sweep_removed();
     in_frame_ = false;
     // The frame boundary: a scene load asked for during the frame takes place now, so the

@@ -8,7 +8,7 @@
 //   3. physics steps due: each runs fixed_update, one Box2D step, then trigger callbacks
 //   4. update
 //   5. sequences due are resumed
-//   6. late_update (camera work)
+//   6. late_update (camera work); then the keyboard focus settles on a panel just opened
 //   7. objects removed during the frame are swept
 //   8. the frame boundary: a scene load asked for during the frame replaces every object
 //      not kept across loads, and the new scene's objects wake

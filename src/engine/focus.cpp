@@ -33,8 +33,24 @@ void KeyFocus::focus(Button* b) {
     if (moved && b && !b->interactable && b->refused) b->refused();
 }
 
+void KeyFocus::settle() {
+    // Cheap while no such button is shown: the frame calls this every time.
+    if (!ui_.first_focus_shown() || focused()) return;
+    const auto& r = reachable();
+    for (auto it = r.rbegin(); it != r.rend(); ++it)
+        if ((*it)->first_focus && (*it)->interactable) {
+            focused_.reset(*it);
+            return;
+        }
+}
+
+Button* KeyFocus::current() {
+    settle();
+    return focused();
+}
+
 void KeyFocus::step(bool forward) {
-    Button* current = focused();
+    Button* current = this->current();
     const auto& r = reachable();
     if (r.empty()) return;
     auto it = std::find(r.begin(), r.end(), current);
@@ -48,7 +64,7 @@ void KeyFocus::step(bool forward) {
 }
 
 void KeyFocus::move(Direction d) {
-    Button* current = focused();
+    Button* current = this->current();
     const auto& r = reachable();
     if (r.empty()) return;
     if (!current) {
@@ -85,7 +101,7 @@ bool KeyFocus::press(Button& b) {
 }
 
 bool KeyFocus::confirm() {
-    Button* b = focused();
+    Button* b = current();
     return b && press(*b);
 }
 
@@ -94,6 +110,14 @@ bool KeyFocus::back() {
     for (auto it = r.rbegin(); it != r.rend(); ++it)
         if ((*it)->cancel) return press(**it);
     return false;
+}
+
+void KeyFocus::direction_key(Direction d, bool moves_focus) {
+    if (joystick_reachable()) {
+        walking_ = true;
+        return;
+    }
+    if (moves_focus && !walking_) move(d);
 }
 
 bool KeyFocus::joystick_reachable() const {

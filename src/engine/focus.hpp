@@ -34,6 +34,13 @@ class KeyFocus {
     bool back();
     // Whether any reachable control is a joystick (arrows then walk it).
     bool joystick_reachable() const;
+    // A direction key went down: it walks a reachable joystick, else moves the focus. Keys
+    // that walked the hero keep walking, not focusing, until every one is let go, so a
+    // battle or a panel that opens under a held key does not find a focus frame moved.
+    void direction_key(Direction d, bool moves_focus);
+    void direction_keys_released() { walking_ = false; }
+    // With the focus on nothing reachable, the topmost reachable `first_focus` button takes it.
+    void settle();
 
   private:
     // Buttons a tap reaches that are interactable or say why not, in drawing order.
@@ -42,7 +49,11 @@ class KeyFocus {
     bool press(Button& b);
 
     Ui& ui_;
+    // The focused button, first settling on a panel's first button when none is reachable.
+    Button* current();
+
     ObjRef<Button> focused_;
+    bool walking_ = false;  // direction keys held since they walked a joystick
     mutable std::vector<Button*> scratch_;
 };
 

@@ -171,6 +171,13 @@ void Ui::hold_direction(Direction d, int key, bool down) {
     if (key < 0 || key > 1) return;
     held_[static_cast<int>(d)][key] = down;
     combine_keys_and_pad();
+    if (!down && !any_direction_held()) focus_.direction_keys_released();
+}
+
+bool Ui::any_direction_held() const {
+    for (const auto& keys : held_)
+        if (keys[0] || keys[1]) return true;
+    return false;
 }
 
 void Ui::set_pad_axes(Vec2 axes) {
@@ -182,6 +189,7 @@ void Ui::release_all_keys() {
     for (auto& keys : held_) keys[0] = keys[1] = false;
     pad_axes_ = {};
     combine_keys_and_pad();
+    focus_.direction_keys_released();
 }
 
 void Ui::combine_keys_and_pad() {
@@ -206,6 +214,14 @@ void Ui::apply_input() {
     engine_.for_each<Joystick>([&](Joystick& j) {
         if (&j != dragged) j.hold(axes);
     });
+}
+
+bool Ui::first_focus_shown() const {
+    bool shown = false;
+    engine_.for_each<Button>([&shown](Button& b) {
+        if (b.first_focus && b.interactable && b.object().active_in_hierarchy()) shown = true;
+    });
+    return shown;
 }
 
 void Ui::forget_removed() {

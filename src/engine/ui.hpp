@@ -84,6 +84,8 @@ class Ui {
     Joystick* joystick_at(Vec2 p) const;
     // Every control active in the hierarchy on a canvas, in drawing order.
     std::vector<ControlInfo> controls() const;
+    // Whether a button marked `first_focus` is active and interactable anywhere.
+    bool first_focus_shown() const;
     // A key went down (SDL key names, any case): shortcuts bound to it fire.
     void key_down(std::string_view key_name);
 
@@ -114,6 +116,7 @@ class Ui {
     ObjRef<Button> pressed_;
     ObjRef<Button> hovered_;
     void combine_keys_and_pad();
+    bool any_direction_held() const;
 
     Vec2 key_axes_;
     Vec2 scripted_axes_;

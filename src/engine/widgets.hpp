@@ -91,6 +91,9 @@ class Button : public Component {
     std::vector<Binding> bindings;                 // invoked in order on a tap
     std::vector<std::function<void()>> listeners;  // engine-side reactions (click sounds)
     bool cancel = false;                           // a close or back button: Escape and the pad's B press it
+    // The button a panel offers first (its one button, or the safe answer of a question): when
+    // the keyboard's focus is on nothing reachable it lands here, so Enter presses it at once.
+    bool first_focus = false;
     // A tap, or the focus arriving, while the button is shown but not interactable: the game
     // says why it cannot be used. Such a button stays reachable by the keyboard's focus.
     std::function<void()> refused;

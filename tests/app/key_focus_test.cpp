@@ -4,6 +4,7 @@
 // window's loop takes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -251,6 +252,83 @@ TEST(KeyFocus, GamepadLeftStickFeedsTheJoystickPastItsDeadZone) {
     }
     m.frontend->handle_event(*m.engine, pad_axis(SDL_CONTROLLER_AXIS_RIGHTX, 32767));
     EXPECT_EQ(axes(), (Vec2{0, 0})) << "the right stick does not walk";
+}
+
+TEST(KeyFocus, APanelsFirstButtonTakesTheFocusSoEnterSpaceAndPadAPressItAtOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(Menu&)> press;
+    };
+    const Case cases[] = {
+        {"Return", [](Menu& m) { m.keys({"Return"}); }},
+        {"Space", [](Menu& m) { m.keys({"Space"}); }},
+        {"pad A",
+         [](Menu& m) {
+             m.frontend->handle_event(*m.engine, pad_button(SDL_CONTROLLER_BUTTON_A, true));
+             m.frontend->handle_event(*m.engine, pad_button(SDL_CONTROLLER_BUTTON_A, false));
+         }},
+    };
+    for (const Case& c : cases) {
+        Menu m;
+        m.engine->find_object("q")->get<Button>()->first_focus = true;
+        m.keys({"Tab"});
+        EXPECT_EQ(m.focused(), "a");
+        m.engine->find_object("panel")->set_active(true);
+        m.engine->frame(1.0f / 60);
+        EXPECT_EQ(m.focused(), "q") << c.what
+                                    << ": the focus left under the shade lands on the panel's first";
+        EXPECT_EQ(m.engine->ui().focus().last_focused(), m.engine->find_object("q")->get<Button>())
+            << "drawn with its frame before any key";
+        c.press(m);
+        EXPECT_EQ(m.pressed, "q") << c.what;
+        EXPECT_FALSE(m.engine->find_object("panel")->active_self()) << c.what;
+        m.engine->frame(1.0f / 60);
+        EXPECT_EQ(m.focused(), "") << "closed, it gives the focus back to no one: the menu has no first";
+    }
+}
+
+TEST(KeyFocus, APanelOpenedThisFrameIsPressedByEnterBeforeTheNextFrame) {
+    Menu m;
+    m.engine->find_object("o")->get<Button>()->first_focus = true;
+    m.engine->find_object("panel")->set_active(true);  // opened by a rule, no frame run since
+    m.keys({"Return"});
+    EXPECT_EQ(m.pressed, "o");
+}
+
+TEST(KeyFocus, ArrowsHeldWhileWalkingDoNotMoveTheFocusWhenTheJoystickGoes) {
+    Menu m;
+    GameObject& canvas = m.engine->create("stick canvas");
+    canvas.add<Canvas>();
+    GameObject& stick = m.engine->create("stick", &canvas);
+    stick.set_position({300, 900});
+    stick.add<Joystick>();
+    m.engine->frame(1.0f / 60);
+    m.frontend->key(*m.engine, "Right", true);  // walking
+    m.frontend->key(*m.engine, "Up", true);     // a diagonal
+    stick.set_active(false);                    // a battle starts: the joystick hides
+    m.engine->frame(1.0f / 60);
+    m.frontend->key(*m.engine, "Down", true);  // still walking in the player's hands
+    m.frontend->key(*m.engine, "Down", false);
+    m.frontend->key(*m.engine, "Up", false);
+    m.keys({"Left"});
+    EXPECT_EQ(m.focused(), "") << "keys down since the walk do not focus the battle's buttons";
+    m.frontend->key(*m.engine, "Right", false);  // every direction key let go
+    m.keys({"Right"});
+    EXPECT_EQ(m.focused(), "a") << "a fresh press moves the focus again";
+
+    Menu w;  // letters walk too, and keep the arrows from focusing while held
+    GameObject& c2 = w.engine->create("stick canvas");
+    c2.add<Canvas>();
+    GameObject& s2 = w.engine->create("stick", &c2);
+    s2.add<Joystick>();
+    w.engine->frame(1.0f / 60);
+    w.frontend->key(*w.engine, "W", true);
+    s2.set_active(false);
+    w.keys({"Down"});
+    EXPECT_EQ(w.focused(), "");
+    w.frontend->key(*w.engine, "W", false);
+    w.keys({"Down"});
+    EXPECT_EQ(w.focused(), "a");
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ TEST(Driver, ControlsListTheStartControlAndClicksGoThroughTheHitTest) {
     EXPECT_EQ(r.exit_code, 1) << "the misspelt name is an error";
     std::string start = read_file(dir.file("start.txt"));
     EXPECT_NE(start.find("startbutton\tbutton\t1410,950,420,100\ttrue\n"), std::string::npos) << start;
-    EXPECT_NE(start.find("menu_classes\tbutton\t680,370,560,100\tfalse\n"), std::string::npos)
+    EXPECT_NE(start.find("menu_classes\tbutton\t680,356,560,88\tfalse\n"), std::string::npos)
         << "the class page covers the menu: " << start;
     EXPECT_NE(
         r.output.find("line 4: no control named \"startbuton\" in the current scene (closest: startbutton"),

@@ -64,8 +64,8 @@ TEST(GachaScreen, LeavingDuringTheRevealNeverLocksTheDraws) {
         {"3.0 click menu_gacha", "3.1 click tengatcha_button", "3.8 click gacha_close",
          "3.9 click menu_options", "4.0 click language_1", "4.1 click options_return", "4.2 click menu_gacha",
          "4.5 controls " + dir.file("reopened.txt"), "4.5 texts " + dir.file("reopened_texts.txt"),
-         "4.6 click back_button", "4.7 click tengatcha_button", "8.0 texts " + dir.file("second.txt"),
-         "8.0 controls " + dir.file("second_controls.txt"), "8.1 quit"});
+         "4.6 click back_button", "4.7 click tengatcha_button", "8.3 texts " + dir.file("second.txt"),
+         "8.3 controls " + dir.file("second_controls.txt"), "8.4 quit"});
     ASSERT_EQ(r.exit_code, 0) << r.output;
     auto reopened = read_dump(dir.file("reopened.txt"));
     EXPECT_EQ(state(reopened, "onegatcha_button"), "true");

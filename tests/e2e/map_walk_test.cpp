@@ -69,4 +69,26 @@ TEST(MapWalk, AWalkedRunMeetsAZoneBattleAMapEnemyAndSavesItsReward) {
     EXPECT_GT(save.value("giftpoint", 0), 500) << "the run's reward is saved";
 }
 
+// Fault: a player who came out of a teleport still holding the stick walked on past the pad,
+// and turning back along the road stepped on it again and was sent back where it came from.
+TEST(MapWalk, APlayerWhoKeepsWalkingOffATeleportIsNotSentBack) {
+    TempDir dir;
+    write_file(dir.file("Dawnrpg.json"), "{\"language\":1,\"languagechosen\":1}");
+    const std::string script =
+        "3 call scenemanager goScene 2\n"
+        "4 call world_map_warp warp hint_teleport\n"  // on the road before the pad
+        "4.1 joystick 1 0\n"                          // onto the pad, out on its twin, still pushing right
+        "6.6 joystick -1 0\n"                         // then the natural way: left along the road
+        "8.6 joystick 0 0\n"
+        "8.8 texts " +
+        dir.file("after.txt") + "\n9 quit\n";
+    write_file(dir.file("s.txt"), script);
+    auto r = run_dawnrpg({"--headless", "--developer", "--seed", "1", "--data-dir", dir.path, "--script",
+                          dir.file("s.txt"), "--log", dir.file("log.txt")});
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    std::string after = read_file(dir.file("after.txt"));
+    EXPECT_TRUE(has(after, "hint_enemy_tips_text")) << "along the second lane, by its map enemy\n" << after;
+    EXPECT_FALSE(has(after, "hint_teleport_tips_text")) << "sent back to the first lane\n" << after;
+}
+
 }  // namespace

@@ -138,21 +138,23 @@ TEST_P(Playthrough, FromAFreshSaveToTheGateAndBackUsingOnlyThePlayersControls) {
     // The first region. Battles run at double speed from the first one on, and the map with
     // them, so the legs after it cover 8 tiles a second.
     s.start_walking_at(9);
-    s.walk(0, 1, 2);   // up to the wall above the start
-    s.walk(1, 0, 60);  // right against a bush inside the level-1 grass: battles
+    s.walk(0, 1, 2);       // up to the wall above the start
+    s.walk(0, -1, 0.375);  // a tile and a half down, level with the hedge's first bulge
+    s.walk(1, 0, 60);      // right against the bulge, inside the level-1 grass: battles
     shot(17, "battle");
     s.walk(-1, 0, 15);    // back to the region's left wall
-    s.walk(0, -1, 0.65);  // down onto the path, outside the grass
-    s.walk(1, 0, 40);     // along the path through the grass onto the teleport, to the wall
-    s.walk(0, -1, 0.1);   // below the pad, which would send the player back
-    s.walk(-1, 0, 1.66);
-    s.walk(0, 1, 0.1);  // back on the path, right of the map enemy
+    s.walk(0, -1, 0.47);  // down onto the path, outside the grass
+    // Along the path through the grass onto the teleport at the road's closed end; out on its
+    // twin, still pushing right against the wall behind it, and then left off it along the road,
+    // never over it again: right of the map enemy, under its hint.
+    s.walk(1, 0, 40);
+    s.walk(-1, 0, 1.4);
     s.at(s.now(), "texts " + dir.file("lane_b.txt"));
     shot(s.now(), "after_teleport");
     shot(s.now() + 1.5, "map_enemy_battle");
-    s.walk(-1, 0, 50);  // into the map enemy, then on through the level-10 grass to the wall
-    s.walk(0, 1, 3);    // up to the hedge
-    s.walk(1, 0, 60);   // right against a bush inside the level-10 grass: battles
+    s.walk(-1, 0, 50);    // into the map enemy, then on through the level-10 grass to the wall
+    s.walk(0, 1, 0.275);  // up onto the row above the road's margin
+    s.walk(1, 0, 60);     // right against the river, inside the level-10 grass: battles
     s.walk(-1, 0, 15);
     s.walk(0, -1, 5);  // down the left edge to the bottom of the last lane
     s.walk(1, 0, 60);  // right against a bush inside the level-20 grass: battles

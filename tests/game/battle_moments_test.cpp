@@ -79,6 +79,49 @@ TEST(BossIntro, ABossBattleShowsItsNamePlateWithItsOwnSound) {
     EXPECT_FALSE(w.shown("boss_intro_plate"));
 }
 
+TEST(BossIntro, ThePlateOpensAroundTheBossWhoStandsInFrontOfItSeenWhole) {
+    for (int level : {25, 999}) {
+        SCOPED_TRACE(level);
+        BattleWorld w;
+        w.gm().bossfight = true;
+        w.gm().enemyLv = level;
+        w.gm().StartBattle(false);
+        w.frame();
+        const Rect boss = w.gm().boss_figure(level)->get()->get<Image>()->rect();
+        for (const char* part : {"boss_intro_band", "boss_intro_band_right"}) {
+            const Rect band = w.object(part)->get<Image>()->rect();
+            const bool apart = band.x + band.w <= boss.x || band.x >= boss.x + boss.w;
+            EXPECT_TRUE(apart) << part << " covers the boss";
+        }
+        const Rect left = w.object("boss_intro_band")->get<Image>()->rect();
+        EXPECT_EQ(left.x, 0) << "the band still starts at the screen's edge";
+    }
+}
+
+TEST(EnemyHeader, TheBattleNamesItsEnemyInThePlayersLanguage) {
+    struct Case {
+        int language, level;
+        bool boss;
+        const char* name;
+    };
+    const Case cases[] = {
+        {0, 1, false, "史萊姆"},
+        {1, 1, false, "Slime"},
+        {2, 100, false, "ゴーレム"},
+        {1, 40, true, "<color=#FFD060>Orc Warlord</color>"},
+        {2, 40, true, "<color=#FFD060>オークの将軍</color>"},
+    };
+    for (const Case& c : cases) {
+        BattleWorld w(game::characterclass::soldier, {}, c.language);
+        w.gm().bossfight = c.boss;
+        w.gm().enemyLv = c.level;
+        w.gm().StartBattle(false);
+        w.frame();
+        EXPECT_TRUE(w.shown("enemy_name"));
+        EXPECT_EQ(w.text("enemy_name"), c.name);
+    }
+}
+
 TEST(BossIntro, TheCardHoldsRealSecondsAtEveryBattleSpeed) {
     BattleWorld w;
     w.engine().set_time_scale(4);

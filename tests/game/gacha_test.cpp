@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
+#include "engine/audio.hpp"
 #include "engine/log.hpp"
 #include "engine/random.hpp"
+#include "game/audio/sound_synth.hpp"
 #include "game/skills/gacha_tiers.hpp"
 #include "game/start_fixture.hpp"
 
@@ -225,7 +229,7 @@ TEST_F(Gacha, TheScrambleDrawsItsSymbolsForTheLengthOfTheResult) {
     s.object().set_active(true);
     EXPECT_EQ(game::character_count(w.text(slot(0))), game::character_count(s.name));
     EXPECT_NE(w.text(slot(0)), s.name);
-    w.frames(0.25f);
+    w.frames(game::Gatcha_skill_slot::kTurnSeconds + 0.15f);
     EXPECT_EQ(w.text(slot(0)), s.name);
 }
 
@@ -278,6 +282,109 @@ TEST(GachaAtLaunch, ADrawAsTheFirstThingAfterLaunchGrantsASkillOfTheRightTier) {
 }  // namespace
 
 namespace {
+
+// Times a shown card turns over: the frames before its face is up, in game time.
+struct Reveal {
+    StartWorld& w;
+    game::Gatcha_skill_slot& slot;
+    float turned_at = -1;
+    std::vector<Vec2> places;  // the card's place at each frame, face down
+    void watch(float limit) {
+        for (float t = 0; t < limit; t += dawn::test::kFrame) {
+            if (slot.turned()) {
+                turned_at = t;
+                return;
+            }
+            places.push_back(slot.object().local_position());
+            w.engine->frame(dawn::test::kFrame);
+        }
+    }
+};
+
+bool clip_played(StartWorld& w, game::SoundEffect effect) {
+    const auto& plays = dynamic_cast<SilentAudioOutput&>(w.engine->audio()).plays;
+    const std::string& name = game::effect_clips()[size_t(game::sound_id(effect))]->name;
+    for (const auto& p : plays)
+        if (p.clip == name) return true;
+    return false;
+}
+
+TEST_F(Gacha, ASingleCardLiesFaceDownInTheCentreAndTurnsAfterAboutSixTenthsOfASecond) {
+    launch(1000);
+    c().oneGatcha();
+    game::Gatcha_skill_slot& s = *c().gatchaslot[0];
+    EXPECT_FALSE(s.turned()) << "face down at first";
+    Reveal r{w, s, -1, {}};
+    r.watch(2);
+    EXPECT_GE(r.turned_at, 0.5f) << "a beat face down";
+    EXPECT_LE(r.turned_at, 0.7f) << "but not a long one";
+    for (Vec2 p : r.places) EXPECT_EQ(p, (Vec2{0, 0})) << "it lies still in the centre";
+    EXPECT_EQ(w.text(slot(0)), s.name);
+    // A single draw gives a tier I passive or a tier C active: its tier sounds as it turns.
+    EXPECT_TRUE(clip_played(w, game::SoundEffect::gacha_I) || clip_played(w, game::SoundEffect::gacha_C))
+        << "the tier's sound as it turns";
+    w.frames(game::Gatcha_skill_slot::kUnfoldSeconds + 0.05f);
+    EXPECT_EQ(s.object().local_scale(), (Vec2{1, 1})) << "opened out whole";
+}
+
+TEST_F(Gacha, ATenDrawDealsEachCardFromThePileOntoACentredGridAndTurnsItInTurn) {
+    launch(9000);
+    // The grid stands centred under the draws: its places balance about the holder's middle.
+    Vec2 sum;
+    float left = 1e9f, right = -1e9f;
+    for (auto& slot : c().gatchaslot) {
+        sum = sum + slot->home;
+        left = std::min(left, slot->home.x);
+        right = std::max(right, slot->home.x);
+    }
+    EXPECT_NEAR(sum.x, 0, 1);
+    EXPECT_NEAR(sum.y, 0, 1);
+    EXPECT_NEAR(left, -right, 1);
+
+    c().tenGatcha();
+    // Each card from its showing: the time it turned, and its places while face down.
+    struct Card {
+        float shown_at = -1, turned_at = -1;
+        std::vector<Vec2> places;
+    };
+    std::vector<Card> cards(c().gatchaslot.size());
+    for (float t = 0; t < 5; t += dawn::test::kFrame) {
+        for (size_t k = 0; k < cards.size(); ++k) {
+            game::Gatcha_skill_slot& s = *c().gatchaslot[k];
+            Card& card = cards[k];
+            if (!s.object().active_self() || card.turned_at >= 0) continue;
+            if (card.shown_at < 0) card.shown_at = t;
+            if (s.turned())
+                card.turned_at = t;
+            else
+                card.places.push_back(s.object().local_position());
+        }
+        w.engine->frame(dawn::test::kFrame);
+    }
+    for (size_t k = 0; k < cards.size(); ++k) {
+        SCOPED_TRACE(k);
+        const Card& card = cards[k];
+        EXPECT_NEAR(card.shown_at, 0.3f * static_cast<float>(k), 0.05f) << "dealt one after another";
+        EXPECT_GE(card.turned_at - card.shown_at, 0.5f);
+        EXPECT_LE(card.turned_at - card.shown_at, 0.7f);
+        ASSERT_FALSE(card.places.empty());
+        EXPECT_EQ(card.places.front(), (Vec2{0, 0})) << "off the pile";
+        EXPECT_EQ(card.places.back(), c().gatchaslot[k]->home) << "onto its place before it turns";
+    }
+    EXPECT_TRUE(w.shown("back_button"));
+}
+
+TEST_F(Gacha, TheWayBackComesOnceTheTenthCardIsFaceUp) {
+    launch(9000);
+    c().tenGatcha();
+    // The way back and the best card's flourish come once the last card is face up.
+    while (!c().gatchaslot[9]->turned()) {
+        EXPECT_FALSE(w.shown("back_button"));
+        w.engine->frame(dawn::test::kFrame);
+    }
+    w.frames(game::Gatcha_skill_slot::kUnfoldSeconds + 0.05f);
+    EXPECT_TRUE(w.shown("back_button"));
+}
 
 // A result card's line, however long, wraps or shrinks inside a margin of the card's frame, and
 // below the skill's name: it never runs onto the frame.

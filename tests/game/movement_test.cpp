@@ -6,6 +6,7 @@
 #include "engine/ui.hpp"
 #include "game/map/camera_follow.hpp"
 #include "game/map/map_data.hpp"
+#include "game/map/map_scale.hpp"
 #include "game/map/meetEmemyZone.hpp"
 #include "game/map/world_map.hpp"
 #include "game/scenes/battle_parts.hpp"
@@ -132,6 +133,68 @@ TEST(Movement, SlidesAlongAWallAndWalksPastATreeTrunkWithoutStopping) {
     EXPECT_GT(walk.at().x - from.x, 0.95f * 1.5f * kSpeed) << "nothing in the way";
     EXPECT_NEAR(walk.at().y, from.y, 0.01f);
     EXPECT_FALSE(walk.w.gm().battle_ing);
+}
+
+// A map of 22 x 12 tiles whose collision layer holds a row of lone trunks, one tile apart,
+// along row 4 from the top (world y 7 to 8), built beside the test map's own objects.
+game::WorldMap trunk_row(Engine& e) {
+    constexpr int kW = 22, kH = 12, kRow = 4;
+    std::string cells;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            cells += std::string(cells.empty() ? "" : ",") +
+                     (y == kRow && x >= 4 && x <= 18 && x % 2 == 0 ? "1" : "0");
+    const std::string tmj = R"({"type": "map", "orientation": "orthogonal", "infinite": false,
+      "width": 22, "height": 12, "tilewidth": 32, "tileheight": 32,
+      "tilesets": [{"firstgid": 1, "source": "t.tsj"}],
+      "layers": [{"type": "tilelayer", "name": "collision", "width": 22, "height": 12, "visible": false,
+                  "data": [)" +
+                            cells + R"(]},
+                 {"type": "objectgroup", "name": "objects", "objects": [
+                   {"id": 1, "name": "player_start", "type": "player_start", "point": true, "x": 16, "y": 16}]}]})";
+    const std::string tsj = R"({"type": "tileset", "image": "t.png", "imagewidth": 32, "imageheight": 32,
+      "tilewidth": 32, "tileheight": 32, "tilecount": 1, "columns": 1, "margin": 0, "spacing": 0})";
+    game::MapParse parsed =
+        game::parse_map(tmj, [&](const std::string&) -> std::optional<std::string> { return tsj; });
+    EXPECT_TRUE(parsed.map) << parsed.error;
+    return parsed.map ? game::build_map_objects(e, *parsed.map, "") : game::WorldMap{};
+}
+
+// Fault: a trunk met with a flat face held the hero against it, crawling along the face at
+// the stick's small share across it (under half the speed) until past its corner.
+TEST(Movement, WalksDiagonallyPastARowOfTrunksWithoutStopping) {
+    BattleWorld w;
+    // Built as a template, as a scene builds the world map: the colliders take their shapes
+    // before they wake.
+    game::WorldMap trunks;
+    w.engine().instantiate(Template{[&](Engine& e, GameObject*) -> GameObject& {
+                               trunks = trunk_row(e);
+                               return trunks.root ? *trunks.root : e.create("no map");
+                           }},
+                           {0, 0});
+    ASSERT_TRUE(trunks.root);
+    const Vec2 stick{0.8f, 0.6f};  // up and right, across the row at a shallow angle
+    const float start_y = 7.5f - 1.2f;
+    // Each start meets the first trunk off its centre (from 4.8 the feet meet it head-on).
+    for (float start_x : {3.4f, 3.6f, 3.8f, 4.0f, 4.2f, 4.4f, 4.6f}) {
+        const Vec2 from{start_x, start_y - game::kFeetOffset};  // the feet below the row, left of it
+        w.mov().rig->move_to(from);
+        w.engine().ui().set_scripted_axes({0, 0});
+        w.run(0.05f);
+        w.engine().ui().set_scripted_axes(stick);
+        Vec2 last = w.mov().object().position();
+        float slowest = 1e9f;
+        for (int i = 0; i < 8; ++i) {  // 2 s in quarters, through the row and beyond
+            w.run(0.25f);
+            const Vec2 at = w.mov().object().position();
+            slowest = std::min(slowest, ((at.x - last.x) * stick.x + (at.y - last.y) * stick.y) / 0.25f);
+            last = at;
+        }
+        const float along = ((last.x - from.x) * stick.x + (last.y - from.y) * stick.y) / 2;
+        EXPECT_GT(slowest, 0.6f * kSpeed) << "from x " << start_x << ": held against a trunk";
+        EXPECT_GT(along, 0.9f * kSpeed) << "from x " << start_x;
+        EXPECT_GT(last.y, 9) << "from x " << start_x << ": through the row";
+    }
 }
 
 TEST(Movement, AShortPushMovesAShortWay) {

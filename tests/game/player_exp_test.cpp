@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "game/ui/animation_destroyme.hpp"
 #include "support/player_fixture.hpp"
 
@@ -60,6 +63,26 @@ TEST_F(Experience, SeveralLevelsInOneGainWithTipsAndSounds) {
     EXPECT_EQ(w.text("player_UGUI_R"), "3\n109\n13\n12\n14\n5\n80/120");
     EXPECT_EQ(w.text("next_Exp_UGUI"), "Next Lvl: 120");
     EXPECT_TRUE(p->okbutton->active_self());
+}
+
+TEST_F(Experience, TheLevelCountsUpStepByStepToTheTicksOfTheCount) {
+    p->expMultiplier = 0;
+    p->get_Exp_(200);  // levels 2 and 3 on the way
+    std::vector<int> levels_seen;
+    int ticks = 0;
+    for (int frame = 0; frame < 200 && !p->okbutton->active_self(); ++frame) {
+        w.engine().frame(1.0f / 60);
+        const std::string after = w.text("afterTMP");
+        if (!after.empty() && after.find('(') != std::string::npos) {
+            const int shown = std::stoi(after);
+            if (levels_seen.empty() || levels_seen.back() != shown) levels_seen.push_back(shown);
+        }
+    }
+    for (auto& play : audio->plays) ticks += play.clip == "sfx1_tick";
+    EXPECT_EQ(levels_seen, (std::vector<int>{2, 3})) << "each level shown as it is reached";
+    EXPECT_GE(ticks, 8) << "a tick every tenth of a second of the one-second count";
+    EXPECT_LE(ticks, 11);
+    EXPECT_EQ(level_up_sounds(), 2) << "and the level-up's own sound at each level";
 }
 
 TEST_F(Experience, AGainOfExactlyWhatIsMissingLevelsOnceToZero) {

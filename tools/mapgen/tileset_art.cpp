@@ -3,6 +3,7 @@
 // same on every run.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "mapgen.hpp"
 
@@ -13,6 +14,12 @@ namespace {
 constexpr Rgba kClear{0, 0, 0, 0};
 
 Rgba rgb(int r, int g, int b) { return {uint8_t(r), uint8_t(g), uint8_t(b), 255}; }
+
+// a and b weighed wa : wb.
+Rgba mix(Rgba a, Rgba b, int wa, int wb) {
+    auto f = [&](int x, int y) { return uint8_t((x * wa + y * wb) / (wa + wb)); };
+    return {f(a.r, b.r), f(a.g, b.g), f(a.b, b.b), a.a};
+}
 
 Rgba shade(Rgba c, int delta) {
     auto f = [&](int v) { return uint8_t(std::clamp(v + delta, 0, 255)); };
@@ -91,7 +98,7 @@ const Palette kPalettes[kRegions] = {
     {rgb(150, 196, 92), rgb(206, 180, 120), rgb(128, 124, 112), rgb(236, 120, 170), rgb(96, 160, 70),
      rgb(120, 84, 50), Palette::WallKind::rocks, Palette::Obstacle::flower_bush},
     // forest
-    {rgb(52, 112, 62), rgb(124, 92, 60), rgb(22, 62, 36), rgb(196, 124, 58), rgb(30, 84, 48), rgb(84, 58, 36),
+    {rgb(68, 130, 72), rgb(124, 92, 60), rgb(22, 62, 36), rgb(196, 124, 58), rgb(30, 84, 48), rgb(84, 58, 36),
      Palette::WallKind::bushes, Palette::Obstacle::pine},
     // desert
     {rgb(228, 198, 128), rgb(196, 160, 100), rgb(178, 120, 72), rgb(160, 110, 70), rgb(70, 150, 80),
@@ -113,33 +120,95 @@ const Palette kPalettes[kRegions] = {
      rgb(80, 78, 96), Palette::WallKind::bricks, Palette::Obstacle::brazier},
 };
 
+// Plain ground: the palette's ground, lifted a little, short and almost even, so that the tall
+// grass and the hedges stand out from it by brightness as well as by texture.
 Tile ground_tile(const Palette& p, int seed) {
     Tile t(seed);
-    t.speckle(p.ground, 10);
+    t.speckle(shade(p.ground, 10), 6);
     return t;
 }
 
 Tile ground_b_tile(const Palette& p, int seed) {
     Tile t = ground_tile(p, seed);
-    t.sprinkle(shade(p.ground, 26), 9, 1);
+    t.sprinkle(shade(p.ground, 34), 9, 1);
     t.sprinkle(p.accent, 40, 2);
     return t;
 }
 
-// Encounter ground: darker, with tufts that stand out from the plain ground.
+// Encounter ground: tall grass, much darker than the plain ground and leaning to the leaf
+// colour, covered in upright blades with pale tips: a texture no other ground has.
 Tile zone_tile(const Palette& p, int seed) {
     Tile t(seed);
-    Rgba base = shade(p.ground, -22);
-    t.speckle(base, 8);
-    Rgba blade = shade(p.leaf, -10), tip = shade(p.leaf, 30);
-    for (int ty = 1; ty < kArtPixels; ty += 5)
-        for (int tx = (ty / 5) % 2 * 2 + 1; tx < kArtPixels; tx += 5) {
-            t.set(tx, ty + 2, blade);
-            t.set(tx + 1, ty + 1, blade);
-            t.set(tx + 1, ty, tip);
-            t.set(tx + 2, ty + 2, blade);
-            t.set(tx - 1, ty + 1, tip);
+    Rgba base = mix(shade(p.ground, -62), p.leaf, 2, 1);
+    t.speckle(base, 6);
+    Rgba blade = shade(base, -24), lit = shade(base, 14), tip = shade(p.leaf, 44);
+    for (int tx = 0; tx < kArtPixels; tx += 2)
+        for (int row = 0; row < 3; ++row) {
+            int top = row * 6 - 1 + int(t.noise(tx, row, 5) % 3) - (tx / 2 % 2) * 2;
+            int height = 3 + int(t.noise(tx, row, 6) % 2);
+            for (int y = top + 1; y < top + height; ++y) t.set(tx, y, blade);
+            t.set(tx + 1, top + height - 1, lit);
+            t.set(tx, top, tip);
         }
+    return t;
+}
+
+// The rim of tall grass where it meets other ground: a dark line along each such side with a
+// row of pale tips inside it, drawn over the grass on the edges layer.
+Tile zone_rim_tile(int mask, int seed) {
+    Tile t(seed);
+    const Rgba line = {20, 26, 14, 200}, tips = {236, 240, 180, 230};
+    auto side = [&](int bit, auto at) {
+        if (!(mask & bit)) return;
+        for (int i = 0; i < kArtPixels; ++i) {
+            auto [x, y] = at(i, 0);
+            t.set(x, y, line);
+            if (i % 2 == int(t.noise(i, bit, 8) % 2)) {
+                auto [ix, iy] = at(i, 1);
+                t.set(ix, iy, tips);
+            }
+        }
+    };
+    const int last = kArtPixels - 1;
+    side(rim_north, [](int i, int d) { return std::pair{i, d}; });
+    side(rim_south, [&](int i, int d) { return std::pair{i, last - d}; });
+    side(rim_west, [](int i, int d) { return std::pair{d, i}; });
+    side(rim_east, [&](int i, int d) { return std::pair{last - d, i}; });
+    return t;
+}
+
+// The shadow a hedge or wall casts on the ground just below it: a dark band fading downwards.
+Tile hedge_shadow_tile(int seed) {
+    Tile t(seed);
+    const uint8_t alpha[4] = {150, 110, 70, 35};
+    for (int y = 0; y < 4; ++y) t.rect(0, y, kArtPixels, 1, {8, 12, 10, alpha[y]});
+    return t;
+}
+
+// A signpost whose board points along the road: east, west, south or north.
+Tile arrow_sign_tile(int dx, int dy, int seed) {
+    Tile t(seed);
+    const Rgba post = rgb(110, 74, 40), board = rgb(214, 170, 104), edge = rgb(120, 80, 42),
+               arrow = rgb(250, 246, 226);
+    t.rect(7, 8, 2, 7, post);
+    t.rect(6, 15, 4, 1, rgb(70, 50, 30));
+    t.rect(2, 2, 12, 7, edge);
+    t.rect(3, 3, 10, 5, board);
+    if (dy == 0) {
+        const int tip = dx > 0 ? 11 : 4, back = dx > 0 ? 5 : 10;
+        for (int x = std::min(tip, back); x <= std::max(tip, back); ++x) t.set(x, 5, arrow);
+        t.set(tip - dx, 4, arrow);
+        t.set(tip - dx, 6, arrow);
+        t.set(tip - 2 * dx, 3, arrow);
+        t.set(tip - 2 * dx, 7, arrow);
+    } else {
+        const int tip = dy > 0 ? 7 : 3;  // art rows grow downwards: south points down
+        for (int y = 3; y <= 7; ++y) t.set(8, y, arrow);
+        t.set(7, tip - dy, arrow);
+        t.set(9, tip - dy, arrow);
+        t.set(6, tip - 2 * dy, arrow);
+        t.set(10, tip - 2 * dy, arrow);
+    }
     return t;
 }
 
@@ -156,12 +225,16 @@ Tile wall_tile(const Palette& p, int seed) {
     using W = Palette::WallKind;
     switch (p.wall_kind) {
         case W::bushes:
-            t.speckle(shade(p.wall, -10), 6);
+            // A hedge: round leaf clumps, each with a near-black rim and a lit top, over a dark
+            // floor: lumpy where the grass is flat or bladed.
+            t.speckle(shade(p.wall, -36), 4);
             for (int i = 0; i < 6; ++i) {
                 float cx = float(2 + (i % 3) * 6), cy = float(3 + (i / 3) * 8) + float(i % 2);
-                t.disc(cx, cy, 3.6f, p.wall);
-                t.disc(cx - 0.8f, cy - 1.2f, 1.6f, shade(p.wall, 30));
+                t.disc(cx, cy, 3.9f, shade(p.wall, -52));
+                t.disc(cx, cy, 3.1f, p.wall);
+                t.disc(cx - 0.8f, cy - 1.2f, 1.5f, shade(p.wall, 34));
             }
+            t.sprinkle(shade(p.wall, 60), 24, 12);
             break;
         case W::rocks:
             t.speckle(shade(p.wall, -40), 6);
@@ -434,6 +507,12 @@ Image draw_tileset() {
     put(img, boss_mark, boss_tile(108));
     put(img, flowers, flowers_tile(109));
     put(img, stone, stone_tile(110));
+    for (int mask = 1; mask < 16; ++mask) put(img, zone_rim + mask - 1, zone_rim_tile(mask, 110 + mask));
+    put(img, hedge_shadow, hedge_shadow_tile(126));
+    put(img, arrow_east, arrow_sign_tile(1, 0, 127));
+    put(img, arrow_west, arrow_sign_tile(-1, 0, 128));
+    put(img, arrow_south, arrow_sign_tile(0, 1, 129));
+    put(img, arrow_north, arrow_sign_tile(0, -1, 130));
     return img;
 }
 

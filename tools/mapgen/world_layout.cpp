@@ -14,6 +14,7 @@
 // arrival pad.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -70,6 +71,49 @@ const RegionPlan kPlan[kRegions] = {
     {{"魔王城", "Castle", "魔王城"}, {800, 900}, 0, 900, false, false},
 };
 
+uint32_t hash(int x, int y, int salt);
+
+// What gives each region a shape of its own over the same three lanes: the outline of its
+// hedges and outer walls (how deep they bulge into the lanes, column by column) and the
+// landmark that stands in it. Neither moves a zone, an enemy, a point or a road.
+enum class Outline { waves, boulders, ragged, battlements, zigzag, jagged, bays, terraces, towers };
+enum class Landmark { pond, flower_ring, grove, oasis, frozen_lake, lava_field, ponds, colonnade, braziers };
+struct Look {
+    Outline outline;
+    Landmark landmark;
+};
+const Look kLooks[kRegions] = {
+    {Outline::waves, Landmark::pond},         {Outline::boulders, Landmark::flower_ring},
+    {Outline::ragged, Landmark::grove},       {Outline::battlements, Landmark::oasis},
+    {Outline::zigzag, Landmark::frozen_lake}, {Outline::jagged, Landmark::lava_field},
+    {Outline::bays, Landmark::ponds},         {Outline::terraces, Landmark::colonnade},
+    {Outline::towers, Landmark::braziers},
+};
+
+// How many rows (0 to 2) a hedge or wall of the outline reaches into its lane at column x;
+// `phase` sets the four edges of a region apart.
+int outline_depth(Outline o, int x, int phase) {
+    const int u = x + phase * 5;
+    switch (o) {
+        case Outline::waves: return int(std::lround(1 + std::sin(float(u) * 0.45f)));
+        case Outline::boulders: {
+            int d = std::abs(u % 9 - 4);
+            return d <= 1 ? 2 : d == 2 ? 1 : 0;
+        }
+        case Outline::ragged: return int(hash(u / 2, phase, 31) % 3);
+        case Outline::battlements: return u / 3 % 2 * 2;
+        case Outline::zigzag: {
+            int t = u % 8;
+            return (t < 4 ? t : 8 - t) / 2 + (t == 4);
+        }
+        case Outline::jagged: return u % 5 == 0 ? 2 : (u % 5 == 1 || u % 5 == 4) ? 1 : 0;
+        case Outline::bays: return std::clamp(int(std::lround(1 + 1.4f * std::sin(float(u) * 0.28f))), 0, 2);
+        case Outline::terraces: return u / 7 % 3;
+        case Outline::towers: return u % 11 < 3 ? 2 : 0;
+    }
+    return 0;
+}
+
 // Where each region sits in the 3 x 3 grid: the route snakes through it.
 constexpr int kGridX[kRegions] = {0, 1, 2, 2, 1, 0, 0, 1, 2};
 constexpr int kGridY[kRegions] = {0, 0, 0, 1, 1, 1, 2, 2, 2};
@@ -79,10 +123,17 @@ struct Tip {
     const char* key;
     Name text;
 };
-const Tip kWalkTip{"hint_walk",
-                   {"拖動左下角的搖桿（或使用方向鍵／WASD）來移動。",
-                    "Drag the joystick at the bottom left (or use the arrow keys / WASD) to walk.",
-                    "左下のジョイスティックをドラッグ（または矢印キー／WASD）して歩こう。"}};
+// The first hint also reads the ground: plain grass, tall grass (the encounter zones) and the
+// hedges, as the tileset draws them.
+const Tip kWalkTip{
+    "hint_walk",
+    {"拖動左下角的搖桿（或使用方向鍵／WASD）來移動。一般的低草地不會遇敵；有黑色邊線的深色高草叢是遇敵區域；"
+     "成叢的深色樹牆會擋路，無法通行。",
+     "Drag the joystick at the bottom left (or use the arrow keys / WASD) to walk. Light, low grass is "
+     "safe; dark tall grass edged with a black line is an encounter zone; the dark, lumpy hedges block "
+     "the way.",
+     "左下のジョイスティックをドラッグ（または矢印キー／WASD）して歩こう。明るい低い草地では敵に出会わない。"
+     "外側に黒い線がある暗い草むらはエンカウントゾーン。もこもこした暗い色の壁は通れない。"}};
 const Tip kZoneTip{
     "hint_zone",
     {"前方的草叢是遇敵區域，橫幅會顯示敵人等級。在區域內行走時警戒計量會上升，隨時可能開始戰鬥。",
@@ -176,7 +227,7 @@ class World {
   public:
     World() {
         ground_.assign(size_t(kMapWidth) * kMapHeight, 0);
-        deco_ = collision_ = ground_;
+        edges_ = deco_ = collision_ = ground_;
         reserved_.assign(ground_.size(), false);
     }
 
@@ -184,6 +235,7 @@ class World {
         border();
         for (int r = 0; r < kRegions; ++r) region(r);
         link_pairs();
+        edges();
         // Last, so that the other objects keep their ids: each region's area under the key of
         // its name in the battle texts.
         for (int r = 0; r < kRegions; ++r)
@@ -209,11 +261,12 @@ class World {
                               {"data", key}});
         };
         tile_layer(1, "ground", ground_, true);
-        tile_layer(2, "deco", deco_, true);
-        tile_layer(3, "collision", collision_, false);
+        tile_layer(2, "edges", edges_, true);
+        tile_layer(3, "deco", deco_, true);
+        tile_layer(4, "collision", collision_, false);
         json objects = json::array();
         for (const Obj& o : objects_) objects.push_back(o.to_json());
-        layers.push_back({{"id", 4},
+        layers.push_back({{"id", 5},
                           {"name", "objects"},
                           {"type", "objectgroup"},
                           {"x", 0},
@@ -233,7 +286,7 @@ class World {
                 {"height", kMapHeight},
                 {"tilewidth", kTilePixels},
                 {"tileheight", kTilePixels},
-                {"nextlayerid", 5},
+                {"nextlayerid", 6},
                 {"nextobjectid", int(objects_.size()) + 1},
                 {"tilesets", json::array({{{"firstgid", 1}, {"source", tileset_file}}})},
                 {"layers", layers}};
@@ -439,6 +492,12 @@ class World {
         set_path(4, kLaneB.path, 59, kLaneB.path + 1);
         set_path(4, kLaneB.path, 5, kLaneC.path + 1);
         set_path(4, kLaneC.path, W - 2, kLaneC.path + 1);
+        // A teleport pad stands at the closed end of its road, walls behind and beside it: a
+        // player who comes out on it still holding the stick stays on it, and leaves it along
+        // the road, never over it again (stepping off past it and back sent the player back).
+        if (p.teleport_ab)
+            for (const Lane* l : {&kLaneA, &kLaneB}) alcove(58, l->path);
+        alcove(58, kLaneC.path);  // the portal, or the exit
         reserve(2, kLaneA.top, 13, kLaneA.bottom);
         reserve(52, kLaneA.top, W - 2, kLaneA.bottom);
         reserve(54, kLaneB.top, W - 2, kLaneB.bottom);
@@ -500,7 +559,162 @@ class World {
             gate("gameclear", 58, kLaneC.path, kLaneC.path);
         }
 
+        signposts(p.teleport_ab);
+        landmark(r, kLooks[r].landmark);
+        outline(p.teleport_ab, kLooks[r].outline);
         scatter(r);
+    }
+
+    // The cell's wall and ground: a wall or hedge of the region.
+    void wall_cell(int x, int y) {
+        ground_[at(ox_ + x, oy_ + y)] = gid(region_tile(r_, wall));
+        collision_[at(ox_ + x, oy_ + y)] = gid(region_tile(r_, wall));
+    }
+    bool free_cell(int x, int y) const {
+        size_t i = at(ox_ + x, oy_ + y);
+        return !reserved_[i] && !collision_[i] && !deco_[i];
+    }
+
+    // The road's end at (x, row): walls east of it and along its two sides, open to the west.
+    void alcove(int x, int row) {
+        set_wall(x + 2, row - 1, x + 3, row + 2);
+        set_wall(x, row - 1, x + 1, row - 1);
+        set_wall(x, row + 2, x + 1, row + 2);
+    }
+
+    // The hedges and outer walls bulge into the lanes by the region's outline, leaving the
+    // roads, their margins, the turns between lanes and every reserved cell alone.
+    void outline(bool teleport_ab, Outline o) {
+        for (int x = 2; x <= kRegionWidth - 3; ++x) {
+            auto grow = [&](int from, int step, int phase) {
+                for (int d = 0; d < outline_depth(o, x, phase); ++d) {
+                    int y = from + step * d;
+                    if (!free_cell(x, y) || ground_[at(ox_ + x, oy_ + y)] == gid(water)) break;
+                    wall_cell(x, y);
+                }
+            };
+            grow(kLaneA.top, 1, 0);
+            if (teleport_ab || x < 54) {
+                grow(kLaneA.bottom, -1, 1);
+                grow(kLaneB.top, 1, 2);
+            }
+            if (x > 9 && x < 50) {
+                grow(kLaneB.bottom, -1, 3);
+                grow(kLaneC.top, 1, 4);
+                grow(kLaneC.bottom, -1, 5);
+            }
+        }
+    }
+
+    // Signposts beside the road where it turns from one lane into the next, pointing the way.
+    void signposts(bool teleport_ab) {
+        auto post = [&](int x, int y, int tile) {
+            if (!deco_[at(ox_ + x, oy_ + y)]) deco_[at(ox_ + x, oy_ + y)] = gid(tile);
+            reserve(x, y, x, y);
+        };
+        if (!teleport_ab) post(57, kLaneA.path - 1, arrow_south);
+        post(55, kLaneB.path - 1, arrow_west);
+        post(7, kLaneB.path + 2, arrow_south);
+        post(7, kLaneC.path - 1, arrow_east);
+    }
+
+    // An oval of water (or of another tile) on the free cells around (cx, cy).
+    void pool(float cx, float cy, float rx, float ry, int tile = water) {
+        fill(int(cx - rx), int(cy - ry), int(cx + rx), int(cy + ry), [&](int x, int y) {
+            float dx = (float(x - ox_) - cx) / rx, dy = (float(y - oy_) - cy) / ry;
+            if (dx * dx + dy * dy > 1 || !free_cell(x - ox_, y - oy_)) return;
+            ground_[at(x, y)] = gid(tile);
+            collision_[at(x, y)] = gid(tile);
+        });
+    }
+    // Lone solid things (trunks, pillars) or plain decorations in a row, every `step` columns.
+    void row_of(int tile, int x0, int x1, int step, int y, bool solid) {
+        for (int x = x0; x <= x1; x += step) {
+            if (!free_cell(x, y)) continue;
+            deco_[at(ox_ + x, oy_ + y)] = gid(tile);
+            if (solid) collision_[at(ox_ + x, oy_ + y)] = gid(tile);
+            reserve(x - 1, y, x + 1, y);
+        }
+    }
+
+    // The region's landmark, on free ground away from the roads.
+    void landmark(int r, Landmark l) {
+        const int tree = region_tile(r, obstacle);
+        switch (l) {
+            case Landmark::pond:  // a pond below the road in lane B, before the map enemy
+                pool(36, 23, 3.5f, 1.6f);
+                break;
+            case Landmark::flower_ring:  // a ring of flowers round a standing stone in lane A
+                for (int i = 0; i < 24; ++i) {
+                    float a = float(i) * 0.2618f;
+                    int x = 30 + int(std::lround(4.5f * std::cos(a))),
+                        y = 4 + int(std::lround(2.2f * std::sin(a)));
+                    if (free_cell(x, y)) deco_[at(ox_ + x, oy_ + y)] = gid(flowers);
+                }
+                row_of(stone, 30, 30, 1, 4, true);
+                break;
+            case Landmark::grove:  // an old grove at the foot of lane C
+                fill(26, 35, 31, 36, [&](int x, int y) {
+                    if (!free_cell(x - ox_, y - oy_)) return;
+                    deco_[at(x, y)] = gid(tree);
+                    collision_[at(x, y)] = gid(tree);
+                });
+                break;
+            case Landmark::oasis:  // an oasis ringed by cacti in lane B
+                pool(32, 23, 3, 1.4f);
+                row_of(tree, 27, 37, 5, 22, true);
+                break;
+            case Landmark::frozen_lake:  // a frozen lake over lane A
+                pool(24, 4, 5, 1.7f);
+                break;
+            case Landmark::lava_field:  // lava pools strewn below the road of lane B
+                row_of(tree, 10, 40, 3, 23, true);
+                row_of(tree, 12, 40, 6, 17, true);
+                break;
+            case Landmark::ponds:  // three murky ponds
+                pool(18, 4, 3, 1.4f);
+                pool(34, 23, 3, 1.4f);
+                pool(28, 36, 3.5f, 1.2f);
+                break;
+            case Landmark::colonnade:  // a colonnade along the road of lane B
+                row_of(tree, 10, 40, 3, kLaneB.path - 2, true);
+                row_of(tree, 10, 40, 3, kLaneB.path + 3, true);
+                break;
+            case Landmark::braziers:  // braziers along the road of lane C
+                row_of(tree, 10, 46, 4, kLaneC.path - 2, true);
+                row_of(tree, 12, 46, 4, kLaneC.path + 3, true);
+                break;
+        }
+    }
+
+    // The edges layer: the rim of tall grass where it meets other open ground, and the shadow
+    // under a hedge or wall.
+    void edges() {
+        auto zone_at = [&](int x, int y) {
+            uint32_t g = ground_[at(x, y)];
+            for (int r = 0; r < kRegions; ++r)
+                if (g == gid(region_tile(r, zone_ground))) return true;
+            return false;
+        };
+        auto wall_at = [&](int x, int y) {
+            uint32_t g = ground_[at(x, y)];
+            for (int r = 0; r < kRegions; ++r)
+                if (g == gid(region_tile(r, wall))) return true;
+            return false;
+        };
+        for (int y = 1; y + 1 < kMapHeight; ++y)
+            for (int x = 1; x + 1 < kMapWidth; ++x) {
+                if (collision_[at(x, y)]) continue;
+                auto open = [&](int nx, int ny) { return !zone_at(nx, ny) && !collision_[at(nx, ny)]; };
+                int mask = 0;
+                if (zone_at(x, y))
+                    mask = (open(x, y - 1) ? rim_north : 0) | (open(x + 1, y) ? rim_east : 0) |
+                           (open(x, y + 1) ? rim_south : 0) | (open(x - 1, y) ? rim_west : 0);
+                if (mask)
+                    edges_[at(x, y)] = gid(zone_rim + mask - 1);
+                else if (wall_at(x, y - 1))
+                    edges_[at(x, y)] = gid(hedge_shadow);
+            }
     }
 
     // Obstacles (solid) and small decorations (not) on free ground.
@@ -508,11 +722,14 @@ class World {
         fill(2, 2, kRegionWidth - 3, kRegionHeight - 3, [&](int x, int y) {
             size_t i = at(x, y);
             if (reserved_[i] || collision_[i] || deco_[i]) return;
+            // A trunk stands alone, so that it collides as a disc the player glances off.
+            bool beside = collision_[i - 1] || collision_[i + 1] || collision_[i - size_t(kMapWidth)] ||
+                          collision_[i + size_t(kMapWidth)];
             uint32_t roll = hash(x, y, 11 + r) % 100;
-            if (roll < 7) {
+            if (roll < 7 && !beside) {
                 deco_[i] = gid(region_tile(r, obstacle));
                 collision_[i] = gid(region_tile(r, obstacle));
-            } else if (roll < 10) {
+            } else if (roll < 10 && roll >= 7) {
                 deco_[i] = gid(r < 3 ? flowers : stone);
             }
         });
@@ -528,7 +745,7 @@ class World {
         }
     }
 
-    std::vector<uint32_t> ground_, deco_, collision_;
+    std::vector<uint32_t> ground_, edges_, deco_, collision_;
     std::vector<bool> reserved_;  // kept free of obstacles
     std::vector<Obj> objects_;
     int r_ = 0, ox_ = 0, oy_ = 0;

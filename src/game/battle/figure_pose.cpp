@@ -30,6 +30,22 @@ void figure_pose::apply(Vec2 offset, Color color) {
     if (auto* label = b->get<Label>()) label->color = color;
 }
 
+void figure_pose::struck(Color flash) {
+    struck_ = true;
+    struck_at_ = clock_;
+    flash_ = flash;
+}
+
+void figure_pose::add_blow(Vec2& offset, Color& color) const {
+    if (!showing_blow()) return;
+    const float t = clock_ - struck_at_;
+    const float k = 1 - t / kStruckSeconds;
+    offset = offset + Vec2{-facing * 34 * k, 0};
+    // The colours tint the art, so the flash is a blink between the art and the blow's colour.
+    const bool lit = static_cast<int>(t * 30) % 2 == 0;
+    if (lit) color = mix(color, flash_, 0.85f);
+}
+
 void figure_pose::update() {
     if (!started_) return;
     clock_ += frame_time();
@@ -40,7 +56,9 @@ void figure_pose::update() {
     if (style == Style::number) {
         // Rises and fades over its life.
         const float k = std::clamp(t / 0.7f, 0.0f, 1.0f);
-        apply({0, -60 * k}, mix(tint, {tint.r, tint.g, tint.b, 0}, std::max(0.0f, k - 0.6f) / 0.4f));
+        const Color faded = mix(tint, {tint.r, tint.g, tint.b, 0}, std::max(0.0f, k - 0.6f) / 0.4f);
+        apply({0, -60 * k}, faded);
+        if (Label* l = mark.get()) l->color = faded;
         return;
     }
     if (style == Style::fade) {
@@ -49,20 +67,27 @@ void figure_pose::update() {
         apply({0, 0}, {tint.r, tint.g, tint.b, static_cast<unsigned char>(std::lround(255 * a))});
         return;
     }
+    Vec2 offset;
+    Color color = tint;
     if (state == "2_Attack_Normal" || state == "AttackState") {
         const float k = std::sin(kPi * std::clamp(t / 0.3f, 0.0f, 1.0f));
-        apply({facing * 90 * k, -20 * k}, mix(tint, colors::white, 0.35f * k));
+        offset = {facing * 90 * k, -20 * k};
+        color = mix(tint, colors::white, 0.35f * k);
     } else if (state == "3_Debuff_Stun") {
         const float k = 1 - std::clamp(t / 0.3f, 0.0f, 1.0f);
-        apply({-facing * 14 * std::sin(t * 70) * k, 0}, mix(tint, {255, 60, 60, 255}, 0.7f * k));
+        offset = {-facing * 14 * std::sin(t * 70) * k, 0};
+        color = mix(tint, {255, 60, 60, 255}, 0.7f * k);
     } else if (state == "3_Death" || state == "4_Death") {
         const float k = std::clamp(t / 0.6f, 0.0f, 1.0f);
-        apply({0, 50 * k}, mix(tint, {90, 90, 90, 90}, k));
+        offset = {0, 50 * k};
+        color = mix(tint, {90, 90, 90, 90}, k);
     } else if (anim->get_bool("Run")) {
-        apply({0, -10 * std::fabs(std::sin(clock_ * 12))}, tint);
+        offset = {0, -10 * std::fabs(std::sin(clock_ * 12))};
     } else {
-        apply({0, -4 * std::sin(clock_ * 3)}, tint);
+        offset = {0, -4 * std::sin(clock_ * 3)};
     }
+    add_blow(offset, color);
+    apply(offset, color);
 }
 
 }  // namespace dawn::game

@@ -21,6 +21,7 @@
 #include "engine/sequence.hpp"
 #include "engine/widgets.hpp"
 #include "game/audio/sound_effect.hpp"
+#include "game/battle/hit_look.hpp"
 #include "game/battle/hit_rules.hpp"
 #include "game/battle/map_walker.hpp"
 #include "game/player/battle_handback.hpp"
@@ -109,7 +110,8 @@ class game_manager : public Behaviour, public battle_handback {
 
     // --- attack presentation
     Template combotipsTemplate, damageTemplate, critdamageTemplate;
-    ObjRef<GameObject> dmg_parent_target;  // numbers float near it
+    Template reflectTemplate, absorbTemplate;  // a reflected blow's number, an absorbed hit's
+    ObjRef<GameObject> dmg_parent_target;  // the combo tip floats near it; the numbers rise over the struck
     std::vector<ObjRef<GameObject>> attackEff;
 
     // --- battle log
@@ -227,8 +229,16 @@ class game_manager : public Behaviour, public battle_handback {
     void refresh_countdown();
     void lock_map();
     void show_class_figure();
-    // A floating text near the anchor; `shown` goes into its text when given.
-    GameObject* spawn_number(const Template& tpl, Vec2 offset, std::optional<float> shown);
+    // A floating text near the anchor, or over the head of `over` when given (offset in the
+    // numbers' units); `shown` goes into its text when given.
+    GameObject* spawn_number(const Template& tpl, Vec2 offset, std::optional<float> shown,
+                             const GameObject* over = nullptr);
+    // A hit's number over the struck fighter, who takes the blow in the look's colour.
+    GameObject* show_hit(const Template& tpl, bool enemy_struck, Vec2 jitter, float shown, HitLook look);
+    // The enemy's number (plain, or the thorns' reflection) and the player's attack pose.
+    void number_over_enemy(const Template& tpl, float dmge, HitLook look);
+    GameObject* enemy_figure();
+    GameObject* player_figure();
     void activate_random_hit_effect();
     void restore_after_map_enemy();
 };

@@ -7,6 +7,7 @@
 #include "engine/random.hpp"
 #include "game/battle/battle_lines.hpp"
 #include "game/battle/enemy_data_.hpp"
+#include "game/battle/figure_pose.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/battle/hit_rules.hpp"
 #include "game/player/player_data_.hpp"
@@ -19,17 +20,56 @@ constexpr float kHitSeconds = 0.3f;
 // Where the numbers float, from the anchor: the combo tip, and the damage within a box.
 constexpr Vec2 kComboTipOffset{1.25f, -0.5f};
 constexpr float kNumberLeft = -1, kNumberRight = 1, kNumberLow = 3.5f, kNumberHigh = 4;
+// Over the struck fighter the draws only scatter the number a little about its head.
+constexpr float kOverHeadSpread = 0.4f;
+constexpr float kOverHeadGap = 50;  // logical pixels between the figure's top and the number
+
+// Where a number stands in its layer's units: over the figure's head, or at the anchor.
+Vec2 number_base(const GameObject& anchor, const GameObject* over) {
+    const GameObject* layer = anchor.parent();
+    const Image* picture = over ? over->get<Image>() : nullptr;
+    if (!layer || !picture) return anchor.local_position();
+    const Vec2 head = over->position() - Vec2{0, picture->size.y / 2 + kOverHeadGap};
+    const Vec2 from = head - layer->position();
+    const Vec2 scale = layer->local_scale();
+    if (scale.x == 0 || scale.y == 0) return anchor.local_position();
+    return {from.x / scale.x, from.y / scale.y};
+}
 }  // namespace
 
-GameObject* game_manager::spawn_number(const Template& tpl, Vec2 offset, std::optional<float> shown) {
+GameObject* game_manager::spawn_number(const Template& tpl, Vec2 offset, std::optional<float> shown,
+                                       const GameObject* over) {
     GameObject* anchor = dmg_parent_target.get();
     if (!tpl || !anchor) return nullptr;
     GameObject& o = engine().instantiate(tpl, object().position(), anchor->parent());
-    o.set_local_position(anchor->local_position() + offset);
+    o.set_local_position(number_base(*anchor, over) + offset);
     o.set_local_scale({1, 1});
     if (auto* d = o.get<animation_destroyme>(); d && shown)
         if (Label* l = d->tA.get()) l->set_text(float_text(*shown));
     return &o;
+}
+
+GameObject* game_manager::enemy_figure() {
+    if (bossfight) {
+        auto* boss = boss_figure(enemyLv);
+        return boss ? boss->get() : nullptr;
+    }
+    auto* table = level_table(enemyLv);
+    if (!table || curenemy_rad < 0 || curenemy_rad >= static_cast<int>(table->size())) return nullptr;
+    return (*table)[static_cast<size_t>(curenemy_rad)].get();
+}
+
+GameObject* game_manager::player_figure() {
+    Animator* rig = battle_Player_rig.get();
+    return rig ? &rig->object() : nullptr;
+}
+
+GameObject* game_manager::show_hit(const Template& tpl, bool enemy_struck, Vec2 jitter, float shown,
+                                   HitLook look) {
+    GameObject* figure = enemy_struck ? enemy_figure() : player_figure();
+    if (figure)
+        if (auto* pose = figure->get<figure_pose>()) pose->struck(hit_colour(look));
+    return spawn_number(tpl, jitter, shown, figure);
 }
 
 void game_manager::activate_random_hit_effect() {
@@ -44,7 +84,7 @@ void game_manager::activate_random_hit_effect() {
 void game_manager::playerAttack() {
     if (enemydead || !pdata) return;
     player_data_& p = *pdata;
-    if (playercombo > 0) spawn_number(combotipsTemplate, kComboTipOffset, std::nullopt);
+    if (playercombo > 0) spawn_number(combotipsTemplate, kComboTipOffset, std::nullopt, player_figure());
     battle_playeratk_count += 1;
     playercombo += 1;
 
@@ -66,18 +106,21 @@ void game_manager::playerAttack() {
         Random& r = engine().random();
         const float dx = r.range(kNumberLeft, kNumberRight);
         const float dy = r.range(kNumberLow, kNumberHigh);
-        spawn_number(critdamageTemplate, {dx, dy}, hit.damage);
+        show_hit(critdamageTemplate, true, {dx * kOverHeadSpread, dy - kNumberLow}, hit.damage,
+                 HitLook::critical);
         if (auto* rig = battle_Player_rig.get()) rig->play("2_Attack_Normal");
     } else {
         呼叫一般傷害特效(hit.damage);
     }
 }
 
-void game_manager::呼叫一般傷害特效(float dmge) {
+void game_manager::呼叫一般傷害特效(float dmge) { number_over_enemy(damageTemplate, dmge, HitLook::plain); }
+
+void game_manager::number_over_enemy(const Template& tpl, float dmge, HitLook look) {
     Random& r = engine().random();
     const float dx = r.range(kNumberLeft, kNumberRight);
     const float dy = r.range(kNumberLow, kNumberHigh);
-    spawn_number(damageTemplate, {dx, dy}, dmge);
+    show_hit(tpl, true, {dx * kOverHeadSpread, dy - kNumberLow}, dmge, look);
     if (auto* rig = battle_Player_rig.get()) rig->play("2_Attack_Normal");
 }
 

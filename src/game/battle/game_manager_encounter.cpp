@@ -140,6 +140,7 @@ void game_manager::StartBattle(bool extraplus) {
     arlet_count = false;
     meetingenemy = false;
     if (auto* b = battle_Page.get()) b->set_active(true);
+    if (auto* header = engine().find<enemy_header>()) header->show(enemyLv, bossfight);
     if (bossfight) {
         if (auto* intro = engine().find<boss_intro>()) intro->show(enemyLv);
         if (aum) aum->fight_music(kBossMusic);

@@ -15,8 +15,8 @@ namespace dawn::game {
 
 namespace {
 constexpr float kHitSeconds = 0.3f;
-// Where the damage number floats, from the anchor.
-constexpr float kNumberLeft = -0.5f, kNumberRight = 0.6f, kNumberY = -1;
+// The scatter of the damage number about the player's head.
+constexpr float kNumberLeft = -0.5f, kNumberRight = 0.6f;
 }  // namespace
 
 void game_manager::enemyTurn() {
@@ -33,7 +33,10 @@ void game_manager::enemyTurn() {
                 if (auto* anim = o->get<Animator>()) anim->play(boss_attack_state(enemyLv));
     start_sequence(player_GetHurt_(hit.damage, hit.raw));
     const float dx = engine().random().range(kNumberLeft, kNumberRight);
-    spawn_number(damageTemplate, {dx, kNumberY}, static_cast<float>(hit.damage));
+    // A hit the defence partly absorbed for the next attack shows it.
+    const bool absorbed = hit.absorbed && *hit.absorbed > 0 && absorbTemplate;
+    show_hit(absorbed ? absorbTemplate : damageTemplate, false, {dx, 0}, static_cast<float>(hit.damage),
+             absorbed ? HitLook::absorbed : HitLook::plain);
     if (auto* rig = battle_Player_rig.get()) rig->play("3_Debuff_Stun");
 }
 
@@ -80,7 +83,8 @@ Sequence game_manager::player_GetHurt_(int damage, int origindmg) {
         e.enemyCurHp =
             std::clamp(e.enemyCurHp - static_cast<float>(reflected), 0.0f, std::max(e.enemyMaxhp, 0.0f));
         enemyHP_change();
-        呼叫一般傷害特效(static_cast<float>(reflected));
+        number_over_enemy(reflectTemplate ? reflectTemplate : damageTemplate, static_cast<float>(reflected),
+                          HitLook::reflected);
         add_battleData(battle_line(BattleLine::reflected, log_language(), reflected));
         play_sound(SoundEffect::reflected);
         if (e.enemyCurHp <= 0) {

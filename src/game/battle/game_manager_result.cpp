@@ -11,6 +11,7 @@
 #include "game/battle/enemy_onmap.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/flow/scene_index.hpp"
+#include "game/journal/journal.hpp"
 #include "game/player/player_data_.hpp"
 #include "game/save/player_savedata.hpp"
 
@@ -76,6 +77,9 @@ Sequence game_manager::Enemy_dead_() {
         bosstime = add_saturating(bosstime, 1);
         closeboss();
         play_sound(SoundEffect::boss_fanfare);
+        if (auto* j = engine().find<journal>())
+            j->boss_beaten(enemyLv, pdata ? pdata->curlevel : 1,
+                           psd ? static_cast<int>(psd->playerclass) : 0);
     }
     restore_after_map_enemy();
     stop_all_sequences();  // pending log refreshes go too; this routine runs to its end
@@ -189,6 +193,7 @@ Sequence game_manager::EndGameResult_() {
         psd->giftpoint = add_saturating(psd->giftpoint, final_points);
         psd->Save();
     }
+    if (auto* j = engine().find<journal>()) j->run_collected(level, final_points);
     set_text(End_text_M, int_text(level) + "→\n" + int_text(wintime) + "→\n" + int_text(bosstime) + "→\n");
     const bool clear_line = Battle_CountDown > 0 && !halfend;
     set_text(End_text_C, "× " + int_text(kLevelPoints) + "\n× " + int_text(kWinPoints) + "\n× " +
@@ -259,6 +264,7 @@ void game_manager::AfterWatch_AD_getReward() {
         psd->giftpoint = add_saturating(psd->giftpoint, totalgold);
         psd->unseen_gain = psd->giftpoint - before;
         psd->Save();
+        if (auto* j = engine().find<journal>()) j->points_earned(psd->unseen_gain);
     }
     Get_result_backHome();
 }

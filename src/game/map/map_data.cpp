@@ -19,6 +19,10 @@
 
 namespace dawn::game {
 
+bool MapArea::holds(Vec2 p) const {
+    return std::fabs(p.x - centre.x) <= size.x / 2 && std::fabs(p.y - centre.y) <= size.y / 2;
+}
+
 namespace {
 
 using json = nlohmann::json;
@@ -211,9 +215,18 @@ uint32_t tile_id(const MapData& map, const json& v, Where&& where) {
 // ------------------------------------------------------------------ tile layers
 
 // The solid cells merged into few rectangles: each run of a row grows down over the rows
-// below that have the same run.
+// below that have the same run. A solid cell with no solid cell beside, above or below it
+// stands alone (a trunk): it is marked round, so that the player glances off it instead of
+// stopping dead against a flat face.
 std::vector<MapArea> merge_walls(const std::vector<uint32_t>& cells, int width, int height) {
     std::vector<char> used(cells.size(), 0);
+    auto filled = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < width && y < height &&
+               cells[size_t(y) * size_t(width) + size_t(x)] != 0;
+    };
+    auto alone = [&](int x, int y) {
+        return !filled(x - 1, y) && !filled(x + 1, y) && !filled(x, y - 1) && !filled(x, y + 1);
+    };
     auto solid = [&](int x, int y) {
         size_t i = size_t(y) * size_t(width) + size_t(x);
         return cells[i] != 0 && !used[i];
@@ -236,7 +249,8 @@ std::vector<MapArea> merge_walls(const std::vector<uint32_t>& cells, int width, 
             for (int j = y; j < y1; ++j)
                 for (int i = x; i < x1; ++i) used[size_t(j) * size_t(width) + size_t(i)] = 1;
             float w = float(x1 - x), h = float(y1 - y);
-            walls.push_back({{float(x) + w / 2, float(height - y) - h / 2}, {w, h}});
+            walls.push_back(
+                {{float(x) + w / 2, float(height - y) - h / 2}, {w, h}, x1 == x + 1 && alone(x, y)});
             x = x1;
         }
     }

@@ -23,6 +23,9 @@ namespace dawn::game {
 struct MapArea {
     Vec2 centre;
     Vec2 size;
+    bool round = false;  // a wall: a lone solid tile (a trunk, a post), whose collider is a disc
+    // Whether the point lies inside the area or on its edge.
+    bool holds(Vec2 p) const;
 };
 
 // What every map object has.
@@ -75,7 +78,8 @@ struct MapData {
     int tile_width = 0, tile_height = 0;       // in pixels of the tileset images
     std::vector<TileLayer::Tileset> tilesets;  // images are file names beside the map
     std::vector<MapLayer> layers;              // the drawn tile layers, bottom first
-    std::vector<MapArea> walls;                // the collision layer's solid tiles, merged into rectangles
+    std::vector<MapArea> walls;                // the collision layer's solid tiles, merged into rectangles;
+                                               // a tile with no solid side neighbour is round
     std::vector<MapZone> zones;
     std::vector<MapEnemy> enemies;
     std::vector<MapHint> hints;

@@ -15,5 +15,8 @@ inline constexpr float kMapRunSpeed = 4;
 // slid along.
 inline constexpr float kFeetRadius = 0.22f;
 inline constexpr float kFeetOffset = -0.72f;  // below the figure's centre; its soles are at -0.94
+// A lone solid tile (a trunk, a cactus, a pillar) collides as a disc this wide around the
+// tile's centre: narrower than the tile, so that the feet glance off it and pass its sides.
+inline constexpr float kPostRadius = 0.36f;
 
 }  // namespace dawn::game

@@ -7,15 +7,14 @@
 #include "game/audio/audiomanager_.hpp"
 #include "game/audio/music_tracks.hpp"
 #include "game/battle/game_manager.hpp"
+#include "game/journal/journal.hpp"
 #include "game/map/tppoint.hpp"
 
 namespace dawn::game {
 
 const region_names::Region* region_names::region_at(Vec2 p) const {
     for (const Region& r : regions)
-        if (std::fabs(p.x - r.area.centre.x) <= r.area.size.x / 2 &&
-            std::fabs(p.y - r.area.centre.y) <= r.area.size.y / 2)
-            return &r;
+        if (r.area.holds(p)) return &r;
     return nullptr;
 }
 
@@ -53,6 +52,7 @@ void region_names::update() {
     if (audio && here) audio->play_music(region_set_music(*here));
     if (!here || std::find(seen_.begin(), seen_.end(), here) != seen_.end()) return;
     seen_.push_back(here);
+    if (auto* j = engine().find<journal>()) j->region_reached(here->key);
     if (Label* l = arrival_name.get()) l->set_text(here->name.in(language));
     if (moment_card* c = arrival_card.get()) c->show();
     if (audio) audio->play(SoundEffect::region_arrival);

@@ -38,9 +38,18 @@ void tppoint::teleport(GameObject& player) {
     else
         player.set_position(to);
     mov->movecooldown(kArrivalPause);
+    show_arrival(*goal);
     if (auto* audio = engine().find<audiomanager_>()) audio->play(SoundEffect::teleport);
     if (auto* gm = engine().find<game_manager>()) gm->calltransition_anim();
     mov->can_transmit = false;
+}
+
+void tppoint::show_arrival(GameObject& goal) {
+    auto* point = goal.get<tppoint>();
+    GameObject* effect = point ? point->arrival_effect.get() : nullptr;
+    if (!effect) return;
+    effect->set_active(false);  // an effect still playing starts again
+    effect->set_active(true);
 }
 
 }  // namespace dawn::game

@@ -13,6 +13,9 @@ class tppoint : public Behaviour {
     ObjRef<GameObject> thispoint;  // its own transform, taken before the first frame
     ObjRef<GameObject> target;     // where a teleport sends the player (set in the scene)
     tppointState pointstate = tppointState::tp;
+    // Shown on the point the player arrives at, where it plays once and hides itself
+    // (set in the scene; may be absent).
+    ObjRef<GameObject> arrival_effect;
 
     void start() override;
     // Only the player counts. The exit ends the run; a teleport sends the player on when
@@ -22,6 +25,7 @@ class tppoint : public Behaviour {
 
   private:
     void teleport(GameObject& player);
+    static void show_arrival(GameObject& goal);
 };
 
 }  // namespace dawn::game

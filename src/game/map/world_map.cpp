@@ -21,6 +21,7 @@
 #include "game/map/roadobject.hpp"
 #include "game/map/tppoint.hpp"
 #include "game/map/world_map_warp.hpp"
+#include "game/ui/animation_closeme.hpp"
 #include "game/ui/localized_label.hpp"
 #include "game/ui/sheet_figures.hpp"
 #include "game/ui/ui_builders.hpp"
@@ -35,7 +36,11 @@ constexpr int kTipsCanvasOrder = 4;     // over the map screen's controls, under
 constexpr Vec2 kTipsCentre{1020, 835};  // its left edge clear of the stick's handle pushed right
 constexpr Vec2 kTipsHigh{1020, 400};    // under the zone banner, above the player: when low would cover
 constexpr Vec2 kTipsSize{1000, 180};
-constexpr float kLevelLabelGap = 0.45f;  // world units between a map enemy and its level
+constexpr float kLevelLabelGap = 0.45f;              // world units between a map enemy and its level
+constexpr const char* kArrivalSheet = "fx_levelup";  // a column of light with rising sparks
+// Game seconds the light stands: longer than the camera takes to follow the player across the
+// map (about 1.5 s), so that the player sees where it came out.
+constexpr float kArrivalGlowSeconds = 2.5f;
 
 std::string under(const std::string& folder, const std::string& name) {
     return folder.empty() ? name : folder + "/" + name;
@@ -96,6 +101,23 @@ float enemy_figure(Engine& e, GameObject& enemy, const MapEnemy& en) {
     figure.order = kMapFigureOrder;
     wear_sheet(e, figure, enemy_sheet_name(en.enemyLevel, en.is_boss), kMapArtPixel);
     return figure.size.y;
+}
+
+// The light that rises where a teleport puts the player down: over the point, shown when the
+// player arrives and hidden again after kArrivalGlowSeconds. The state is none of the sheet's,
+// so the sheet plays its light over and over on the game clock meanwhile.
+GameObject& arrival_effect(Engine& e, GameObject& point) {
+    GameObject& o = e.create(point.name() + "_arrival", &point);
+    o.add<animation_closeme>();
+    Animator& a = o.add<Animator>();
+    a.states.push_back({"glow", kArrivalGlowSeconds, false, "animation_closeme.closeMe", ""});
+    a.default_state = "glow";
+    SpriteRenderer& glow = o.add<SpriteRenderer>();
+    glow.order = kMapHeroOrder + 1;
+    wear_sheet(e, glow, kArrivalSheet, kMapArtPixel * 1.5f);
+    o.set_local_position({0, glow.size.y / 2 - 0.3f});  // stands on the pad, over the hero's feet
+    o.set_active(false);
+    return o;
 }
 
 // The level over a map enemy.
@@ -166,6 +188,26 @@ MapParse load_map_file(Engine& e, const std::string& file) {
     return out;
 }
 
+namespace {
+
+// Walls: one object, one static box per merged rectangle, a disc for a lone tile. Built with
+// its scene (or a template): a collider added to a live object wakes at once, before its
+// shape is set.
+void build_walls(Engine& e, GameObject& root, const MapData& map) {
+    GameObject& walls = e.create("map_walls", &root);
+    for (const MapArea& w : map.walls) {
+        Collider2D& c = walls.add<Collider2D>();
+        c.size = w.size;
+        c.offset = w.centre;
+        if (w.round) {
+            c.shape = Collider2D::Shape::circle;
+            c.radius = kPostRadius;
+        }
+    }
+}
+
+}  // namespace
+
 WorldMap build_map_objects(Engine& e, const MapData& map, const std::string& folder) {
     WorldMap out;
     GameObject& root = e.create("world_map");
@@ -183,13 +225,7 @@ WorldMap build_map_objects(Engine& e, const MapData& map, const std::string& fol
         t.order = int(i);
     }
 
-    // Walls: one object, one static box per merged rectangle.
-    GameObject& walls = e.create("map_walls", &root);
-    for (const MapArea& w : map.walls) {
-        Collider2D& c = walls.add<Collider2D>();
-        c.size = w.size;
-        c.offset = w.centre;
-    }
+    build_walls(e, root, map);
 
     auto keep = [&](std::vector<GameObject*>& list, const MapObject& o) -> GameObject& {
         GameObject& obj = area_object(e, root, o);
@@ -204,7 +240,12 @@ WorldMap build_map_objects(Engine& e, const MapData& map, const std::string& fol
         zone.enemyLevel = z.enemyLevel;
         zone.region = z.region;
     }
-    for (const MapPoint& p : map.points) keep(out.points, p).add<tppoint>().pointstate = p.pointstate;
+    for (const MapPoint& p : map.points) {
+        GameObject& obj = keep(out.points, p);
+        tppoint& point = obj.add<tppoint>();
+        point.pointstate = p.pointstate;
+        if (p.pointstate == tppointState::tp) point.arrival_effect.reset(&arrival_effect(e, obj));
+    }
     for (const MapEnemy& en : map.enemies) {
         GameObject& obj = keep(out.enemies, en);
         enemy_onmap& m = obj.add<enemy_onmap>();

@@ -2,6 +2,7 @@
 // objects (tile layers, walls, zones, map enemies, hint areas, points) and places the player.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -35,6 +36,7 @@ struct WorldMap {
     std::vector<GameObject*> zones, enemies, hints, points;  // in the map's order
     std::unordered_map<int, GameObject*> by_id;              // the map editor's object ids
     Vec2 start;                                              // where the player begins
+    std::shared_ptr<const MapData> data;                     // the map it was made from
 };
 
 // Builds the map's objects with their behaviours (meetEmemyZone, enemy_onmap, roadobject,

@@ -9,8 +9,9 @@
 namespace dawn::game {
 
 namespace {
-constexpr float kExpPerLevel = 40;  // max_exp = 40 x level
-constexpr float kCountSeconds = 1;  // the bar counts in over about this much game time
+constexpr float kExpPerLevel = 40;    // max_exp = 40 x level
+constexpr float kCountSeconds = 1;    // the bar counts in over about this much game time
+constexpr float kTickSeconds = 0.1f;  // game time between the count's ticks, heard as it runs
 }  // namespace
 
 // The caption's language: Chinese for 0, Japanese for 2, English for any other.
@@ -123,7 +124,12 @@ Sequence player_data_::get_EXP(float exp) {
     co_await wait(0.1f);
 
     float elapsed = 0;
+    float next_tick = 0;
     while (remainingExp > 0 && elapsed < totalDuration) {
+        if (elapsed >= next_tick) {
+            if (auto* audio = engine().find<audiomanager_>()) audio->play(SoundEffect::count_tick);
+            next_tick += kTickSeconds;
+        }
         int spread = cut_to_int(std::ceil(exp_ * frame_time() / totalDuration));
         int to_next = cut_to_int(max_exp - cur_exp);
         leveling |= count_in(std::min({spread, remainingExp, to_next}), remainingExp);

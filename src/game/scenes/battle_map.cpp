@@ -145,6 +145,7 @@ WorldMap build_world_map(Engine& e, game_manager& gm, Joystick& stick) {
     place_player(mov.object(), world.start);
     if (auto* names = world.root->get<region_names>()) names->player.reset(&mov.object());
     if (auto* place = e.find<hint_placement>()) place->figures.emplace_back(&mov.object());
+    world.data = std::make_shared<const MapData>(std::move(*parsed.map));
     // The camera starts where it would settle, instead of swinging in from the origin.
     if (auto* follow = e.find<camera_follow>())
         follow->object().set_position(world.start + Vec2{0, follow->yOffset});

@@ -65,9 +65,15 @@ void build_boss_plate(Engine& e, const TextTable& texts) {
     boss_intro& intro = canvas.add<boss_intro>();
     moment_card& card = card_root(e, canvas, "boss_intro_plate", kPlateSeconds);
     // The band reaches far enough below the level's line that its rule never cuts the letters.
-    make_image(e, card.object(), "boss_intro_band", {960, 352}, {1920, 194}, {10, 8, 20, 220});
-    for (float y : {256.0f, 448.0f})
-        make_image(e, card.object(), "boss_intro_rule", {960, y}, {1920, 4}, kGold);
+    // Each in two parts that open around the boss when it shows (boss_intro::show).
+    for (const char* side : {"", "_right"}) {
+        auto& parts = *side ? intro.right_parts : intro.left_parts;
+        parts.emplace_back(&make_image(e, card.object(), std::string("boss_intro_band") + side, {960, 352},
+                                       {1920, 194}, {10, 8, 20, 220}));
+        for (float y : {256.0f, 448.0f})
+            parts.emplace_back(&make_image(e, card.object(), std::string("boss_intro_rule") + side, {960, y},
+                                           {1920, 4}, kGold));
+    }
     Label& title = make_label(e, card.object(), "boss_intro_title", {960, 290}, {600, 50}, 36, "");
     title.color = kGold;
     texts.localize(title.object(), "boss_title");

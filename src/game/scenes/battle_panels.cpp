@@ -10,6 +10,7 @@
 #include "game/ui/animation_closeme.hpp"
 #include "game/ui/animation_destroyme.hpp"
 #include "game/ui/buttonPointerSf.hpp"
+#include "game/ui/localized_label.hpp"
 #include "game/ui/sheet_figures.hpp"
 #include "game/ui/text_table.hpp"
 #include "game/ui/ui_builders.hpp"
@@ -67,6 +68,7 @@ void build_stats_panel(Engine& e, player_data_& pd, const TextTable& texts) {
     pd.player_UGUI_R.reset(&column(e, panel, "player_UGUI_R", {1120, 520}, {300, 560}, Align::right));
     Button& close = make_text_button(e, panel, "stats_close", {960, 860}, {260, 80}, texts, "close");
     close.cancel = true;
+    close.first_focus = true;  // the panel's one button
     close.bind(*panel.get<animation_closeme>(), "closeMe");
     panel.set_active(false);
 
@@ -114,6 +116,7 @@ void build_result_panel(Engine& e, player_data_& pd, game_manager& gm, const Tex
 
     gm.BattleResult.reset(&panel);
     Button& ok = make_text_button(e, panel, "okbutton", {960, 910}, {300, 90}, texts, "ok");
+    ok.first_focus = true;  // Enter closes the victory at once
     ok.bind(pd, "showup_Joystick");
     ok.bind(*panel.get<animation_closeme>(), "closeMe");
     pd.okbutton.reset(&ok.object());
@@ -127,7 +130,7 @@ void build_result_panel(Engine& e, player_data_& pd, game_manager& gm, const Tex
         Label& label = tip.add<Label>();
         label.size = {600, 70};
         label.font_size = 48;
-        texts.localize(tip, "levelup");
+        texts.localize(tip, "levelup").refresh();  // worded from its first frame, not from its start
         // Columns of light rise on both sides of the words.
         for (float side : {-1.0f, 1.0f})
             if (Image* light = add_burst(engine, tip, "uplevelTips_light", "fx_levelup", {}, kTipArtPixel))
@@ -176,6 +179,7 @@ void build_run_result_and_tips(Engine& e, player_data_& pd, game_manager& gm, co
     // Side by side across the panel, the ad's longer caption in the wider one.
     Button& collect = make_button(e, done, "getreward_button", {670, 900}, {420, 90}, "");
     collect.color = kButton;
+    collect.first_focus = true;
     collect.bind(gm, "Get_result_backHome");
     collect.object().add<buttonPointerSf>().id = sound_id(SoundEffect::click);
     gm.End_collect.reset(&collect.object());
@@ -229,6 +233,7 @@ void build_run_result_and_tips(Engine& e, player_data_& pd, game_manager& gm, co
     }
     Button& close = make_text_button(e, window, "tips_close", {960, 860}, {260, 80}, texts, "close");
     close.cancel = true;
+    close.first_focus = true;  // the panel's one button
     close.bind(*window.get<animation_closeme>(), "closeMe");
     window.set_active(false);
     if (GameObject* open = e.find_object("tips_button")) {
@@ -264,6 +269,7 @@ void build_leave_panel(Engine& e, const TextTable& texts) {
     make_text_button(e, panel, "leave_yes", {700, 660}, {420, 100}, texts, "leaveyes").bind(confirm, "quit");
     Button& no = make_text_button(e, panel, "leave_no", {1220, 660}, {420, 100}, texts, "leaveno");
     no.cancel = true;
+    no.first_focus = true;  // the safe answer: Enter keeps the run
     no.color = {70, 90, 140, 255};
     no.bind(*panel.get<animation_closeme>(), "closeMe");
     panel.set_active(false);

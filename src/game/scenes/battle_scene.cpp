@@ -7,6 +7,7 @@
 #include "game/map/world_map.hpp"
 #include "game/player/player_data_.hpp"
 #include "game/scenes/battle_parts.hpp"
+#include "game/scenes/journal_parts.hpp"
 #include "game/scenes/scenes.hpp"
 #include "game/ui/hidden_under.hpp"
 #include "game/ui/save_notice.hpp"
@@ -55,8 +56,9 @@ void build_battle_scene_on(Engine& e, BattleMap map) {
     set_fixed_texts(pd, texts);
 
     build_battle_hud(e, pd, gm, texts);
+    WorldMap world;
     if (map == BattleMap::world) {
-        build_world_map(e, gm, *gm.joystick_obj);
+        world = build_world_map(e, gm, *gm.joystick_obj);
     } else {
         build_test_map(e, gm, *gm.joystick_obj);
     }
@@ -65,6 +67,8 @@ void build_battle_scene_on(Engine& e, BattleMap map) {
     build_result_panel(e, pd, gm, texts);
     build_run_result_and_tips(e, pd, gm, texts);
     build_battle_moments(e, texts);
+    build_map_overview(e, world, texts);
+    build_run_goal_card(e, world.data.get());
     build_leave_panel(e, texts);
     build_save_notice(e);
     if (e.services().developer) build_developer_panel(e, presets, scenes, pd);
@@ -72,8 +76,9 @@ void build_battle_scene_on(Engine& e, BattleMap map) {
     // The zone banner stands hidden under every dialog (the battle's picture covers it whole).
     if (GameObject* banner = e.find_object("meet_enemy_GO"))
         if (auto* hide = banner->get<hidden_under>())
-            for (const char* dialog : {"stats_panel", "battleresult_panel", "endgame_panel",
-                                       "endgame_ask_panel", "tips_window", "developer_panel"})
+            for (const char* dialog :
+                 {"stats_panel", "battleresult_panel", "endgame_panel", "endgame_ask_panel", "tips_window",
+                  "developer_panel", "map_overview_panel"})
                 if (GameObject* d = e.find_object(dialog)) hide->dialogs.emplace_back(d);
 }
 

@@ -1,9 +1,11 @@
 // The battle view: the figure layer (background, the six class figures, the enemies of every
 // level table and the bosses, hit effects) and the display layer (HP texts and bars, the log
 // rows, the time-scale controls, the floating numbers).
+#include <algorithm>
 #include <string>
 
 #include "game/battle/battle_backdrop.hpp"
+#include "game/battle/battle_moments.hpp"
 #include "game/battle/figure_pose.hpp"
 #include "game/battle/game_manager.hpp"
 #include "game/scenes/battle_parts.hpp"
@@ -11,8 +13,10 @@
 #include "game/ui/animation_destroyme.hpp"
 #include "game/ui/bar_fill.hpp"
 #include "game/ui/eased_follow.hpp"
+#include "game/ui/localized_label.hpp"
 #include "game/ui/sheet_figures.hpp"
 #include "game/ui/text_table.hpp"
+#include "game/ui/three_texts.hpp"
 #include "game/ui/ui_builders.hpp"
 
 namespace dawn::game {
@@ -26,6 +30,10 @@ constexpr Color kNumberRim{20, 14, 30, 255};
 constexpr float kArtPixel =
     7;  // screen pixels per art pixel of every figure and effect: a boss clears the HP texts
 constexpr float kGround = 720;  // where the figures' feet stand, above the log
+
+// The levels of the sixteen tables of common enemies, and of the eight bosses.
+constexpr int kEnemyLevels[] = {1, 5, 10, 20, 30, 40, 80, 100, 125, 150, 175, 200, 600, 700, 800, 900};
+constexpr int kBossLevels[] = {25, 40, 50, 150, 180, 200, 499, 999};
 
 std::string indexed(const std::string& name, size_t i) { return name + "[" + std::to_string(i) + "]"; }
 
@@ -86,8 +94,7 @@ void level_under(Engine& e, GameObject& figure, const std::string& text) {
 // Sixteen level tables of two figures each, drawn from the table's sheet: the second of a
 // table stands a step further back.
 void build_enemy_tables(Engine& e, GameObject& layer, game_manager& gm) {
-    const int levels[16] = {1, 5, 10, 20, 30, 40, 80, 100, 125, 150, 175, 200, 600, 700, 800, 900};
-    for (int lv : levels) {
+    for (int lv : kEnemyLevels) {
         auto* table = gm.level_table(lv);
         for (size_t k = 0; k < 2; ++k) {
             const std::string name = indexed("enemies_LV" + std::to_string(lv), k);
@@ -100,8 +107,7 @@ void build_enemy_tables(Engine& e, GameObject& layer, game_manager& gm) {
 }
 
 void build_bosses(Engine& e, GameObject& layer, game_manager& gm) {
-    const int levels[8] = {25, 40, 50, 150, 180, 200, 499, 999};
-    for (int lv : levels) {
+    for (int lv : kBossLevels) {
         GameObject& f = make_sheet_figure(e, layer, "boss_LV" + std::to_string(lv), kEnemyX,
                                           enemy_sheet_name(lv, true), -1,
                                           {{game_manager::boss_attack_state(lv), 0.3f, false, "", "idle"},
@@ -127,10 +133,17 @@ GameObject& make_effect(Engine& e, GameObject& parent, const std::string& name, 
 
 // A floating text: rises, fades and removes itself at the end of its animation; a burst (an
 // effect sheet) may flash once where it appears, behind it.
-Template floating_text(Color color, int font, std::string fixed_text, std::string burst = "") {
+// A word over the number (a critical hit's, a reflection's) comes from the texts by `mark`.
+struct NumberLook {
+    Color color;
+    int font;
+    std::string fixed_text, burst, mark;
+};
+
+Template floating_text(NumberLook look, const TextTable& texts) {
     Template t;
-    t.build = [color, font, fixed_text = std::move(fixed_text), burst = std::move(burst)](
-                  Engine& e, GameObject* parent) -> GameObject& {
+    t.build = [look = std::move(look), texts](Engine& e, GameObject* parent) -> GameObject& {
+        const auto& [color, font, fixed_text, burst, mark] = look;
         GameObject& root = e.create("floating_number", parent);
         Animator& a = root.add<Animator>();
         a.states.push_back({"float", 0.7f, false, "animation_destroyme.destroyme", ""});
@@ -142,7 +155,7 @@ Template floating_text(Color color, int font, std::string fixed_text, std::strin
         GameObject& text = e.create("tA", &root);
         text.set_local_scale({1 / kNumberScale, -1 / kNumberScale});
         Label& l = text.add<Label>();
-        l.size = {420, 90};
+        l.size = {460, std::max(90.0f, static_cast<float>(font) * 1.2f)};
         l.font_size = font;
         l.color = color;
         l.rim = kNumberRim;  // readable over the burst and the figures behind it
@@ -153,6 +166,18 @@ Template floating_text(Color color, int font, std::string fixed_text, std::strin
         pose.style = figure_pose::Style::number;
         pose.body.reset(&text);
         pose.tint = color;
+        if (!mark.empty()) {
+            // In the text's own pixels: just above the figures, riding and fading with them.
+            GameObject& word = e.create("mark", &text);
+            word.set_local_position({0, -static_cast<float>(font) * 0.5f - 26});
+            Label& w = word.add<Label>();
+            w.size = {420, 50};
+            w.font_size = 36;
+            w.color = color;
+            w.rim = kNumberRim;
+            texts.localize(word, mark).refresh();  // worded from its first frame
+            pose.mark.reset(&w);
+        }
         pose.unit = {1 / kNumberScale, -1 / kNumberScale};
         return root;
     };
@@ -208,6 +233,17 @@ void build_battle_world(Engine& e, game_manager& gm) {
     gm.world_BattlePage_.reset(&world);
 }
 
+// The enemy's name over its HP bar, below the banner ad's strip.
+void build_enemy_header(Engine& e, GameObject& page, const TextTable& texts) {
+    Label& l = make_label(e, page, "enemy_name", {1440, 144}, {456, 34}, 28, "");
+    l.rim = kNumberRim;
+    l.wrap = false;
+    enemy_header& header = l.object().add<enemy_header>();
+    header.line.reset(&l);
+    for (int lv : kEnemyLevels) header.common[lv] = three_texts(texts, "enemy_name_" + std::to_string(lv));
+    for (int lv : kBossLevels) header.bosses[lv] = three_texts(texts, "boss_name_" + std::to_string(lv));
+}
+
 // The battle log's five rows.
 void build_battle_log(Engine& e, GameObject& page, game_manager& gm) {
     make_image(e, page, "battle_log_box", {900, 905}, {1400, 270}, {12, 14, 26, 220}).corner = 16;
@@ -252,16 +288,19 @@ void build_speed_controls(Engine& e, GameObject& page, game_manager& gm, const T
 }
 
 // The floating numbers' anchor and templates: offsets are in units of kNumberScale pixels, y up.
-void build_number_anchor(Engine& e, GameObject& page, game_manager& gm) {
+void build_number_anchor(Engine& e, GameObject& page, game_manager& gm, const TextTable& texts) {
     GameObject& numbers = e.create("dmg_layer", &page);
     numbers.set_position({960, 640});
     numbers.set_local_scale({kNumberScale, -kNumberScale});
     GameObject& anchor = e.create("dmg_parent_target", &numbers);
     anchor.set_local_position({0, 0});
     gm.dmg_parent_target.reset(&anchor);
-    gm.damageTemplate = floating_text({255, 245, 230, 255}, 60, "");
-    gm.critdamageTemplate = floating_text({255, 170, 40, 255}, 84, "", "fx_crit");
-    gm.combotipsTemplate = floating_text({120, 230, 255, 255}, 40, "COMBO!");
+    gm.damageTemplate = floating_text({{255, 245, 230, 255}, 60, "", "", ""}, texts);
+    gm.critdamageTemplate =
+        floating_text({hit_colour(HitLook::critical), 96, "", "fx_crit", "hit_critical"}, texts);
+    gm.reflectTemplate = floating_text({hit_colour(HitLook::reflected), 64, "", "", "hit_reflected"}, texts);
+    gm.absorbTemplate = floating_text({hit_colour(HitLook::absorbed), 60, "", "", "hit_absorbed"}, texts);
+    gm.combotipsTemplate = floating_text({{120, 230, 255, 255}, 40, "COMBO!", "", ""}, texts);
 }
 
 // The portals' screen transition, over everything.
@@ -293,9 +332,10 @@ void build_battle_view(Engine& e, game_manager& gm, const TextTable& texts) {
     // Below the banner ad's strip.
     build_hp(e, page, "player", {480, 180}, {80, 200, 110, 255}, gm.p_hp, gm.player_Hp_bar);
     build_hp(e, page, "enemy", {1440, 180}, {220, 70, 70, 255}, gm.e_hp, gm.enemy_Hp_bar);
+    build_enemy_header(e, page, texts);
     build_battle_log(e, page, gm);
     build_speed_controls(e, page, gm, texts);
-    build_number_anchor(e, page, gm);
+    build_number_anchor(e, page, gm, texts);
     page.set_active(false);
     gm.battle_Page.reset(&page);
     build_transition(e, gm);

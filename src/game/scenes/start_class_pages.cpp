@@ -8,6 +8,7 @@
 #include "engine/log.hpp"
 #include "engine/platform.hpp"
 #include "game/player/class_table.hpp"
+#include "game/scenes/journal_parts.hpp"
 #include "game/scenes/start_parts.hpp"
 #include "game/start/classselection.hpp"
 #include "game/ui/text_table.hpp"
@@ -15,16 +16,14 @@
 
 namespace dawn::game {
 
-namespace {
-
-// Prices and pictures from assets/classes.json.
-void load_class_data(Engine& e, classselection& front) {
+std::vector<int> read_class_prices(Engine& e, std::vector<std::string>* sprites) {
+    std::vector<int> prices;
     const std::string path = e.services().assets_dir + "/classes.json";
     auto text = e.files().read(path);
     auto root = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     if (!root.is_object()) {
         e.log().log_error("classes " + path + " cannot be read; every class is free");
-        return;
+        return prices;
     }
     static const char* const kClassNames[] = {"soldier", "akuma", "knight", "mace", "wolf", "goblin"};
     auto costs = root.value("cost", nlohmann::json::array());
@@ -45,14 +44,18 @@ void load_class_data(Engine& e, classselection& front) {
                 c < std::size(kClassNames) ? kClassNames[c] : "class " + std::to_string(c);
             e.log().log_error("classes " + path + ": \"cost\" of " + who + " is " + v.dump() +
                               ", not a whole number of points from 0; it is free");
-            front.cost.push_back(0);
+            prices.push_back(0);
             continue;
         }
-        front.cost.push_back(static_cast<int>(d));
+        prices.push_back(static_cast<int>(d));
     }
-    for (const auto& v : root.value("sprite", nlohmann::json::array()))
-        front.sprite_.push_back(v.is_string() ? v.get<std::string>() : "");
+    if (sprites)
+        for (const auto& v : root.value("sprite", nlohmann::json::array()))
+            sprites->push_back(v.is_string() ? v.get<std::string>() : "");
+    return prices;
 }
+
+namespace {
 
 // The growth column of each class, from the class table itself.
 std::string growth_column(const ClassGrowth& g) {
@@ -65,7 +68,7 @@ std::string growth_column(const ClassGrowth& g) {
 void build_class_pages(StartScene& s, GameObject& panel) {
     Engine& e = s.e;
     classselection& f = s.front;
-    load_class_data(e, f);
+    f.cost = read_class_prices(e, &f.sprite_);
     const char* suffix[3] = {"_TC", "_EN", "_JP"};
     std::vector<std::string>* names[3] = {&f.Classname_TC, &f.Classname_EN, &f.Classname_JP};
     std::vector<std::string>* data[3] = {&f.currentcharacterdata_TC, &f.currentcharacterdata_EN,

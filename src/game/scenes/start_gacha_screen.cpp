@@ -146,7 +146,15 @@ void build_gacha_screen(StartScene& s, GameObject& panel, GameObject& skill_pane
     slots.reserve(10);
     for (int k = 0; k < 10; ++k) slots.push_back(&make_card(s, holder, c, k));
     grid.layout();
-    for (GameObject* o : slots) o->set_active(false);
+    // The grid's places, centred on the holder, are where a ten-draw deals its cards from the
+    // pile in the middle.
+    Vec2 mean;
+    for (GameObject* o : slots) mean = mean + o->local_position() * (1.0f / static_cast<float>(slots.size()));
+    for (GameObject* o : slots) {
+        o->get<Gatcha_skill_slot>()->home = o->local_position() - mean;
+        o->set_local_position(o->local_position() - mean);
+        o->set_active(false);
+    }
     // One line per active family of the catalogue.
     const skill_manager* sm = c.catalogue();
     const int families =

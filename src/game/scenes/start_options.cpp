@@ -124,6 +124,7 @@ void build_quit_panel(StartScene& s) {
     yes.bind(confirm, "quit");
     Button& no = make_closer(s, panel, "quit_no", {1160, 620}, {300, 100}, "quit_no_text", 40);
     s.texts.localize(caption_of(no), "quitno");
+    no.first_focus = true;  // the safe answer: Enter stays in the game
     panel.set_active(false);
     confirm.panel.reset(&panel);
 }

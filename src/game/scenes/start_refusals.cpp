@@ -4,6 +4,7 @@
 #include "engine/engine.hpp"
 #include "engine/format.hpp"
 #include "game/save/player_savedata.hpp"
+#include "game/scenes/journal_parts.hpp"
 #include "game/scenes/start_parts.hpp"
 #include "game/skills/skill_controller_startscene.hpp"
 #include "game/start/classselection.hpp"
@@ -36,9 +37,8 @@ std::function<int()> short_of(Engine& e, int price) {
 }
 }  // namespace
 
-void build_refusals(StartScene& s) {
-    Engine& e = s.e;
-    GameObject& canvas = make_canvas(e, "refusal_canvas", kRefusalCanvasOrder);
+refusal_note& build_refusal_note(Engine& e, int canvas_order) {
+    GameObject& canvas = make_canvas(e, "refusal_canvas", canvas_order);
     refusal_note& note = canvas.add<refusal_note>();
     GameObject& root = e.create("refusal_note", &canvas);
     moment_card& card = root.add<moment_card>();
@@ -53,7 +53,12 @@ void build_refusals(StartScene& s) {
     note.card.reset(&card);
     note.box.reset(&box);
     note.text.reset(&text);
+    return note;
+}
 
+void build_refusals(StartScene& s) {
+    Engine& e = s.e;
+    refusal_note& note = build_refusal_note(e, kRefusalCanvasOrder);
     const ThreeTexts needed = three_texts(s.texts, "points_needed");
     classselection& f = s.front;
     ObjRef<classselection> front(&f);

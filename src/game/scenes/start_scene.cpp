@@ -1,6 +1,9 @@
 #include "engine/engine.hpp"
 #include "game/audio/audio_setup.hpp"
 #include "game/flow/scenemanager.hpp"
+#include "game/journal/journal.hpp"
+#include "game/save/player_savedata.hpp"
+#include "game/scenes/journal_parts.hpp"
 #include "game/scenes/scenes.hpp"
 #include "game/scenes/start_parts.hpp"
 #include "game/settings/settings.hpp"
@@ -121,8 +124,10 @@ void build_living_picture(StartScene& s, GameObject& canvas) {
 }
 
 void build_home(StartScene& s, GameObject& canvas, GameObject& classes, GameObject& skills, GameObject& gacha,
-                GameObject& stats, GameObject& options) {
+                GameObject& stats, GameObject& journal_page, GameObject& options) {
     build_living_picture(s, canvas);
+    // The next goal, under the menu, on a band of its own so it reads over the hills.
+    make_image(s.e, canvas, "home_goal_box", {960, 1022}, {1380, 62}, {16, 20, 34, 200}).corner = 14;
     struct Entry {
         const char* name;
         const char* caption;
@@ -131,13 +136,15 @@ void build_home(StartScene& s, GameObject& canvas, GameObject& classes, GameObje
                    {"menu_skills", "skillUGUI", &skills},
                    {"menu_gacha", "gachaentry", &gacha},
                    {"menu_stats", "psetupUGUI", &stats},
+                   {"menu_journal", "menu_journal_text", &journal_page},
                    {"menu_options", "optionUGUI", &options}};
-    float y = 420;
+    float y = 400;
     for (const Entry& m : entries) {
-        Button& b = make_captioned(s, canvas, m.name, {960, y}, {560, 100}, m.caption, 44);
+        Button& b = make_captioned(s, canvas, m.name, {960, y}, {560, 88}, m.caption, 42);
         on_tap_show(b, *m.panel);
-        y += 125;
+        y += 104;
     }
+    TextTable::load(s.e, "journal").localize(*s.e.find_object("menu_journal_text"), "menu_journal");
     // The gacha entry's caption is not one of the options' labels.
     GameObject& gacha_caption = *s.e.find_object("gachaentry");
     s.texts.localize(gacha_caption, "gachaentry");
@@ -188,9 +195,13 @@ void build_start_scene(Engine& e) {
     GameObject& upgrade = make_panel(s, "upgrade_panel");
     GameObject& gacha = make_panel(s, "gacha_panel");
     GameObject& stats_panel = make_panel(s, "stats_panel");
+    GameObject& journal_page = make_panel(s, "journal_panel");
     GameObject& options = make_panel(s, "options_panel");
-    build_home(s, home, classes, skills, gacha, stats_panel, options);
+    build_home(s, home, classes, skills, gacha, stats_panel, journal_page, options);
     build_class_pages(s, classes);
+    const std::shared_ptr<const MapData> map = read_world_map(e);
+    make_goal_line(e, home, "home_goal", {960, 1022}, {1340, 56}, 32, front.cost, map.get());
+    build_journal_page(s, journal_page, map.get());
     front.startbutton->bind(scenes, "goScene", kBattleScene);
     build_skill_screens(s, skills, upgrade);
     build_gacha_screen(s, gacha, skills);
@@ -201,6 +212,8 @@ void build_start_scene(Engine& e) {
     build_refusals(s);
     build_quit_panel(s);
     build_save_notice(e);
+    if (journal* j = e.find<journal>(); j && e.find<player_savedata>())
+        j->take_owned_classes(*e.find<player_savedata>());
     // The picture stands still behind every page and the first launch's language panel.
     home_motion& motion = *home.get<home_motion>();
     for (GameObject* page : panels.children()) motion.pages.emplace_back(page);

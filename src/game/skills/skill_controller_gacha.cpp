@@ -70,6 +70,7 @@ void skill_controller_startscene::dress_card(Gatcha_skill_slot& slot, bool passi
                                              bool fresh) {
     const DrawTier& tier = *kByRank[rank];
     slot.rank = rank;
+    slot.turn_sound = sound_id(tier.sound);  // a card turning over sounds its tier
     slot.shuffle_color = tier.colour;
     Color soft = tier.colour;
     soft.a = static_cast<std::uint8_t>(rank == kRankI ? 0 : 70 + 30 * rank);
@@ -152,6 +153,7 @@ void skill_controller_startscene::open_gacha_page() {
         // Named again: the language may have changed since the draw.
         set_result(*slot, slot->result.passive, slot->result.index, slot->result.tag);
         write_card_line(*slot, slot->result.passive, slot->result.index);
+        slot->shown_again = true;
         slot->object().set_active(true);
     }
     show(back_button, true);
@@ -213,9 +215,9 @@ void skill_controller_startscene::oneGatcha() {
         return;
     }
     if (first) {
+        first->dealt = false;  // a single card lies and turns in the centre
         dress_card(*first, passive, index, static_cast<int>(tier), !owned(passive, index));
         set_result(*first, passive, index, "");
-        if (auto* audio = engine().find<audiomanager_>()) audio->play(kByRank[static_cast<int>(tier)]->sound);
     }
     ++count;
     record->Save();
@@ -261,7 +263,10 @@ void skill_controller_startscene::tenGatcha() {
             log.log(fill_args("獲得主動技能,id為{0}", int_text(position)));
         }
         const std::string tag = kByRank[rank]->tag;
-        if (slot) dress_card(*slot, passive, index, rank, !owned(passive, index));
+        if (slot) {
+            slot->dealt = true;  // dealt from the pile onto the grid
+            dress_card(*slot, passive, index, rank, !owned(passive, index));
+        }
         const std::string name = result_name(passive, index, tag);
         if (slot) set_result(*slot, passive, index, tag);
         int& count = (*counts_of(passive))[index];
@@ -295,7 +300,8 @@ Sequence skill_controller_startscene::tenGatcha_() {
         if (Gatcha_skill_slot* slot = gatchaslot[i].get()) slot->object().set_active(true);
         co_await wait(kRevealStep);
     }
-    // The best card of the ten gets its flourish once the last has landed.
+    // The best card of the ten gets its flourish once the last has turned face up.
+    co_await wait(Gatcha_skill_slot::kTurnSeconds + Gatcha_skill_slot::kUnfoldSeconds - kRevealStep);
     flourish_best();
     show(back_button, true);
     refresh_balance(engine());

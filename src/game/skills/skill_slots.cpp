@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "engine/engine.hpp"
 #include "engine/random.hpp"
+#include "game/audio/audiomanager_.hpp"
 #include "game/skills/Gatcha_skill_slot.hpp"
 #include "game/skills/skill_controller_startscene.hpp"
 #include "game/skills/skillslot_.hpp"
@@ -11,6 +14,7 @@ namespace {
 // The eleven scramble symbols, in order.
 const char* const kScramble[] = {"♦", "♠", "♣", "♥", "？", "︻", "×", ".", "_", "-", "="};
 constexpr int kScrambleCount = sizeof(kScramble) / sizeof(kScramble[0]);
+constexpr int kMysteryMark = 4;  // the full-width question mark
 }  // namespace
 
 void skillslot_::clickme() {
@@ -40,12 +44,29 @@ void show(const ObjRef<GameObject>& o, bool on) {
 }
 }  // namespace
 
+bool Gatcha_skill_slot::turned() const {
+    const GameObject* f = face.get();
+    return f && f->active_self();
+}
+
 Sequence Gatcha_skill_slot::animation_() {
+    GameObject& card = object();
+    card.set_local_scale({1, 1});
+    card.set_local_position(pile);
     show(face, false);
     show(back, true);
     if (Label* l = textUI.get()) l->color = shuffle_color;
     for (int t = 0; t < kScrambleFrames; ++t) {
-        if (Label* l = textUI.get()) l->set_text(GenerateRandomText(character_count(name)));
+        if (Label* l = textUI.get()) {
+            l->set_text(GenerateRandomText(character_count(name)));
+            // A slot with no text before its first draw lies face down with a mark, not blank.
+            if (l->text().empty()) l->set_text(kScramble[kMysteryMark]);
+        }
+        if (t == 0 && !shown_again) co_await lie_face_down();
+        if (t == 0 && shown_again) card.set_local_position(dealt ? home : pile);
+        if (t == 0) shown_again = false;
+        // The last frames fold the card edge-on, as a card turned over by hand.
+        card.set_local_scale({1 - static_cast<float>(t) / kScrambleFrames, 1});
         co_await wait(kScrambleStep);
     }
     if (Label* l = textUI.get()) {
@@ -54,6 +75,35 @@ Sequence Gatcha_skill_slot::animation_() {
     }
     show(back, false);
     show(face, true);
+    if (turn_sound >= 0)
+        if (auto* audio = engine().find<audiomanager_>()) audio->playclip(turn_sound);
+    co_await unfold();
+}
+
+Sequence Gatcha_skill_slot::lie_face_down() {
+    GameObject& card = object();
+    const double from = engine().time().game_time;
+    auto since = [&] { return static_cast<float>(engine().time().game_time - from); };
+    // Placed every frame: the holder's grid lays its shown cards out once when it starts.
+    while (since() < kFaceDownSeconds) {
+        const float k = dealt ? std::min(1.0f, since() / kDealSeconds) : 0.0f;
+        const float eased = 1 - (1 - k) * (1 - k);  // fast off the pile, settling on its place
+        card.set_local_position(pile + (home - pile) * eased);
+        co_await next_frame();
+    }
+    card.set_local_position(dealt ? home : pile);
+}
+
+Sequence Gatcha_skill_slot::unfold() {
+    GameObject& card = object();
+    const float folded = card.local_scale().x;
+    const double from = engine().time().game_time;
+    for (float k = 0; k < 1;) {
+        card.set_local_scale({folded + (1 - folded) * k, 1});
+        co_await next_frame();
+        k = std::min(1.0f, static_cast<float>(engine().time().game_time - from) / kUnfoldSeconds);
+    }
+    card.set_local_scale({1, 1});
 }
 
 std::string Gatcha_skill_slot::GenerateRandomText(int length) {

@@ -3,6 +3,7 @@
 #include "engine/engine.hpp"
 #include "engine/format.hpp"
 #include "game/common/language.hpp"
+#include "game/journal/journal.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/skills/pdata_startscene.hpp"
 #include "game/start/classselection.hpp"
@@ -139,6 +140,7 @@ void classselection::purchaseCharacter() {
     *c += 1;
     if (auto* panel = engine().find<pdata_startscene>()) panel->checkskillpoint();
     record->Save();
+    if (auto* j = engine().find<journal>()) j->class_owned(p);
     setpaneldata();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.hpp"
+#include "game/journal/journal.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/skills/skill_manager.hpp"
 
@@ -16,6 +17,8 @@ void build_catalogue_and_save(Engine& e) {
     load_catalogue_asset(e.create("skill_manager").add<skill_manager>(), e);
     // A scene after the first removes its record at once: the kept one serves.
     e.create("player_savedata").add<player_savedata>();
+    // The journal beside it, kept the same way; it never reads or writes the save file.
+    e.create("journal").add<journal>();
 }
 
 GameObject& make_canvas(Engine& e, const std::string& name, int order) {
