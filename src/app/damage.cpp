@@ -1,6 +1,8 @@
 // Drawing only what changed: the places of the things whose picture changed since the last
 // frame (where each was and where it is), widened until every small thing in them lies whole
-// inside, and drawn again under a clip over the frame the target keeps.
+// inside, and drawn again under a clip over the frame the target keeps. When the camera moved
+// and the tiles with it as one, the kept frame is moved first, and what came into view and
+// what does not move with the tiles are drawn over it.
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -155,7 +157,6 @@ std::optional<std::vector<SDL_Rect>> Renderer::changed_areas() {
     std::vector<SDL_Rect> out;
     if (areas.empty()) return out;
     if (!widen(areas)) return std::nullopt;
-
     float total = 0;
     for (const dawn::Rect& a : areas) {
         const dawn::Rect r = on_screen(outward(a, 0));
