@@ -207,7 +207,7 @@ void Renderer::record(dawn::Engine& engine) {
     f.value(first_canvas_);
     f.value(world_hidden_);
     frame_look_now_ = f.result();
-    eye_now_ = camera_ ? camera_->object().position() : dawn::Vec2{};
+    eye_now_ = camera_ ? eye_ : dawn::Vec2{};
     if (camera_ && !world_hidden_) record_world();
     for (size_t i = first_canvas_; i < canvases_.size(); ++i) record_subtree(*canvases_[i].object);
 }
@@ -215,7 +215,7 @@ void Renderer::record(dawn::Engine& engine) {
 void Renderer::record_world() {
     const SheetFrames frames{sheets_, *engine_};
     const dawn::Rect screen{0, 0, float(kLogicalWidth), float(kLogicalHeight)};
-    const dawn::Vec2 eye = camera_->object().position();
+    const dawn::Vec2 eye = eye_;
     // A layer's ids are set when the map is built and not changed after, so its place and
     // size stand for it. The camera's place is not in it: a move of the camera alone moves the
     // tiles as one (damage.cpp).

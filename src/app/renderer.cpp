@@ -104,7 +104,7 @@ void Renderer::draw_collected() {
     const bool covered =
         world_hidden_ ||
         (camera_ && !tile_layers_.empty() &&
-         tiles_.covers(*tile_layers_.front().layer, camera_->object().position(), camera_->pixels_per_unit,
+         tiles_.covers(*tile_layers_.front().layer, eye_, camera_->pixels_per_unit,
                        {float(kLogicalWidth), float(kLogicalHeight)}, assets_dir_, &engine_->log()));
     dawn::Color bg = camera_ ? camera_->background : dawn::colors::black;
     set_draw_color({bg.r, bg.g, bg.b, 255});
@@ -116,9 +116,8 @@ void Renderer::draw_collected() {
 void Renderer::draw_item(const Drawn& item, const dawn::Rect* within) {
     switch (item.kind) {
         case Drawn::Kind::tiles:
-            tiles_.draw(*static_cast<const dawn::TileLayer*>(item.what), camera_->object().position(),
-                        camera_->pixels_per_unit, {float(kLogicalWidth), float(kLogicalHeight)}, assets_dir_,
-                        &engine_->log(), within);
+            tiles_.draw(*static_cast<const dawn::TileLayer*>(item.what), eye_, camera_->pixels_per_unit,
+                        {float(kLogicalWidth), float(kLogicalHeight)}, assets_dir_, &engine_->log(), within);
             return;
         case Drawn::Kind::sprite:
             return draw_world_sprite(*static_cast<const dawn::SpriteRenderer*>(item.what));
@@ -217,6 +216,14 @@ void Renderer::collect(dawn::Engine& engine) {
         if (tiles) tile_layers_.push_back({tiles->order, i, tiles});
         if (label) world_labels_.push_back(label);
     }
+    if (camera_) {
+        eye_ = camera_->object().position();
+        float scale_x = 1, scale_y = 1;
+        SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
+        const float ppu = camera_->pixels_per_unit;
+        if (scale_x != 1 && ppu > 0) eye_.x = std::round(eye_.x * ppu * scale_x) / (ppu * scale_x);
+        if (scale_y != 1 && ppu > 0) eye_.y = std::round(eye_.y * ppu * scale_y) / (ppu * scale_y);
+    }
     std::sort(world_.begin(), world_.end(), sorted_before<WorldItem>);
     std::sort(tile_layers_.begin(), tile_layers_.end(), sorted_before<TileItem>);
     std::sort(canvases_.begin(), canvases_.end(), sorted_before<CanvasItem>);
@@ -224,7 +231,7 @@ void Renderer::collect(dawn::Engine& engine) {
 
 dawn::Rect Renderer::screen_rect_of(const dawn::SpriteRenderer& s, const dawn::Camera& camera) const {
     // World units, y up, the camera at the screen centre.
-    dawn::Vec2 eye = camera.object().position();
+    const dawn::Vec2 eye = eye_;  // of the frame's camera, which `camera` is
     float ppu = camera.pixels_per_unit;
     const dawn::GameObject& o = s.object();
     dawn::Vec2 scale = o.world_scale();
@@ -258,7 +265,7 @@ TextStyle Renderer::world_label_style(const dawn::WorldLabel& label) const {
 
 dawn::Rect Renderer::world_label_at(const dawn::WorldLabel& label) const {
     // World units, y up, the camera at the screen centre.
-    const dawn::Vec2 eye = camera_->object().position(), p = label.object().position();
+    const dawn::Vec2 eye = eye_, p = label.object().position();
     const float ppu = camera_->pixels_per_unit;
     return {kLogicalWidth / 2.0f + (p.x - eye.x) * ppu, kLogicalHeight / 2.0f - (p.y - eye.y) * ppu, 0, 0};
 }

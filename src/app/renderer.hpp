@@ -230,6 +230,9 @@ class Renderer {
 
     // Scratch kept between frames so steady frames do not allocate.
     const dawn::Camera* camera_ = nullptr;
+    // Where the world is seen from: the camera's place, on whole output pixels below 1:1, so a
+    // camera's move moves the tiles by whole output pixels, all as one (collect()).
+    dawn::Vec2 eye_{};
     std::vector<WorldItem> world_;
     std::vector<TileItem> tile_layers_;
     std::vector<const dawn::WorldLabel*> world_labels_;

@@ -48,17 +48,24 @@ class TileLayerRenderer {
     void clear();
 
   private:
-    // Where the layer's cells land: cell (c, r) spans x(c) to x(c + 1), y(r) to y(r + 1).
+    // Where the layer's cells land: cell (c, r) spans x(c) to x(c + 1), y(r) to y(r + 1), in
+    // logical pixels on whole output pixels at `scale` output pixels per logical one. Each edge
+    // is rounded once, on the output: a camera moved by whole output pixels moves every edge by
+    // as many, so the tiles move as one.
     struct Grid {
         float left = 0, top = 0, cw = 0, ch = 0;
-        int x(int c) const { return int(std::lround(left + float(c) * cw)); }
-        int y(int r) const { return int(std::lround(top + float(r) * ch)); }
+        dawn::Vec2 scale{1, 1};
+        static float edge(float at, float s) {
+            return s == 1 ? float(std::lround(at)) : float(std::lround(at * s)) / s;
+        }
+        float x(int c) const { return edge(left + float(c) * cw, scale.x); }
+        float y(int r) const { return edge(top + float(r) * ch, scale.y); }
         // The cells that `r` touches; false when none.
         bool cells(const dawn::TileLayer& layer, const dawn::Rect& r, int& c0, int& c1, int& r0,
                    int& r1) const;
     };
     static std::optional<Grid> grid(const dawn::TileLayer& layer, dawn::Vec2 eye, float ppu,
-                                    dawn::Vec2 screen);
+                                    dawn::Vec2 screen, dawn::Vec2 scale);
 
     // A tileset image; its pixels are the scaled copies' source.
     struct Sheet {
