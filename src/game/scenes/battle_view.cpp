@@ -329,7 +329,8 @@ void build_transition(Engine& e, game_manager& gm) {
 
 void build_battle_view(Engine& e, game_manager& gm, const TextTable& texts) {
     build_battle_world(e, gm);
-    GameObject& page = make_canvas(e, "battle_Page", 6);
+    // Over the boss plate (6): the numbers of the first blows rise over it.
+    GameObject& page = make_canvas(e, "battle_Page", 7);
     // Below the banner ad's strip.
     build_hp(e, page, "player", {480, 180}, {80, 200, 110, 255}, gm.p_hp, gm.player_Hp_bar);
     build_hp(e, page, "enemy", {1440, 180}, {220, 70, 70, 255}, gm.e_hp, gm.enemy_Hp_bar);
