@@ -3,6 +3,7 @@
 #include <sched.h>
 
 #include <charconv>
+#include <set>
 #include <thread>
 
 namespace dawn::sim {
@@ -103,8 +104,10 @@ const char* usage() {
 std::optional<Options> parse_options(int argc, char** argv, std::string& error) {
     Options o;
     bool runs_given = false;
+    std::set<std::string> given;  // the options named, for the modes that set some themselves
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        given.insert(a);
         auto value = [&](std::string& out) {
             if (i + 1 >= argc) {
                 error = a + " needs a value";
@@ -172,6 +175,16 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
         error = o.mode + " writes no CSV or chart (--csv and --chart are for battles, runs and career)";
         return std::nullopt;
     }
+    // The band check plays its own profiles, speeds, classes and ad: an option that would change
+    // them is refused rather than silently ignored.
+    if (o.mode == "bands")
+        for (const char* own :
+             {"--profile", "--speed", "--session-min", "--ad", "--class", "--level", "--skills"})
+            if (given.count(own)) {
+                error =
+                    std::string("bands plays its own profiles, classes and ad: ") + own + " is not for it";
+                return std::nullopt;
+            }
     if (o.mode == "career" && !runs_given) o.runs = 150;
     if (o.mode == "bands" && !runs_given) o.runs = kBandRuns;
     if (o.classes.empty()) o.classes = {0, 1, 2, 3, 4, 5};

@@ -87,6 +87,17 @@ TEST(Simulator, EachModeWritesTheOutputsItIsAskedFor) {
         EXPECT_NE(r.output.find(mode + " writes no CSV or chart"), std::string::npos) << r.output;
         EXPECT_FALSE(std::filesystem::exists(d.file(mode + ".csv")));
     }
+    // The band check plays its own profiles and classes: an option that would change them is
+    // refused, not ignored.
+    for (std::vector<std::string> args :
+         std::vector<std::vector<std::string>>{{"bands", "--profile", "grinder"},
+                                               {"bands", "--speed", "4"},
+                                               {"bands", "--ad"},
+                                               {"bands", "--class", "wolf"}}) {
+        RunResult r = sim(args);
+        EXPECT_EQ(r.exit_code, 2) << args[1] << "\n" << r.output;
+        EXPECT_NE(r.output.find("is not for it"), std::string::npos) << r.output;
+    }
 }
 
 TEST(Simulator, TheBandCheckPrintsAVerdictPerTargetAndFailsWhenOneFails) {
