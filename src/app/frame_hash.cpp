@@ -279,12 +279,12 @@ void Renderer::record_component(const dawn::Component& c) {
         const auto& label = static_cast<const dawn::Label&>(c);
         TextStyle style{label.font_size, label.color, label.align, label.rich, label.wrap, face_, label.rim};
         bounds = outward(text_.bounds(label.text(), style, label.rect(), label.object().world_scale()), 1);
-    } else if (draw_kind(c) == DrawKind::image && !image_shows(static_cast<const dawn::Image&>(c))) {
-        return;  // a veil between fades (a blank frame, or clear) draws nothing
-    } else if (std::optional<dawn::Rect> r = widget_rect(c)) {
-        bounds = outward(*r, kWidgetMargin);
     } else {
-        return;
+        // A veil between fades (a blank frame, or clear) draws nothing.
+        const bool veil = draw_kind(c) == DrawKind::image && !image_shows(static_cast<const dawn::Image&>(c));
+        const std::optional<dawn::Rect> r = veil ? std::nullopt : widget_rect(c);
+        if (!r) return;
+        bounds = outward(*r, kWidgetMargin);
     }
     Hasher h;
     h.vec(c.object().position());

@@ -57,6 +57,16 @@ bool set_plan(const std::string& text, Plan& out) {
     return plan.has_value();
 }
 
+// The band check plays its own profiles, speeds, classes and ad: an option that would change
+// them is refused rather than silently ignored. Empty when none is given.
+std::string refused_by_bands(const std::set<std::string>& given) {
+    for (const char* own :
+         {"--profile", "--speed", "--session-min", "--ad", "--class", "--level", "--skills"})
+        if (given.count(own))
+            return std::string("bands plays its own profiles, classes and ad: ") + own + " is not for it";
+    return "";
+}
+
 }  // namespace
 
 const char* class_name(int cls) { return cls >= 0 && cls < 6 ? kClassNames[cls] : "?"; }
@@ -175,16 +185,7 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
         error = o.mode + " writes no CSV or chart (--csv and --chart are for battles, runs and career)";
         return std::nullopt;
     }
-    // The band check plays its own profiles, speeds, classes and ad: an option that would change
-    // them is refused rather than silently ignored.
-    if (o.mode == "bands")
-        for (const char* own :
-             {"--profile", "--speed", "--session-min", "--ad", "--class", "--level", "--skills"})
-            if (given.count(own)) {
-                error =
-                    std::string("bands plays its own profiles, classes and ad: ") + own + " is not for it";
-                return std::nullopt;
-            }
+    if (o.mode == "bands" && !(error = refused_by_bands(given)).empty()) return std::nullopt;
     if (o.mode == "career" && !runs_given) o.runs = 150;
     if (o.mode == "bands" && !runs_given) o.runs = kBandRuns;
     if (o.classes.empty()) o.classes = {0, 1, 2, 3, 4, 5};

@@ -11,7 +11,8 @@ namespace dawn::game {
 void add_touch_grid(TouchTable& table, const std::string& name, int count, int columns, Vec2 first, Vec2 size,
                     Vec2 gap) {
     for (int i = 0; i < count; ++i) {
-        const Vec2 cell{static_cast<float>(i % columns), static_cast<float>(i / columns)};
+        const int row = i / columns, column = i % columns;
+        const Vec2 cell{static_cast<float>(column), static_cast<float>(row)};
         table.places.push_back({name + "[" + std::to_string(i) + "]", first + (size + gap) * cell, size});
     }
 }
