@@ -15,6 +15,7 @@
 // Rendering is the front end's, after frame() returns.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -173,6 +174,7 @@ class Engine {
     friend class GameObject;
     friend class Component;
     void on_attached(Component& c, std::type_index type);
+    std::uint64_t next_creation_index() { return created_++; }
     void on_activation_changed(GameObject& root, bool was_active);
     void run_awake_enable(const std::vector<GameObject*>& objects);
     void enable(Component& c);
@@ -213,6 +215,7 @@ class Engine {
     std::vector<Component*> fixed_list_, update_list_, late_list_;
     bool has_removed_ = false;
     int building_ = 0;                // nesting of scene/template builds
+    std::uint64_t created_ = 0;       // objects made so far (see GameObject::creation_index)
     bool in_frame_ = false;           // between frame()'s start and its boundary
     std::vector<GameObject*> built_;  // objects created during the current build
 };

@@ -22,7 +22,8 @@ void Component::stop_all_sequences() { engine().sequences().stop_for(this); }
 
 float Component::frame_time() const { return engine().frame_time(); }
 
-GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+GameObject::GameObject(Engine& engine, std::string name)
+    : engine_(&engine), creation_index_(engine.next_creation_index()), name_(std::move(name)) {}
 
 // References keep the token: an object that goes without being removed (its engine ends)
 // tests absent from now on, while its components go too.

@@ -117,6 +117,8 @@ class GameObject {
     bool active_in_hierarchy() const;
     void set_active(bool active);
     bool removed() const { return token_->removed; }
+    // Its place in creation order among the engine's objects: a later object has a larger one.
+    std::uint64_t creation_index() const { return creation_index_; }
 
     // Hierarchy. Children are kept in the order they were attached.
     GameObject* parent() const { return parent_; }
@@ -181,6 +183,7 @@ class GameObject {
     void collect_subtree(std::vector<GameObject*>& out);
 
     Engine* engine_;
+    std::uint64_t creation_index_;
     std::string name_;
     std::string tag_ = "Untagged";
     bool active_ = true;

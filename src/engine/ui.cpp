@@ -53,15 +53,18 @@ bool same_key(std::string_view a, std::string_view b) {
 // canvases by order then creation, each tree depth first with parents before children.
 template <class F>
 void Ui::each_drawn(F&& f) const {
+    // The canvases from the engine's list of them, not a look at every object: the hit test
+    // runs every frame for the keyboard's focus, and a map holds thousands of objects.
     canvases_.clear();
-    for (const GameObject* o : engine_.objects()) {
-        if (!o->get<Canvas>() || o->removed() || !o->active_in_hierarchy()) continue;
-        if (o->parent() && under_canvas(*o->parent())) continue;  // drawn with its parent's tree
-        canvases_.push_back(o);
-    }
-    // Creation order is the order of engine_.objects(): a stable sort keeps it for equal orders.
-    std::stable_sort(canvases_.begin(), canvases_.end(), [](const GameObject* a, const GameObject* b) {
-        return a->get<Canvas>()->order < b->get<Canvas>()->order;
+    engine_.for_each<Canvas>([&](const Canvas& c) {
+        const GameObject& o = c.object();
+        if (o.get<Canvas>() != &c || !o.active_in_hierarchy()) return;  // an object counts once
+        if (o.parent() && under_canvas(*o.parent())) return;            // drawn with its parent's tree
+        canvases_.push_back(&o);
+    });
+    std::sort(canvases_.begin(), canvases_.end(), [](const GameObject* a, const GameObject* b) {
+        int oa = a->get<Canvas>()->order, ob = b->get<Canvas>()->order;
+        return oa != ob ? oa < ob : a->creation_index() < b->creation_index();
     });
     auto walk = [&](auto& self, const GameObject& o) -> void {
         if (o.removed() || !o.active_self()) return;
