@@ -21,6 +21,7 @@
 #include "app/script_file.hpp"
 #include "app/script_runner.hpp"
 #include "app/sdl_url_opener.hpp"
+#include "app/touch_screen.hpp"
 #include "engine/engine.hpp"
 #include "engine/house_ads.hpp"
 #include "engine/log.hpp"
@@ -145,6 +146,7 @@ bool GameRun::start() {
     services.assets_dir = find_assets_dir();
     services.files = host_file_system(!options.headless);
     services.developer = options.developer;
+    services.touch_layout = options.touch_layout || screen_is_a_phones();
     // A window opens its audio device after the first frame is up (below): nothing sounds in
     // the logo's first frames, and opening a device can take a while.
     if (options.headless) services.audio = frontend_->open_audio(true);
@@ -173,6 +175,7 @@ bool GameRun::start() {
     HouseAdSettings ad_settings;
     ad_settings.manual_clock = options.headless;  // headless frames outpace real time
     ad_settings.creative = game::own_house_ad(engine);
+    ad_settings.banner_order = game::kBannerCanvasOrder;
     auto ads = std::make_unique<HouseAdSdk>(engine, ad_settings);
     house_ads_ = ads.get();
     engine.services().ads = std::move(ads);

@@ -15,6 +15,7 @@
 #include "app/font.hpp"
 #include "app/renderer.hpp"
 #include "app/sdl_subsystems.hpp"
+#include "app/text_dump.hpp"
 #include "engine/task_runner.hpp"
 
 namespace dawn::app {
@@ -297,5 +298,12 @@ size_t Frontend::text_cache_misses() const {
 }
 
 TextLayout Frontend::label_layout(const dawn::Label& label) { return drawer().label_layout(label); }
+
+std::vector<TextLine> Frontend::label_lines(const dawn::Label& label) { return drawer().label_lines(label); }
+
+std::string Frontend::dump_boxes(dawn::Engine& engine) {
+    render(engine);  // the frame the boxes describe, drawn with its sprites found
+    return format_boxes(drawer().boxes(engine));
+}
 
 }  // namespace dawn::app

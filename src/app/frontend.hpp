@@ -80,6 +80,10 @@ class Frontend {
     // How a label's text is laid out in its box by the renderer that draws the frame, in the
     // language of the last frame rendered.
     TextLayout label_layout(const dawn::Label& label);
+    // The lines the label's text breaks into in its box, in the language of the last frame.
+    std::vector<TextLine> label_lines(const dawn::Label& label);
+    // The `boxes` dump of the frame that would be drawn now (app/text_dump.hpp).
+    std::string dump_boxes(dawn::Engine& engine);
     // Text textures made so far (cache misses): unchanged between steady frames.
     size_t text_cache_misses() const;
 

@@ -97,7 +97,7 @@ void MixBus::add(Channel& c) {
         const float frac = float(c.at & (kOne - 1)) / float(kOne);
         float v = s[i];
         if (frac > 0) {
-            const float next = i + 1 < s.size() ? s[i + 1] : c.loop ? s[0] : 0.0f;
+            const float next = i + 1 < s.size() ? float(s[i + 1]) : c.loop ? float(s[0]) : 0.0f;
             v += (next - v) * frac;
         }
         into += v * c.volume;

@@ -22,6 +22,7 @@ std::string usage_text() {
            "  --verbose           the debug log on standard error too (else only its errors)\n"
            "  --fullscreen        start in fullscreen (F11 or Alt+Enter toggles)\n"
            "  --developer         the F9 developer panel in the battle scene\n"
+           "  --touch-layout      controls laid out for thumbs, as on a phone's screen\n"
            "  --help, --version\n"
            "script verbs: call TYPE OPERATION [ARG] | click NAME | tap X Y | drag X0 Y0 X1 Y1 S |\n"
            "              joystick H V | key NAME | screenshot FILE | texts FILE | controls FILE | quit\n";
@@ -95,6 +96,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             o.fullscreen = true;
         } else if (a == "--developer") {
             o.developer = true;
+        } else if (a == "--touch-layout") {
+            o.touch_layout = true;
         } else if (a == "--verbose") {
             o.verbose = true;
         } else if (a == "--help" || a == "-h") {

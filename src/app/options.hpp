@@ -29,7 +29,9 @@ struct Options {
     bool version = false;
     bool fullscreen = false;
     bool developer = false;  // the F9 developer panel
-    bool verbose = false;    // every debug line to standard error, not only the errors
+    // The layout for thumbs, forced on (a page decides it also from the screen it is shown on).
+    bool touch_layout = false;
+    bool verbose = false;  // every debug line to standard error, not only the errors
 };
 
 // Parses argv; on a bad option returns nullopt and sets `error` to a line for the user.

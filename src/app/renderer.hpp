@@ -64,6 +64,23 @@ class Renderer {
     void set_target_format(Uint32 format) { scaled_.set_target_format(format); }
     // How a label's text is laid out in its box, in the language of the last frame drawn.
     TextRenderer::Layout label_layout(const dawn::Label& label);
+    // The lines the label's text breaks into in its box, in the language of the last frame.
+    std::vector<TextLine> label_lines(const dawn::Label& label);
+
+    // One thing the frame shows where it shows it, for checking a screen's layout: a label by
+    // the pixels its glyphs take, a widget by its rectangle, a world figure or label by where
+    // the camera puts it.
+    struct Box {
+        const dawn::GameObject* object;
+        const char* kind;               // "label", "image", "button", "slider", "scrollbar", "joystick",
+                                        // "sprite", "world_label"
+        dawn::Rect rect;                // logical pixels
+        int layer;                      // drawing rank: a higher layer is drawn over a lower one
+        const dawn::GameObject* group;  // the child of the canvas it stands under, or itself
+    };
+    // Everything the next frame would draw, in drawing order (what an opaque canvas hides is
+    // left out).
+    std::vector<Box> boxes(dawn::Engine& engine);
 
   private:
     struct WorldItem {
@@ -100,6 +117,8 @@ class Renderer {
     void record_world();
     void record_subtree(const dawn::GameObject& object);
     void record_component(const dawn::Component& component);
+    void box_subtree(const dawn::GameObject& object, const dawn::GameObject* group, int layer,
+                     std::vector<Box>& out);
     void draw_collected();
     void draw_item(const Drawn& item, const dawn::Rect* within);
     // Whether an opaque image in the tree (a fill, a picture or sheet cell without a see-through

@@ -39,6 +39,7 @@ bool parse_verb(std::string_view w, Verb& out) {
                                                               {"screenshot", Verb::screenshot},
                                                               {"texts", Verb::texts},
                                                               {"controls", Verb::controls},
+                                                              {"boxes", Verb::boxes},
                                                               {"quit", Verb::quit}};
     for (auto& [name, verb] : verbs)
         if (name == w) {
@@ -90,7 +91,8 @@ bool parse_call(Command& c, std::string_view rest, const Registry& registry, con
     return true;
 }
 
-// click NAME, key NAME, screenshot FILE, texts FILE, controls FILE: the rest of the line.
+// click NAME, key NAME, screenshot FILE, texts FILE, controls FILE, boxes FILE: the rest of the
+// line.
 bool parse_named(Command& c, std::string_view verb, std::string_view rest, const LineErrors& e) {
     c.name = std::string(rest);
     if (c.name.empty()) {
@@ -157,7 +159,8 @@ bool parse_arguments(Command& c, std::string_view verb, std::string_view rest, c
         case Verb::key:
         case Verb::screenshot:
         case Verb::texts:
-        case Verb::controls: return parse_named(c, verb, rest, e);
+        case Verb::controls:
+        case Verb::boxes: return parse_named(c, verb, rest, e);
         case Verb::tap:
         case Verb::drag: return parse_points(c, rest, e);
         case Verb::joystick: return parse_joystick(c, rest, e);
@@ -185,7 +188,8 @@ std::optional<Command> parse_line(std::string_view rest, int line_no, const Regi
     }
     if (!parse_verb(verb, c.verb)) {
         e.fail("unknown verb \"" + std::string(verb) +
-               "\" (expected call, click, tap, drag, joystick, key, screenshot, texts, controls or quit)");
+               "\" (expected call, click, tap, drag, joystick, key, screenshot, texts, controls, boxes or "
+               "quit)");
         return std::nullopt;
     }
     if (!parse_arguments(c, verb, rest, registry, e)) return std::nullopt;

@@ -11,7 +11,7 @@
 
 namespace dawn::app {
 
-enum class Verb { call, click, tap, drag, joystick, key, screenshot, texts, controls, quit };
+enum class Verb { call, click, tap, drag, joystick, key, screenshot, texts, controls, boxes, quit };
 
 struct Command {
     double at = 0;
@@ -19,7 +19,7 @@ struct Command {
     Verb verb = Verb::quit;
     std::string type, operation;  // call
     OpArg arg;                    // call, parsed to the operation's kind
-    std::string name;             // click, key, screenshot, texts and controls (the file)
+    std::string name;             // click, key, and the file of screenshot, texts, controls, boxes
     float h = 0, v = 0;           // joystick
     Vec2 from, to;                // tap (from), drag (from, to) in logical pixels
     double seconds = 0;           // drag

@@ -136,9 +136,12 @@ bool ScriptRunner::execute(const Command& c, double clock) {
             return true;
         }
         case Verb::texts:
-        case Verb::controls: {
+        case Verb::controls:
+        case Verb::boxes: {
             std::string error;
-            std::string text = c.verb == Verb::texts ? dump_texts(engine_) : dump_controls(engine_);
+            std::string text = c.verb == Verb::texts      ? dump_texts(engine_)
+                               : c.verb == Verb::controls ? dump_controls(engine_)
+                                                          : frontend_.dump_boxes(engine_);
             if (!write_text_file(c.name, text, error)) fail(c, error);
             return true;
         }

@@ -54,6 +54,24 @@ std::string dump_controls(Engine& engine) {
     return out;
 }
 
+std::string format_boxes(const std::vector<Renderer::Box>& boxes) {
+    std::string out;
+    for (const Renderer::Box& b : boxes) {
+        out += b.object->name();
+        out += '\t';
+        out += b.kind;
+        out += '\t';
+        out += float_text(b.rect.x) + "," + float_text(b.rect.y) + "," + float_text(b.rect.w) + "," +
+               float_text(b.rect.h);
+        out += '\t';
+        out += std::to_string(b.layer);
+        out += '\t';
+        out += b.group->name();
+        out += '\n';
+    }
+    return out;
+}
+
 namespace {
 size_t edit_distance(std::string_view a, std::string_view b) {
     std::vector<size_t> row(b.size() + 1);

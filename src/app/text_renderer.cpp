@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "app/font.hpp"
+#include "app/line_breaks.hpp"
 #include "app/screen_rect.hpp"
 #include "app/text_fit.hpp"
 
@@ -44,29 +45,9 @@ char32_t decode(std::string_view s) {
     }
 }
 
-bool is_space(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
+bool is_space(char32_t c) { return break_class(c) == BreakClass::space; }
 
-// Scripts written without spaces between words: a line may break between any two characters.
-bool is_cjk(char32_t c) {
-    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xA960 && c <= 0xA97F) ||
-           (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
-}
-
-// Punctuation that must not start a line (closing marks, small kana) or end one (opening).
-constexpr std::u32string_view kNoBreakBefore =
-    U")]}.,!?:;%、。，．・：；！？）」』】〕〉》｝〗〙"
-    U"ー…‥々ゝゞヽヾぁぃぅぇぉっゃゅょゎ"
-    U"ァィゥェォッャュョヮヵヶ”’";
-constexpr std::u32string_view kNoBreakAfter = U"([{（「『【〔〈《｛〖〘“‘";
-
-bool break_allowed(const Glyph& before, const Glyph& after) {
-    if (is_space(after.code)) return false;  // spaces stay at the end of the line
-    if (is_space(before.code)) return true;
-    if (kNoBreakBefore.find(after.code) != std::u32string_view::npos) return false;
-    if (kNoBreakAfter.find(before.code) != std::u32string_view::npos) return false;
-    return is_cjk(before.code) || is_cjk(after.code);
-}
+bool break_allowed(const Glyph& before, const Glyph& after) { return may_break(before.code, after.code); }
 
 class Wrapper {
   public:
@@ -79,6 +60,7 @@ class Wrapper {
         line_width_ = 0;
         content_end_ = 0;
         has_content_ = false;
+        wrapped_ = false;
         size_t n = glyphs.size();
         for (size_t s = 0; s < n;) {
             size_t e = s + 1;
@@ -97,10 +79,12 @@ class Wrapper {
         int word = width(s, content);
         if (max_ > 0 && has_content_ && line_width_ + word > max_) new_line(s);
         if (max_ > 0 && word > max_) {
-            // Too wide for any line: break between its characters.
+            // Too wide for any line: break between its characters, but never before one that
+            // may not begin a line (it hangs past the edge instead).
+            const auto& g = *g_;
             for (size_t i = s; i < content; ++i) {
                 int w = width(i, i + 1);
-                if (has_content_ && line_width_ + w > max_) {
+                if (has_content_ && line_width_ + w > max_ && may_begin_line(g[i].code)) {
                     content_end_ = i;
                     new_line(i);
                 }
@@ -117,6 +101,7 @@ class Wrapper {
 
     void new_line(size_t start) {
         emit(line_start_, content_end_);
+        wrapped_ = true;
         line_start_ = start;
         line_width_ = 0;
         has_content_ = false;
@@ -146,6 +131,7 @@ class Wrapper {
 
     void emit(size_t a, size_t b) {
         TextLine line;
+        line.wrapped = wrapped_;
         each_piece(a, b, [&](std::string_view text, dawn::Color color) {
             if (!line.runs.empty() && line.runs.back().color == color)
                 line.runs.back().text.append(text);
@@ -164,6 +150,7 @@ class Wrapper {
     int line_width_ = 0;        // up to the end of the last segment, its spaces included
     size_t content_end_ = 0;    // end of the last segment's word
     bool has_content_ = false;  // the line holds more than spaces
+    bool wrapped_ = false;      // the line being filled began at a wrap
 };
 
 constexpr std::uint8_t flags_of(const TextStyle& s) {
@@ -373,21 +360,34 @@ int TextRenderer::measure(TTF_Font* font, std::string_view text) {
     return w;
 }
 
+SizedMeasure TextRenderer::sized_measure(const TextStyle& style) {
+    const int face = style.face;
+    return {[this, face](int size) -> MeasureText {
+                TTF_Font* font = fonts_.at_size(size, face);
+                if (!font) return {};
+                return [this, font](std::string_view t) { return measure(font, t); };
+            },
+            [this, face](int size) {
+                TTF_Font* font = fonts_.at_size(size, face);
+                return font ? TTF_FontLineSkip(font) : 0;
+            }};
+}
+
+std::vector<TextLine> TextRenderer::lines(std::string_view text, const TextStyle& style,
+                                          const dawn::Rect& rect) {
+    auto runs = style.rich ? parse_rich_text(text, style.color) : plain_text_runs(text, style.color);
+    return fit_text(runs, std::max(0, int(std::lround(rect.w))), std::max(0, int(std::lround(rect.h))),
+                    style.wrap, style.font_size, sized_measure(style))
+        .lines;
+}
+
 void TextRenderer::build(Entry& entry, const TextStyle& style) {
     // Layout at full opacity; the label's alpha is applied when drawing.
     dawn::Color base = style.color;
     base.a = 255;
     auto runs = style.rich ? parse_rich_text(entry.text, base) : plain_text_runs(entry.text, base);
-    SizedMeasure sized{[&](int size) -> MeasureText {
-                           TTF_Font* font = fonts_.at_size(size, style.face);
-                           if (!font) return {};
-                           return [this, font](std::string_view t) { return measure(font, t); };
-                       },
-                       [&](int size) {
-                           TTF_Font* font = fonts_.at_size(size, style.face);
-                           return font ? TTF_FontLineSkip(font) : 0;
-                       }};
-    FittedText fitted = fit_text(runs, entry.key.width, entry.key.height, style.wrap, style.font_size, sized);
+    FittedText fitted =
+        fit_text(runs, entry.key.width, entry.key.height, style.wrap, style.font_size, sized_measure(style));
     TTF_Font* font = fonts_.at_size(fitted.font_size, style.face);
     if (!font || fitted.font_size == 0) return;  // cached empty: one failure, not one per frame
     const auto& lines = fitted.lines;

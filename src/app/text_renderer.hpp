@@ -20,19 +20,22 @@
 namespace dawn::app {
 
 class FontLibrary;
+struct SizedMeasure;
 
 struct TextLine {
     std::vector<TextRun> runs;  // no line breaks; same-colour neighbours merged
     int width = 0;              // the sum of measure(run.text)
+    bool wrapped = false;       // begun where a line was broken to fit, not at a line break
 };
 
 // Width in pixels of a piece of UTF-8 text in one font.
 using MeasureText = std::function<int(std::string_view)>;
 
-// Breaks runs into lines: at every line break, and when max_width > 0 between words and
-// between CJK characters (never before closing or after opening punctuation) so that lines
-// fit; a word wider than the line is broken between characters. Spaces where a line wraps
-// are dropped.
+// Breaks runs into lines: at every line break, and when max_width > 0 where the break table
+// allows one (app/line_breaks.hpp: between words, between CJK characters, never before a
+// closing mark or a small kana, never inside a word of katakana) so that lines fit; a word wider
+// than the line is broken between characters, never before one that may not begin a line.
+// Spaces where a line wraps are dropped.
 std::vector<TextLine> wrap_runs(const std::vector<TextRun>& runs, int max_width, const MeasureText& measure);
 
 struct TextStyle {
@@ -78,6 +81,10 @@ class TextRenderer {
     };
     Layout layout(std::string_view text, const TextStyle& style, const dawn::Rect& rect,
                   dawn::Vec2 scale = {1, 1});
+
+    // The lines the text is broken into in `rect`, unscaled, at the size it is fitted to (for
+    // checking where lines break; not cached).
+    std::vector<TextLine> lines(std::string_view text, const TextStyle& style, const dawn::Rect& rect);
 
     // A new frame begins: what it shows is found again through draw(), bounds() or layout(),
     // and everything the last frame used and this one does not may go past the budget.
@@ -137,6 +144,8 @@ class TextRenderer {
     // How far the rim reaches past the glyphs, in pixels before scaling.
     static float rim_reach(const Entry& entry) { return std::max(1.0f, float(entry.font_size) / 16); }
     int measure(TTF_Font* font, std::string_view text);
+    // Widths and line distances in the style's face at any size.
+    SizedMeasure sized_measure(const TextStyle& style);
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;

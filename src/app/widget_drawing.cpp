@@ -119,6 +119,11 @@ void Renderer::draw_label(const dawn::Label& label) {
     text_.draw(label.text(), style, label.rect(), label.object().world_scale());
 }
 
+std::vector<TextLine> Renderer::label_lines(const dawn::Label& label) {
+    TextStyle style{label.font_size, label.color, label.align, label.rich, label.wrap, face_};
+    return text_.lines(label.text(), style, label.rect());
+}
+
 TextRenderer::Layout Renderer::label_layout(const dawn::Label& label) {
     TextStyle style{label.font_size, label.color, label.align, label.rich, label.wrap, face_};
     return text_.layout(label.text(), style, label.rect(), label.object().world_scale());

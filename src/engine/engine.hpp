@@ -62,6 +62,8 @@ struct Services {
     std::unique_ptr<AudioOutput> audio;
     std::unique_ptr<AdSdk> ads;
     bool developer = false;  // developer tools wanted (the game's F9 panel)
+    // The screen is a phone's, played by touch: the scenes lay their controls out for thumbs.
+    bool touch_layout = false;
     Services();
     ~Services();
     Services(Services&&) noexcept;

@@ -14,7 +14,6 @@ namespace {
 
 constexpr Vec2 kScreen{1920, 1080};
 constexpr int kOverlayOrder = 1000;  // above every canvas of the game
-constexpr int kBannerOrder = 900;
 
 // "#RRGGBB", for a colour tag in a label's text.
 std::string hex(Color c) {
@@ -131,12 +130,12 @@ GameObject& build_house_overlay(Engine& e, const HouseAdCreative& creative, cons
 }
 
 GameObject& build_house_banner(Engine& e, const HouseAdCreative& creative, const BannerView& view,
-                               const std::string& language) {
+                               const std::string& language, int order) {
     const HouseAdCopy& copy = creative.copy_for(language);
     Vec2 size = Vec2{float(view.size().width), float(view.size().height)} * kHouseBannerScale;
     float y = view.position() == AdPosition::top ? size.y / 2 : kScreen.y - size.y / 2;
     GameObject& root = e.create(HouseAdSdk::kBannerName);
-    root.add<Canvas>().order = kBannerOrder;
+    root.add<Canvas>().order = order;
 
     Image& strip = add_image(e, root, "house_banner_strip", {kScreen.x / 2, y}, size, creative.accent, 14);
     GameObject& s =

@@ -51,6 +51,6 @@ GameObject& build_house_overlay(Engine& e, const HouseAdCreative& creative, cons
                                 HouseAdClock::Clock::time_point deadline, std::function<void()> on_close,
                                 std::function<void()> on_click);
 GameObject& build_house_banner(Engine& e, const HouseAdCreative& creative, const BannerView& view,
-                               const std::string& language);
+                               const std::string& language, int order);
 
 }  // namespace dawn

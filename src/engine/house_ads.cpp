@@ -197,8 +197,8 @@ void HouseAdSdk::present_banner(const std::shared_ptr<Banner>& banner) {
     if (banner->destroyed) return;
     // A reload serves a new ad into the strip that is already up.
     if (!banner->strip) {
-        GameObject& strip =
-            build_house_banner(*engine_.load(), settings_.creative, *banner, banner->language);
+        GameObject& strip = build_house_banner(*engine_.load(), settings_.creative, *banner, banner->language,
+                                               settings_.banner_order);
         banner->strip.reset(&strip);
         remember(strip);
     }

@@ -39,6 +39,9 @@ struct HouseAdSettings {
     std::string currency_code = "USD";
     Reward reward{"house reward", 1};
     HouseAdCreative creative;  // what its ads show
+    // The canvas order the banner is drawn at: over the app's screen and under its dialogs,
+    // which the app knows. The full-screen ad always stands over everything.
+    int banner_order = 900;
     // The delays count time given by advance() instead of real time: headless runs, whose
     // frames outpace real time, advance it by each frame's time.
     bool manual_clock = false;

@@ -23,7 +23,7 @@ ControlInfo control_of(const GameObject& o) {
     if (auto* b = o.get<Button>()) {
         info = {&o, b, "button", b->rect(), b->interactable};
     } else if (auto* j = o.get<Joystick>()) {
-        info = {&o, j, "joystick", j->rect(), true};
+        info = {&o, j, "joystick", j->hit_rect(), true};
     } else if (auto* s = o.get<Slider>()) {
         info = {&o, s, "slider", s->rect(), s->interactable};
     } else if (auto* bar = o.get<Scrollbar>()) {
@@ -134,7 +134,7 @@ void Ui::press(Vec2 p, const Hit& hit) {
         pressed_.reset(b);
     } else if (auto* j = dynamic_cast<Joystick*>(hit.control)) {
         dragging_.reset(j);
-        j->drag_to(p);
+        j->press_at(p);
     } else if (hit.control && control_of(*hit.object).interactable) {
         dragging_bar_.reset(hit.control);
         drag_bar(hit.control, p);

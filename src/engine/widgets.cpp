@@ -123,6 +123,26 @@ Vec2 at_most_unit(double x, double y, double& length) {
 
 }  // namespace
 
+Rect Joystick::rect() const {
+    Rect r = screen_rect(object(), size);
+    return {r.x + float_offset_.x, r.y + float_offset_.y, r.w, r.h};
+}
+
+void Joystick::press_at(Vec2 p) {
+    if (floating()) {
+        const Rect home = screen_rect(object(), size);
+        const Rect& a = catch_area;
+        // The base's centre as near the finger as keeps the base inside the area.
+        auto keep = [](float v, float low, float high) {
+            return low <= high ? std::clamp(v, low, high) : (low + high) / 2;
+        };
+        const Vec2 centre{keep(p.x, a.x + home.w / 2, a.x + a.w - home.w / 2),
+                          keep(p.y, a.y + home.h / 2, a.y + a.h - home.h / 2)};
+        float_offset_ = centre - home.centre();
+    }
+    drag_to(p);
+}
+
 void Joystick::drag_to(Vec2 p) {
     Rect r = rect();
     Vec2 c = r.centre();
@@ -144,6 +164,7 @@ void Joystick::hold(Vec2 a) {
 
 void Joystick::release() {
     axes_ = {};
+    float_offset_ = {};
     held_ = false;
 }
 

@@ -180,10 +180,23 @@ class Joystick final : public Component {
     void hold(Vec2 axes);
     void release();
     bool held() const { return held_; }
-    Rect rect() const { return screen_rect(object(), size); }
+    // Where the base is drawn: at its object, or under the finger while a floating stick is
+    // held.
+    Rect rect() const;
+
+    // A floating stick: when set (not empty), a press anywhere in this area brings the base
+    // under the finger, kept whole inside the area, and a release sends it home. The axes and
+    // the handle's reach are measured from the base as ever.
+    Rect catch_area;
+    bool floating() const { return catch_area.w > 0 && catch_area.h > 0; }
+    // The area a press takes: the catch area of a floating stick, else the base.
+    Rect hit_rect() const { return floating() ? catch_area : rect(); }
+    // A press at the point: a floating stick's base comes to it, then the drag begins.
+    void press_at(Vec2 screen_point);
 
   private:
     Vec2 axes_;
+    Vec2 float_offset_;  // the base's shift from its object while held, in logical pixels
     bool held_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include "game/player/player_data_.hpp"
 #include "game/save/player_savedata.hpp"
 #include "game/scenes/scenes.hpp"
+#include "game/scenes/touch_layouts.hpp"
 #include "game/skills/skill_manager.hpp"
 #include "game/skills/skills_.hpp"
 #include "game/start/start_operations.hpp"
@@ -60,8 +61,15 @@ void register_operations(Registry& r) {
 
 void register_scenes(Engine& engine) {
     engine.register_scene(kLogoScene, "logo", &build_logo_scene);
-    engine.register_scene(kStartScene, "start", &build_start_scene);
-    engine.register_scene(kBattleScene, "battle", &build_battle_scene);
+    // Each scene's layout for thumbs goes over its own, on a phone's screen only.
+    engine.register_scene(kStartScene, "start", [](Engine& e) {
+        build_start_scene(e);
+        add_touch_layout(e, kStartScene);
+    });
+    engine.register_scene(kBattleScene, "battle", [](Engine& e) {
+        build_battle_scene(e);
+        add_touch_layout(e, kBattleScene);
+    });
 }
 
 void install(Engine& engine) {

@@ -6,11 +6,14 @@
 //      class's price (in the class pages' order), the class is bought;
 //   2. the other half (all of it once every class is owned) goes on draws: a ten-draw while it
 //      covers one, then single draws;
-//   3. every skill is taken off, pairs are upgraded while any can be, and the six best skills
-//      owned are equipped (higher tier first, tier counted within its kind: V of I-V and A of
-//      C-A are both the top; an active before a passive of the same standing);
-//   4. a class just bought is played at once; otherwise the bot plays the class whose best run
-//      beat the most bosses (then earned the most points).
+//   3. the class to play is chosen: a class just bought is played at once; otherwise the class
+//      whose best run beat the most bosses (then earned the most points);
+//   4. every skill is taken off, pairs are upgraded while any can be, and the skills are
+//      equipped by effect for that class at the level its last run reached (skill_worth.hpp):
+//      slot by slot the owned skill that adds the most on top of those already picked, an
+//      experience or point passive where it pays more than a stat;
+//   5. the run is played as the profile plays it (run_bot.hpp); the career's real minutes are
+//      the sum of its runs' (the time spent on the start scene between runs is not counted).
 #pragma once
 
 #include "sim/options.hpp"

@@ -50,6 +50,12 @@ bool id_list(const std::string& text, std::vector<int>& out) {
     return out.size() <= 6;
 }
 
+bool set_plan(const std::string& text, Plan& out) {
+    auto plan = plan_named(text);
+    if (plan) out = *plan;
+    return plan.has_value();
+}
+
 }  // namespace
 
 const char* class_name(int cls) { return cls >= 0 && cls < 6 ? kClassNames[cls] : "?"; }
@@ -73,6 +79,13 @@ const char* usage() {
            "  --skills IDS      equipped skill ids of the catalogue, comma separated (at most six;\n"
            "                    0 leaves a slot empty)\n"
            "  --ad              career: every reward doubled by the advertisement\n"
+           "  --profile P       runs, career, soak: walker (follows the road and fights what it\n"
+           "                    meets) or grinder (levels to the boss's shown level first); default\n"
+           "                    walker\n"
+           "  --speed X         the game's speed the player sets, 1, 2 or 4 (default 1): battles\n"
+           "                    and the map walk alike\n"
+           "  --session-min M   real minutes of a sitting, after which the run is settled\n"
+           "                    (default 15)\n"
            "  --csv FILE        also write the rows as CSV (battles, runs, career)\n"
            "  --chart FILE.svg  draw the win rates against enemy level, the levels the runs reached,\n"
            "                    or the career milestones\n"
@@ -101,7 +114,7 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
             o.ad = true;
         } else if (a == "--seed" || a == "--workers" || a == "--battles" || a == "--runs" ||
                    a == "--careers" || a == "--class" || a == "--level" || a == "--skills" || a == "--csv" ||
-                   a == "--chart") {
+                   a == "--chart" || a == "--profile" || a == "--speed" || a == "--session-min") {
             if (!value(v)) return std::nullopt;
             bool ok = true;
             int n = 0;
@@ -125,6 +138,14 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
                 o.csv = v;
             else if (a == "--chart")
                 o.chart = v;
+            else if (a == "--profile")
+                ok = set_plan(v, o.profile.plan);
+            else if (a == "--speed")
+                ok = number(v, o.profile.speed, 1) &&
+                     (o.profile.speed == 1 || o.profile.speed == 2 || o.profile.speed == 4);
+            else if (a == "--session-min")
+                ok = number(v, o.profile.session_minutes, 0.0) && o.profile.session_minutes > 0 &&
+                     o.profile.session_minutes <= 24 * 60;
             if (!ok || v.empty()) {
                 error = "bad value for " + a + ": " + v;
                 return std::nullopt;

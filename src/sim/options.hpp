@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "sim/profile.hpp"
+
 namespace dawn::sim {
 
 struct Options {
@@ -19,6 +21,7 @@ struct Options {
     std::optional<int> level;  // battles: the player's level; none: the enemy's own level
     std::vector<int> skills;   // equipped skill ids
     bool ad = false;           // career: the reward doubled by the advertisement
+    Profile profile;           // runs, career, soak: who plays
     std::string csv, chart;
     bool help = false;
 };

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
 
 #include "engine/physics.hpp"
@@ -55,9 +56,10 @@ bool shown(const ObjRef<GameObject>& o) { return o && o->active_in_hierarchy(); 
 
 class Bot {
   public:
-    Bot(Engine& e, const WorldInfo& w, std::uint64_t seed)
+    Bot(Engine& e, const WorldInfo& w, std::uint64_t seed, const Profile& profile)
         : e_(e),
           w_(w),
+          profile_(profile),
           gm_(*e.find<game::game_manager>()),
           pd_(*e.find<game::player_data_>()),
           mov_(*e.find<game::player_movement>()),
@@ -76,8 +78,10 @@ class Bot {
 
     RunRecord play() {
         const double begun = e_.time().game_time;
-        // Settling takes a few battles' worth of game time at most after the cap.
-        Watchdog watchdog(e_.time(), kRunCapSeconds + kSettleSeconds);
+        real_begun_ = e_.time().real_time;
+        if (e_.time_scale() != float(profile_.speed)) gm_.setTimeScale(profile_.speed);
+        // Settling takes a few battles' worth of game time at most after the sitting.
+        Watchdog watchdog(e_.time(), profile_.session_seconds() * profile_.speed + kSettleSeconds);
         while (true) {
             if (gm_.run_result_started) {
                 hold({0, 0});
@@ -86,7 +90,7 @@ class Bot {
                 in_battle();
             } else {
                 after_battle();
-                if (e_.time().game_time - begun > kRunCapSeconds)
+                if (real_elapsed() >= profile_.session_seconds())
                     settle();
                 else
                     walk();
@@ -100,6 +104,7 @@ class Bot {
         record_.explorations_left = gm_.Battle_CountDown;
         record_.points = gm_.totalgold;
         record_.game_seconds = e_.time().game_time - begun;
+        record_.real_seconds = real_elapsed();
         if (gm_.halfend)
             record_.end = RunEnd::settled;
         else if (gm_.Battle_CountDown > 0)
@@ -108,6 +113,9 @@ class Bot {
     }
 
   private:
+    bool grinder() const { return profile_.plan == Plan::grinder; }
+    double real_elapsed() const { return e_.time().real_time - real_begun_; }
+
     Joystick& stick() { return *gm_.joystick_obj; }
     // Where the player's body touches the map: its collider's centre, which may sit below the
     // figure's own position.
@@ -134,11 +142,12 @@ class Bot {
             map_enemy_ = gm_.map_enemy_battle ? enemy_index(gm_.currentBoss.get()) : -1;
             boss_ = gm_.bossfight;
             boss_level_ = gm_.enemyLv;
+            real_at_ = real_elapsed();
             if (map_enemy_ < 0) ++record_.zone_battles;
             if (map_enemy_ < 0 && grind_left_ <= 0) ++record_.route_battles;
         }
-        if (e_.time_scale() != float(kPlayerSpeedUp))
-            e_.ui().click("timescale_" + std::to_string(kPlayerSpeedUp) + "x");
+        if (e_.time_scale() != float(profile_.speed))
+            e_.ui().click("timescale_" + std::to_string(profile_.speed) + "x");
         if (!outcome_known_ && (gm_.enemydead || gm_.playerDead)) {
             outcome_known_ = true;
             won_ = gm_.enemydead;
@@ -152,15 +161,19 @@ class Bot {
         if (!battle_seen_) return;
         battle_seen_ = false;
         outcome_known_ = false;
+        if (!won_) ++record_.losses;
+        if (!won_ && map_enemy_ < 0) ++record_.zone_losses;
         if (map_enemy_ >= 0) {
             if (won_) rules_.enemy_alive[size_t(map_enemy_)] = false;
             if (boss_) {
                 int& met = met_[boss_level_];
-                record_.meetings.push_back({boss_level_, level_at_start_, won_, ++met, length_});
+                record_.meetings.push_back({boss_level_, level_at_start_, won_, ++met, length_, real_at_});
                 if (won_)
                     choose_gate(map_enemy_);
-                else
+                else if (grinder())
                     start_grind();
+                else if (!walked_zones_.empty())
+                    retreat_to_ = cell_in(walked_zones_.back());
             } else if (!won_) {
                 rules_.enemy_avoid[size_t(map_enemy_)] = true;
             }
@@ -176,8 +189,12 @@ class Bot {
         return -1;
     }
 
-    // Behind a beaten boss: an early gate is taken unless the bot already stands at the next
-    // boss's level.
+    // Behind a beaten boss: whether to go home through an early gate, by the next boss's level.
+    bool takes_gate(int next_level) const {
+        if (grinder()) return pd_.curlevel < next_level;
+        return double(next_level) > kWalkerGateRatio * pd_.curlevel;
+    }
+
     void choose_gate(int beaten) {
         const int next = next_boss();
         if (next < 0 || gates_.size() < 2) return;
@@ -185,7 +202,7 @@ class Bot {
         for (size_t g = 0; g + 1 < gates_.size(); ++g) {
             const Vec2 gate = w_.map.points[size_t(gates_[g])].area.centre;
             if (std::abs(gate.x - at.x) + std::abs(gate.y - at.y) > 12) continue;
-            if (pd_.curlevel < w_.map.enemies[size_t(next)].enemyLevel) gate_ = gates_[g];
+            if (takes_gate(w_.map.enemies[size_t(next)].enemyLevel)) gate_ = gates_[g];
         }
     }
 
@@ -223,7 +240,7 @@ class Bot {
     // The boss ahead shows its level over it: the bot levels up to it first.
     bool below_next_boss() const {
         const int b = next_boss();
-        return b >= 0 && gate_ < 0 && pd_.curlevel < w_.map.enemies[size_t(b)].enemyLevel;
+        return grinder() && b >= 0 && gate_ < 0 && pd_.curlevel < w_.map.enemies[size_t(b)].enemyLevel;
     }
 
     void settle() {
@@ -241,12 +258,10 @@ class Bot {
         for (size_t i = 0; i < points_.size(); ++i)
             rules_.point_open[i] = points_[i] && points_[i]->active_in_hierarchy();
         const int grind = grind_zone();
-        if (grind >= 0 && grind_left_ > 0) {
-            std::vector<Cell> cells = NavGrid::cells_of(w_.map.zones[size_t(grind)].area);
-            std::erase_if(cells, [&](Cell c) {
-                return w_.grid.wall(c) || w_.grid.point_at(c) >= 0 || w_.grid.enemy_at(c) >= 0;
-            });
-            if (!cells.empty()) rules_.goal_cells = {cells[random_() % cells.size()]};
+        if (retreat_to_) {
+            rules_.goal_cells = {*retreat_to_};
+        } else if (grind >= 0 && grind_left_ > 0) {
+            if (auto c = cell_in(grind)) rules_.goal_cells = {*c};
         } else if (gate_ >= 0) {
             rules_.goal_point = gate_;
         } else if (int b = next_boss(); b >= 0) {
@@ -256,11 +271,25 @@ class Bot {
         }
     }
 
+    // A cell of the zone the player can stand on, drawn from the bot's own generator.
+    std::optional<Cell> cell_in(int zone) {
+        std::vector<Cell> cells = NavGrid::cells_of(w_.map.zones[size_t(zone)].area);
+        std::erase_if(cells, [&](Cell c) {
+            return w_.grid.wall(c) || w_.grid.point_at(c) >= 0 || w_.grid.enemy_at(c) >= 0;
+        });
+        if (cells.empty()) return std::nullopt;
+        return cells[random_() % cells.size()];
+    }
+
     // ----------------------------------------------------------------- walking
 
     void walk() {
         const Vec2 pos = feet();
         const Cell here = NavGrid::cell_of(pos);
+        if (retreat_to_ && here == *retreat_to_) {
+            retreat_to_.reset();  // back in the grass: to the boss again
+            path_.clear();
+        }
         const float dt = e_.frame_time();
         if (int z = w_.grid.zone_at(here);
             z >= 0 && gm_.arlet_zone &&
@@ -270,7 +299,10 @@ class Bot {
             record_.walk_seconds += dt;
             if (gm_.arlet_zone) record_.zone_walk_seconds += dt;
             if (grind_left_ <= 0) record_.route_walk_seconds += dt;
-            if (grind_left_ > 0) grind_left_ -= dt;
+            if (grind_left_ > 0) {
+                grind_left_ -= dt;
+                record_.grind_walk_seconds += dt;
+            }
             Vec2 moved = pos - stuck_from_;
             if (moved.x * moved.x + moved.y * moved.y > 0.25f) {
                 stuck_from_ = pos;
@@ -284,8 +316,9 @@ class Bot {
         if (rules_.goal_enemy >= 0 && grind_left_ <= 0 && below_next_boss() && !zones_ahead(next_) &&
             grind_zone() >= 0 && w_.grid.zone_at(here) < 0)
             path_.clear();
-        // Before grass of a level above its own, the bot grinds where it can win first.
-        if (grind_left_ <= 0 && w_.grid.zone_at(here) < 0 && zone_above_ahead() && grind_zone() >= 0) {
+        // Before grass of a level above its own, the grinder grinds where it can win first.
+        if (grinder() && grind_left_ <= 0 && w_.grid.zone_at(here) < 0 && zone_above_ahead() &&
+            grind_zone() >= 0) {
             start_grind();
             path_.clear();
         }
@@ -299,9 +332,11 @@ class Bot {
             }
             next_ = 1;
             if (path_.size() < 2) {
-                // At the goal (a grind cell) or nowhere to go: a new goal next frame.
+                // At the goal (a grind cell, the end of a retreat) or nowhere to go: a new
+                // goal next frame.
                 hold({0, 0});
                 path_.clear();
+                retreat_to_.reset();
                 return;
             }
         }
@@ -357,6 +392,9 @@ class Bot {
 
     Engine& e_;
     const WorldInfo& w_;
+    const Profile& profile_;
+    double real_begun_ = 0;
+    std::optional<Cell> retreat_to_;  // the walker goes back to this cell of the last grass it crossed
     game::game_manager& gm_;
     game::player_data_& pd_;
     game::player_movement& mov_;
@@ -376,14 +414,14 @@ class Bot {
     RunRecord record_;
     // The battle in progress.
     bool battle_seen_ = false, outcome_known_ = false, won_ = false, boss_ = false;
-    double battle_began_ = 0, length_ = 0;
+    double battle_began_ = 0, length_ = 0, real_at_ = 0;
     int level_at_start_ = 0, map_enemy_ = -1, boss_level_ = 0;
 };
 
 }  // namespace
 
-RunRecord play_run(Engine& e, const WorldInfo& world, std::uint64_t bot_seed) {
-    return Bot(e, world, bot_seed).play();
+RunRecord play_run(Engine& e, const WorldInfo& world, std::uint64_t bot_seed, const Profile& profile) {
+    return Bot(e, world, bot_seed, profile).play();
 }
 
 }  // namespace dawn::sim

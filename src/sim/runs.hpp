@@ -10,8 +10,8 @@
 
 namespace dawn::sim {
 
-// One fresh run of the class with the skills equipped.
-RunRecord fresh_run(std::uint64_t seed, int cls, const std::vector<int>& skills);
+// One fresh run of the class with the skills equipped, played as the profile plays.
+RunRecord fresh_run(std::uint64_t seed, int cls, const std::vector<int>& skills, const Profile& profile);
 int runs_main(const Options& o);
 
 const char* end_name(RunEnd end);

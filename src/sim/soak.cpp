@@ -104,7 +104,8 @@ SoakResult soak_engine(std::uint64_t seed, int first_run, int runs, const Option
             out.faults.push_back("run " + std::to_string(run) + ": the world map cannot be read");
             break;
         }
-        const RunRecord record = play_run(*e, *world, job_seed(seed, std::uint64_t(r)) ^ 0x50a4ull);
+        const RunRecord record =
+            play_run(*e, *world, job_seed(seed, std::uint64_t(r)) ^ 0x50a4ull, o.profile);
         out.wins += record.wins;
         out.bosses += record.bosses;
         check_result(*e, run, out.faults);

@@ -18,6 +18,7 @@ std::string walk_script(const TempDir& dir) {
         "6.7 joystick 0 0.4\n7.2 joystick 0 -0.4\n7.7 joystick 0 0.4\n8.2 joystick 0 -0.4\n"
         "8.7 joystick 0 0.4\n"
         "9.1 joystick 0 0\n";
+    s += "7 texts " + dir.file("zone.txt") + "\n";  // the zone's banner, up for a few seconds on entry
     s += "11.1 texts " + dir.file("battle.txt") + "\n";
     for (int i = 0; i <= 20; ++i) s += std::to_string(10.1 + i * 0.5) + " click okbutton\n";
     s += "20.5 texts " + dir.file("map.txt") + "\n";
@@ -46,8 +47,9 @@ TEST(MapWalk, AWalkedRunMeetsAZoneBattleAMapEnemyAndSavesItsReward) {
                           "48", "--script", dir.file("s.txt"), "--log", dir.file("log.txt")});
     ASSERT_EQ(r.exit_code, 0) << r.output;
 
+    std::string zone = read_file(dir.file("zone.txt"));
+    EXPECT_TRUE(has(zone, "meet_enemy_GO_lv\tLV 1")) << zone;
     std::string battle = read_file(dir.file("battle.txt"));
-    EXPECT_TRUE(has(battle, "meet_enemy_GO_lv\tLV 1")) << battle;
     EXPECT_TRUE(has(battle, "enemies_LV1[")) << "a random battle of the zone's level\n" << battle;
     EXPECT_TRUE(has(battle, "damage on the")) << "the battle runs\n" << battle;
 

@@ -3,6 +3,7 @@
 // the map's figures.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "game/battle/enemy_onmap.hpp"
 #include "game/game.hpp"
 #include "game/map/hint_placement.hpp"
+#include "game/map/way_pointer.hpp"
 #include "game/scenes/scenes.hpp"
 #include "support/game_fixture.hpp"
 #include "support/probe.hpp"
@@ -95,7 +97,8 @@ TEST_F(MapScreen, TheSkillIconsClearThePlayerAndTheBannerHidesUnderADialog) {
     }
     GameObject& banner = *e->find_object("meet_enemy_GO");
     GameObject& body = *e->find_object("meet_enemy_GO_body");
-    banner.set_active(true);  // inside a zone
+    e->find_object("region_card")->set_active(false);  // the arrival's card has gone
+    banner.set_active(true);                           // inside a zone
     e->frame(test::kFrame);
     EXPECT_TRUE(body.active_in_hierarchy());
     e->find_object("stats_panel")->set_active(true);
@@ -104,6 +107,32 @@ TEST_F(MapScreen, TheSkillIconsClearThePlayerAndTheBannerHidesUnderADialog) {
     e->find_object("stats_panel")->set_active(false);
     e->frame(test::kFrame);
     EXPECT_TRUE(body.active_in_hierarchy());
+}
+
+TEST_F(MapScreen, TheZoneBannerShowsAFewSecondsOnEntryAfterTheRegionsCard) {
+    GameObject& banner = *e->find_object("meet_enemy_GO");
+    GameObject& body = *e->find_object("meet_enemy_GO_body");
+    GameObject& card = *e->find_object("region_card");
+    card.set_active(true);    // a region's name just came up
+    banner.set_active(true);  // and a zone was entered
+    e->frame(test::kFrame);
+    EXPECT_FALSE(body.active_in_hierarchy()) << "the card holds the banner back";
+    card.set_active(false);
+    e->frame(test::kFrame);
+    EXPECT_TRUE(body.active_in_hierarchy()) << "then the banner shows";
+    // Frames until the banner goes, while the zone is still around the player.
+    int frames = 0;
+    while (body.active_in_hierarchy() && frames < 60 * 20) {
+        e->frame(test::kFrame);
+        ++frames;
+    }
+    EXPECT_GT(static_cast<float>(frames) * test::kFrame, 2.0f) << "up for a few seconds";
+    EXPECT_LT(static_cast<float>(frames) * test::kFrame, 6.0f) << "and not for the whole stay in the zone";
+    EXPECT_TRUE(banner.active_self()) << "the zone's banner object stays shown, as the rules set it";
+    banner.set_active(false);  // left the zone, and entered the next
+    banner.set_active(true);
+    e->frame(test::kFrame);
+    EXPECT_TRUE(body.active_in_hierarchy()) << "a new entry shows it again";
 }
 
 TEST_F(MapScreen, AHintMovesUpWhileItsSpotWouldCoverAMapEnemy) {
@@ -151,6 +180,57 @@ TEST(MapScreenLayout, TheHeroDrawsOverEveryFigureOfTheMap) {
                 << body->object().name() << " under " << enemy->object().name();
     }
     EXPECT_GE(figures, 5) << "the map's enemies and bosses stand as figures";
+}
+
+}  // namespace
+}  // namespace dawn::game
+
+namespace dawn::game {
+namespace {
+
+bool meets(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Wherever the next boss lies off the screen, the pointer at the edge that shows the way sits
+// clear of the stick, the buttons, the skills' icons, the meters, the hints and the cards.
+TEST_F(MapScreen, TheWayPointerStepsOffTheControlsHintsAndCards) {
+    ASSERT_TRUE(e->find<way_pointer>() && e->find_object("map_player"));
+    auto& pointer = *e->find<way_pointer>();
+    GameObject& player = *e->find_object("map_player");
+    GameObject& camera = *e->find_object("map_camera");
+    const way_pointer::Target* target = pointer.target();
+    ASSERT_TRUE(target && pointer.pointer.get()) << "the first region's boss";
+    const Vec2 at = target->object->position();
+    GameObject& box = *pointer.pointer.get();
+    const Vec2 size = pointer.pointer_size();
+    ASSERT_GT(size.x, 0);
+    int shown = 0;
+    for (int k = 0; k < 16; ++k) {
+        const float a = static_cast<float>(k) * 6.2831853f / 16;
+        // Far enough that the boss is off the screen, near enough to stay in its region.
+        player.set_position(at - Vec2{std::cos(a), std::sin(a)} * 17);
+        camera.set_position(player.position());  // at once, not eased in
+        e->frame(test::kFrame);
+        e->frame(test::kFrame);
+        if (!box.active_in_hierarchy() || !pointer.target()) continue;
+        ++shown;
+        const Rect r{box.position().x - size.x / 2, box.position().y - size.y / 2, size.x, size.y};
+        for (const auto& k_clear : pointer.keep_clear) {
+            const GameObject* o = k_clear.get();
+            if (!o || !o->active_in_hierarchy()) continue;
+            Rect other;
+            if (const auto* i = o->get<Image>())
+                other = i->rect();
+            else if (const auto* b = o->get<Button>())
+                other = b->rect();
+            else if (const auto* j = o->get<Joystick>())
+                other = j->rect();
+            EXPECT_FALSE(meets(r, other)) << "direction " << k << ": the pointer covers " << o->name();
+        }
+    }
+    EXPECT_GE(shown, 8) << "the pointer showed the way from most sides";
+    EXPECT_GE(pointer.keep_clear.size(), 15u) << "the controls, icons, hints and cards are all kept clear";
 }
 
 }  // namespace

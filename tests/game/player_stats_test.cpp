@@ -83,17 +83,22 @@ TEST(PlayerStats, CritAndExperienceCurvesFromLuck) {
     EXPECT_EQ(float_text(crit_from_luck(1500)), "74.549");
 }
 
-TEST(PlayerStats, CritKeepsItsValueAfterALevelUpUntilThePanelOpens) {
+TEST(PlayerStats, LuckEffectsFollowEveryLevelUpAndThePanelChangesNothing) {
     PlayerWorld w;
     player_data_& p = w.enter(characterclass::wolf, {56, 57, 58});  // luck +20 +50 +100
-    float before = p.crit;
+    const float before = p.crit;
     EXPECT_GT(before, 0);
-    p.LevelUp();
-    EXPECT_GT(p.計算crit(), before);
-    EXPECT_EQ(p.crit, before);
-    EXPECT_EQ(p.playerCurHp, p.playerMaxhp) << "a level-up refills HP";
-    p.open_Player_data();
+    for (int i = 0; i < 40; ++i) p.LevelUp();
+    EXPECT_GT(p.crit, before) << "the battle uses the new luck without the panel";
     EXPECT_EQ(p.crit, p.計算crit());
+    EXPECT_EQ(p.expMultiplier, p.計算expmultiplier());
+    EXPECT_EQ(p.crit_damage, 150);
+    EXPECT_EQ(p.playerCurHp, p.playerMaxhp) << "a level-up refills HP";
+    const float crit = p.crit, bonus = p.expMultiplier;
+    p.open_Player_data();
+    EXPECT_EQ(p.crit, crit);
+    EXPECT_EQ(p.expMultiplier, bonus);
+    EXPECT_EQ(w.text("player_UGUI_R").find("41\n"), 0u) << "the panel shows the level the battle is at";
 }
 
 }  // namespace

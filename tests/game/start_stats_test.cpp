@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/focus.hpp"
+#include "engine/ui.hpp"
 #include "game/start_fixture.hpp"
 
 using namespace dawn;
@@ -91,6 +93,44 @@ TEST(Balance, PointsPaidUnseenCountUpOnTheBalanceTheStartSceneShows) {
     EXPECT_EQ(dawn::game::player_savedata::instance->unseen_gain, 0) << "seen once";
     w.frames(1.5f);
     EXPECT_FALSE(w.shown("gainUGUI"));
+}
+
+}  // namespace
+
+namespace {
+
+// A line of the bonus panel explained in words beside it, with its own numbers, for the line
+// the pointer rests on, the focus is on or the last tap chose.
+TEST(StartStatsPanel, ALinePointedAtFocusedOrTappedIsExplainedBesideIt) {
+    StartWorld w;
+    w.write_save({{"language", 1}, {"languagechosen", 1}});
+    w.launch();
+    std::fill(w.save().equit_skill.begin(), w.save().equit_skill.end(), 0);
+    w.save().equit_skill[0] = 11;  // HP +20 %
+    w.stats().checkSkill();
+    w.open("stats_panel");
+    w.frames(0.1f);
+    EXPECT_FALSE(w.shown("stats_note")) << "nothing pointed at yet";
+
+    Ui& ui = w.engine->ui();
+    ui.pointer_hover(w.button("stats_row[0]").rect().centre());
+    w.frames(0.1f);
+    ASSERT_TRUE(w.shown("stats_note"));
+    const std::string hp = w.text("stats_note_text");
+    EXPECT_NE(hp.find("HP"), std::string::npos) << hp;
+    EXPECT_NE(hp.find(">20<"), std::string::npos) << "the line's own percentage: " << hp;
+    EXPECT_NEAR(w.object("stats_note").position().y, w.button("stats_row[0]").object().position().y, 60);
+
+    ui.pointer_hover({10, 10});  // off the lines, and a tap on the last (a touch screen)
+    ASSERT_TRUE(ui.click("stats_row[11]"));
+    w.frames(0.1f);
+    EXPECT_NE(w.text("stats_note_text").find(">100<"), std::string::npos) << w.text("stats_note_text");
+
+    ui.focus().step(true);  // the keyboard's focus on the first line, then the next
+    ui.focus().step(true);
+    w.frames(0.1f);
+    ASSERT_EQ(ui.focus().focused(), &w.button("stats_row[1]"));
+    EXPECT_NE(w.text("stats_note_text").find("growth"), std::string::npos) << w.text("stats_note_text");
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ const option = (name, fallback) => {
 const nativeBinary = option('--native');
 const pageDir = path.resolve(option('--page', 'build/web/page'));
 const shotsDir = option('--shots');
-// start, battle, window, silent, loading, density, portrait, offline or leave: one part alone
+// start, battle, window, silent, loading, density, touch, portrait, offline or leave: one part alone
 const only = option('--only');
 const part = name => !only || only === name;
 
@@ -534,6 +534,55 @@ try {
     // Two at a time: each waits mostly for the game's first screen.
     for (let i = 0; i < cases.length; i += 2)
       await Promise.all(cases.slice(i, i + 2).map(c => densityCase(...c)));
+  }
+
+  // A phone held sideways, touch only: the page asks for the layout for thumbs by itself, and
+  // every control a tap reaches, read from the controls dump and measured in CSS pixels on
+  // the canvas, is at least 44 on its short side and 8 from the next (a backdrop holding the
+  // others aside); a desktop window of the same size keeps the desktop layout.
+  if (part('touch')) {
+    const thumbFaults = (dump, box) => {
+      const scale = box.width / 1920, faults = [];
+      const shown = dump.split('\n').filter(l => l.endsWith('\ttrue')).map(l => {
+        const [name, , rect] = l.split('\t');
+        return { name, r: rect.split(',').map(Number) };
+      });
+      const holds = (a, b) => a[0] <= b[0] && a[1] <= b[1] && a[0] + a[2] >= b[0] + b[2] && a[1] + a[3] >= b[1] + b[3];
+      for (const { name, r } of shown)
+        if (Math.min(r[2], r[3]) * scale < 44 - 0.01) faults.push(`${name} ${(Math.min(r[2], r[3]) * scale).toFixed(1)} px`);
+      shown.forEach(({ name: na, r: a }, i) => shown.slice(i + 1).forEach(({ name: nb, r: b }) => {
+        if (holds(a, b) || holds(b, a)) return;
+        const gap = Math.max(b[0] - a[0] - a[2], a[0] - b[0] - b[2], b[1] - a[1] - a[3], a[1] - b[1] - b[3], 0) * scale;
+        if (gap < 8 - 0.01) faults.push(`${na}/${nb} ${gap.toFixed(1)} px apart`);
+      }));
+      return { count: shown.length, faults };
+    };
+    const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+    const context = await browser.newContext(phone);
+    const page = await context.newPage();
+    const w = await inAWindow(page);
+    await w.open();
+    const coarse = await page.evaluate(() => matchMedia('(pointer: coarse)').matches);
+    check(coarse, 'a touch-only phone reports a coarse pointer');
+    const english = await w.waitFor('languagepanel_1');
+    for (const [screen, ready] of [['the language panel', english], ['the home menu', null]]) {
+      if (!ready) {
+        if (english) await w.tap(english);
+        await w.waitFor('menu_options', 15000);
+      }
+      const box = await page.locator('#canvas').boundingBox();
+      const { count, faults } = thumbFaults(await w.controls(), box);
+      check(count > 0 && faults.length === 0, `on a phone at 844 x 390, ${screen}'s ${count} controls fit a thumb`, faults.join(', '));
+      if (shotsDir) await page.screenshot({ path: path.join(shotsDir, `touch-${screen.split(' ').pop()}.png`) });
+    }
+    await context.close();
+    const desk = await browser.newContext({ viewport: { width: 844, height: 390 } });
+    const deskPage = await desk.newPage();
+    const d = await inAWindow(deskPage);
+    await d.open();
+    const keep = await d.waitFor('languagepanel_keep');
+    check(keep && keep.join(',') === '390,675,1140,90', 'a desktop window of a phone\'s size keeps the desktop layout', String(keep));
+    await desk.close();
   }
 
   // A phone held upright: the card asking to turn it, in the player's language once known.

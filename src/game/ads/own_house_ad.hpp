@@ -10,6 +10,11 @@ class Engine;
 
 namespace dawn::game {
 
+// Where the banner stands among the battle scene's canvases: over the map's and the battle's
+// screens and their moments (orders below it), under every dialog (10 and up), whose shade
+// dims it as it dims the screen.
+inline constexpr int kBannerCanvasOrder = 8;
+
 // Reads the texts through the engine's files; a missing text shows its key, with an error line.
 HouseAdCreative own_house_ad(Engine& engine);
 

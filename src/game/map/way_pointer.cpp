@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "game/battle/game_manager.hpp"
 #include "game/map/map_overview.hpp"
@@ -15,6 +16,50 @@ constexpr Vec2 kScreen{1920, 1080};
 // The pointer keeps this far inside the screen's edge, clear of the HUD's corners.
 constexpr float kEdgeX = 150, kEdgeTop = 330, kEdgeBottom = 200;
 }  // namespace
+
+namespace {
+// Where a HUD part is drawn; none for an object without a rectangle of its own.
+std::optional<Rect> drawn_rect(const GameObject& o) {
+    if (const auto* i = o.get<Image>()) return i->rect();
+    if (const auto* b = o.get<Button>()) return b->rect();
+    if (const auto* j = o.get<Joystick>()) return j->rect();
+    return std::nullopt;
+}
+
+bool meets(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+}  // namespace
+
+Vec2 way_pointer::pointer_size() const {
+    const GameObject* o = pointer.get();
+    if (!o) return {};
+    if (const auto* i = o->get<Image>()) return i->size;
+    for (const GameObject* c : o->children())  // the box drawn under the arrow
+        if (const auto* i = c->get<Image>()) return i->size;
+    return {};
+}
+
+Vec2 way_pointer::clear_spot(Vec2 spot) const {
+    const Vec2 half = pointer_size() * 0.5f;
+    constexpr float kGap = 6;
+    // The HUD stands along the edges: a step off a part goes toward the screen's middle row,
+    // and again while it lands on another.
+    const bool low = spot.y > kScreen.y / 2;
+    for (size_t pass = 0; pass <= keep_clear.size(); ++pass) {
+        bool moved = false;
+        for (const auto& k : keep_clear) {
+            const GameObject* o = k.get();
+            if (!o || !o->active_in_hierarchy()) continue;
+            const std::optional<Rect> r = drawn_rect(*o);
+            if (!r || !meets(*r, {spot.x - half.x, spot.y - half.y, 2 * half.x, 2 * half.y})) continue;
+            spot.y = low ? r->y - half.y - kGap : r->y + r->h + half.y + kGap;
+            moved = true;
+        }
+        if (!moved) break;
+    }
+    return spot;
+}
 
 const char* arrow_towards(Vec2 d) {
     static const char* const kArrows[8] = {"→", "↘", "↓", "↙", "←", "↖", "↑", "↗"};
@@ -55,7 +100,9 @@ void way_pointer::late_update() {
     const float half_h = (d.y < 0 ? kScreen.y / 2 - kEdgeTop : kScreen.y / 2 - kEdgeBottom);
     const float s =
         std::min(d.x != 0 ? half_w / std::fabs(d.x) : 1e9f, d.y != 0 ? half_h / std::fabs(d.y) : 1e9f);
-    if (GameObject* o = pointer.get()) o->set_position({kScreen.x / 2 + d.x * s, kScreen.y / 2 + d.y * s});
+    const Vec2 spot = clear_spot({kScreen.x / 2 + d.x * s, kScreen.y / 2 + d.y * s});
+    if (GameObject* o = pointer.get(); o && (o->position().x != spot.x || o->position().y != spot.y))
+        o->set_position(spot);
     const int language = shown_language(engine());
     if (Label* a = arrow.get()) a->set_text(arrow_towards(d));
     const ThreeTexts& w = t->kind == Kind::boss ? boss_word : t->kind == Kind::way_on ? way_word : gate_word;

@@ -31,13 +31,20 @@ class way_pointer : public Behaviour {
     ObjRef<Label> word;
     ThreeTexts boss_word, way_word, gate_word;
     float pixels_per_unit = 64;
+    // The HUD's parts the pointer never covers (controls, hints, cards): while one shows, the
+    // pointer steps off it, up or down along the edge.
+    std::vector<ObjRef<GameObject>> keep_clear;
 
     void late_update() override;
     // The target the pointer shows the way to, or none.
     const Target* target() const;
+    // The size of the pointer's box.
+    Vec2 pointer_size() const;
 
   private:
     void show(bool on);
+    // The spot moved off every shown part of keep_clear.
+    Vec2 clear_spot(Vec2 spot) const;
 };
 
 // The arrow of a direction (screen coordinates, y down): one of eight.

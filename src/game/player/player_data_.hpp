@@ -135,6 +135,8 @@ class player_data_ : public Behaviour {
     float 計算crit() const;
     float 計算expmultiplier() const;
     void setplayerspeed();
+    // crit, crit_damage and expMultiplier from the luck as it stands.
+    void refresh_luck_effects();
 
     // --- skills
     void checkSkill();

@@ -57,16 +57,16 @@ void player_data_::playerUGUI_L() { write_left_column(false); }
 
 void player_data_::playerUGUI_L_battleresult() { write_left_column(true); }
 
+// The panel shows the values the battle uses; they are worked out from the luck it shows.
 void player_data_::playerUGUI_R() {
-    expMultiplier = 計算expmultiplier();
+    refresh_luck_effects();
     float exp_rate = EXP_getRate + static_cast<float>(cut_to_int(Exp_rate + expMultiplier));
     std::string text = int_text(curlevel) + "\n" + float_text(playerMaxhp) + "\n" + float_text(playerAttack) +
                        "\n" + float_text(playerDef) + "\n" + float_text(playerSpeed) + "\n" +
-                       float_text(playerLuk) + "\n" + int_text(cut_to_int(計算crit())) + "%\n150%\n" +
-                       float_text(exp_rate) + "%\n100%\n" + float_text(cur_exp) + "/" + float_text(max_exp);
+                       float_text(playerLuk) + "\n" + int_text(cut_to_int(crit)) + "%\n" +
+                       float_text(crit_damage) + "%\n" + float_text(exp_rate) + "%\n100%\n" +
+                       float_text(cur_exp) + "/" + float_text(max_exp);
     if (auto* l = player_UGUI_R.get()) l->set_text(text);
-    crit = 計算crit();
-    crit_damage = 150;
 }
 
 void player_data_::check_Tips_Language() {

@@ -9,6 +9,7 @@ namespace dawn::game {
 
 namespace {
 constexpr int kBaseHp = 100, kBaseAttack = 10, kBaseDef = 10, kBaseSpeed = 10, kBaseLuck = 5;
+constexpr float kCritDamage = 150;  // percent, whatever the luck
 
 // base = (growth + bonus) x level + origin; raised by the flat bonus, then by the percentage.
 float stat(float growth, float growth_bonus, int level, int origin, float flat, float percent) {
@@ -72,6 +73,16 @@ void player_data_::comfirmNewState() {
     playerDef = stat(Def_growthRate, Def_growth, curlevel, origin_def, Def_rate, Def_rate_percent);
     playerSpeed = stat(Spd_growthRate, Spd_growth, curlevel, origin_spd, Spd_rate, Spd_rate_percent);
     playerLuk = stat(Luk_growthRate, Luk_growth, curlevel, origin_luk, Luk_rate, Luk_rate_percent);
+    refresh_luck_effects();
+}
+
+// Luck changes only here, with the class, the level or the equipped skills: the crit values and
+// the experience bonus follow it at once, so the battle never runs on an earlier level's luck
+// and opening the stats panel changes nothing.
+void player_data_::refresh_luck_effects() {
+    crit = 計算crit();
+    crit_damage = kCritDamage;
+    expMultiplier = 計算expmultiplier();
 }
 
 float player_data_::計算crit() const { return crit_from_luck(playerLuk); }

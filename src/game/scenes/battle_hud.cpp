@@ -11,6 +11,7 @@ namespace dawn::game {
 namespace {
 constexpr Color kPanel{16, 20, 34, 210};
 constexpr Color kButton{58, 84, 140, 255};
+constexpr float kZoneBannerSeconds = 3.5f;  // on entering a zone; the meters go on showing it
 constexpr float kStripX = 52, kStripTop = 96, kStripStep = 78, kStripIcon = 60;  // the skills' icons
 
 // Equipped skills: a column of icons at the left edge, a name beside an icon on focus or tap.
@@ -68,25 +69,31 @@ void build_battle_hud(Engine& e, player_data_& pd, game_manager& gm, const TextT
     gm.Battle_CountDown_text.reset(
         &make_label(e, canvas, "Battle_CountDown_text", {1840, 140}, {100, 50}, 34, ""));
 
-    // The zone banner with the zone's level, shown while inside a zone.
-    // Under the ad's strip, above the player; it hides while a dialog is open over the map.
+    // The zone banner with the zone's level, shown for a few seconds on entering a zone.
+    // Under the ad's strip, above the player; it hides while a dialog is open over the map and
+    // waits while a region's card stands in its place.
     GameObject& banner = e.create("meet_enemy_GO", &canvas);
-    banner.set_position({960, 215});
+    banner.set_position({960, 205});
     GameObject& body = e.create("meet_enemy_GO_body", &banner);
-    body.set_position({960, 215});
-    make_image(e, body, "meet_enemy_GO_box", {960, 215}, {900, 140}, kPanel).corner = 20;
-    Label& zone = make_label(e, body, "enterenemyzoneUGUI", {960, 188}, {860, 64}, 40, "");
+    body.set_position({960, 205});
+    // Clear of the meters' box at the top right, and above the run's goal card.
+    make_image(e, body, "meet_enemy_GO_box", {960, 205}, {820, 112}, kPanel).corner = 20;
+    Label& zone = make_label(e, body, "enterenemyzoneUGUI", {960, 180}, {780, 60}, 40, "");
     pd.enterenemyzoneUGUI.reset(&zone);
-    gm.meet_enemy_GO_lv.reset(&make_label(e, body, "meet_enemy_GO_lv", {960, 244}, {400, 50}, 36, ""));
-    banner.add<hidden_under>().body.reset(&body);
+    gm.meet_enemy_GO_lv.reset(&make_label(e, body, "meet_enemy_GO_lv", {960, 233}, {400, 50}, 36, ""));
+    hidden_under& brief = banner.add<hidden_under>();
+    brief.body.reset(&body);
+    brief.seconds = kZoneBannerSeconds;
     gm.meet_enemy_GO.reset(&banner);
     banner.set_active(false);
 
-    // The on-screen stick, bottom left, over its shadow (shown and hidden with it).
-    Image& shadow = make_image(e, canvas, "joystick_B", {268, 986}, {290, 44}, {0, 0, 0, 110});
+    // The on-screen stick, bottom left, over its shadow (shown and hidden with it): one piece
+    // of the screen.
+    GameObject& stand = e.create("joystick_stand", &canvas);
+    Image& shadow = make_image(e, stand, "joystick_B", {268, 986}, {290, 44}, {0, 0, 0, 110});
     shadow.corner = 22;
     gm.joystick_B.reset(&shadow.object());
-    GameObject& stick = e.create("joystick", &canvas);
+    GameObject& stick = e.create("joystick", &stand);
     stick.set_position({260, 820});
     Joystick& joystick = stick.add<Joystick>();
     joystick.size = {320, 320};

@@ -4,6 +4,8 @@
 #include "game/battle/game_manager.hpp"
 #include "game/flow/functionbattlescene.hpp"
 #include "game/flow/scenemanager.hpp"
+#include "game/map/hint_placement.hpp"
+#include "game/map/way_pointer.hpp"
 #include "game/map/world_map.hpp"
 #include "game/player/player_data_.hpp"
 #include "game/scenes/battle_parts.hpp"
@@ -33,6 +35,22 @@ void set_fixed_texts(player_data_& pd, const TextTable& t) {
         pd.nextlevel[i] = t.get("nextlevel" + std::string(suffix[i]));
         pd.nextlevelexp[i] = t.get("nextlevelexp" + std::string(suffix[i]));
     }
+}
+}  // namespace
+
+namespace {
+// The way pointer steps off the map screen's controls, its hints and its cards.
+void keep_pointer_clear(Engine& e) {
+    auto* pointer = e.find<way_pointer>();
+    if (!pointer) return;
+    for (const char* name :
+         {"joystick", "joystick_B", "提早結算button", "stats_button", "tips_button", "map_overview",
+          "meters_box", "meet_enemy_GO_box", "region_card_box", "way_card_box", "run_goal_card_box"})
+        if (GameObject* o = e.find_object(name)) pointer->keep_clear.emplace_back(o);
+    for (int i = 0; GameObject* icon = e.find_object("skill_icon[" + std::to_string(i) + "]"); ++i)
+        pointer->keep_clear.emplace_back(icon);
+    if (auto* place = e.find<hint_placement>())
+        for (const auto& tip : place->tips) pointer->keep_clear.push_back(tip);
 }
 }  // namespace
 
@@ -73,13 +91,18 @@ void build_battle_scene_on(Engine& e, BattleMap map) {
     build_save_notice(e);
     if (e.services().developer) build_developer_panel(e, presets, scenes, pd);
     build_ad_manager(e);
-    // The zone banner stands hidden under every dialog (the battle's picture covers it whole).
+    // The zone banner stands hidden under every dialog (the battle's picture covers it whole)
+    // and waits for the map's cards in its place.
     if (GameObject* banner = e.find_object("meet_enemy_GO"))
-        if (auto* hide = banner->get<hidden_under>())
+        if (auto* hide = banner->get<hidden_under>()) {
             for (const char* dialog :
                  {"stats_panel", "battleresult_panel", "endgame_panel", "endgame_ask_panel", "tips_window",
                   "developer_panel", "map_overview_panel"})
                 if (GameObject* d = e.find_object(dialog)) hide->dialogs.emplace_back(d);
+            for (const char* card : {"region_card", "way_card"})
+                if (GameObject* c = e.find_object(card)) hide->waits_for.emplace_back(c);
+        }
+    keep_pointer_clear(e);
 }
 
 }  // namespace dawn::game

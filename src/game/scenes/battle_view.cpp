@@ -87,7 +87,7 @@ void build_class_figures(Engine& e, GameObject& layer, game_manager& gm) {
 
 // The level under an enemy's feet.
 void level_under(Engine& e, GameObject& figure, const std::string& text) {
-    make_label(e, figure, figure.name() + "_lv", {figure.position().x, kGround + 26}, {360, 44}, 32, text)
+    make_label(e, figure, figure.name() + "_lv", {figure.position().x, kGround + 22}, {360, 44}, 32, text)
         .rim = kNumberRim;
 }
 
@@ -233,9 +233,10 @@ void build_battle_world(Engine& e, game_manager& gm) {
     gm.world_BattlePage_.reset(&world);
 }
 
-// The enemy's name over its HP bar, below the banner ad's strip.
+// The enemy's name over the right part of its HP bar, in the strip between the bar and the
+// banner ad's bottom edge, and right of the banner.
 void build_enemy_header(Engine& e, GameObject& page, const TextTable& texts) {
-    Label& l = make_label(e, page, "enemy_name", {1440, 144}, {456, 34}, 28, "");
+    Label& l = make_label(e, page, "enemy_name", {1519, 141}, {298, 34}, 26, "");
     l.rim = kNumberRim;
     l.wrap = false;
     enemy_header& header = l.object().add<enemy_header>();

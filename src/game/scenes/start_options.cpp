@@ -3,7 +3,9 @@
 #include "game/scenes/start_parts.hpp"
 #include "game/skills/pdata_startscene.hpp"
 #include "game/start/classselection.hpp"
+#include "game/ui/bonus_notes.hpp"
 #include "game/ui/text_table.hpp"
+#include "game/ui/three_texts.hpp"
 #include "game/ui/ui_builders.hpp"
 
 namespace dawn::game {
@@ -14,6 +16,43 @@ const char* const kLanguageNames[3] = {"繁體中文", "English", "日本語"};
 
 void caption(Button& b, ObjRef<Label>& field) { field.reset(caption_of(b).get<Label>()); }
 }  // namespace
+
+// A line of the bonus panel explained beside it: a row over each of its twelve lines (the
+// columns' lines, 58 pixels apart at their size, centred on the box) and the note's box in the
+// free space right of the box.
+void build_bonus_notes(StartScene& s, GameObject& panel) {
+    constexpr int kLines = 12;
+    constexpr float kPitch = 58, kMiddle = 533;
+    Engine& e = s.e;
+    // Twelve lines 58 pixels apart are no targets for a thumb: a phone's bonus panel shows the
+    // lines without their notes.
+    if (e.services().touch_layout) return;
+    GameObject& group = e.create("stats_rows", &panel);
+    bonus_notes& notes = group.add<bonus_notes>();
+    notes.stats.reset(&s.stats);
+    for (int i = 0; i < kLines; ++i) {
+        const float y = kMiddle + kPitch * (static_cast<float>(i) - (kLines - 1) / 2.0f);
+        GameObject& o = e.create("stats_row[" + std::to_string(i) + "]", &group);
+        o.set_position({960, y});
+        Button& row = o.add<Button>();
+        row.size = {960, kPitch};
+        row.color = colors::clear;
+        ObjRef<bonus_notes> ref(&notes);
+        row.listeners.push_back([ref, i] {
+            if (bonus_notes* n = ref.get()) n->tap(i);
+        });
+        notes.rows.emplace_back(&row);
+        notes.patterns.push_back(three_texts(s.texts, "bonus_note_" + std::to_string(i)));
+    }
+    Image& box = make_image(e, group, "stats_note", {1676, kMiddle}, {400, 220}, {40, 34, 70, 245});
+    box.corner = 16;
+    box.outline = {255, 225, 151, 255};
+    Label& text = make_label(e, box.object(), "stats_note_text", {1676, kMiddle}, {364, 200}, 30, "");
+    text.align = Align::left;
+    notes.note.reset(&box.object());
+    notes.note_text.reset(&text);
+    box.object().set_active(false);
+}
 
 void build_stats_panel(StartScene& s, GameObject& panel) {
     Engine& e = s.e;
@@ -26,6 +65,7 @@ void build_stats_panel(StartScene& s, GameObject& panel) {
     make_columns(s, panel,
                  {"player_UGUI_L", "player_UGUI_R", {760, 530}, {1180, 530}, {440, 760}, {360, 760}, 40},
                  p.player_UGUI_L, p.player_UGUI_R);
+    build_bonus_notes(s, panel);
     Button& close = make_closer(s, panel, "stats_close", {960, 1010}, {360, 80}, "closeUGUI", 36);
     caption(close, s.front.closeUGUI);
 }

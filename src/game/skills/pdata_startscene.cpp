@@ -56,7 +56,7 @@ void pdata_startscene::setUGUI() {
         fill_args("{0}({1}%) {2}{3} {4} {5}({6}%) {7}{8} {9} {10}({11}){12} {13} {14}", f(Def_rate),
                   f(Def_rate_percent), lb, f(Def_growth), lb, f(Spd_rate), f(Spd_rate_percent), lb,
                   f(Spd_growth), lb, f(Luk_rate), f(Luk_rate_percent), lb, f(Luk_growth), lb) +
-        fill_args("{0}% {1} {2}% ", f(Exp_rate + 100), lb, f(Gold_rate + 100));
+        fill_args("{0}% {1} {2}% ", f(exp_rate_shown()), lb, f(gold_rate_shown()));
     if (Label* l = player_UGUI_R.get()) l->set_text(text);
     checkskillpoint();
 }

@@ -37,6 +37,9 @@ class pdata_startscene : public Behaviour {
     void set_language();
     void checkingugui_language() { set_language(); }
     void resetdata();
+    // The two rates as the panel shows them, in percent of the usual gain.
+    float exp_rate_shown() const { return Exp_rate + 100; }
+    float gold_rate_shown() const { return Gold_rate + 100; }
 
   private:
     player_savedata* save();
