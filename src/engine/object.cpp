@@ -99,11 +99,11 @@ bool learn_component_is(std::uint32_t concrete, std::uint32_t wanted, const Comp
     return row[wanted] == 2;
 }
 
-void GameObject::attach(std::unique_ptr<Component> component, std::type_index type) {
+void GameObject::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     Component& c = *component;
     components_.push_back(std::move(component));
-    engine_->on_attached(c, type);
+    engine_->on_attached(c);
 }
 
 void GameObject::collect_subtree(std::vector<GameObject*>& out) {

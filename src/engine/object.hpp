@@ -16,7 +16,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
 #include <vector>
 
 #include "engine/math.hpp"
@@ -152,7 +151,7 @@ class GameObject {
             (std::is_same_v<decltype(&T::update), Base> ? 0 : Component::kUpdatePhase) |
             (std::is_same_v<decltype(&T::late_update), Base> ? 0 : Component::kLatePhase));
         ref.type_ = component_type<T>();
-        attach(std::move(owned), typeid(T));
+        attach(std::move(owned));
         return ref;
     }
     // The first component that is a T (of type T or derived from it).
@@ -177,7 +176,7 @@ class GameObject {
   private:
     friend class Engine;
     friend class Physics;
-    void attach(std::unique_ptr<Component> component, std::type_index type);
+    void attach(std::unique_ptr<Component> component);
     // Tells the physics that a static body may have to follow this object.
     void static_body_moved();
     void collect_subtree(std::vector<GameObject*>& out);
