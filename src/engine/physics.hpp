@@ -21,7 +21,7 @@ class Collider2D;
 enum class BodyType { static_body, kinematic, dynamic };
 
 // Moves its object: after each step the object's position follows the body.
-class RigidBody2D : public Component {
+class RigidBody2D final : public Component {
   public:
     BodyType type = BodyType::dynamic;
     bool fixed_rotation = true;
@@ -48,7 +48,7 @@ class RigidBody2D : public Component {
 // RigidBody2D on its object the collider is a static one: it sits where its object is, on the
 // one static body that every static collider of the world shares (a map's walls and trigger
 // areas), and follows its object when that moves.
-class Collider2D : public Component {
+class Collider2D final : public Component {
   public:
     enum class Shape { box, circle };
     Shape shape = Shape::box;
