@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "engine/log.hpp"
 #include "fuzz/memory_files.hpp"
 
 namespace dawn::fuzz {

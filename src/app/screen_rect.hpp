@@ -11,10 +11,7 @@
 namespace dawn::app {
 
 // Whether the two share any area (an empty rectangle meets nothing).
-inline bool overlaps(const dawn::Rect& a, const dawn::Rect& b) {
-    return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x < b.x + b.w && b.x < a.x + a.w &&
-           a.y < b.y + b.h && b.y < a.y + a.h;
-}
+inline bool overlaps(const dawn::Rect& a, const dawn::Rect& b) { return a.overlaps(b); }
 
 // The smallest rectangle holding both; an empty one adds nothing.
 inline dawn::Rect unite(const dawn::Rect& a, const dawn::Rect& b) {

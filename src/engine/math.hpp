@@ -30,6 +30,12 @@ struct Rect {
     float w = 0;
     float h = 0;
     bool contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+    // Whether the two share some area (rectangles that only touch do not; an empty one meets
+    // nothing).
+    bool overlaps(const Rect& o) const {
+        return w > 0 && h > 0 && o.w > 0 && o.h > 0 && x < o.x + o.w && o.x < x + w && y < o.y + o.h &&
+               o.y < y + h;
+    }
     Vec2 centre() const { return {x + w / 2, y + h / 2}; }
 };
 

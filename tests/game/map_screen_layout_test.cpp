@@ -14,6 +14,8 @@
 #include "game/battle/enemy_onmap.hpp"
 #include "game/game.hpp"
 #include "game/map/hint_placement.hpp"
+#include "game/map/map_overview.hpp"
+#include "game/map/player_movement.hpp"
 #include "game/map/way_pointer.hpp"
 #include "game/scenes/scenes.hpp"
 #include "support/game_fixture.hpp"
@@ -153,6 +155,36 @@ TEST_F(MapScreen, AHintMovesUpWhileItsSpotWouldCoverAMapEnemy) {
     const Rect high{place.high.x - place.size.x / 2, place.high.y - place.size.y / 2, place.size.x,
                     place.size.y};
     EXPECT_FALSE(overlap(high, {player.x - 60, player.y - 60, 120, 120})) << "and clear of the player";
+}
+
+// The overview's "you are here" stands over its dot, and under it where it would cover a
+// region's name, as it does where a run starts, just under the first region's name.
+TEST_F(MapScreen, TheOverviewsYouAreHereCoversNoRegionName) {
+    map_overview& view = *e->find<map_overview>();
+    GameObject& player = e->find<player_movement>()->object();
+    const MapRegion& first = view.map->regions.front();
+    // 60 pixels under the region's top edge on the overview: under its name, which stands 30 down.
+    const Vec2 under_name =
+        first.area.centre + Vec2{0, first.area.size.y / 2 - 60 / view.frame.pixels_per_unit};
+    const struct {
+        const char* where;
+        Vec2 at;
+        bool over;
+    } cases[] = {{"the run's start", player.position(), false},
+                 {"the first region's middle", first.area.centre, true},
+                 {"under the first region's name", under_name, false}};
+    for (const auto& c : cases) {
+        place_player(player, c.at);
+        view.open();
+        e->frame(test::kFrame);
+        const Label& word = *view.here_word.get();
+        EXPECT_EQ(word.object().local_position().y < 0, c.over) << c.where;
+        for (const Label* l : e->find_all<Label>()) {
+            if (l->object().name().rfind("overview_region_name[", 0) != 0) continue;
+            EXPECT_FALSE(word.rect().overlaps(l->rect())) << c.where << ": " << l->object().name();
+        }
+        view.close();
+    }
 }
 
 // A fight lost in contact leaves the hero standing on its enemy: the hero draws over every

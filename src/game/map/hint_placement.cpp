@@ -5,12 +5,6 @@
 
 namespace dawn::game {
 
-namespace {
-bool overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-}  // namespace
-
 void hint_placement::update() {
     GameObject* shown = nullptr;
     for (const auto& t : tips)
@@ -26,7 +20,7 @@ void hint_placement::update() {
             if (!o || !o->active_in_hierarchy()) continue;
             const Vec2 p = o->position();
             const Vec2 at{960 + (p.x - eye.x) * ppu, 540 - (p.y - eye.y) * ppu};
-            if (overlap(spot, {at.x - reach, at.y - reach, 2 * reach, 2 * reach})) return true;
+            if (spot.overlaps({at.x - reach, at.y - reach, 2 * reach, 2 * reach})) return true;
         }
         return false;
     };

@@ -61,9 +61,23 @@ void map_overview::update() {
 void map_overview::place_here() {
     const GameObject* p = player.get();
     GameObject* h = here.get();
-    if (p && h && map)
-        h->set_position(
-            frame.screen(p->position(), {static_cast<float>(map->width), static_cast<float>(map->height)}));
+    if (!p || !h || !map) return;
+    h->set_position(
+        frame.screen(p->position(), {static_cast<float>(map->width), static_cast<float>(map->height)}));
+    // The words stand over the dot, or under it where they would cover a region's name: a run
+    // starts near the top of the first region, just under its name.
+    Label* word = here_word.get();
+    const GameObject* root = marks.get();
+    if (!word || !root) return;
+    word->object().set_local_position({0, -kHereWordLift});
+    const Rect over = word->rect();
+    for (const GameObject* o : root->children()) {
+        const Label* name = o->get<Label>();
+        if (name && over.overlaps(name->rect())) {
+            word->object().set_local_position({0, kHereWordLift});
+            return;
+        }
+    }
 }
 
 void map_overview::draw() {

@@ -21,6 +21,8 @@ inline constexpr Color kBossStanding{230, 70, 60, 255};
 inline constexpr Color kBossBeaten{90, 210, 110, 255};
 inline constexpr Color kTeleport{90, 220, 255, 255};
 inline constexpr Color kGate{255, 205, 70, 255};
+// How far the "you are here" words stand from the centre of their dot.
+inline constexpr float kHereWordLift = 34;
 
 class map_overview : public Behaviour {
   public:
@@ -42,6 +44,7 @@ class map_overview : public Behaviour {
     ObjRef<Button> button;                     // the HUD's map control
     ObjRef<GameObject> player;                 // the map player
     ObjRef<GameObject> here;                   // the "you are here" marker
+    ObjRef<Label> here_word;                   // its words, over the dot or under it
     std::map<int, ObjRef<GameObject>> points;  // the map's points by id, to know which stand shown
     std::map<std::string, ThreeTexts> region_names;
     ThreeTexts unreached, refused_reason, level_text;

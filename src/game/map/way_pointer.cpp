@@ -25,10 +25,6 @@ std::optional<Rect> drawn_rect(const GameObject& o) {
     if (const auto* j = o.get<Joystick>()) return j->rect();
     return std::nullopt;
 }
-
-bool meets(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 }  // namespace
 
 Vec2 way_pointer::pointer_size() const {
@@ -52,7 +48,7 @@ Vec2 way_pointer::clear_spot(Vec2 spot) const {
             const GameObject* o = k.get();
             if (!o || !o->active_in_hierarchy()) continue;
             const std::optional<Rect> r = drawn_rect(*o);
-            if (!r || !meets(*r, {spot.x - half.x, spot.y - half.y, 2 * half.x, 2 * half.y})) continue;
+            if (!r || !r->overlaps({spot.x - half.x, spot.y - half.y, 2 * half.x, 2 * half.y})) continue;
             spot.y = low ? r->y - half.y - kGap : r->y + r->h + half.y + kGap;
             moved = true;
         }

@@ -44,10 +44,11 @@ void build_panel(Engine& e, map_overview& view, const TextTable& texts) {
     Image& dot = make_image(e, here, "overview_here_mark", {0, 0}, {30, 30}, colors::white);
     dot.corner = 15;
     dot.outline = {255, 80, 200, 255};
-    Label& here_word = make_label(e, here, "overview_here", {0, -34}, {220, 36}, 26, "");
+    Label& here_word = make_label(e, here, "overview_here", {0, -kHereWordLift}, {220, 36}, 26, "");
     here_word.rim = {10, 12, 20, 255};
     texts.localize(here_word.object(), "overview_here");
     view.here.reset(&here);
+    view.here_word.reset(&here_word);
     legend_row(e, panel, texts, "overview_boss", 380, kBossStanding, 4);
     legend_row(e, panel, texts, "overview_beaten", 430, kBossBeaten, 4);
     legend_row(e, panel, texts, "overview_teleport", 480, kTeleport, 11);
