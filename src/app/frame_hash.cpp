@@ -151,10 +151,16 @@ std::optional<dawn::Rect> widget_rect(const dawn::Component& c) {
         case DrawKind::slider: return static_cast<const dawn::Slider&>(c).rect();
         case DrawKind::scrollbar: return static_cast<const dawn::Scrollbar&>(c).rect();
         case DrawKind::joystick: {
-            // A held handle reaches past the base by up to half of it.
-            dawn::Rect r = static_cast<const dawn::Joystick&>(c).rect();
-            const float reach = std::max(r.w, r.h) / 2;
-            return dawn::Rect{r.x - reach, r.y - reach, r.w + 2 * reach, r.h + 2 * reach};
+            // The base and the handle where it is held, as draw_joystick() places them (the
+            // larger handle of the art).
+            const auto& stick = static_cast<const dawn::Joystick&>(c);
+            const dawn::Rect r = stick.rect();
+            const dawn::Vec2 centre = r.centre(), scale = stick.object().world_scale();
+            const float radius = std::min(r.w, r.h) / 2, knob = radius * 0.5f;
+            const dawn::Vec2 k =
+                centre + stick.handle_offset() * dawn::Vec2{std::fabs(scale.x), std::fabs(scale.y)};
+            return unite({centre.x - radius, centre.y - radius, 2 * radius, 2 * radius},
+                         {k.x - knob, k.y - knob, 2 * knob, 2 * knob});
         }
         default: return std::nullopt;
     }
@@ -167,6 +173,7 @@ std::uint64_t Renderer::state_hash(dawn::Engine& engine) {
     collect(engine);
     record(engine);
     engine_ = nullptr;
+    hashed_ = &engine;
     Hasher h;
     h.value(frame_look_now_);
     for (const Drawn& d : drawn_now_) {
@@ -192,11 +199,15 @@ void Renderer::record(dawn::Engine& engine) {
     Hasher f;
     f.text(engine.services().assets_dir);
     f.value(camera_ != nullptr);
-    if (camera_) f.color(camera_->background);
+    if (camera_) {
+        f.color(camera_->background);
+        f.value(camera_->pixels_per_unit);
+    }
     f.value(face_);  // the language picks the font face
     f.value(first_canvas_);
     f.value(world_hidden_);
     frame_look_now_ = f.result();
+    eye_now_ = camera_ ? eye_ : dawn::Vec2{};
     if (camera_ && !world_hidden_) record_world();
     for (size_t i = first_canvas_; i < canvases_.size(); ++i) record_subtree(*canvases_[i].object);
 }
@@ -204,14 +215,13 @@ void Renderer::record(dawn::Engine& engine) {
 void Renderer::record_world() {
     const SheetFrames frames{sheets_, *engine_};
     const dawn::Rect screen{0, 0, float(kLogicalWidth), float(kLogicalHeight)};
-    const dawn::Vec2 eye = camera_->object().position();
+    const dawn::Vec2 eye = eye_;
     // A layer's ids are set when the map is built and not changed after, so its place and
-    // size stand for it.
+    // size stand for it. The camera's place is not in it: a move of the camera alone moves the
+    // tiles as one (damage.cpp).
     for (const TileItem& item : tile_layers_) {
         const dawn::TileLayer& t = *item.layer;
         Hasher h;
-        h.vec(eye);
-        h.value(camera_->pixels_per_unit);
         h.vec(t.object().position());
         h.vec(t.object().world_scale());
         h.vec(t.tile_size);
@@ -241,7 +251,10 @@ void Renderer::record_world() {
         h.value(l->font_size);
         h.color(l->color);
         h.text(l->text);
-        drawn_now_.push_back({Drawn::Kind::world_label, l, screen, h.result(), false});
+        const dawn::Rect at = world_label_at(*l);
+        const dawn::Rect bounds =
+            near_screen(*l, at) ? outward(text_.bounds(l->text, world_label_style(*l), at), 1) : dawn::Rect{};
+        drawn_now_.push_back({Drawn::Kind::world_label, l, bounds, h.result(), false});
     }
 }
 
@@ -266,6 +279,8 @@ void Renderer::record_component(const dawn::Component& c) {
         const auto& label = static_cast<const dawn::Label&>(c);
         TextStyle style{label.font_size, label.color, label.align, label.rich, label.wrap, face_, label.rim};
         bounds = outward(text_.bounds(label.text(), style, label.rect(), label.object().world_scale()), 1);
+    } else if (draw_kind(c) == DrawKind::image && !image_shows(static_cast<const dawn::Image&>(c))) {
+        return;  // a veil between fades (a blank frame, or clear) draws nothing
     } else if (std::optional<dawn::Rect> r = widget_rect(c)) {
         bounds = outward(*r, kWidgetMargin);
     } else {

@@ -77,17 +77,18 @@ void Frontend::fit_drawer_to_frame() {
     if (window_drawer_) window_drawer_->set_target_format(format);
 }
 
-void Frontend::render(dawn::Engine& engine) {
+void Frontend::render(dawn::Engine& engine, bool hashed) {
     last_engine_ = &engine;
     present_.reset();
     if (window_drawer_) {
-        if (direct_) return draw_into_window(engine);
+        if (direct_) return draw_into_window(engine, hashed);
+        window_drawer_->keep_pixels_in(nullptr, {});  // a frame texture's pixels are SDL's own
         if (frame_) {
             SDL_SetRenderTarget(window_renderer_, frame_);
             SDL_RenderSetScale(window_renderer_, density_, density_);  // a target starts at 1
         }
         // The frame texture keeps the last frame, so a step of the figures redraws only them.
-        window_drawer_->draw_changes(engine, frame_ && shown_ && !redraw_);
+        window_drawer_->draw_changes(engine, frame_ && shown_ && !redraw_, hashed);
         if (frame_) {
             SDL_SetRenderTarget(window_renderer_, nullptr);
             if (presents_in_parts()) return copy_frame_in_parts();
@@ -140,7 +141,7 @@ std::vector<SDL_Rect> Frontend::changed_parts(const SDL_Rect& frame) const {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(window_renderer_, &ow, &oh);
     const auto& areas = window_drawer_->last_areas();
-    if (!areas) return {{0, 0, ow, oh}};
+    if (!areas || window_drawer_->last_scrolled()) return {{0, 0, ow, oh}};
     std::vector<SDL_Rect> parts;
     const SDL_Rect inside{0, 0, frame.w, frame.h};
     for (const SDL_Rect& a : *areas) {
@@ -157,7 +158,7 @@ std::vector<SDL_Rect> Frontend::changed_parts(const SDL_Rect& frame) const {
 
 // Draws in window pixels at the frame's density inside its letter-boxed place; after a whole
 // draw the bars around it are made black again (a clear fills the whole window).
-void Frontend::draw_into_window(dawn::Engine& engine) {
+void Frontend::draw_into_window(dawn::Engine& engine, bool hashed) {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(window_renderer_, &ow, &oh);
     const int fw = int(std::lround(float(kLogicalWidth) * density_));
@@ -166,7 +167,9 @@ void Frontend::draw_into_window(dawn::Engine& engine) {
     SDL_RenderSetLogicalSize(window_renderer_, 0, 0);  // a viewport set at a scale of 1
     SDL_RenderSetViewport(window_renderer_, &frame);
     SDL_RenderSetScale(window_renderer_, density_, density_);
-    window_drawer_->draw_changes(engine, shown_ && !redraw_);
+    // The window's surface is what the software renderer draws into: a camera's move moves it.
+    window_drawer_->keep_pixels_in(SDL_GetWindowSurface(window_), frame);
+    window_drawer_->draw_changes(engine, shown_ && !redraw_, hashed);
     if (!window_drawer_->last_areas()) {
         SDL_RenderSetViewport(window_renderer_, nullptr);
         SDL_RenderSetScale(window_renderer_, 1, 1);
@@ -193,7 +196,7 @@ void Frontend::present() {
 bool Frontend::show(dawn::Engine& engine) {
     std::uint64_t hash = drawer().state_hash(engine);
     if (shown_ && !redraw_ && hash == shown_hash_) return false;
-    render(engine);
+    render(engine, true);
     if (window_ && !shown_) {
         // The first picture is ready before the window maps; it goes up right after.
         SDL_RenderFlush(window_renderer_);

@@ -38,8 +38,9 @@ class Frontend {
     Frontend(const Frontend&) = delete;
     Frontend& operator=(const Frontend&) = delete;
 
-    // Draws one frame into the 1920 x 1080 logical target.
-    void render(dawn::Engine& engine);
+    // Draws one frame into the 1920 x 1080 logical target; `hashed`: the drawer's state_hash()
+    // was taken of it just now.
+    void render(dawn::Engine& engine, bool hashed = false);
     // Windowed: shows the rendered frame. Headless: nothing.
     void present();
     // Renders and presents only when what would be drawn differs from what was last shown
@@ -113,7 +114,7 @@ class Frontend {
     // The software renderer's window, the frame 1:1 in it: drawn straight into the window's
     // surface at `density`, without a frame texture.
     void draw_into_window_at(float density);
-    void draw_into_window(dawn::Engine& engine);
+    void draw_into_window(dawn::Engine& engine, bool hashed);
     std::vector<SDL_Rect> changed_parts(const SDL_Rect& frame) const;
     // The steps of handle_event: the window's and renderer's events (false to quit), the
     // mouse and one finger as the pointer, pads coming and going, their sticks and buttons.

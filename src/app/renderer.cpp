@@ -59,9 +59,12 @@ void Renderer::drop_textures() {
 
 void Renderer::draw(dawn::Engine& engine) { draw_changes(engine, false); }
 
-void Renderer::draw_changes(dawn::Engine& engine, bool target_kept) {
+void Renderer::draw_changes(dawn::Engine& engine, bool target_kept, bool as_hashed) {
     engine_ = &engine;
+    bool gathered = as_hashed && hashed_ == &engine;
+    hashed_ = nullptr;
     if (assets_dir_ != engine.services().assets_dir) {
+        gathered = false;
         // Another assets folder: sprites of the same name may differ.
         drop_sprites();
         sheets_.clear();
@@ -74,10 +77,14 @@ void Renderer::draw_changes(dawn::Engine& engine, bool target_kept) {
         scene_ = engine.scene_index();
         scaled_.drop_copies();
         text_.clear();
+        gathered = false;
     }
-    collect(engine);
-    record(engine);
+    if (!gathered) {
+        collect(engine);
+        record(engine);
+    }
     std::optional<std::vector<SDL_Rect>> areas = target_kept && drawn_ ? changed_areas() : std::nullopt;
+    if (areas && scroll_ && !scroll_kept(*scroll_)) areas.reset();
     if (!areas)
         draw_collected();
     else if (!areas->empty())
@@ -85,14 +92,23 @@ void Renderer::draw_changes(dawn::Engine& engine, bool target_kept) {
     drawn_ = true;
     drawn_last_ = drawn_now_;
     frame_look_last_ = frame_look_now_;
+    eye_last_ = eye_now_;
+    last_scrolled_ = areas && scroll_;
     last_areas_ = std::move(areas);
     engine_ = nullptr;
 }
 
 void Renderer::draw_collected() {
+    // Where an opaque canvas or the lowest tile layer covers the screen, nothing of the
+    // background would show: the clear (8 MB written at 1920 x 1080) is left out.
+    const bool covered =
+        world_hidden_ ||
+        (camera_ && !tile_layers_.empty() &&
+         tiles_.covers(*tile_layers_.front().layer, eye_, camera_->pixels_per_unit,
+                       {float(kLogicalWidth), float(kLogicalHeight)}, assets_dir_, &engine_->log()));
     dawn::Color bg = camera_ ? camera_->background : dawn::colors::black;
     set_draw_color({bg.r, bg.g, bg.b, 255});
-    SDL_RenderClear(renderer_);
+    if (!covered) SDL_RenderClear(renderer_);
     scaled_.set_clip(nullptr);
     for (const Drawn& item : drawn_now_) draw_item(item, nullptr);
 }
@@ -100,9 +116,8 @@ void Renderer::draw_collected() {
 void Renderer::draw_item(const Drawn& item, const dawn::Rect* within) {
     switch (item.kind) {
         case Drawn::Kind::tiles:
-            tiles_.draw(*static_cast<const dawn::TileLayer*>(item.what), camera_->object().position(),
-                        camera_->pixels_per_unit, {float(kLogicalWidth), float(kLogicalHeight)}, assets_dir_,
-                        &engine_->log(), within);
+            tiles_.draw(*static_cast<const dawn::TileLayer*>(item.what), eye_, camera_->pixels_per_unit,
+                        {float(kLogicalWidth), float(kLogicalHeight)}, assets_dir_, &engine_->log(), within);
             return;
         case Drawn::Kind::sprite:
             return draw_world_sprite(*static_cast<const dawn::SpriteRenderer*>(item.what));
@@ -121,10 +136,12 @@ bool Renderer::covers_screen(const dawn::GameObject& object) {
     for (const auto& c : object.components()) {
         if (draw_kind(*c) != DrawKind::image) continue;
         const auto& image = static_cast<const dawn::Image&>(*c);
-        if (image.color.a != 255 || image.corner > 0 || clamp01(image.fill_amount) < 1 || !opaque(image))
-            continue;
+        if (image.color.a != 255 || image.corner > 0 || clamp01(image.fill_amount) < 1) continue;
+        // Its place before its pixels: few images cover the screen, and finding a sheet's frame
+        // for each, on every frame, was most of a still map's change check.
         const dawn::Rect r = image.rect();
-        if (r.x <= 0 && r.y <= 0 && r.x + r.w >= float(kLogicalWidth) && r.y + r.h >= float(kLogicalHeight))
+        if (r.x <= 0 && r.y <= 0 && r.x + r.w >= float(kLogicalWidth) && r.y + r.h >= float(kLogicalHeight) &&
+            opaque(image))
             return true;
     }
     for (const dawn::GameObject* child : object.children())
@@ -199,6 +216,14 @@ void Renderer::collect(dawn::Engine& engine) {
         if (tiles) tile_layers_.push_back({tiles->order, i, tiles});
         if (label) world_labels_.push_back(label);
     }
+    if (camera_) {
+        eye_ = camera_->object().position();
+        float scale_x = 1, scale_y = 1;
+        SDL_RenderGetScale(renderer_, &scale_x, &scale_y);
+        const float ppu = camera_->pixels_per_unit;
+        if (scale_x != 1 && ppu > 0) eye_.x = std::round(eye_.x * ppu * scale_x) / (ppu * scale_x);
+        if (scale_y != 1 && ppu > 0) eye_.y = std::round(eye_.y * ppu * scale_y) / (ppu * scale_y);
+    }
     std::sort(world_.begin(), world_.end(), sorted_before<WorldItem>);
     std::sort(tile_layers_.begin(), tile_layers_.end(), sorted_before<TileItem>);
     std::sort(canvases_.begin(), canvases_.end(), sorted_before<CanvasItem>);
@@ -206,7 +231,7 @@ void Renderer::collect(dawn::Engine& engine) {
 
 dawn::Rect Renderer::screen_rect_of(const dawn::SpriteRenderer& s, const dawn::Camera& camera) const {
     // World units, y up, the camera at the screen centre.
-    dawn::Vec2 eye = camera.object().position();
+    const dawn::Vec2 eye = eye_;  // of the frame's camera, which `camera` is
     float ppu = camera.pixels_per_unit;
     const dawn::GameObject& o = s.object();
     dawn::Vec2 scale = o.world_scale();
@@ -234,14 +259,28 @@ void Renderer::draw_world_sprite(const dawn::SpriteRenderer& s) {
     scaled_.copy(renderer_, texture, {0, 0, tw, th}, dst);
 }
 
-void Renderer::draw_world_label(const dawn::WorldLabel& label) {
+TextStyle Renderer::world_label_style(const dawn::WorldLabel& label) const {
+    return {label.font_size, label.color, dawn::Align::centre, true, false, face_};
+}
+
+dawn::Rect Renderer::world_label_at(const dawn::WorldLabel& label) const {
     // World units, y up, the camera at the screen centre.
-    const dawn::Vec2 eye = camera_->object().position(), p = label.object().position();
+    const dawn::Vec2 eye = eye_, p = label.object().position();
     const float ppu = camera_->pixels_per_unit;
-    const dawn::Vec2 c{kLogicalWidth / 2.0f + (p.x - eye.x) * ppu,
-                       kLogicalHeight / 2.0f - (p.y - eye.y) * ppu};
-    TextStyle style{label.font_size, label.color, dawn::Align::centre, true, false, face_};
-    text_.draw(label.text, style, dawn::Rect{c.x, c.y, 0, 0});
+    return {kLogicalWidth / 2.0f + (p.x - eye.x) * ppu, kLogicalHeight / 2.0f - (p.y - eye.y) * ppu, 0, 0};
+}
+
+bool Renderer::near_screen(const dawn::WorldLabel& label, const dawn::Rect& at) {
+    // No glyph is wider than twice the font size, nor a line taller; every byte counts as a glyph.
+    const float reach = 2.0f * float(label.font_size) * float(label.text.size() + 1);
+    return overlaps({at.x - reach, at.y - reach, 2 * reach, 2 * reach},
+                    {0, 0, float(kLogicalWidth), float(kLogicalHeight)});
+}
+
+void Renderer::draw_world_label(const dawn::WorldLabel& label) {
+    // A far enemy's level is not laid out at all: its text would be made and kept for nothing.
+    const dawn::Rect at = world_label_at(label);
+    if (near_screen(label, at)) text_.draw(label.text, world_label_style(label), at);
 }
 
 }  // namespace dawn::app

@@ -46,10 +46,22 @@ class Renderer {
     // a number floats redraws those, not the screen. Otherwise (most of the screen changed, the
     // order of things changed) or when `target_kept` is false (the target may not hold the last
     // frame), the same as draw(). The picture is the one draw() would make.
-    void draw_changes(dawn::Engine& engine, bool target_kept);
+    // `as_hashed`: nothing ran since state_hash() on the same engine, so what it gathered is
+    // drawn without gathering it again.
+    void draw_changes(dawn::Engine& engine, bool target_kept, bool as_hashed = false);
     // The parts of the logical screen the last draw covered, whole pixels; nullopt when it drew
     // everything, empty when nothing had changed.
     const std::optional<std::vector<SDL_Rect>>& last_areas() const { return last_areas_; }
+    // Whether the last draw moved the kept frame with the camera before drawing its areas: then
+    // every pixel of the target may have changed.
+    bool last_scrolled() const { return last_scrolled_; }
+    // The pixels the target keeps, where the renderer may move them itself: `frame` is where the
+    // logical screen lies in `surface`, in its pixels. Null: they cannot be reached, and a camera
+    // that moved redraws everything.
+    void keep_pixels_in(SDL_Surface* surface, const SDL_Rect& frame) {
+        kept_ = surface;
+        kept_frame_ = frame;
+    }
 
     // A number that changes whenever what draw() would show changes (frame_hash.cpp).
     std::uint64_t state_hash(dawn::Engine& engine);
@@ -128,13 +140,27 @@ class Renderer {
     // Where the picture changed since the last draw, in whole pixels of the logical screen:
     // empty when nothing did, nullopt when it cannot be told apart or is most of the screen.
     std::optional<std::vector<SDL_Rect>> changed_areas();
-    // Grows each area over the whole of every small thing it touches, and the tiles it cuts.
+    // After the camera moved: the output pixels every tile moved by, the same for all, or
+    // nullopt when they moved apart (a move that is not whole output pixels).
+    std::optional<SDL_Point> tiles_moved() const;
+    // The areas a camera move by `moved` output pixels leaves to draw: the strip that came into
+    // view and every thing that does not move with the tiles, where it was and where it is.
+    void areas_after_scroll(SDL_Point moved, std::vector<dawn::Rect>& areas) const;
+    // Moves the kept frame's pixels by `moved` output pixels; false when it cannot.
+    bool scroll_kept(SDL_Point moved);
+    // Grows each area over the whole of every small thing it touches (tiles are copies made at
+    // their output size: cut by a clip they are pixel for pixel the same as whole).
     bool widen(std::vector<dawn::Rect>& areas) const;
     void draw_areas(const std::vector<SDL_Rect>& areas);
     // The font face of the language the save record holds (Traditional Chinese without one).
     static int face_of(dawn::Engine& engine);
     void draw_world_sprite(const dawn::SpriteRenderer& sprite);
     void draw_world_label(const dawn::WorldLabel& label);
+    // How a world label is drawn: its style, and the point of the screen it is centred on.
+    TextStyle world_label_style(const dawn::WorldLabel& label) const;
+    dawn::Rect world_label_at(const dawn::WorldLabel& label) const;
+    // Whether a world label centred on `at` may reach the screen; one that cannot draws nothing.
+    static bool near_screen(const dawn::WorldLabel& label, const dawn::Rect& at);
     // Where a world sprite lands on the logical screen, through the camera.
     dawn::Rect screen_rect_of(const dawn::SpriteRenderer& sprite, const dawn::Camera& camera) const;
     void draw_component(const dawn::Component& component);
@@ -223,6 +249,9 @@ class Renderer {
 
     // Scratch kept between frames so steady frames do not allocate.
     const dawn::Camera* camera_ = nullptr;
+    // Where the world is seen from: the camera's place, on whole output pixels below 1:1, so a
+    // camera's move moves the tiles by whole output pixels, all as one (collect()).
+    dawn::Vec2 eye_{};
     std::vector<WorldItem> world_;
     std::vector<TileItem> tile_layers_;
     std::vector<const dawn::WorldLabel*> world_labels_;
@@ -230,11 +259,18 @@ class Renderer {
     size_t first_canvas_ = 0;  // the canvases before it lie under an opaque one
     bool world_hidden_ = false;
     std::vector<Drawn> drawn_now_;
-    std::uint64_t frame_look_now_ = 0;  // what every item's picture hangs on: the background, the face
+    std::uint64_t frame_look_now_ = 0;      // what every item's picture hangs on: the background, the face
+    dawn::Vec2 eye_now_{};                  // the camera's place, when there is one
+    const dawn::Engine* hashed_ = nullptr;  // what the last state_hash() gathered from
     // What the last draw into the target showed.
     bool drawn_ = false;
     std::vector<Drawn> drawn_last_;
     std::uint64_t frame_look_last_ = 0;
+    dawn::Vec2 eye_last_{};
+    SDL_Surface* kept_ = nullptr;
+    SDL_Rect kept_frame_{};
+    std::optional<SDL_Point> scroll_;  // of the draw being made
+    bool last_scrolled_ = false;
     std::unordered_map<const void*, size_t> last_index_;  // scratch of changed_areas()
     std::optional<std::vector<SDL_Rect>> last_areas_;
 };

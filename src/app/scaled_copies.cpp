@@ -56,9 +56,10 @@ void ScaledCopies::clear() {
     for (auto& [texture, surface] : sources_) SDL_FreeSurface(surface);
     sources_.clear();
     opaque_parts_.clear();
-    if (scratch_) SDL_DestroyTexture(scratch_);
-    scratch_ = nullptr;
-    scratch_w_ = scratch_h_ = 0;
+    for (Scratch& s : scratch_) {
+        if (s.texture) SDL_DestroyTexture(s.texture);
+        s = Scratch{};
+    }
 }
 
 bool ScaledCopies::opaque(SDL_Texture* texture, const SDL_Rect& src) {
@@ -153,19 +154,20 @@ void ScaledCopies::set_clip(const SDL_Rect* output_clip) {
     if (output_clip) clip_ = *output_clip;
 }
 
-// The scratch texture at least `w` wide, in `format`, as many rows high as the part needs or a
-// sixteenth of the budget allows; its rows (0: none).
-int ScaledCopies::scratch_rows(SDL_Renderer* renderer, int w, int h, Uint32 format) {
-    const bool same = scratch_ && scratch_format_ == format;
-    if (same && scratch_w_ >= w && scratch_h_ >= std::min(h, rows_at(scratch_w_))) return scratch_h_;
-    const int nw = std::max(w, same ? scratch_w_ : 0);
-    const int nh = std::min(std::max(h, same ? scratch_h_ : 0), rows_at(nw));
-    if (scratch_) SDL_DestroyTexture(scratch_);
-    scratch_ = nh > 0 ? SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, nw, nh) : nullptr;
-    scratch_w_ = scratch_ ? nw : 0;
-    scratch_h_ = scratch_ ? nh : 0;
-    scratch_format_ = format;
-    return scratch_h_;
+ScaledCopies::Scratch* ScaledCopies::scratch(SDL_Renderer* renderer, int w, int h, Uint32 format) {
+    Scratch& s = scratch_[format == SDL_PIXELFORMAT_ARGB8888 ? 0 : 1];
+    const bool same = s.texture && s.format == format;
+    if (same && s.w >= w && s.h >= std::min(h, rows_at(s.w))) return &s;
+    const int nw = std::max(w, same ? s.w : 0);
+    const int nh = std::min(std::max(h, same ? s.h : 0), rows_at(nw));
+    if (s.texture) SDL_DestroyTexture(s.texture);
+    s = Scratch{};
+    s.texture = nh > 0 ? SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, nw, nh) : nullptr;
+    if (!s.texture) return nullptr;
+    s.w = nw;
+    s.h = nh;
+    s.format = format;
+    return &s;
 }
 
 int ScaledCopies::rows_at(int w) { return int(kScratchBytes / (size_t(std::max(w, 1)) * 4)); }
@@ -189,8 +191,9 @@ void ScaledCopies::copy_part(SDL_Renderer* renderer, SDL_Texture* texture, SDL_S
     const SDL_Rect src{key.x, key.y, key.w, key.h};
     const bool plain = unblended(texture, source, src) && (target_format_ == SDL_PIXELFORMAT_RGB888 ||
                                                            target_format_ == SDL_PIXELFORMAT_ARGB8888);
-    const int rows =
-        scratch_rows(renderer, part.w, part.h, plain ? target_format_ : Uint32(SDL_PIXELFORMAT_ARGB8888));
+    Scratch* scratch =
+        this->scratch(renderer, part.w, part.h, plain ? target_format_ : Uint32(SDL_PIXELFORMAT_ARGB8888));
+    const int rows = scratch ? scratch->h : 0;
     if (rows <= 0) {
         SDL_RenderCopyF(renderer, texture, &src, &dst);
         return;
@@ -201,13 +204,13 @@ void ScaledCopies::copy_part(SDL_Renderer* renderer, SDL_Texture* texture, SDL_S
         const SDL_Rect in_scratch{0, 0, strip.w, strip.h};
         void* pixels = nullptr;
         int pitch = 0;
-        if (SDL_LockTexture(scratch_, &in_scratch, &pixels, &pitch) != 0) return;
+        if (SDL_LockTexture(scratch->texture, &in_scratch, &pixels, &pitch) != 0) return;
         sample(source, key, {strip.x - whole.x, strip.y - whole.y, strip.w, strip.h}, pixels, pitch);
-        SDL_UnlockTexture(scratch_);
-        modulate_like(texture, scratch_, source, src);
+        SDL_UnlockTexture(scratch->texture);
+        modulate_like(texture, scratch->texture, source, src);
         const SDL_FRect at{(float(strip.x) + 0.01f) / sx, (float(strip.y) + 0.01f) / sy,
                            (float(strip.w) + 0.01f) / sx, (float(strip.h) + 0.01f) / sy};
-        SDL_RenderCopyF(renderer, scratch_, &in_scratch, &at);
+        SDL_RenderCopyF(renderer, scratch->texture, &in_scratch, &at);
     }
 }
 

@@ -57,6 +57,13 @@ class ScaledCopies {
     static constexpr size_t kScratchBytes = size_t(512) << 10;
 
   private:
+    // The parts of copies too large to keep, one texture per format: blended parts go in
+    // ARGB8888, the rest in the target's format, and a battle's frames take both by turns.
+    struct Scratch {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    };
     struct Key {
         SDL_Texture* texture;
         int x, y, w, h, out_w, out_h;
@@ -72,7 +79,9 @@ class ScaledCopies {
     };
     static void sample(SDL_Surface* source, const Key& key, const SDL_Rect& part, void* pixels, int pitch);
     SDL_Texture* make(SDL_Renderer* renderer, SDL_Surface* source, const Key& key, const SDL_Rect& part);
-    int scratch_rows(SDL_Renderer* renderer, int w, int h, Uint32 format);
+    // The scratch texture of `format` at least `w` wide, as many rows high as a part `h` high
+    // needs or a sixteenth of the budget allows; null when none can be made.
+    Scratch* scratch(SDL_Renderer* renderer, int w, int h, Uint32 format);
     static int rows_at(int w);
     // Whether a copy of `src` goes without blending: opaque, or an unblended texture, at full alpha.
     bool unblended(SDL_Texture* texture, SDL_Surface* source, const SDL_Rect& src);
@@ -93,9 +102,7 @@ class ScaledCopies {
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
     size_t bytes_ = 0;
     std::unordered_map<Key, bool, KeyHash> opaque_parts_;
-    SDL_Texture* scratch_ = nullptr;  // the parts of copies too large to keep
-    int scratch_w_ = 0, scratch_h_ = 0;
-    Uint32 scratch_format_ = SDL_PIXELFORMAT_ARGB8888;
+    Scratch scratch_[2];  // ARGB8888, then any other
     Uint32 target_format_ = SDL_PIXELFORMAT_ARGB8888;
     bool clipped_ = false;
     SDL_Rect clip_{};

@@ -29,15 +29,17 @@ inline dawn::Rect outward(const dawn::Rect& r, float margin) {
 
 // A rectangle of logical pixels moved onto whole output pixels at `scale` output pixels per
 // logical one: its edges land where the exact edges round to, so pieces that meet in logical
-// pixels still meet at a fractional scale. SDL cuts each scaled coordinate to a whole pixel; the
-// hundredth added keeps that cut on the pixel meant.
+// pixels still meet at a fractional scale. SDL cuts each scaled coordinate to a whole pixel,
+// toward zero; the hundredth added (taken, left of or above the screen) keeps that cut on the
+// pixel meant, so a tile half off the top lands where it would on the screen and the picture
+// moved with the camera is the one drawn anew.
 inline SDL_FRect on_output_pixels(const SDL_FRect& r, float scale_x, float scale_y) {
     if (scale_x == 1 && scale_y == 1) return r;
     const float x0 = std::round(r.x * scale_x), x1 = std::round((r.x + r.w) * scale_x);
     const float y0 = std::round(r.y * scale_y), y1 = std::round((r.y + r.h) * scale_y);
     constexpr float kNudge = 0.01f;
-    return {(x0 + kNudge) / scale_x, (y0 + kNudge) / scale_y, (x1 - x0 + kNudge) / scale_x,
-            (y1 - y0 + kNudge) / scale_y};
+    const auto at = [](float edge) { return edge < 0 ? edge - kNudge : edge + kNudge; };
+    return {at(x0) / scale_x, at(y0) / scale_y, (x1 - x0 + kNudge) / scale_x, (y1 - y0 + kNudge) / scale_y};
 }
 
 // The renderer's clip in output pixels; false when none is set (`out` is then untouched).

@@ -8,6 +8,7 @@
 #include "game/flow/quit_confirm.hpp"
 #include "game/flow/scenemanager.hpp"
 #include "game/map/map_overview.hpp"
+#include "game/map/map_speed.hpp"
 #include "game/map/world_map_warp.hpp"
 #include "game/player/player_data_.hpp"
 #include "game/save/player_savedata.hpp"
@@ -57,6 +58,7 @@ void register_operations(Registry& r) {
     register_ad_operations(r);
     register_map_operations(r);
     register_overview_operations(r);
+    register_map_speed_operations(r);
 }
 
 void register_scenes(Engine& engine) {

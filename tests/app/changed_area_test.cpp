@@ -12,6 +12,7 @@
 
 #include "app/font.hpp"
 #include "app/renderer.hpp"
+#include "engine/ui.hpp"
 #include "engine/widgets.hpp"
 #include "support/battle_fixture.hpp"
 
@@ -47,6 +48,9 @@ struct Target {
     Target& operator=(const Target&) = delete;
 };
 
+// The target's pixels, where a camera's move may move them.
+void keep_pixels(Target& t) { t.renderer->keep_pixels_in(t.surface, {0, 0, t.surface->w, t.surface->h}); }
+
 // The first row that differs, or -1.
 int first_differing_row(const SDL_Surface& a, const SDL_Surface& b) {
     for (int y = 0; y < a.h; ++y)
@@ -67,11 +71,16 @@ long drawn_area(const Renderer& r) {
 // Draws each change of `b` for `seconds` both ways, in part over the kept frame and whole,
 // expecting the same picture; returns how many were drawn in part. `shown` is the state of
 // the picture drawn last.
-int compare_steps(test::BattleWorld& b, Target& part, Target& whole, std::uint64_t& shown, float seconds,
-                  long most_area, float dt = 0.05f) {
+// `between`, when given, runs after each frame (a camera set where the case wants it);
+// `scrolled` counts the draws that moved the kept frame.
+template <class Between = void (*)()>
+int compare_steps(
+    test::BattleWorld& b, Target& part, Target& whole, std::uint64_t& shown, float seconds, long most_area,
+    float dt = 0.05f, Between between = [] {}, int* scrolled = nullptr) {
     int partial = 0;
     for (float t = 0; t < seconds; t += dt) {
         b.frame(dt);
+        between();
         std::uint64_t now = part.renderer->state_hash(b.engine());
         if (now == shown) continue;
         shown = now;
@@ -79,6 +88,7 @@ int compare_steps(test::BattleWorld& b, Target& part, Target& whole, std::uint64
         whole.renderer->draw(b.engine());
         SDL_RenderFlush(part.sdl);
         SDL_RenderFlush(whole.sdl);
+        if (scrolled && part.renderer->last_scrolled()) ++*scrolled;
         if (long area = drawn_area(*part.renderer); area >= 0) {
             ++partial;
             EXPECT_LE(area, most_area) << "at " << t << " s";
@@ -158,6 +168,50 @@ TEST_F(ChangedArea, ABattleDrawsItsChangesInPartsThatMatchAWholeRedraw) {
         const int partial =
             compare_steps(b, part, whole, shown, 8, kLogicalWidth * kLogicalHeight / 2, 1.0f / 30);
         EXPECT_GE(partial, 100) << "most of a battle's frames are drawn in part";
+    }
+}
+
+// Walking on the map: the camera follows the figure by fractions of a pixel, and when it is set
+// by whole and by fractional pixels, each way and both at once. The kept frame moves with the
+// tiles where they move as one and the rest is drawn over it; each frame must be the whole
+// redraw's, pixel for pixel, with the figure, the enemies' levels and the controls in place.
+TEST_F(ChangedArea, WalkingMovesTheKeptFrameAndDrawsThePictureAWholeRedrawMakes) {
+    for (float density : kDensities) {
+        SCOPED_TRACE(density);
+        OnTheMap m(*fonts, density);
+        ASSERT_TRUE(m.part.renderer && m.whole.renderer) << SDL_GetError();
+        auto& [b, part, whole] = m;
+        keep_pixels(part);
+        part.renderer->draw_changes(b.engine(), true);
+        std::uint64_t shown = part.renderer->state_hash(b.engine());
+        const long most = kLogicalWidth * kLogicalHeight / 2;
+
+        int scrolled = 0;
+        // The camera following the figure, right, left, up and down, and at a slant.
+        for (Vec2 axes : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}, Vec2{0.7f, -0.7f}}) {
+            SCOPED_TRACE(testing::Message() << "walking " << axes.x << ", " << axes.y);
+            b.engine().ui().set_scripted_axes(axes);
+            compare_steps(
+                b, part, whole, shown, 0.8f, most, 1.0f / 60, [] {}, &scrolled);
+        }
+        b.engine().ui().set_scripted_axes({0, 0});
+
+        // The camera set by the case, in logical pixels per frame.
+        GameObject* camera = b.object("map_camera");
+        ASSERT_TRUE(camera);
+        const float ppu = camera->get<Camera>()->pixels_per_unit;
+        for (Vec2 step :
+             {Vec2{0.3f, 0}, Vec2{-0.45f, 0.2f}, Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}, Vec2{3, 0},
+              Vec2{-6, 0}, Vec2{0, 7}, Vec2{0, -9}, Vec2{5, -4}, Vec2{-12.5f, 3.25f}, Vec2{90, -60}}) {
+            SCOPED_TRACE(testing::Message() << "camera step " << step.x << ", " << step.y);
+            Vec2 at = camera->position();
+            const auto set_camera = [&] {
+                at = {at.x + step.x / ppu, at.y + step.y / ppu};
+                camera->set_position(at);
+            };
+            compare_steps(b, part, whole, shown, 0.2f, most, 1.0f / 20, set_camera, &scrolled);
+        }
+        EXPECT_GE(scrolled, 20) << "most moves of the camera move the kept frame";
     }
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -40,7 +42,7 @@ struct XServer {
     std::unique_ptr<Process> server;
     XServer(int width, int height) {
         for (number = 300 + ::getpid() % 400; number < 1000; ++number) {
-            if (std::filesystem::exists(socket()) || std::filesystem::exists(lock())) continue;
+            if (taken()) continue;
             server = std::make_unique<Process>(std::vector<std::string>{
                 "Xvfb", display(), "-screen", "0",
                 std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"});
@@ -54,6 +56,27 @@ struct XServer {
             up = server->running() && serves();
             if (up) return;
         }
+    }
+    // Asked to end, the server removes its lock and socket; a server killed outright (a test's
+    // timeout) leaves them behind.
+    ~XServer() {
+        if (!server || !server->running()) return;
+        ::kill(server->pid(), SIGTERM);
+        wait_until(3, [&] { return !server->running(); });
+    }
+    // A display is taken while the server its lock names lives. A lock or socket left by a
+    // server that is gone frees the display, as the X server itself would find: hundreds of
+    // killed test servers had left every display of the range locked.
+    bool taken() const {
+        std::error_code ignored;
+        if (std::filesystem::exists(lock())) {
+            const int pid = std::atoi(read_file(lock()).c_str());
+            if (pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM)) return true;
+            std::filesystem::remove(lock(), ignored);
+        }
+        // A server writes its lock before its socket: a socket without a lock is left over.
+        std::filesystem::remove(socket(), ignored);
+        return false;
     }
     std::string socket() const { return "/tmp/.X11-unix/X" + std::to_string(number); }
     std::string lock() const { return "/tmp/.X" + std::to_string(number) + "-lock"; }

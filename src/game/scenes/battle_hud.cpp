@@ -1,9 +1,11 @@
 #include "game/battle/game_manager.hpp"
+#include "game/map/map_speed.hpp"
 #include "game/player/player_data_.hpp"
 #include "game/scenes/battle_parts.hpp"
 #include "game/ui/hidden_under.hpp"
 #include "game/ui/skill_strip.hpp"
 #include "game/ui/text_table.hpp"
+#include "game/ui/three_texts.hpp"
 #include "game/ui/ui_builders.hpp"
 
 namespace dawn::game {
@@ -114,6 +116,16 @@ void build_battle_hud(Engine& e, player_data_& pd, game_manager& gm, const TextT
     settle.color = kButton;
     texts.localize(caption_of(settle), "settle_button");
     gm.提早結算button.reset(&settle);
+
+    // The speed, beside the map control under the meters: the one time scale, which a
+    // battle's speed buttons also set.
+    Button& speed = make_button(e, canvas, "map_speed", {1570, 222}, {190, 60}, "");
+    speed.color = kButton;
+    map_speed& control = speed.object().add<map_speed>();
+    control.button.reset(&speed);
+    control.caption.reset(caption_of(speed).get<Label>());
+    control.pattern = three_texts(texts, "map_speed");
+    speed.bind(control, "cycle");
 }
 
 }  // namespace dawn::game

@@ -14,7 +14,7 @@
 namespace dawn::game {
 
 namespace {
-constexpr int kMapCardsOrder = 4, kBossPlateOrder = 7, kDefeatOrder = 35;
+constexpr int kMapCardsOrder = 4, kBossPlateOrder = 6, kDefeatOrder = 35;
 constexpr Color kGold{255, 214, 90, 255};
 constexpr Color kDefeatRed{255, 110, 100, 255};
 constexpr float kArrivalSeconds = 2.5f, kWaySeconds = 3.5f, kPlateSeconds = 2.2f, kDefeatSeconds = 2.4f;

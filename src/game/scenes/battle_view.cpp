@@ -15,6 +15,7 @@
 #include "game/ui/eased_follow.hpp"
 #include "game/ui/localized_label.hpp"
 #include "game/ui/sheet_figures.hpp"
+#include "game/ui/speed_marks.hpp"
 #include "game/ui/text_table.hpp"
 #include "game/ui/three_texts.hpp"
 #include "game/ui/ui_builders.hpp"
@@ -260,28 +261,19 @@ void build_battle_log(Engine& e, GameObject& page, game_manager& gm) {
     }
 }
 
-// Battle speed: the time scale and the gauges' multiplier take the same value. The speed in
-// use has its caption in gold.
+// Battle speed: the time scale and the gauges' multiplier take the same value. The speed
+// in force has its caption in gold, whoever set it.
 void build_speed_controls(Engine& e, GameObject& page, game_manager& gm, const TextTable& texts) {
     const int scales[3] = {1, 2, 4};
-    std::vector<Button*> speeds;
-    std::vector<ObjRef<Label>> captions;
+    speed_marks& marks = page.add<speed_marks>();
+    marks.chosen = kChosenSpeed;
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(scales[i]);
         Button& b = make_button(e, page, "timescale_" + n + "x", {1780, 815 + 90 * static_cast<float>(i)},
                                 {170, 76}, n + "x");
         b.bind(gm, "setTimeScale", scales[i]);
         b.bind(gm, "setDefaultTimeScale", scales[i]);
-        speeds.push_back(&b);
-        captions.emplace_back(caption_of(b).get<Label>());
-    }
-    auto mark = [captions](size_t chosen) {
-        for (size_t j = 0; j < captions.size(); ++j)
-            if (Label* l = captions[j].get()) l->color = j == chosen ? kChosenSpeed : colors::white;
-    };
-    for (size_t i = 0; i < speeds.size(); ++i) {
-        if (static_cast<float>(scales[i]) == e.time_scale()) mark(i);
-        speeds[i]->listeners.push_back([mark, i] { mark(i); });
+        marks.marks.push_back({static_cast<float>(scales[i]), ObjRef<Label>(caption_of(b).get<Label>())});
     }
     Label& speed = make_label(e, page, "timescale_title", {1780, 750}, {200, 40}, 26, "");
     texts.localize(speed.object(), "battle_speed");
@@ -329,7 +321,8 @@ void build_transition(Engine& e, game_manager& gm) {
 
 void build_battle_view(Engine& e, game_manager& gm, const TextTable& texts) {
     build_battle_world(e, gm);
-    GameObject& page = make_canvas(e, "battle_Page", 6);
+    // Over the boss plate (6): the numbers of the first blows rise over it.
+    GameObject& page = make_canvas(e, "battle_Page", 7);
     // Below the banner ad's strip.
     build_hp(e, page, "player", {480, 180}, {80, 200, 110, 255}, gm.p_hp, gm.player_Hp_bar);
     build_hp(e, page, "enemy", {1440, 180}, {220, 70, 70, 255}, gm.e_hp, gm.enemy_Hp_bar);

@@ -116,8 +116,10 @@ TouchTable battle_touch_table() {
             {names[i], {right_edge - 95, kBottomRow - kPitch * static_cast<float>(2 - i)}, {190, kSide}});
     }
     p.push_back({"timescale_title", {right_edge - 95, kBottomRow - 2 * kPitch - kSide / 2 - 26}, {}});
-    // The overview's button under the alert box at the top right, its close at the foot.
+    // The overview's button under the alert box at the top right, its close at the foot, and
+    // the map's speed beside it.
     p.push_back({"map_overview", {1790, 192 + kSide / 2}, {220, kSide}});
+    p.push_back({"map_speed", {1790 - 110 - kThumbGap - 100, 192 + kSide / 2}, {200, kSide}});
     p.push_back({"map_overview_close", {1780, kBottomRow}, {240, kSide}});
     // The panels over the map and the fight.
     p.push_back({"stats_close", {960, 860}, {300, kSide}});
