@@ -63,10 +63,9 @@ Frontend::Offscreen::~Offscreen() {
 std::unique_ptr<Frontend> Frontend::create(const FrontendOptions& options, std::string& error) {
     auto frontend = std::unique_ptr<Frontend>(new Frontend());
     if (options.headless) {
-        frontend->fonts_ = FontLibrary::open(error);
-        if (!frontend->fonts_) return nullptr;
-        // The offscreen target (8 MB to clear) waits for the first frame drawn: most headless
-        // runs draw none.
+        // The offscreen target (8 MB to clear) and the fonts (fontconfig's search was two
+        // thirds of a headless start) wait for the first frame drawn: most headless runs draw
+        // none.
         return frontend;
     }
     // The fonts are found while SDL opens the display: both take a while at start-up.
@@ -97,6 +96,7 @@ Frontend::~Frontend() {
 }
 
 bool Frontend::open_offscreen(std::string& error) {
+    if (!fonts_ && !(fonts_ = FontLibrary::open(error))) return false;
     auto off = std::make_unique<Offscreen>();
     off->surface =
         SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32, SDL_PIXELFORMAT_RGB888);
@@ -275,9 +275,10 @@ Renderer& Frontend::drawer() {
     if (window_drawer_) return *window_drawer_;
     std::string error;
     if (!offscreen_ && !open_offscreen(error)) {
-        // Only a failed allocation stops a software renderer on a memory surface.
+        // No font to draw with (a headless run finds them at its first drawing), or a failed
+        // allocation: nothing can be drawn, and the run ends saying why.
         std::fprintf(stderr, "dawnrpg: %s\n", error.c_str());
-        std::abort();
+        std::exit(1);
     }
     return *offscreen_->drawer;
 }

@@ -199,8 +199,8 @@ GameObject* Engine::find_object(std::string_view name) const {
     return nullptr;
 }
 
-void Engine::on_attached(Component& c, std::type_index type) {
-    by_type_[type].push_back(&c);
+void Engine::on_attached(Component& c) {
+    by_type_[c.type_].push_back(&c);
     if (c.phases_ & Component::kFixedPhase) fixed_list_.push_back(&c);
     if (c.phases_ & Component::kUpdatePhase) update_list_.push_back(&c);
     if (c.phases_ & Component::kLatePhase) late_list_.push_back(&c);
@@ -312,8 +312,7 @@ void Engine::unlink(GameObject& o) {
     for (auto* child : o.children_) child->parent_ = nullptr;
     o.children_.clear();
     for (auto& c : o.components_) {
-        const Component& component = *c;
-        auto it = by_type_.find(typeid(component));
+        auto it = by_type_.find(c->type_);
         if (it != by_type_.end()) std::erase(it->second, c.get());
         std::erase(pending_start_, c.get());
         if (c->phases_ & Component::kFixedPhase) std::erase(fixed_list_, c.get());

@@ -15,12 +15,12 @@
 // Rendering is the front end's, after frame() returns.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -123,7 +123,7 @@ class Engine {
     // The scene's first object of exactly type T, active or not; none when removed.
     template <class T>
     T* find() const {
-        auto it = by_type_.find(typeid(T));
+        auto it = by_type_.find(component_type<T>());
         if (it == by_type_.end()) return nullptr;
         for (Component* c : it->second)
             if (!c->object().removed()) return static_cast<T*>(c);
@@ -132,7 +132,7 @@ class Engine {
     template <class T>
     std::vector<T*> find_all() const {
         std::vector<T*> out;
-        auto it = by_type_.find(typeid(T));
+        auto it = by_type_.find(component_type<T>());
         if (it == by_type_.end()) return out;
         for (Component* c : it->second)
             if (!c->object().removed()) out.push_back(static_cast<T*>(c));
@@ -141,7 +141,7 @@ class Engine {
     // Calls f for every live object of exactly type T, without allocating.
     template <class T, class F>
     void for_each(F&& f) const {
-        auto it = by_type_.find(typeid(T));
+        auto it = by_type_.find(component_type<T>());
         if (it == by_type_.end()) return;
         for (Component* c : it->second)
             if (!c->object().removed()) f(*static_cast<T*>(c));
@@ -174,7 +174,8 @@ class Engine {
   private:
     friend class GameObject;
     friend class Component;
-    void on_attached(Component& c, std::type_index type);
+    void on_attached(Component& c);
+    std::uint64_t next_creation_index() { return created_++; }
     void on_activation_changed(GameObject& root, bool was_active);
     void run_awake_enable(const std::vector<GameObject*>& objects);
     void enable(Component& c);
@@ -209,12 +210,15 @@ class Engine {
 
     std::vector<std::unique_ptr<GameObject>> owned_;  // creation order
     std::vector<GameObject*> order_;                  // live objects, creation order
-    std::unordered_map<std::type_index, std::vector<Component*>> by_type_;
+    // By component_type: a number to hash, where a type_index hashed its type's whole name at
+    // every look-up.
+    std::unordered_map<std::uint32_t, std::vector<Component*>> by_type_;
     std::vector<Component*> pending_start_;
     // Components that override fixed_update, update or late_update, in attachment order.
     std::vector<Component*> fixed_list_, update_list_, late_list_;
     bool has_removed_ = false;
     int building_ = 0;                // nesting of scene/template builds
+    std::uint64_t created_ = 0;       // objects made so far (see GameObject::creation_index)
     bool in_frame_ = false;           // between frame()'s start and its boundary
     std::vector<GameObject*> built_;  // objects created during the current build
 };

@@ -11,19 +11,21 @@ namespace dawn {
 
 const std::vector<Button*>& KeyFocus::reachable() const {
     scratch_.clear();
-    for (const ControlInfo& c : ui_.controls()) {
-        auto* b = dynamic_cast<Button*>(c.control);
-        if (b && (c.interactable || b->refused) && ui_.hit_at(c.rect.centre()).control == b)
-            scratch_.push_back(b);
-    }
+    for (const ControlInfo& c : ui_.controls())
+        if (auto* b = dynamic_cast<Button*>(c.control); b && reaches(*b)) scratch_.push_back(b);
     return scratch_;
+}
+
+// The hit test at the button's centre finds only a button drawn on a canvas, shown, and the
+// first control of its object: the same as asking whether it is among reachable(), without a
+// hit test for every other control.
+bool KeyFocus::reaches(const Button& b) const {
+    return (b.interactable || b.refused) && ui_.hit_at(b.rect().centre()).control == &b;
 }
 
 Button* KeyFocus::focused() const {
     Button* b = focused_.get();
-    if (!b) return nullptr;
-    const auto& r = reachable();
-    return std::find(r.begin(), r.end(), b) != r.end() ? b : nullptr;
+    return b && reaches(*b) ? b : nullptr;
 }
 
 void KeyFocus::focus(Button* b) {
@@ -36,10 +38,12 @@ void KeyFocus::focus(Button* b) {
 void KeyFocus::settle() {
     // Cheap while no such button is shown: the frame calls this every time.
     if (!ui_.first_focus_shown() || focused()) return;
-    const auto& r = reachable();
-    for (auto it = r.rbegin(); it != r.rend(); ++it)
-        if ((*it)->first_focus && (*it)->interactable) {
-            focused_.reset(*it);
+    // Topmost first; only the few `first_focus` buttons take a hit test.
+    const std::vector<ControlInfo> controls = ui_.controls();
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it)
+        if (auto* b = dynamic_cast<Button*>(it->control);
+            b && b->first_focus && b->interactable && reaches(*b)) {
+            focused_.reset(b);
             return;
         }
 }

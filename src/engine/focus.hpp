@@ -45,6 +45,8 @@ class KeyFocus {
   private:
     // Buttons a tap reaches that are interactable or say why not, in drawing order.
     const std::vector<Button*>& reachable() const;
+    // Whether a tap on the button's centre reaches it, and it is interactable or says why not.
+    bool reaches(const Button& b) const;
     void focus(Button* b);
     bool press(Button& b);
 

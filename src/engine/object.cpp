@@ -22,7 +22,8 @@ void Component::stop_all_sequences() { engine().sequences().stop_for(this); }
 
 float Component::frame_time() const { return engine().frame_time(); }
 
-GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+GameObject::GameObject(Engine& engine, std::string name)
+    : engine_(&engine), creation_index_(engine.next_creation_index()), name_(std::move(name)) {}
 
 // References keep the token: an object that goes without being removed (its engine ends)
 // tests absent from now on, while its components go too.
@@ -98,11 +99,11 @@ bool learn_component_is(std::uint32_t concrete, std::uint32_t wanted, const Comp
     return row[wanted] == 2;
 }
 
-void GameObject::attach(std::unique_ptr<Component> component, std::type_index type) {
+void GameObject::attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     Component& c = *component;
     components_.push_back(std::move(component));
-    engine_->on_attached(c, type);
+    engine_->on_attached(c);
 }
 
 void GameObject::collect_subtree(std::vector<GameObject*>& out) {

@@ -16,7 +16,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
 #include <vector>
 
 #include "engine/math.hpp"
@@ -117,6 +116,8 @@ class GameObject {
     bool active_in_hierarchy() const;
     void set_active(bool active);
     bool removed() const { return token_->removed; }
+    // Its place in creation order among the engine's objects: a later object has a larger one.
+    std::uint64_t creation_index() const { return creation_index_; }
 
     // Hierarchy. Children are kept in the order they were attached.
     GameObject* parent() const { return parent_; }
@@ -150,7 +151,7 @@ class GameObject {
             (std::is_same_v<decltype(&T::update), Base> ? 0 : Component::kUpdatePhase) |
             (std::is_same_v<decltype(&T::late_update), Base> ? 0 : Component::kLatePhase));
         ref.type_ = component_type<T>();
-        attach(std::move(owned), typeid(T));
+        attach(std::move(owned));
         return ref;
     }
     // The first component that is a T (of type T or derived from it).
@@ -175,12 +176,13 @@ class GameObject {
   private:
     friend class Engine;
     friend class Physics;
-    void attach(std::unique_ptr<Component> component, std::type_index type);
+    void attach(std::unique_ptr<Component> component);
     // Tells the physics that a static body may have to follow this object.
     void static_body_moved();
     void collect_subtree(std::vector<GameObject*>& out);
 
     Engine* engine_;
+    std::uint64_t creation_index_;
     std::string name_;
     std::string tag_ = "Untagged";
     bool active_ = true;

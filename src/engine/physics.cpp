@@ -54,25 +54,34 @@ b2Vec2 to_b2(Vec2 v) { return {v.x, v.y}; }
 Vec2 from_b2(b2Vec2 v) { return {v.x, v.y}; }
 }  // namespace
 
-b2Body* Physics::static_body(GameObject& object) {
-    b2Body*& body = static_bodies_[&object];
-    if (!body) {
+b2Body* Physics::ground(GameObject& holder) {
+    if (!ground_) {
         b2BodyDef def;
         def.type = b2_staticBody;
-        def.position = to_b2(object.position());
-        def.userData.pointer = reinterpret_cast<uintptr_t>(&object);
-        body = world_->CreateBody(&def);
-        for (GameObject* o = &object; o; o = o->parent_) o->holds_static_body_ = true;
+        ground_ = world_->CreateBody(&def);
     }
-    return body;
+    for (GameObject* o = &holder; o; o = o->parent_) o->holds_static_body_ = true;
+    return ground_;
 }
 
-void Physics::release_static_body(b2Fixture* fixture) {
-    b2Body* body = fixture->GetBody();
-    body->DestroyFixture(fixture);
-    if (body->GetFixtureList()) return;
-    static_bodies_.erase(reinterpret_cast<const GameObject*>(body->GetUserData().pointer));
-    world_->DestroyBody(body);
+void Physics::release_static_fixture(b2Fixture* fixture) {
+    ground_->DestroyFixture(fixture);
+    if (ground_->GetFixtureList()) return;
+    world_->DestroyBody(ground_);
+    ground_ = nullptr;
+}
+
+void Physics::follow_static_objects() {
+    if (!ground_) return;
+    bool moved = false;
+    for (b2Fixture* f = ground_->GetFixtureList(); f; f = f->GetNext()) {
+        auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+        if (c->object().position() == c->placed_at_) continue;
+        c->place_shape(*f->GetShape());
+        moved = true;
+    }
+    // Setting the body where it is puts its fixtures' new shapes into the broad phase.
+    if (moved) ground_->SetTransform(ground_->GetPosition(), 0);
 }
 
 void Physics::step(float seconds) {
@@ -81,20 +90,18 @@ void Physics::step(float seconds) {
     bool awake = std::any_of(rigid_bodies_.begin(), rigid_bodies_.end(),
                              [](b2Body* b) { return b->GetType() != b2_staticBody && b->IsAwake(); });
     if (awake) {
-        // Bodies without dynamics take their objects' places: the kinematic ones at every step,
-        // the static ones after a move of an object that holds one (most steps move none, and a
-        // map has hundreds).
-        auto follow = [](b2Body* b) {
+        // Bodies without dynamics take their objects' places at every step; the shared static
+        // body's shapes take theirs after a move of an object that holds one (most steps move
+        // none, and a map has hundreds).
+        for (b2Body* b : rigid_bodies_) {
             auto* o = reinterpret_cast<GameObject*>(b->GetUserData().pointer);
-            if (!o || b->GetType() == b2_dynamicBody) return;
+            if (b->GetType() == b2_dynamicBody) continue;
             b2Vec2 p = to_b2(o->position());
             if (p != b->GetPosition()) b->SetTransform(p, 0);
-        };
+        }
         if (statics_moved_) {
-            for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) follow(b);
+            follow_static_objects();
             statics_moved_ = false;
-        } else {
-            for (b2Body* b : rigid_bodies_) follow(b);
         }
         world_->Step(seconds, 8, 3);
     }
@@ -181,31 +188,57 @@ void RigidBody2D::move_to(Vec2 p) {
     body_->SetAwake(true);
 }
 
+namespace {
+// The shape of a collider around `origin` in its body's frame: a box or a disc, scaled with
+// its object.
+struct ColliderShape {
+    b2PolygonShape box;
+    b2CircleShape circle;
+};
+
+b2Shape& make_shape(ColliderShape& out, const Collider2D& c, Vec2 origin) {
+    Vec2 scale = c.object().world_scale();
+    Vec2 centre = origin + c.offset * scale;
+    if (c.shape == Collider2D::Shape::box) {
+        out.box.SetAsBox(std::max(0.001f, c.size.x * std::fabs(scale.x) / 2),
+                         std::max(0.001f, c.size.y * std::fabs(scale.y) / 2), to_b2(centre), 0);
+        return out.box;
+    }
+    out.circle.m_radius = std::max(0.001f, c.radius * std::max(std::fabs(scale.x), std::fabs(scale.y)));
+    out.circle.m_p = to_b2(centre);
+    return out.circle;
+}
+}  // namespace
+
+void Collider2D::place_shape(b2Shape& placed) {
+    placed_at_ = object().position();
+    ColliderShape made;
+    b2Shape& now = make_shape(made, *this, placed_at_);
+    if (placed.GetType() == b2Shape::e_polygon && now.GetType() == b2Shape::e_polygon)
+        static_cast<b2PolygonShape&>(placed) = made.box;
+    else if (placed.GetType() == b2Shape::e_circle && now.GetType() == b2Shape::e_circle)
+        static_cast<b2CircleShape&>(placed) = made.circle;
+}
+
 void Collider2D::create_fixture() {
     if (fixture_) return;
     b2Body* body = nullptr;
     auto* rb = object().get<RigidBody2D>();
+    Vec2 origin;  // where the shape's object stands in its body's frame
     if (rb && rb->body_) {
         body = rb->body_;
     } else if (rb && rb->is_active()) {
         return;  // the body creates its fixtures when it is enabled
     } else {
-        body = engine().physics().static_body(object());
+        // Static colliders of every object share one body at the world's origin: Box2D's step
+        // walks every body several times, and a map has hundreds of walls and trigger areas.
+        body = engine().physics().ground(object());
         on_static_body_ = true;
+        placed_at_ = origin = object().position();
     }
     b2FixtureDef fd;
-    b2PolygonShape box;
-    b2CircleShape circle;
-    Vec2 scale = object().world_scale();
-    if (shape == Shape::box) {
-        box.SetAsBox(std::max(0.001f, size.x * std::fabs(scale.x) / 2),
-                     std::max(0.001f, size.y * std::fabs(scale.y) / 2), to_b2(offset * scale), 0);
-        fd.shape = &box;
-    } else {
-        circle.m_radius = std::max(0.001f, radius * std::max(std::fabs(scale.x), std::fabs(scale.y)));
-        circle.m_p = to_b2(offset * scale);
-        fd.shape = &circle;
-    }
+    ColliderShape made;
+    fd.shape = &make_shape(made, *this, origin);
     fd.isSensor = is_trigger;
     fd.density = 1;
     fd.friction = 0;
@@ -215,7 +248,7 @@ void Collider2D::create_fixture() {
 
 void Collider2D::destroy_fixture() {
     if (fixture_ && on_static_body_)
-        engine().physics().release_static_body(fixture_);
+        engine().physics().release_static_fixture(fixture_);
     else if (fixture_)
         fixture_->GetBody()->DestroyFixture(fixture_);
     fixture_ = nullptr;

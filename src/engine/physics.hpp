@@ -4,7 +4,6 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/math.hpp"
@@ -13,6 +12,7 @@
 class b2World;
 class b2Body;
 class b2Fixture;
+class b2Shape;
 
 namespace dawn {
 
@@ -21,7 +21,7 @@ class Collider2D;
 enum class BodyType { static_body, kinematic, dynamic };
 
 // Moves its object: after each step the object's position follows the body.
-class RigidBody2D : public Component {
+class RigidBody2D final : public Component {
   public:
     BodyType type = BodyType::dynamic;
     bool fixed_rotation = true;
@@ -45,9 +45,10 @@ class RigidBody2D : public Component {
 };
 
 // A box or circle shape; a sensor reports overlaps instead of colliding. Without a
-// RigidBody2D on its object the collider sits on the object's static body, which follows the
-// object: all such colliders of one object (a map's walls) share that one body.
-class Collider2D : public Component {
+// RigidBody2D on its object the collider is a static one: it sits where its object is, on the
+// one static body that every static collider of the world shares (a map's walls and trigger
+// areas), and follows its object when that moves.
+class Collider2D final : public Component {
   public:
     enum class Shape { box, circle };
     Shape shape = Shape::box;
@@ -65,8 +66,11 @@ class Collider2D : public Component {
     friend class RigidBody2D;
     void create_fixture();
     void destroy_fixture();
+    // A static collider's shape made again where its object now stands.
+    void place_shape(b2Shape& placed);
     b2Fixture* fixture_ = nullptr;
-    bool on_static_body_ = false;  // on its object's shared static body (no RigidBody2D)
+    bool on_static_body_ = false;  // on the shared static body (no RigidBody2D)
+    Vec2 placed_at_;               // there: the object's position its shape was made at
 };
 
 class Physics {
@@ -95,14 +99,17 @@ class Physics {
         bool begin;
     };
     void dispatch();
-    // The static body of an object's colliders without a RigidBody2D, made on first use and
-    // destroyed with its last fixture.
-    b2Body* static_body(GameObject& object);
-    void release_static_body(b2Fixture* fixture);
+    // The static body of every collider without a RigidBody2D, at the world's origin, made on
+    // first use (marking `holder` and those above it as holding static colliders) and destroyed
+    // with its last fixture.
+    b2Body* ground(GameObject& holder);
+    void release_static_fixture(b2Fixture* fixture);
+    // The static colliders whose objects moved take their new places.
+    void follow_static_objects();
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Listener> listener_;
     std::vector<Contact> contacts_;
-    std::unordered_map<const GameObject*, b2Body*> static_bodies_;
+    b2Body* ground_ = nullptr;           // see ground()
     std::vector<b2Body*> rigid_bodies_;  // the bodies of RigidBody2D components
     bool statics_moved_ = false;         // see static_body_moved()
 };

@@ -49,20 +49,27 @@ bool same_key(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+void Ui::collect_canvases() const {
+    // The canvases from the engine's list of them, not a look at every object: the hit test
+    // runs every frame for the keyboard's focus, and a map holds thousands of objects.
+    canvases_.clear();
+    engine_.for_each<Canvas>([&](const Canvas& c) {
+        const GameObject& o = c.object();
+        if (o.get<Canvas>() != &c || !o.active_in_hierarchy()) return;  // an object counts once
+        if (o.parent() && under_canvas(*o.parent())) return;            // drawn with its parent's tree
+        canvases_.push_back(&o);
+    });
+    std::sort(canvases_.begin(), canvases_.end(), [](const GameObject* a, const GameObject* b) {
+        int oa = a->get<Canvas>()->order, ob = b->get<Canvas>()->order;
+        return oa != ob ? oa < ob : a->creation_index() < b->creation_index();
+    });
+}
+
 // Calls f for every object drawn on a canvas, in the order the front end draws them: root
 // canvases by order then creation, each tree depth first with parents before children.
 template <class F>
 void Ui::each_drawn(F&& f) const {
-    canvases_.clear();
-    for (const GameObject* o : engine_.objects()) {
-        if (!o->get<Canvas>() || o->removed() || !o->active_in_hierarchy()) continue;
-        if (o->parent() && under_canvas(*o->parent())) continue;  // drawn with its parent's tree
-        canvases_.push_back(o);
-    }
-    // Creation order is the order of engine_.objects(): a stable sort keeps it for equal orders.
-    std::stable_sort(canvases_.begin(), canvases_.end(), [](const GameObject* a, const GameObject* b) {
-        return a->get<Canvas>()->order < b->get<Canvas>()->order;
-    });
+    collect_canvases();
     auto walk = [&](auto& self, const GameObject& o) -> void {
         if (o.removed() || !o.active_self()) return;
         f(o);
@@ -71,15 +78,39 @@ void Ui::each_drawn(F&& f) const {
     for (const GameObject* c : canvases_) walk(walk, *c);
 }
 
+// The same objects from the last drawn back to the first, until f says it found what it
+// looked for: the reverse of each_drawn's order (a tree's later children, each with its
+// subtree, before the earlier ones, and all of them before their parent).
+template <class F>
+bool Ui::each_drawn_backwards(F&& f) const {
+    collect_canvases();
+    auto walk = [&](auto& self, const GameObject& o) -> bool {
+        if (o.removed() || !o.active_self()) return false;
+        const auto& children = o.children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if (self(self, **it)) return true;
+        return f(o);
+    };
+    for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it)
+        if (walk(walk, **it)) return true;
+    return false;
+}
+
 Hit Ui::hit_at(Vec2 p) const {
+    // The topmost object that takes input there: the first found from the top down.
     Hit hit;
-    each_drawn([&](const GameObject& o) {
+    each_drawn_backwards([&](const GameObject& o) {
         ControlInfo c = control_of(o);
         if (c.control) {
-            if (c.rect.contains(p)) hit = {const_cast<GameObject*>(&o), c.control};
-        } else if (auto* image = o.get<Image>(); image && image->catch_input && image->rect().contains(p)) {
-            hit = {const_cast<GameObject*>(&o), nullptr};
+            if (!c.rect.contains(p)) return false;
+            hit = {const_cast<GameObject*>(&o), c.control};
+            return true;
         }
+        if (auto* image = o.get<Image>(); image && image->catch_input && image->rect().contains(p)) {
+            hit = {const_cast<GameObject*>(&o), nullptr};
+            return true;
+        }
+        return false;
     });
     return hit;
 }

@@ -103,8 +103,12 @@ class Ui {
     void forget_removed();
 
   private:
+    // The root canvases into canvases_, in drawing order.
+    void collect_canvases() const;
     template <class F>
     void each_drawn(F&& f) const;
+    template <class F>
+    bool each_drawn_backwards(F&& f) const;
     // A pointer down on `hit`; a pointer up at `p`, over `known` when given (else hit-tested).
     void press(Vec2 p, const Hit& hit);
     void release(Vec2 p, const Hit* known);

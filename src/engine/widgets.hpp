@@ -25,7 +25,7 @@ inline constexpr Color clear{0, 0, 0, 0};
 }  // namespace colors
 
 // Marks a screen-space root; canvases draw after the world, in `order`.
-class Canvas : public Component {
+class Canvas final : public Component {
   public:
     int order = 0;
 };
@@ -57,7 +57,7 @@ class Label : public Component {
 };
 
 // A filled rectangle, optionally a sprite from assets/sprites (by file stem).
-class Image : public Component {
+class Image final : public Component {
   public:
     Vec2 size{100, 100};
     Color color = colors::white;
@@ -81,7 +81,7 @@ struct Binding {
     OpArg arg;
 };
 
-class Button : public Component {
+class Button final : public Component {
   public:
     Vec2 size{240, 80};
     bool interactable = true;
@@ -109,7 +109,7 @@ class Button : public Component {
 };
 
 // A value bar. It shows a value; only an interactable one follows the pointer.
-class Slider : public Component {
+class Slider final : public Component {
   public:
     Vec2 size{400, 30};
     bool interactable = false;
@@ -123,7 +123,7 @@ class Slider : public Component {
 };
 
 // A bar with a handle; only an interactable one follows the pointer.
-class Scrollbar : public Component {
+class Scrollbar final : public Component {
   public:
     Vec2 size{30, 400};
     bool interactable = false;
@@ -165,7 +165,7 @@ class LayoutGroup : public Component {
 
 // The on-screen stick. Axes are -1 to 1; the handle moves at most `handle_range` x half the
 // background's size from the centre.
-class Joystick : public Component {
+class Joystick final : public Component {
   public:
     Vec2 size{300, 300};
     float handle_range = 1.0f;

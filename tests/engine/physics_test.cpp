@@ -146,3 +146,33 @@ TEST(Physics, CollidersOfOneObjectShareOneStaticBodyThatGoesWithTheLast) {
     EXPECT_EQ(engine.physics().body_count(), 2u);
     EXPECT_NEAR(walk(-5), 4, 0.02f) << "shown again, the walls stop the player from the other side";
 }
+
+// Every static collider of the world sits on one body (Box2D's step walks every body), each
+// where its own object stands, and a wall whose object moves stops bodies at its new place.
+TEST(Physics, StaticCollidersOfManyObjectsShareOneBodyAndFollowTheirObjects) {
+    Engine engine;
+    engine.register_scene(0, "map", [](Engine& e) {
+        moving_box(e, "player");
+        for (float x : {-3.0f, 3.0f}) {
+            GameObject& wall = e.create(x < 0 ? "left" : "right");
+            wall.set_position({x, 0});
+            wall.add<Collider2D>().size = {1, 10};
+        }
+    });
+    engine.load_scene_now(0);
+    GameObject* p = engine.find_object("player");
+    auto walk = [&](float vx) {  // two seconds
+        for (int i = 0; i < 120; ++i) {
+            p->get<RigidBody2D>()->set_velocity({vx, 0});
+            engine.frame(test::kFrame);
+        }
+        return p->position().x;
+    };
+    EXPECT_EQ(engine.physics().body_count(), 2u) << "the player's body and the one static body";
+    EXPECT_NEAR(walk(-5), -2, 0.02f) << "the left wall stands at its object";
+    engine.find_object("right")->set_position({6, 0});
+    EXPECT_NEAR(walk(5), 5, 0.02f) << "the right wall moved with its object";
+    engine.find_object("left")->set_active(false);
+    EXPECT_EQ(engine.physics().body_count(), 2u) << "the right wall still holds the body";
+    EXPECT_LT(walk(-5), -3) << "a hidden wall stops nothing";
+}

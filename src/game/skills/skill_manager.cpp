@@ -1,6 +1,8 @@
 #include "game/skills/skill_manager.hpp"
 
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/engine.hpp"
 #include "engine/format.hpp"
@@ -43,6 +45,24 @@ std::vector<Record> read_list(const json& root, const char* member, Fill fill) {
 }  // namespace
 
 bool skill_manager::load_lists(const std::string& text, const std::string& source) {
+    // Every scene reads the same catalogue again: lists read from the very same text, whole,
+    // are handed out again instead of parsed again (the parses were a twentieth of a headless
+    // playthrough), under a lock for the simulator's threads.
+    struct Kept {
+        std::string text;
+        std::vector<passiveskill> passive;
+        std::vector<activeskill> active;
+    };
+    static std::mutex mutex;
+    static std::optional<Kept> kept;
+    {
+        std::lock_guard lock(mutex);
+        if (kept && kept->text == text) {
+            mypassiveskilllist.passiveskill = kept->passive;
+            myactiveskilllist.activeskill = kept->active;
+            return true;
+        }
+    }
     json root = json::parse(text, nullptr, false);
     if (!root.is_object()) {
         mypassiveskilllist.passiveskill.clear();
@@ -52,11 +72,14 @@ bool skill_manager::load_lists(const std::string& text, const std::string& sourc
     }
     // A list that is missing leaves its skills unknown, and the save record then refuses to
     // write over the player's copies of them: say which list, so the asset can be mended.
+    bool whole = true;
     for (const char* list : {"passiveskill", "activeskill"}) {
         auto it = root.find(list);
-        if (it == root.end() || !it->is_array())
+        if (it == root.end() || !it->is_array()) {
+            whole = false;
             engine().log().log_error("skill catalogue " + source + " has no \"" + list +
                                      "\" list; none of its skills are known");
+        }
     }
     mypassiveskilllist.passiveskill =
         read_list<passiveskill>(root, "passiveskill", [](const json& r, passiveskill& p) {
@@ -83,6 +106,10 @@ bool skill_manager::load_lists(const std::string& text, const std::string& sourc
             take(r, "Function_JP", a.Function_JP);
             take(r, "備註", a.備註);
         });
+    if (whole) {
+        std::lock_guard lock(mutex);
+        kept = Kept{text, mypassiveskilllist.passiveskill, myactiveskilllist.activeskill};
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace dawn {
@@ -26,9 +27,11 @@ class TextTable {
     localized_label& localize(GameObject& object, const std::string& key) const;
 
   private:
+    using Texts = std::map<std::string, std::string>;
     Engine* engine_ = nullptr;
     std::string source_;
-    std::map<std::string, std::string> texts_;
+    std::shared_ptr<const Texts> texts_ =
+        std::make_shared<const Texts>();  // shared by tables read from one text
     mutable std::map<std::string, std::string> missing_;
 };
 
