@@ -18,6 +18,11 @@ void append_escaped(std::string& out, const std::string& text) {
             out += ch;
     }
 }
+// A rectangle as the dumps write it: x,y,w,h in logical pixels.
+std::string rect_text(const Rect& r) {
+    return float_text(r.x) + "," + float_text(r.y) + "," + float_text(r.w) + "," + float_text(r.h);
+}
+
 }  // namespace
 
 std::string dump_texts(const Engine& engine) {
@@ -47,8 +52,7 @@ std::string dump_controls(Engine& engine) {
         out += '\t';
         out += c.kind;
         out += '\t';
-        out += float_text(c.rect.x) + "," + float_text(c.rect.y) + "," + float_text(c.rect.w) + "," +
-               float_text(c.rect.h);
+        out += rect_text(c.rect);
         out += reachable ? "\ttrue\n" : "\tfalse\n";
     }
     return out;
@@ -61,8 +65,7 @@ std::string format_boxes(const std::vector<Renderer::Box>& boxes) {
         out += '\t';
         out += b.kind;
         out += '\t';
-        out += float_text(b.rect.x) + "," + float_text(b.rect.y) + "," + float_text(b.rect.w) + "," +
-               float_text(b.rect.h);
+        out += rect_text(b.rect);
         out += '\t';
         out += std::to_string(b.layer);
         out += '\t';
