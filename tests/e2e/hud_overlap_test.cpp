@@ -15,9 +15,7 @@ namespace {
 
 const int kLanguages[] = {0, 1, 2};
 
-std::string save_in(int language) {
-    return "{\"language\":" + std::to_string(language) + ",\"languagechosen\":1,\"giftpoint\":500}";
-}
+const char* const kPoints = ",\"giftpoint\":500";
 
 ScreenBox box(const char* name, const char* kind, float x, float y, float w, float h, int layer,
               const char* group) {
@@ -77,7 +75,7 @@ void expect_clear_screens(const std::vector<std::string>& moves, const std::vect
             last = std::max(last, s.at);
         }
         lines.push_back(std::to_string(last + 0.1) + " quit");
-        auto r = play_script(dir, save_in(language), lines, {"--developer"});
+        auto r = play_script(dir, save_in_language(language, kPoints), lines, {"--developer"});
         ASSERT_EQ(r.exit_code, 0) << r.output;
         for (const Screen& s : screens) {
             const std::vector<ScreenBox> boxes = read_boxes(dir.file(std::string(s.name) + ".txt"));
@@ -111,7 +109,7 @@ TEST(HudOverlap, TheBannerKeepsItsPlaceAndDimsUnderEveryDialog) {
     for (int language : kLanguages) {
         SCOPED_TRACE("language " + std::to_string(language));
         TempDir dir;
-        auto r = play_script(dir, save_in(language),
+        auto r = play_script(dir, save_in_language(language, kPoints),
                              {"3 click menu_classes", "3.1 click startbutton",
                               "4.5 screenshot " + dir.file("map.png"), "4.5 boxes " + dir.file("map.txt"),
                               "4.6 click stats_button", "5.1 screenshot " + dir.file("stats.png"),

@@ -16,10 +16,6 @@ const char* const kLanguageNames[] = {"TraditionalChinese", "English", "Japanese
 const char* const kFour[] = {"速度 4x", "Speed 4x", "速度 4x"};
 const char* const kOne[] = {"速度 1x", "Speed 1x", "速度 1x"};
 
-std::string save_in(int language) {
-    return "{\"language\":" + std::to_string(language) + ",\"languagechosen\":1}";
-}
-
 // The screen's x of a world object: the camera follows the hero, so the world slides left by
 // as much as the hero walked right.
 float screen_x(const std::string& boxes_file, const std::string& name) {
@@ -54,7 +50,7 @@ TEST_P(MapSpeed, ABattlesFourTimesCarriesOntoTheMapUntilATapSetsOneTimes) {
                                            "19 boxes " + dir.file("after1x.txt"),
                                            "19.1 quit"};
     lines.insert(lines.end(), walk.begin(), walk.end());
-    auto r = play_script(dir, save_in(language), lines);
+    auto r = play_script(dir, save_in_language(language), lines);
     ASSERT_EQ(r.exit_code, 0) << r.output;
 
     const std::string battle = read_file(dir.file("battle.txt"));
@@ -80,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(InEachLanguage, MapSpeed, testing::Values(0, 1, 2),
 TEST(MapSpeed, TabReachesTheControlAndEnterStepsTheSpeed) {
     TempDir first;
     auto r =
-        play_script(first, save_in(1),
+        play_script(first, save_in_language(1),
                     {"3 call scenemanager goScene 2", "3.3 controls " + first.file("c.txt"), "3.4 quit"});
     ASSERT_EQ(r.exit_code, 0) << r.output;
     std::istringstream controls(read_file(first.file("c.txt")));
@@ -99,7 +95,7 @@ TEST(MapSpeed, TabReachesTheControlAndEnterStepsTheSpeed) {
     lines.push_back("3.6 key Return");
     lines.push_back("3.7 texts " + dir.file("t.txt"));
     lines.push_back("3.8 quit");
-    r = play_script(dir, save_in(1), lines);
+    r = play_script(dir, save_in_language(1), lines);
     ASSERT_EQ(r.exit_code, 0) << r.output;
     EXPECT_EQ(read_dump(dir.file("t.txt"))["map_speed_text"], "Speed 2x") << tabs << " tabs";
 }

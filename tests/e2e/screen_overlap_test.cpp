@@ -14,10 +14,6 @@ namespace {
 
 const int kLanguages[] = {0, 1, 2};
 
-std::string save_in(int language, const std::string& more) {
-    return "{\"language\":" + std::to_string(language) + ",\"languagechosen\":1" + more + "}";
-}
-
 // The flat fill of the battle's result boxes, and where the map's counters stand (the alert
 // meter and the explorations left).
 constexpr unsigned char kResultBox[3] = {22, 28, 48};
@@ -28,7 +24,7 @@ TEST(ScreenOverlap, ResultPanelsLeaveTheExplorationsLeftInView) {
         SCOPED_TRACE("language " + std::to_string(language));
         TempDir dir;
         auto r =
-            play_script(dir, save_in(language, ",\"giftpoint\":500"),
+            play_script(dir, save_in_language(language, ",\"giftpoint\":500"),
                         {"3 click menu_classes", "3.2 click startbutton", "4 key F9",
                          "4.1 click developer_exp", "4.2 key F9", "6.5 screenshot " + dir.file("victory.png"),
                          "6.6 click okbutton", "6.9 click 提早結算button", "7.1 click endgame_settle",
@@ -57,7 +53,7 @@ TEST(ScreenOverlap, BuyThisClassFirstStaysUnderTheUnlockQuestionsShade) {
         SCOPED_TRACE("language " + std::to_string(language));
         TempDir dir;
         auto r = play_script(
-            dir, save_in(language, ",\"giftpoint\":13000"),
+            dir, save_in_language(language, ",\"giftpoint\":13000"),
             {"3 click menu_classes", "3.2 click class_next", "3.4 tap 1620 1000",
              "3.5 screenshot " + dir.file("refused.png"), "3.6 click buybutton",
              "3.8 screenshot " + dir.file("asked.png"), "3.8 texts " + dir.file("asked.txt"), "3.9 quit"});
@@ -83,7 +79,7 @@ TEST(ScreenOverlap, TheBossPlatesLevelClearsItsBorder) {
         SCOPED_TRACE("language " + std::to_string(language));
         TempDir dir;
         auto r = play_script(
-            dir, save_in(language, ",\"giftpoint\":500"),
+            dir, save_in_language(language, ",\"giftpoint\":500"),
             {"3 click menu_classes", "3.1 click startbutton", "3.4 call world_map_warp warp portal_lv25",
              "3.5 joystick -1 0", "4.5 joystick 0 0", "5.5 screenshot " + dir.file("plate.png"),
              "5.6 texts " + dir.file("plate.txt"), "5.7 quit"},

@@ -122,6 +122,10 @@ void write_file(const std::string& path, const std::string& text) {
     out << text;
 }
 
+std::string save_in_language(int language, const std::string& more) {
+    return "{\"language\":" + std::to_string(language) + ",\"languagechosen\":1" + more + "}";
+}
+
 RunResult play_script(const TempDir& dir, const std::string& save, const std::vector<std::string>& lines,
                       const std::vector<std::string>& more) {
     const std::string data = dir.file("data");

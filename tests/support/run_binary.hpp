@@ -62,6 +62,10 @@ RunResult run_command(const std::vector<std::string>& argv, double timeout_secon
 std::string dawnrpg_path();
 std::vector<std::string> dawnrpg_command(const std::vector<std::string>& args);
 
+// A save file's text for a player who chose `language` on the first launch; `more` adds
+// members (",\"giftpoint\":500").
+std::string save_in_language(int language, const std::string& more = "");
+
 // Plays the script's lines headless with seed 1 on the data directory DIR/data (made when
 // missing), after writing `save` as its save file (none when empty); the script is DIR/script.txt
 // and the debug log DIR/log.txt. `more` adds arguments.
